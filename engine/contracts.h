@@ -1,0 +1,73 @@
+// The contracts through which the channel export job reaches the writers, the filter language,
+// the message helpers and the media downloader. The job depends only on these shapes. (The request
+// function, the fifth contract, is in http_types.h.)
+#pragma once
+
+#include <boost/json.hpp>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/export_model.h"
+#include "engine/result.h"
+
+namespace quillbox {
+
+// Renders one format. One instance serves one channel job and is used by one thread at a time.
+class FormatWriter {
+ public:
+  virtual ~FormatWriter() = default;
+  // Each call appends its text to `out`.
+  virtual void preamble(const ExportContext& context, std::string& out) = 0;
+  virtual void message(const json::object& message, const ExportContext& context,
+                       RenderState& state, std::string& out) = 0;
+  virtual void postamble(const ExportContext& context, int64_t messageCount, std::string& out) = 0;
+};
+
+// Makes the writer of a format code.
+using FormatWriterFactory = std::function<std::unique_ptr<FormatWriter>(int formatCode)>;
+
+// A parsed message filter. Thread-safe for concurrent tests.
+class MessageFilter {
+ public:
+  virtual ~MessageFilter() = default;
+  // Tests the filterable view of `message`.
+  virtual bool accepts(const json::object& message, const ExportContext& context) const = 0;
+};
+
+class FilterLanguage {
+ public:
+  virtual ~FilterLanguage() = default;
+  // A filter, or a failure whose message is the parser's message.
+  virtual Result<std::shared_ptr<const MessageFilter>> parse(std::string_view text) const = 0;
+};
+
+// Helpers of the message projection that the job needs. Thread-safe.
+class MessageHelpers {
+ public:
+  virtual ~MessageHelpers() = default;
+  // The invite codes of a message content, in order of appearance.
+  virtual std::vector<std::string> inviteCodes(std::string_view content) const = 0;
+  // The invite record written into exports for the service's invite record and its code.
+  virtual json::object normalizeInvite(const json::object& invite,
+                                       std::string_view code) const = 0;
+  // The avatar URL of a user, with the server avatar when the member has one.
+  virtual std::string avatarUrl(std::string_view userId, std::string_view avatarHash,
+                                std::string_view guildId, std::string_view guildAvatarHash,
+                                std::string_view discriminator) const = 0;
+  // Resolves every media URL of the message through context.resolveAssetUrl and records the
+  // replacements on the message.
+  virtual void localizeAssets(json::object& message, const ExportContext& context) const = 0;
+};
+
+// Gives the text to write in place of a media URL: a relative or absolute path, a file URL, or the
+// URL itself when the download failed. Thread-safe.
+class AssetResolver {
+ public:
+  virtual ~AssetResolver() = default;
+  virtual std::string resolve(const std::string& url) = 0;
+};
+
+}  // namespace quillbox

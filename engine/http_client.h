@@ -1,0 +1,81 @@
+// HttpClient: the one HTTPS client of the process (libcurl), safe for concurrent use, reusing
+// pooled keep-alive connections across threads. Every request presents the fixed browser user
+// agent, connects within 10 s, finishes within 60 s and follows at most 10 redirects; a redirect
+// never carries the Authorization header to another host.
+//
+// Every request honours two environment variables, read once when the client is built:
+//   QUILLBOX_CONNECT_TO  comma-separated HOST:PORT:CONNECT_HOST:CONNECT_PORT entries (libcurl's
+//                        CONNECT_TO: URL, Host header, SNI and certificate check keep the real host)
+//   QUILLBOX_CA_FILE     a PEM bundle trusted instead of the system store
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/http_types.h"
+
+namespace quillbox {
+
+inline constexpr const char* kUserAgent =
+    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/126.0.0.0 Safari/537.36";
+
+// The service's domains, in order; a host matches one when equal to it or ending in "." + it.
+inline constexpr const char* kProxiedDomains[] = {"discord.com", "discordapp.com",
+                                                  "discordapp.net", "discord.gg"};
+
+// True when `host` (lower case, as a URL parser gives it) is on the allow-list.
+bool isProxiedDomain(std::string_view host);
+
+// True when `url` parses, its scheme is "https", and its host is on the allow-list.
+bool isAllowedUrl(std::string_view url);
+
+// The canonical reason phrase of a status code ("OK", "Not Found", ...), "" when it has none.
+std::string_view canonicalStatusText(int status);
+
+struct HttpRequest {
+  std::string url;
+  std::string method = "GET";
+  HeaderList headers;
+  std::string body;  // sent when not empty, whatever the method
+};
+
+class HttpClient {
+ public:
+  // Fails with the client's description when libcurl cannot be set up.
+  static Result<std::shared_ptr<HttpClient>> create();
+  virtual ~HttpClient() = default;
+
+  // The proxy steps of a request to the service: refuses a URL off the allow-list with
+  // "拒绝请求非白名单域名: " + the URL, a bad method with "非法 HTTP 方法: invalid HTTP method";
+  // drops caller headers named host or content-length; a failed send fails with
+  // "网络请求失败: " + description, a failed body read with "读取响应体失败: " + description.
+  virtual Result<HttpResponse> sendProxied(const HttpRequest& request,
+                                           const CancelToken* cancel) = 0;
+
+  // The same request without the allow-list check, for media on other hosts. Callers must not
+  // put credentials on it.
+  virtual Result<HttpResponse> send(const HttpRequest& request, const CancelToken* cancel) = 0;
+
+  // Streams the body of a successful GET into `path` (created or replaced); used for media files
+  // so that they are never held in memory. Returns the status; non-2xx leaves no file.
+  virtual Result<int> download(const std::string& url, const std::string& path, bool proxied,
+                               const CancelToken* cancel) = 0;
+};
+
+// The request function of the engine over the allow-listed client.
+class ProxiedRequestFunction : public RequestFunction {
+ public:
+  explicit ProxiedRequestFunction(std::shared_ptr<HttpClient> client)
+      : client_(std::move(client)) {}
+  Result<HttpResponse> get(const std::string& url, const HeaderList& headers,
+                           const CancelToken* cancel) override {
+    return client_->sendProxied(HttpRequest{url, "GET", headers, {}}, cancel);
+  }
+
+ private:
+  std::shared_ptr<HttpClient> client_;
+};
+
+}  // namespace quillbox

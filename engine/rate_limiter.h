@@ -1,0 +1,47 @@
+// RateLimiter: the rate-limit state of one client, the global pause, and the advisory wait that a
+// response's headers ask for. Thread-safe.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/cancellation.h"
+#include "engine/clock.h"
+
+namespace quillbox {
+
+enum class RateLimitMode { Optimal, Burst, Disabled };
+enum class TokenKind { User, Bot };
+
+// "Optimal", "Burst", "Disabled"; anything else is Optimal.
+RateLimitMode parseRateLimitMode(std::string_view text);
+std::string_view rateLimitModeName(RateLimitMode mode);
+// "bot" is Bot, anything else User.
+TokenKind parseTokenKind(std::string_view text);
+std::string_view tokenKindName(TokenKind kind);
+
+class RateLimiter {
+ public:
+  RateLimiter(RateLimitMode mode, TokenKind kind, Clock& clock);
+
+  // Waits until the global pause has passed; returns false when cancelled first.
+  bool acquire(const CancelToken* cancel);
+  // Pauses every request of this limiter for `seconds` clamped to 0-60 from now.
+  void updateGlobal(double seconds);
+  // The advisory wait in milliseconds for a response's remaining count and reset-after seconds.
+  int64_t applyAdvisoryLimit(double remaining, double resetAfterSeconds) const;
+
+  int64_t globalResetTimestamp() const { return globalResetMs_.load(); }
+  RateLimitMode mode() const { return mode_; }
+  TokenKind kind() const { return kind_; }
+
+ private:
+  RateLimitMode mode_;
+  TokenKind kind_;
+  Clock& clock_;
+  std::atomic<int64_t> globalResetMs_{0};
+};
+
+}  // namespace quillbox

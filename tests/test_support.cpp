@@ -1,0 +1,87 @@
+#include "tests/test_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace quillbox::testing {
+
+int64_t FakeClock::nowMs() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return now_;
+}
+
+bool FakeClock::sleepFor(int64_t ms, const CancelToken* cancel) {
+  if (cancel != nullptr && cancel->cancelled()) return false;
+  if (ms <= 0) return true;
+  std::lock_guard<std::mutex> lock(mutex_);
+  now_ += ms;
+  sleeps_.push_back(ms);
+  return true;
+}
+
+void FakeClock::advance(int64_t ms) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  now_ += ms;
+}
+
+std::vector<int64_t> FakeClock::sleeps() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sleeps_;
+}
+
+void FakeClock::clearSleeps() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  sleeps_.clear();
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quillbox-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempDir::list(const std::string& sub) const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           sub.empty() ? path_ : path_ + "/" + sub, error)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
+  if (const char* old = std::getenv(name_.c_str())) previous_ = old;
+  if (value) {
+    setenv(name_.c_str(), value->c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (previous_) {
+    setenv(name_.c_str(), previous_->c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace quillbox::testing
