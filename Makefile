@@ -1,0 +1,41 @@
+# The two commands of the project:
+#   make run    installs what is missing, builds, and runs the application (for now the command line)
+#   make test   installs what is missing, builds, and runs every test, also under AddressSanitizer +
+#               UndefinedBehaviorSanitizer and (the concurrency tests) ThreadSanitizer
+# ARGS="..." passes arguments to `make run`.
+
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: setup build run test test-plain test-asan test-tsan bench clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	@cmake -S . -B build $(CMAKE_FLAGS) > /dev/null
+	@ninja -C build -j $(JOBS)
+
+run: build
+	@./build/quillbox $(ARGS)
+
+test-plain: build
+	@cd build && ctest --output-on-failure
+
+test-asan: setup
+	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address > /dev/null
+	@ninja -C build-asan -j $(JOBS) core_tests
+	@cd build-asan && ctest --output-on-failure
+
+test-tsan: setup
+	@cmake -S . -B build-tsan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=thread > /dev/null
+	@ninja -C build-tsan -j $(JOBS) core_tests
+	@cd build-tsan && ctest --output-on-failure
+
+test: test-plain test-asan test-tsan
+
+bench: build
+	@./build/export_bench
+
+clean:
+	rm -rf build build-asan build-tsan

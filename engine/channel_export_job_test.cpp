@@ -1,0 +1,482 @@
+// The channel export job end to end: the real HTTP client over TLS against the fake service,
+// a simple test writer, and temporary folders for the output.
+#include "engine/channel_export_job.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/http_client.h"
+#include "engine/kinds.h"
+#include "engine/snowflake.h"
+#include "tests/fake-service/fake_service.h"
+#include "tests/test_support.h"
+
+namespace quillbox {
+namespace {
+
+using fake::Fault;
+using fake::FakeService;
+using testing::FakeClock;
+using testing::ScopedEnv;
+using testing::TempDir;
+
+constexpr const char* kToken = "test-token";
+constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
+constexpr int64_t kDay = 86400000;
+
+std::string snowflakeAt(int64_t ms, int sequence = 0) {
+  return std::to_string((static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22) + sequence);
+}
+
+std::string isoAt(int64_t ms) {
+  time_t seconds = ms / 1000;
+  struct tm t {};
+  gmtime_r(&seconds, &t);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.000000+00:00", t.tm_year + 1900,
+                     t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+json::object user(const std::string& id, const std::string& name) {
+  return json::object{{"id", id}, {"username", name}, {"global_name", nullptr},
+                      {"discriminator", "0"}, {"avatar", nullptr}};
+}
+
+json::object message(int64_t ms, const std::string& content, const std::string& authorId = "500") {
+  return json::object{{"id", snowflakeAt(ms)},      {"type", 0},
+                      {"content", content},         {"timestamp", isoAt(ms)},
+                      {"author", user(authorId, "alice")}, {"mentions", json::array()},
+                      {"nonce", "x"},               {"tts", false}};
+}
+
+// Writes "HEAD", one line per message ("id content") and "TAIL count". For the HTML codes it
+// marks the render state as the HTML writers do, so the closing "</div>" shows.
+class LineWriter : public FormatWriter {
+ public:
+  explicit LineWriter(int code) : code_(code) {}
+  void preamble(const ExportContext& context, std::string& out) override {
+    out += fmt::format("HEAD {}\n", json::value_to<std::string>(context.channel.at("name")));
+  }
+  void message(const json::object& message, const ExportContext&, RenderState& state,
+               std::string& out) override {
+    out += fmt::format("{} {}", json::value_to<std::string>(message.at("id")),
+                       json::value_to<std::string>(message.at("content")));
+    if (auto reactions = message.if_contains("reactions")) {
+      for (const auto& reaction : reactions->as_array()) {
+        if (auto users = reaction.as_object().if_contains("users")) {
+          out += fmt::format(" users={}", json::serialize(*users));
+        }
+      }
+    }
+    if (auto invites = message.if_contains("invites")) out += " invites=" + json::serialize(*invites);
+    for (const char* dropped : {"nonce", "tts"}) {
+      if (message.contains(dropped)) out += fmt::format(" kept-{}", dropped);
+    }
+    out += "\n";
+    if (isHtmlFormat(code_)) state.hasRenderedAnyHtml = true;
+  }
+  void postamble(const ExportContext&, int64_t count, std::string& out) override {
+    out += fmt::format("TAIL {}\n", count);
+  }
+
+ private:
+  int code_;
+};
+
+class InviteHelpers : public MessageHelpers {
+ public:
+  std::vector<std::string> inviteCodes(std::string_view content) const override {
+    std::vector<std::string> codes;
+    for (size_t at = content.find("discord.gg/"); at != std::string_view::npos;
+         at = content.find("discord.gg/", at + 1)) {
+      size_t start = at + 11, end = start;
+      while (end < content.size() && std::isalnum(static_cast<unsigned char>(content[end]))) ++end;
+      codes.emplace_back(content.substr(start, end - start));
+    }
+    return codes;
+  }
+  json::object normalizeInvite(const json::object& invite, std::string_view code) const override {
+    return json::object{{"code", code}, {"guild", invite.at("guild").at("name")}};
+  }
+  std::string avatarUrl(std::string_view userId, std::string_view, std::string_view,
+                        std::string_view, std::string_view) const override {
+    return fmt::format("avatar:{}", userId);
+  }
+  void localizeAssets(json::object&, const ExportContext&) const override {}
+};
+
+class ChannelExportJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    service_.exportEnvironment();
+    service_.addToken(kToken);
+    auto client = HttpClient::create();
+    ASSERT_TRUE(client.ok()) << client.error();
+    request_ = std::make_unique<ProxiedRequestFunction>(*client);
+    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_, [] { return 0.5; });
+
+    service_.addGuild({{"id", "1"}, {"name", "Guild A"}, {"icon", nullptr}});
+    service_.addRole("1", {{"id", "900"}, {"name", "Admin"}, {"color", 0x3366ff}, {"position", 2}});
+    service_.addRole("1", {{"id", "901"}, {"name", "Grey"}, {"color", 0}, {"position", 5}});
+    service_.addChannel({{"id", "10"}, {"type", 4}, {"name", "Text"}, {"guild_id", "1"}});
+    service_.addChannel(
+        {{"id", "123"}, {"type", 0}, {"name", "general"}, {"guild_id", "1"}, {"parent_id", "10"}});
+  }
+
+  JobParameters parameters(int format = kText) {
+    JobParameters p;
+    p.token = kToken;
+    p.channel_id = "123";
+    p.after = "2024/01/01 00:00:00";
+    p.before = "2024/02/01 00:00:00";
+    p.export_format = format;
+    p.locale = "en-US";
+    return p;
+  }
+
+  Result<JobOutput> run(const JobParameters& p, PartSink& sink,
+                        const JobProgressCallback& progress = nullptr,
+                        const CancelToken* cancel = nullptr) {
+    JobServices services{*request_, *registry_,
+                         [](int code) { return std::make_unique<LineWriter>(code); }, nullptr,
+                         &helpers_};
+    return startExportJob(p, services, sink, progress, cancel);
+  }
+
+  void addMessages(int count, int64_t startMs = kJan1 + 1000, int64_t stepMs = 60000) {
+    for (int i = 0; i < count; ++i) {
+      service_.addMessage("123", message(startMs + i * stepMs, fmt::format("m{}", i)));
+    }
+  }
+
+  size_t pageRequests() const { return service_.countRequests("/api/v10/channels/123/messages"); }
+
+  ScopedEnv tz_{"TZ", "UTC"};
+  FakeService service_;
+  FakeClock clock_;
+  InviteHelpers helpers_;
+  std::unique_ptr<RequestFunction> request_;
+  std::unique_ptr<ApiClientRegistry> registry_;
+};
+
+TEST_F(ChannelExportJobTest, PagesForwardOldestFirstAcrossPages) {
+  tzset();
+  addMessages(250);
+  MemorySink sink;
+  auto result = run(parameters(), sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->totalMessages, 250);
+  EXPECT_EQ(result->fileName, "Guild A - Text - general [123] (2024-01-01 to 2024-02-01).txt");
+  ASSERT_EQ(sink.parts.size(), 1u);
+  const std::string& out = sink.parts[0];
+  EXPECT_TRUE(out.starts_with("HEAD general\n" + snowflakeAt(kJan1 + 1000) + " m0\n"));
+  EXPECT_TRUE(out.ends_with(snowflakeAt(kJan1 + 1000 + 249 * 60000) + " m249\nTAIL 250\n"));
+  EXPECT_EQ(out.find("kept-"), std::string::npos) << "dropped fields reached the writer";
+  // Three full or partial pages, then the empty page that ends paging, plus the progress target.
+  EXPECT_EQ(pageRequests(), 5u);
+}
+
+TEST_F(ChannelExportJobTest, PagesInReverseNewestFirst) {
+  tzset();
+  addMessages(150);
+  MemorySink sink;
+  auto p = parameters();
+  p.reverse_order = true;
+  auto result = run(p, sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->totalMessages, 150);
+  const std::string& out = sink.parts[0];
+  EXPECT_LT(out.find(" m149\n"), out.find(" m148\n"));
+  EXPECT_LT(out.find(" m1\n"), out.find(" m0\n"));
+  for (const auto& request : service_.requests()) {
+    if (request.path == "/api/v10/channels/123/messages" && request.query.find("limit=100") == 0) {
+      EXPECT_NE(request.query.find("before="), std::string::npos) << request.query;
+    }
+  }
+}
+
+TEST_F(ChannelExportJobTest, StopsAtTheRangeEndWithoutFurtherRequests) {
+  tzset();
+  // 30 messages a day apart from 2024-01-01: those of February are out of range.
+  addMessages(60, kJan1 + 1000, kDay);
+  MemorySink sink;
+  auto result = run(parameters(), sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->totalMessages, 31);
+  EXPECT_EQ(pageRequests(), 2u);  // the progress target and one page
+}
+
+TEST_F(ChannelExportJobTest, EmptyRangeGivesOnePartWithoutMessages) {
+  tzset();
+  MemorySink sink;
+  auto result = run(parameters(), sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->totalMessages, 0);
+  ASSERT_EQ(sink.parts.size(), 1u);
+  EXPECT_EQ(sink.parts[0], "HEAD general\nTAIL 0\n");
+}
+
+TEST_F(ChannelExportJobTest, PartitionsByCountAndBySize) {
+  tzset();
+  addMessages(5);
+  struct Case {
+    std::string limit;
+    std::vector<int64_t> counts;
+  };
+  for (const Case& c : std::vector<Case>{{"2", {2, 2, 1}},
+                                          {"5", {5}},
+                                          {"0", {5}},
+                                          // each message line is 22 bytes: a part closes once it
+                                          // holds 40 bytes, so after its second message
+                                          {"40b", {2, 2, 1}},
+                                          {"ten", {5}}}) {
+    TempDir dir;
+    TempFileSink sink(dir.path());
+    auto p = parameters();
+    p.partition_limit = c.limit;
+    auto result = run(p, sink);
+    ASSERT_TRUE(result.ok()) << result.error();
+    std::vector<int64_t> counts;
+    for (const auto& part : result->parts) counts.push_back(part.messageCount);
+    EXPECT_EQ(counts, c.counts) << c.limit;
+    if (c.counts.size() == 1) {
+      EXPECT_EQ(dir.list(), std::vector<std::string>{result->fileName});
+      continue;
+    }
+    std::string stem = "Guild A - Text - general [123] (2024-01-01 to 2024-02-01)";
+    EXPECT_EQ(result->fileName, stem + " [part 1].txt");
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{stem + " [part 1].txt", stem + " [part 2].txt",
+                                                    stem + " [part 3].txt"}));
+    std::string second = testing::readFile(dir.path() + "/" + stem + " [part 2].txt");
+    EXPECT_TRUE(second.starts_with("HEAD general\n")) << second;
+    EXPECT_TRUE(second.ends_with("TAIL 2\n")) << second;
+  }
+}
+
+TEST_F(ChannelExportJobTest, MapsFailuresToTheirTexts) {
+  tzset();
+  addMessages(3);
+  struct Case {
+    std::string path;
+    int status;
+    std::string error;
+  };
+  const std::string messages = "/api/v10/channels/123/messages";
+  for (const Case& c : std::vector<Case>{
+           {"/api/v10/channels/123", 401, "Authentication token is invalid."},
+           {"/api/v10/channels/123", 403, "Authentication token is invalid."},
+           {"/api/v10/channels/123", 404, "A channel with the provided ID was not found."},
+           {"/api/v10/channels/123", 400, "Failed to fetch channel info"},
+           {messages, 403, "Authentication token is invalid."},
+           {messages, 404, "A channel with the provided ID was not found."},
+           {messages, 418, "Discord API error: I'm a teapot"},
+           {messages, 503, "Discord API error: Service Unavailable"},
+       }) {
+    service_.clearFaults();
+    // The channel fault hits only the channel lookup; the page fault spares the progress target.
+    Fault fault{.kind = Fault::Kind::Status, .pathPrefix = c.path, .times = -1, .status = c.status};
+    if (c.path == messages) {
+      service_.addFault(Fault{.kind = Fault::Kind::Slow, .pathPrefix = messages, .times = 1});
+    }
+    service_.addFault(fault);
+    TempDir dir;
+    TempFileSink sink(dir.path());
+    auto result = run(parameters(), sink);
+    ASSERT_FALSE(result.ok()) << c.path << " " << c.status;
+    EXPECT_EQ(result.error(), c.error);
+    EXPECT_TRUE(dir.list().empty());
+  }
+}
+
+TEST_F(ChannelExportJobTest, RejectsABadRangeBeforeAnyRequest) {
+  MemorySink sink;
+  auto p = parameters();
+  p.before = p.after;
+  auto result = run(p, sink);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "The end time must be greater than the start time.");
+  p.after = "2024/01/01";
+  result = run(p, sink);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "The export time error.");
+  EXPECT_TRUE(service_.requests().empty());
+}
+
+TEST_F(ChannelExportJobTest, RetriesRateLimitsAndServerErrors) {
+  tzset();
+  addMessages(3);
+  const std::string messages = "/api/v10/channels/123/messages";
+  service_.addFault(Fault{.kind = Fault::Kind::Slow, .pathPrefix = messages});  // progress target
+  service_.addFault(
+      Fault{.kind = Fault::Kind::RateLimited, .pathPrefix = messages, .retryAfter = "1.5"});
+  service_.addFault(Fault{.kind = Fault::Kind::Status, .pathPrefix = messages, .status = 502});
+  MemorySink sink;
+  auto result = run(parameters(), sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->totalMessages, 3);
+  EXPECT_EQ(clock_.sleeps(), (std::vector<int64_t>{2500, 2500}));  // 1.5 + 1 s, then 2 + 0.5 s
+}
+
+TEST_F(ChannelExportJobTest, CachesMemberAndMentionLookups) {
+  tzset();
+  service_.addMember("1", {{"user", user("600", "bob")}, {"nick", "Bobby"}, {"roles", {"900"}}});
+  service_.addChannel({{"id", "124"}, {"type", 0}, {"name", "random"}, {"guild_id", "1"}});
+  for (int i = 0; i < 3; ++i) {
+    json::object m = message(kJan1 + 1000 + i, "hi <@600> and <@!600> in <#124> <#999> <@&900>");
+    m["mentions"] = json::array{user("600", "bob")};
+    service_.addMessage("123", m);
+  }
+  for (int format : {kText, kJson}) {
+    service_.clearLog();
+    MemorySink sink;
+    auto result = run(parameters(format), sink);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(service_.countRequests("/api/v10/guilds/1/members/600"), 1u) << format;
+    EXPECT_EQ(service_.countRequests("/api/v10/channels/124"), 1u);
+    EXPECT_EQ(service_.countRequests("/api/v10/channels/999"), 1u);
+    // The author (500) is looked up for JSON only, once, and is not a member.
+    EXPECT_EQ(service_.countRequests("/api/v10/guilds/1/members/500"), format == kJson ? 1u : 0u);
+  }
+}
+
+TEST_F(ChannelExportJobTest, ReadsReactionUsersForJsonAndInvitesForHtmlOnly) {
+  tzset();
+  json::object m = message(kJan1 + 5000, "join discord.gg/abc");
+  m["reactions"] = json::array{json::object{
+      {"emoji", {{"id", nullptr}, {"name", "👍"}}}, {"count", 1}}};
+  service_.addMessage("123", m);
+  json::object bot = user("700", "robot");
+  bot["bot"] = true;
+  bot["discriminator"] = "7";
+  service_.addReactionUsers("123", snowflakeAt(kJan1 + 5000), "👍", {bot});
+  service_.addMember("1", {{"user", bot}, {"nick", "Robo"}, {"roles", {"900", "901"}}});
+  service_.addInvite("abc", {{"code", "abc"}, {"guild", {{"id", "2"}, {"name", "Other"}}}});
+
+  for (int format : {kText, kHtmlDark, kJson}) {
+    service_.clearLog();
+    MemorySink sink;
+    auto result = run(parameters(format), sink);
+    ASSERT_TRUE(result.ok()) << result.error();
+    const std::string& out = sink.parts[0];
+    EXPECT_EQ(service_.countRequests("/api/v10/channels/123/messages/"), format == kJson ? 1u : 0u);
+    EXPECT_EQ(service_.countRequests("/api/v10/invites/abc"), isHtmlFormat(format) ? 1u : 0u);
+    EXPECT_EQ(out.find("invites=") != std::string::npos, isHtmlFormat(format)) << out;
+    EXPECT_EQ(out.find("users=") != std::string::npos, format == kJson) << out;
+    if (isHtmlFormat(format)) EXPECT_TRUE(out.ends_with("</div>\nTAIL 1\n")) << out;
+  }
+  // The reacting user, read for JSON: the member of the bot is not looked up for reactions, so the
+  // nickname falls back to the user name; the emoji travels percent-encoded.
+  bool sawEncodedEmoji = false;
+  for (const auto& request : service_.requests()) {
+    if (request.path.find("/reactions/%F0%9F%91%8D") != std::string::npos) sawEncodedEmoji = true;
+  }
+  EXPECT_TRUE(sawEncodedEmoji);
+}
+
+TEST_F(ChannelExportJobTest, ReactionUserRecord) {
+  tzset();
+  json::object author = user("700", "robot");
+  json::object m = message(kJan1 + 5000, "<@700>", "700");
+  m["mentions"] = json::array{author};
+  m["reactions"] = json::array{json::object{
+      {"emoji", {{"id", "55"}, {"name", "party"}}}, {"count", 1}}};
+  service_.addMessage("123", m);
+  author["bot"] = true;
+  service_.addReactionUsers("123", snowflakeAt(kJan1 + 5000), "party:55", {author});
+  service_.addMember("1", {{"user", author}, {"nick", "Robo"}, {"roles", {"900", "901"}}});
+  MemorySink sink;
+  auto result = run(parameters(kJson), sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_NE(sink.parts[0].find(R"(users=[{"id":"700","name":"robot","discriminator":"0000",)"
+                               R"("nickname":"Robo","color":"#3366FF","isBot":true,)"
+                               R"("avatarUrl":"avatar:700"}])"),
+            std::string::npos)
+      << sink.parts[0];
+}
+
+TEST_F(ChannelExportJobTest, NamesDirectConversationsFromRecipientsSortedAsText) {
+  tzset();
+  service_.addChannel({{"id", "77"},
+                       {"type", 3},
+                       {"recipients",
+                        {user("20", "bob"), user("100", "alice"), user("3", "carol")}}});
+  MemorySink sink;
+  auto p = parameters();
+  p.channel_id = "77";
+  auto result = run(p, sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->fileName,
+            "Direct Messages - alice, bob, carol [77] (2024-01-01 to 2024-02-01).txt");
+}
+
+TEST_F(ChannelExportJobTest, FailureAfterWrittenPartsLeavesNoFile) {
+  tzset();
+  addMessages(150);
+  // Page 1 succeeds; page 2 keeps failing through the retries.
+  const std::string messages = "/api/v10/channels/123/messages";
+  service_.addFault(Fault{.kind = Fault::Kind::Slow, .pathPrefix = messages, .times = 2});
+  service_.addFault(Fault{.kind = Fault::Kind::Status, .pathPrefix = messages, .times = -1,
+                          .status = 500});
+  TempDir dir;
+  TempFileSink sink(dir.path());
+  auto p = parameters();
+  p.partition_limit = "30";
+  auto result = run(p, sink);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "Discord API error: Internal Server Error");
+  EXPECT_TRUE(dir.list().empty());
+}
+
+TEST_F(ChannelExportJobTest, CancelStopsTheJobAndLeavesNoFile) {
+  tzset();
+  addMessages(450);
+  TempDir dir;
+  TempFileSink sink(dir.path());
+  CancelToken cancel;
+  int reports = 0;
+  auto result = run(parameters(), sink,
+                    [&](const JobProgress& progress) {
+                      ++reports;
+                      EXPECT_GT(progress.fraction, 0.0);
+                      cancel.cancel();
+                    },
+                    &cancel);
+  ASSERT_FALSE(result.ok());
+  EXPECT_TRUE(result.failure().cancelled);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(pageRequests(), 2u);
+  EXPECT_TRUE(dir.list().empty());
+}
+
+TEST_F(ChannelExportJobTest, ReportsProgressAsTheShareOfTheRange) {
+  tzset();
+  addMessages(201, kJan1 + 1000, 60000);
+  std::vector<double> fractions;
+  MemorySink sink;
+  auto result = run(parameters(), sink, [&](const JobProgress& progress) {
+    fractions.push_back(progress.fraction);
+  });
+  ASSERT_TRUE(result.ok()) << result.error();
+  ASSERT_EQ(fractions.size(), 3u);
+  EXPECT_NEAR(fractions[0], 99.0 / 200.0, 1e-9);
+  EXPECT_NEAR(fractions[1], 199.0 / 200.0, 1e-9);
+  EXPECT_DOUBLE_EQ(fractions[2], 1.0);
+
+  // Reverse order: the first kept message is the newest, so the progress creeps.
+  fractions.clear();
+  auto p = parameters();
+  p.reverse_order = true;
+  ASSERT_TRUE(run(p, sink, [&](const JobProgress& progress) {
+                fractions.push_back(progress.fraction);
+              }).ok());
+  ASSERT_EQ(fractions.size(), 3u);
+  for (size_t i = 0; i < fractions.size(); ++i) EXPECT_NEAR(fractions[i], 0.002 * (i + 1), 1e-12);
+}
+
+}  // namespace
+}  // namespace quillbox

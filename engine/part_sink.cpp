@@ -1,0 +1,100 @@
+#include "engine/part_sink.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace quillbox {
+namespace {
+
+std::string systemError() { return std::strerror(errno); }
+
+}  // namespace
+
+TempFileSink::TempFileSink(std::string folder)
+    : TempFileSink(folder, [folder](int, int, const std::string& fileName) {
+        return (std::filesystem::path(folder) / fileName).string();
+      }) {}
+
+TempFileSink::TempFileSink(std::string folder, Placement placement)
+    : folder_(std::move(folder)), placement_(std::move(placement)) {}
+
+TempFileSink::~TempFileSink() { discard(); }
+
+Status TempFileSink::openPart(int /*index*/) {
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (error) {
+    return Failure{fmt::format("创建目录失败（{}）: {}", folder_, error.message())};
+  }
+  std::string pattern = (std::filesystem::path(folder_) / ".quillbox-part-XXXXXX").string();
+  int descriptor = mkstemp(pattern.data());
+  if (descriptor < 0) {
+    return Failure{fmt::format("写入文件失败（{}）: {}", folder_, systemError())};
+  }
+  file_ = fdopen(descriptor, "wb");
+  if (file_ == nullptr) {
+    close(descriptor);
+    unlink(pattern.c_str());
+    return Failure{fmt::format("写入文件失败（{}）: {}", pattern, systemError())};
+  }
+  static constexpr size_t kBufferSize = 1 << 18;
+  std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
+  tempPaths_.push_back(std::move(pattern));
+  return okStatus();
+}
+
+Status TempFileSink::append(std::string_view text) {
+  if (text.empty()) return okStatus();
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+    return Failure{fmt::format("写入文件失败（{}）: {}", tempPaths_.back(), systemError())};
+  }
+  return okStatus();
+}
+
+Status TempFileSink::closePart() {
+  std::FILE* file = file_;
+  file_ = nullptr;
+  if (file != nullptr && std::fclose(file) != 0) {
+    return Failure{fmt::format("写入文件失败（{}）: {}", tempPaths_.back(), systemError())};
+  }
+  return okStatus();
+}
+
+Result<std::vector<std::string>> TempFileSink::commit(const std::vector<std::string>& fileNames) {
+  std::vector<std::string> paths;
+  int count = static_cast<int>(tempPaths_.size());
+  for (int i = 0; i < count; ++i) {
+    paths.push_back(placement_(i + 1, count, fileNames.at(i)));
+  }
+  for (int i = 0; i < count; ++i) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(paths[i]).parent_path(), error);
+    if (std::rename(tempPaths_[i].c_str(), paths[i].c_str()) != 0) {
+      std::string message = fmt::format("写入文件失败（{}）: {}", paths[i], systemError());
+      // Parts already renamed belong to this failed job too: take them back.
+      for (int j = 0; j < i; ++j) std::filesystem::remove(paths[j], error);
+      discard();
+      return Failure{message};
+    }
+    tempPaths_[i].clear();
+  }
+  tempPaths_.clear();
+  return paths;
+}
+
+void TempFileSink::discard() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  for (const std::string& path : tempPaths_) {
+    if (!path.empty()) unlink(path.c_str());
+  }
+  tempPaths_.clear();
+}
+
+}  // namespace quillbox

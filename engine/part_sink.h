@@ -1,0 +1,96 @@
+// PartSink: where a channel job streams its output parts. The job opens a part, appends text as
+// it renders, closes it, and at the end either commits every part under its final name or
+// discards them all. One sink serves one job on one thread.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/result.h"
+
+namespace quillbox {
+
+class PartSink {
+ public:
+  virtual ~PartSink() = default;
+  // Parts are opened in order, counting from 1; one part is open at a time.
+  virtual Status openPart(int index) = 0;
+  virtual Status append(std::string_view text) = 0;
+  virtual Status closePart() = 0;
+  // Places the closed parts; `fileNames[i]` is the job's file name of part i + 1. Returns the
+  // paths written, in part order. On failure nothing of the job remains.
+  virtual Result<std::vector<std::string>> commit(const std::vector<std::string>& fileNames) = 0;
+  // Removes every part written so far. Safe to call more than once.
+  virtual void discard() = 0;
+};
+
+// Writes each part to a temporary file in the target folder (created when missing) and renames it
+// into place on commit, replacing an existing file. The destructor discards what was not committed.
+class TempFileSink : public PartSink {
+ public:
+  // Gives the final path of part `index` (from 1) of `count`, named `fileName` by the job.
+  using Placement = std::function<std::string(int index, int count, const std::string& fileName)>;
+
+  // Parts go to `folder` + "/" + the job's file name of each part.
+  explicit TempFileSink(std::string folder);
+  // Parts go to the paths `placement` gives; temporary files are made in `folder`, which must be
+  // the folder of those paths (a rename does not cross file systems).
+  TempFileSink(std::string folder, Placement placement);
+  ~TempFileSink() override;
+
+  Status openPart(int index) override;
+  Status append(std::string_view text) override;
+  Status closePart() override;
+  Result<std::vector<std::string>> commit(const std::vector<std::string>& fileNames) override;
+  void discard() override;
+
+ private:
+  std::string folder_;
+  Placement placement_;
+  std::vector<std::string> tempPaths_;
+  std::FILE* file_ = nullptr;
+};
+
+// Keeps every part in memory; for tests and benchmarks.
+class MemorySink : public PartSink {
+ public:
+  Status openPart(int) override {
+    parts.emplace_back();
+    return okStatus();
+  }
+  Status append(std::string_view text) override {
+    parts.back().append(text);
+    return okStatus();
+  }
+  Status closePart() override { return okStatus(); }
+  Result<std::vector<std::string>> commit(const std::vector<std::string>& fileNames) override {
+    names = fileNames;
+    return fileNames;
+  }
+  void discard() override { parts.clear(); }
+
+  std::vector<std::string> parts;
+  std::vector<std::string> names;
+};
+
+// Counts bytes and drops them; for benchmarks of the pipeline without the disk.
+class CountingSink : public PartSink {
+ public:
+  Status openPart(int) override { return okStatus(); }
+  Status append(std::string_view text) override {
+    bytes += text.size();
+    return okStatus();
+  }
+  Status closePart() override { return okStatus(); }
+  Result<std::vector<std::string>> commit(const std::vector<std::string>& fileNames) override {
+    return fileNames;
+  }
+  void discard() override {}
+
+  size_t bytes = 0;
+};
+
+}  // namespace quillbox
