@@ -38,12 +38,14 @@ std::optional<double> parseRetryAfter(std::optional<std::string_view> value, int
 // may fetch at once; a global pause set by one holds back every request of this client.
 class DiscordApiClient {
  public:
-  static constexpr int kMaxRetries = 3;            // server errors and network failures together
-  static constexpr int kMaxRateLimitRetries = 8;   // 429 answers
+  static constexpr int kMaxRetries = 3;           // server errors and network failures together
+  static constexpr int kMaxRateLimitRetries = 8;  // 429 answers
 
-  DiscordApiClient(std::string token, RateLimitMode mode, TokenKind kind,
-                   RequestFunction& request, Clock& clock,
-                   std::function<double()> random = nullptr);
+  // Every wait goes through `clock` and ends early, failing the fetch with
+  // Failure::cancellation(), when the fetch's CancelToken fires. `random` draws the part of a
+  // back-off wait below one second, uniform in [0, 1); none means a thread-safe default source.
+  DiscordApiClient(std::string token, RateLimitMode mode, TokenKind kind, RequestFunction& request,
+                   Clock& clock, std::function<double()> random = nullptr);
 
   // GETs `pathOrUrl` (a path under kApiBase, or an absolute URL beginning "http") with the
   // Authorization header and `headers`, waiting on rate limits and retrying 429 answers (8),
@@ -75,9 +77,20 @@ class ApiClientRegistry {
   // The client for the key, created when absent; it becomes the most recently used.
   std::shared_ptr<DiscordApiClient> sharedFor(const std::string& token, RateLimitMode mode,
                                               TokenKind kind);
-  // Removes every client of the token.
+  // Removes every client of the token (every key ending in "|" + token).
   void clearForToken(const std::string& token);
   size_t size() const;
+
+  // The registry key of a client: token kind name, "|", mode name, "|", token.
+  static std::string keyFor(const std::string& token, RateLimitMode mode, TokenKind kind);
+
+  // The process-wide registry, over Clock::system(). Start-up installs its request function once,
+  // before the first use of process(): installProcess returns false and changes nothing when the
+  // process registry already exists (a second install, or process() called first) or `request`
+  // is null. A registry created without an installed function fails every request with "No
+  // request function installed.". Both are thread-safe; the registry lives until the process ends.
+  static bool installProcess(std::shared_ptr<RequestFunction> request);
+  static ApiClientRegistry& process();
 
  private:
   struct Entry {

@@ -367,7 +367,9 @@ TEST_F(ChannelExportJobTest, ReadsReactionUsersForJsonAndInvitesForHtmlOnly) {
     EXPECT_EQ(service_.countRequests("/api/v10/invites/abc"), isHtmlFormat(format) ? 1u : 0u);
     EXPECT_EQ(out.find("invites=") != std::string::npos, isHtmlFormat(format)) << out;
     EXPECT_EQ(out.find("users=") != std::string::npos, format == kJson) << out;
-    if (isHtmlFormat(format)) EXPECT_TRUE(out.ends_with("</div>\nTAIL 1\n")) << out;
+    if (isHtmlFormat(format)) {
+      EXPECT_TRUE(out.ends_with("</div>\nTAIL 1\n")) << out;
+    }
   }
   // The reacting user, read for JSON: the member of the bot is not looked up for reactions, so the
   // nickname falls back to the user name; the emoji travels percent-encoded.

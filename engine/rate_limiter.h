@@ -26,11 +26,16 @@ class RateLimiter {
  public:
   RateLimiter(RateLimitMode mode, TokenKind kind, Clock& clock);
 
-  // Waits until the global pause has passed; returns false when cancelled first.
+  // Waits until the global pause has passed; returns false when cancelled first. Loops, since
+  // another request may extend the pause while this one waits. A `cancel` (may be null) that has
+  // already fired gives false at once, so that a cancelled request never starts.
   bool acquire(const CancelToken* cancel);
   // Pauses every request of this limiter for `seconds` clamped to 0-60 from now.
   void updateGlobal(double seconds);
-  // The advisory wait in milliseconds for a response's remaining count and reset-after seconds.
+  // The advisory wait in milliseconds for a response's remaining count and reset-after seconds:
+  // 0 when the mode ignores advisory limits for this token kind (Optimal honours them always,
+  // Burst for user tokens only, Disabled never), when a number is not finite or remaining > 0;
+  // otherwise reset-after + 1 s, clamped to 0-60 s.
   int64_t applyAdvisoryLimit(double remaining, double resetAfterSeconds) const;
 
   int64_t globalResetTimestamp() const { return globalResetMs_.load(); }

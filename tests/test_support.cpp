@@ -84,4 +84,51 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+HttpResponse ScriptedRequestFunction::response(int status,
+                                               std::map<std::string, std::string> headers,
+                                               std::string body) {
+  HttpResponse answer;
+  answer.status = status;
+  answer.headers = std::move(headers);
+  answer.body = std::move(body);
+  return answer;
+}
+
+void ScriptedRequestFunction::push(Result<HttpResponse> answer, std::function<void()> onServe) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  steps_.push_back(Step{std::move(answer), std::move(onServe)});
+}
+
+void ScriptedRequestFunction::pushResponse(int status, std::map<std::string, std::string> headers,
+                                           std::string body) {
+  push(response(status, std::move(headers), std::move(body)));
+}
+
+void ScriptedRequestFunction::pushFailure(std::string message) {
+  push(Failure{std::move(message)});
+}
+
+std::vector<ScriptedRequestFunction::Call> ScriptedRequestFunction::calls() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return calls_;
+}
+
+Result<HttpResponse> ScriptedRequestFunction::get(const std::string& url, const HeaderList& headers,
+                                                  const CancelToken*) {
+  const int64_t atMs = clock_ != nullptr ? clock_->nowMs() : 0;
+  std::function<void()> onServe;
+  Result<HttpResponse> answer = Failure{"script exhausted"};
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    calls_.push_back(Call{url, headers, atMs});
+    if (!steps_.empty()) {
+      answer = std::move(steps_.front().answer);
+      onServe = std::move(steps_.front().onServe);
+      steps_.pop_front();
+    }
+  }
+  if (onServe) onServe();
+  return answer;
+}
+
 }  // namespace quillbox::testing

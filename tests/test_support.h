@@ -2,12 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/http_types.h"
 
 namespace quillbox::testing {
 
@@ -58,5 +62,46 @@ class ScopedEnv {
 };
 
 std::string readFile(const std::string& path);
+
+// A request function that answers from a script, one step per call in order, and records every
+// call. Once the script runs out every call fails with "script exhausted", so that a loop over it
+// always ends. Thread-safe.
+class ScriptedRequestFunction : public RequestFunction {
+ public:
+  struct Call {
+    std::string url;
+    HeaderList headers;
+    int64_t atMs = 0;  // the clock's time of the call (0 without a clock)
+  };
+
+  // `clock` (may be null) stamps the calls.
+  explicit ScriptedRequestFunction(const Clock* clock = nullptr) : clock_(clock) {}
+
+  // A response with `status`, an empty status text, the given headers and body.
+  static HttpResponse response(int status, std::map<std::string, std::string> headers = {},
+                               std::string body = {});
+
+  // Queues one answer; `onServe` (may be null) runs when the answer is handed out, before the
+  // call returns (for example to cancel a token in the middle of a request).
+  void push(Result<HttpResponse> answer, std::function<void()> onServe = nullptr);
+  void pushResponse(int status, std::map<std::string, std::string> headers = {},
+                    std::string body = {});
+  void pushFailure(std::string message);
+
+  std::vector<Call> calls() const;
+
+  Result<HttpResponse> get(const std::string& url, const HeaderList& headers,
+                           const CancelToken* cancel) override;
+
+ private:
+  struct Step {
+    Result<HttpResponse> answer;
+    std::function<void()> onServe;
+  };
+  const Clock* clock_;
+  mutable std::mutex mutex_;
+  std::deque<Step> steps_;
+  std::vector<Call> calls_;
+};
 
 }  // namespace quillbox::testing

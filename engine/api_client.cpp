@@ -1,0 +1,302 @@
+#include "engine/api_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace quillbox {
+namespace {
+
+constexpr double kMaxDelaySeconds = 60.0;
+
+std::string_view trim(std::string_view text) {
+  constexpr std::string_view kBlank = " \t\r\n\f\v";
+  const size_t first = text.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Digits, optionally followed by "." and more digits.
+bool isPlainDecimal(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && isDigit(text[i])) ++i;
+  if (i == 0) return false;
+  if (i == text.size()) return true;
+  if (text[i] != '.' || i + 1 == text.size()) return false;
+  for (++i; i < text.size(); ++i) {
+    if (!isDigit(text[i])) return false;
+  }
+  return true;
+}
+
+// The whole trimmed text as a number of type T, or none.
+template <typename T>
+std::optional<T> parseNumber(std::optional<std::string> text) {
+  if (!text) return std::nullopt;
+  const std::string_view body = trim(*text);
+  T value{};
+  const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+  if (error != std::errc() || end != body.data() + body.size() || body.empty()) return std::nullopt;
+  return value;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+// Authorization first, then the caller's headers merged over it: a caller header replaces one of
+// the same name (in any case) in place, others are appended.
+HeaderList requestHeaders(const std::string& token, const HeaderList& callerHeaders) {
+  HeaderList merged{{"Authorization", token}};
+  for (const auto& header : callerHeaders) {
+    auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& existing) {
+      return equalsIgnoreCase(existing.first, header.first);
+    });
+    if (same != merged.end()) {
+      *same = header;
+    } else {
+      merged.push_back(header);
+    }
+  }
+  return merged;
+}
+
+// The number `retry_after` of a JSON object body, or none.
+std::optional<double> bodyRetryAfter(const std::string& body) {
+  boost::system::error_code error;
+  const boost::json::value parsed = boost::json::parse(body, error);
+  if (error || !parsed.is_object()) return std::nullopt;
+  const boost::json::value* field = parsed.as_object().if_contains("retry_after");
+  if (field == nullptr || !field->is_number()) return std::nullopt;
+  return field->to_number<double>();
+}
+
+int64_t secondsToMs(double seconds) {
+  return std::llround(seconds * 1000.0);
+}
+
+double defaultRandom() {
+  thread_local std::mt19937_64 engine{std::random_device{}()};
+  thread_local std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  return uniform(engine);
+}
+
+// Fails every request: the process registry's function when none was installed.
+class MissingRequestFunction : public RequestFunction {
+ public:
+  Result<HttpResponse> get(const std::string&, const HeaderList&, const CancelToken*) override {
+    return Failure{"No request function installed."};
+  }
+};
+
+}  // namespace
+
+std::string describeStatus(int status, std::string_view detail) {
+  switch (status) {
+    case 401:
+      return "Token 无效或已过期。";
+    case 403:
+      return "没有访问该资源的权限。";
+    case 404:
+      return "找不到对应的资源。";
+    case 429:
+      return "请求过于频繁，已被限流。";
+    default:
+      break;
+  }
+  if (status >= 500) return "Discord 服务异常（" + std::to_string(status) + "）。";
+  if (!detail.empty()) return "请求失败：" + std::string(detail);
+  return "请求失败（" + std::to_string(status) + "）。";
+}
+
+Result<boost::json::value> apiGet(RequestFunction& request, std::string_view path,
+                                  const std::string& token, const CancelToken* cancel) {
+  Result<HttpResponse> response =
+      request.get(std::string(kApiBase) + std::string(path), {{"Authorization", token}}, cancel);
+  if (!response.ok()) return response.failure();
+  if (!response->ok()) {
+    return Failure{describeStatus(response->status, response->body), response->status};
+  }
+  boost::system::error_code error;
+  boost::json::value parsed = boost::json::parse(response->body, error);
+  if (error) return Failure{error.message()};
+  return parsed;
+}
+
+std::optional<double> parseRetryAfter(std::optional<std::string_view> value, int64_t nowMs) {
+  if (!value) return std::nullopt;
+  const std::string_view text = trim(*value);
+  if (text.empty()) return std::nullopt;
+  if (isPlainDecimal(text)) return std::stod(std::string(text));
+  const time_t date = curl_getdate(std::string(text).c_str(), nullptr);
+  if (date == -1) return std::nullopt;
+  const double seconds = (static_cast<double>(date) * 1000.0 - static_cast<double>(nowMs)) / 1000.0;
+  return std::max(seconds, 0.0);
+}
+
+DiscordApiClient::DiscordApiClient(std::string token, RateLimitMode mode, TokenKind kind,
+                                   RequestFunction& request, Clock& clock,
+                                   std::function<double()> random)
+    : token_(std::move(token)),
+      limiter_(mode, kind, clock),
+      request_(request),
+      clock_(clock),
+      random_(random ? std::move(random) : std::function<double()>(defaultRandom)) {}
+
+Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const HeaderList& headers,
+                                             const CancelToken* cancel) {
+  const std::string url = pathOrUrl.substr(0, 4) == "http"
+                              ? std::string(pathOrUrl)
+                              : std::string(kApiBase) + std::string(pathOrUrl);
+  const HeaderList sent = requestHeaders(token_, headers);
+  int retries = 0;
+  int rateLimitRetries = 0;
+
+  // The back-off before the next retry of a server error or network failure: 2^retries s plus a
+  // random part below one second.
+  auto backOff = [&] {
+    ++retries;
+    const double part = random_();
+    const int64_t partMs =
+        part > 0.0 ? std::min<int64_t>(static_cast<int64_t>(part * 1000.0), 999) : 0;
+    return clock_.sleepFor((int64_t{1} << retries) * 1000 + partMs, cancel);
+  };
+
+  // Every pass sends one request and either returns or counts one retry, so the loop ends after
+  // at most kMaxRateLimitRetries + kMaxRetries + 1 requests.
+  for (;;) {
+    if (!limiter_.acquire(cancel)) return Failure::cancellation();
+    Result<HttpResponse> result = request_.get(url, sent, cancel);
+
+    if (!result.ok()) {
+      if (result.failure().cancelled || retries >= kMaxRetries) return result;
+      if (!backOff()) return Failure::cancellation();
+      continue;
+    }
+
+    const HttpResponse& response = result.value();
+    const auto remaining = parseNumber<int64_t>(response.header("x-ratelimit-remaining"));
+    const auto resetAfter = parseNumber<double>(response.header("x-ratelimit-reset-after"));
+    if (remaining && resetAfter) {
+      const int64_t advisoryMs =
+          limiter_.applyAdvisoryLimit(static_cast<double>(*remaining), *resetAfter);
+      if (advisoryMs > 0 && !clock_.sleepFor(advisoryMs, cancel)) return Failure::cancellation();
+    }
+
+    if (response.status == 429) {
+      if (rateLimitRetries >= kMaxRateLimitRetries) return result;
+      ++rateLimitRetries;
+      std::optional<double> wait = parseRetryAfter(response.header("retry-after"), clock_.nowMs());
+      if (!wait) wait = bodyRetryAfter(response.body);
+      if (!wait || !std::isfinite(*wait)) wait = 1.0;
+      const double delay = std::min(*wait + 1.0, kMaxDelaySeconds);
+      if (response.header("x-ratelimit-global") == "true") {
+        limiter_.updateGlobal(delay);  // the next acquire, of every request here, waits it out
+      } else if (!clock_.sleepFor(secondsToMs(delay), cancel)) {
+        return Failure::cancellation();
+      }
+      continue;
+    }
+
+    if (response.status >= 500 && response.status <= 599 && retries < kMaxRetries) {
+      if (!backOff()) return Failure::cancellation();
+      continue;
+    }
+    return result;
+  }
+}
+
+ApiClientRegistry::ApiClientRegistry(RequestFunction& request, Clock& clock,
+                                     std::function<double()> random)
+    : request_(request), clock_(clock), random_(std::move(random)) {}
+
+std::string ApiClientRegistry::keyFor(const std::string& token, RateLimitMode mode,
+                                      TokenKind kind) {
+  std::string key(tokenKindName(kind));
+  key += '|';
+  key += rateLimitModeName(mode);
+  key += '|';
+  key += token;
+  return key;
+}
+
+std::shared_ptr<DiscordApiClient> ApiClientRegistry::sharedFor(const std::string& token,
+                                                               RateLimitMode mode, TokenKind kind) {
+  const std::string key = keyFor(token, mode, kind);
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto found = std::find_if(entries_.begin(), entries_.end(),
+                            [&](const Entry& entry) { return entry.key == key; });
+  if (found != entries_.end()) {
+    entries_.splice(entries_.end(), entries_, found);
+    return entries_.back().client;
+  }
+  entries_.push_back(
+      Entry{key, std::make_shared<DiscordApiClient>(token, mode, kind, request_, clock_, random_)});
+  std::shared_ptr<DiscordApiClient> client = entries_.back().client;
+  while (entries_.size() > kMaxClients) entries_.pop_front();
+  return client;
+}
+
+void ApiClientRegistry::clearForToken(const std::string& token) {
+  const std::string suffix = "|" + token;
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_.remove_if([&](const Entry& entry) {
+    return entry.key.size() >= suffix.size() &&
+           entry.key.compare(entry.key.size() - suffix.size(), suffix.size(), suffix) == 0;
+  });
+}
+
+size_t ApiClientRegistry::size() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return entries_.size();
+}
+
+namespace {
+
+// The process registry and the request function it uses; never destroyed, so that requests
+// still running while the process exits find them intact.
+struct ProcessRegistry {
+  std::mutex mutex;
+  std::shared_ptr<RequestFunction> request;
+  std::unique_ptr<ApiClientRegistry> registry;
+};
+
+ProcessRegistry& processState() {
+  static auto* state = new ProcessRegistry;
+  return *state;
+}
+
+}  // namespace
+
+bool ApiClientRegistry::installProcess(std::shared_ptr<RequestFunction> request) {
+  ProcessRegistry& state = processState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.registry || !request) return false;
+  state.request = std::move(request);
+  state.registry = std::make_unique<ApiClientRegistry>(*state.request, Clock::system());
+  return true;
+}
+
+ApiClientRegistry& ApiClientRegistry::process() {
+  ProcessRegistry& state = processState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (!state.registry) {
+    state.request = std::make_shared<MissingRequestFunction>();
+    state.registry = std::make_unique<ApiClientRegistry>(*state.request, Clock::system());
+  }
+  return *state.registry;
+}
+
+}  // namespace quillbox

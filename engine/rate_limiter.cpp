@@ -1,0 +1,72 @@
+#include "engine/rate_limiter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillbox {
+namespace {
+
+constexpr double kMaxWaitSeconds = 60.0;
+
+// Whole milliseconds of `seconds` clamped to 0-60 s; 0 when not finite.
+int64_t clampedMs(double seconds) {
+  if (!std::isfinite(seconds)) return 0;
+  return std::llround(std::clamp(seconds, 0.0, kMaxWaitSeconds) * 1000.0);
+}
+
+}  // namespace
+
+RateLimitMode parseRateLimitMode(std::string_view text) {
+  if (text == "Burst") return RateLimitMode::Burst;
+  if (text == "Disabled") return RateLimitMode::Disabled;
+  return RateLimitMode::Optimal;
+}
+
+std::string_view rateLimitModeName(RateLimitMode mode) {
+  switch (mode) {
+    case RateLimitMode::Burst:
+      return "Burst";
+    case RateLimitMode::Disabled:
+      return "Disabled";
+    case RateLimitMode::Optimal:
+      break;
+  }
+  return "Optimal";
+}
+
+TokenKind parseTokenKind(std::string_view text) {
+  return text == "bot" ? TokenKind::Bot : TokenKind::User;
+}
+
+std::string_view tokenKindName(TokenKind kind) {
+  return kind == TokenKind::Bot ? "bot" : "user";
+}
+
+RateLimiter::RateLimiter(RateLimitMode mode, TokenKind kind, Clock& clock)
+    : mode_(mode), kind_(kind), clock_(clock) {}
+
+bool RateLimiter::acquire(const CancelToken* cancel) {
+  // Loop: another request of this limiter may extend the pause while this one waits. Every pass
+  // sleeps until the pause read at its start, so the loop ends once no one extends it any more.
+  for (;;) {
+    if (cancel != nullptr && cancel->cancelled()) return false;
+    const int64_t waitMs = globalResetMs_.load() - clock_.nowMs();
+    if (waitMs <= 0) return true;
+    if (!clock_.sleepFor(waitMs, cancel)) return false;
+  }
+}
+
+void RateLimiter::updateGlobal(double seconds) {
+  globalResetMs_.store(clock_.nowMs() + clampedMs(seconds));
+}
+
+int64_t RateLimiter::applyAdvisoryLimit(double remaining, double resetAfterSeconds) const {
+  const bool honoured = mode_ == RateLimitMode::Optimal ||
+                        (mode_ == RateLimitMode::Burst && kind_ == TokenKind::User);
+  if (!honoured) return 0;
+  if (!std::isfinite(remaining) || !std::isfinite(resetAfterSeconds)) return 0;
+  if (remaining > 0) return 0;
+  return clampedMs(resetAfterSeconds + 1.0);
+}
+
+}  // namespace quillbox

@@ -1,0 +1,138 @@
+#include "engine/rate_limiter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "tests/test_support.h"
+
+namespace quillbox {
+namespace {
+
+using testing::FakeClock;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(RateLimiter, AdvisoryWaitFollowsModeKindAndNumbers) {
+  struct Case {
+    RateLimitMode mode;
+    TokenKind kind;
+    double remaining;
+    double resetAfter;
+    int64_t expectedMs;
+  };
+  const Case cases[] = {
+      {RateLimitMode::Optimal, TokenKind::User, 0, 2.5, 3500},
+      {RateLimitMode::Optimal, TokenKind::Bot, 0, 2.5, 3500},
+      {RateLimitMode::Optimal, TokenKind::User, 1, 2.5, 0},
+      {RateLimitMode::Optimal, TokenKind::User, 0, 100, 60000},
+      {RateLimitMode::Optimal, TokenKind::User, -1, 0.25, 1250},
+      {RateLimitMode::Optimal, TokenKind::User, 0, -0.5, 500},
+      {RateLimitMode::Optimal, TokenKind::User, 0, -5, 0},
+      {RateLimitMode::Optimal, TokenKind::User, kNaN, 2.5, 0},
+      {RateLimitMode::Optimal, TokenKind::User, 0, kInf, 0},
+      {RateLimitMode::Burst, TokenKind::User, 0, 2.5, 3500},
+      {RateLimitMode::Burst, TokenKind::Bot, 0, 2.5, 0},
+      {RateLimitMode::Disabled, TokenKind::User, 0, 2.5, 0},
+      {RateLimitMode::Disabled, TokenKind::Bot, 0, 2.5, 0},
+  };
+  FakeClock clock;
+  for (const Case& c : cases) {
+    RateLimiter limiter(c.mode, c.kind, clock);
+    EXPECT_EQ(limiter.applyAdvisoryLimit(c.remaining, c.resetAfter), c.expectedMs)
+        << rateLimitModeName(c.mode) << " " << tokenKindName(c.kind) << " remaining " << c.remaining
+        << " reset-after " << c.resetAfter;
+  }
+  EXPECT_TRUE(clock.sleeps().empty());
+}
+
+TEST(RateLimiter, AcquireWaitsOutTheClampedGlobalPause) {
+  struct Case {
+    double seconds;
+    std::vector<int64_t> expectedSleeps;
+  };
+  const Case cases[] = {
+      {2.5, {2500}}, {120, {60000}}, {0, {}}, {-3, {}}, {kNaN, {}},
+  };
+  for (const Case& c : cases) {
+    FakeClock clock;
+    RateLimiter limiter(RateLimitMode::Disabled, TokenKind::Bot, clock);
+    limiter.updateGlobal(c.seconds);
+    EXPECT_EQ(limiter.globalResetTimestamp(),
+              clock.nowMs() + (c.expectedSleeps.empty() ? 0 : c.expectedSleeps[0]))
+        << c.seconds;
+    EXPECT_TRUE(limiter.acquire(nullptr)) << c.seconds;
+    EXPECT_EQ(clock.sleeps(), c.expectedSleeps) << c.seconds;
+    EXPECT_GE(clock.nowMs(), limiter.globalResetTimestamp()) << c.seconds;
+  }
+}
+
+// A clock that, during the first sleep, lets "another request" extend the global pause.
+class ExtendingClock : public FakeClock {
+ public:
+  RateLimiter* limiter = nullptr;
+  bool sleepFor(int64_t ms, const CancelToken* cancel) override {
+    const bool done = FakeClock::sleepFor(ms, cancel);
+    if (!extended_) {
+      extended_ = true;
+      limiter->updateGlobal(5);
+    }
+    return done;
+  }
+
+ private:
+  bool extended_ = false;
+};
+
+TEST(RateLimiter, AcquireWaitsAgainWhenThePauseIsExtendedMeanwhile) {
+  ExtendingClock clock;
+  RateLimiter limiter(RateLimitMode::Optimal, TokenKind::User, clock);
+  clock.limiter = &limiter;
+  limiter.updateGlobal(2);
+  EXPECT_TRUE(limiter.acquire(nullptr));
+  EXPECT_EQ(clock.sleeps(), (std::vector<int64_t>{2000, 5000}));
+}
+
+TEST(RateLimiter, AcquireStopsWhenCancelled) {
+  FakeClock clock;
+  RateLimiter limiter(RateLimitMode::Optimal, TokenKind::User, clock);
+  CancelToken cancel;
+  EXPECT_TRUE(limiter.acquire(&cancel));
+  cancel.cancel();
+  EXPECT_FALSE(limiter.acquire(&cancel));  // no pause, but a cancelled request never starts
+  limiter.updateGlobal(10);
+  EXPECT_FALSE(limiter.acquire(&cancel));
+  EXPECT_TRUE(clock.sleeps().empty());
+}
+
+TEST(RateLimiter, ParsesAndNamesModesAndTokenKinds) {
+  const std::pair<const char*, RateLimitMode> modes[] = {
+      {"Optimal", RateLimitMode::Optimal},   {"Burst", RateLimitMode::Burst},
+      {"Disabled", RateLimitMode::Disabled}, {"burst", RateLimitMode::Optimal},
+      {"", RateLimitMode::Optimal},
+  };
+  for (const auto& [text, mode] : modes) {
+    EXPECT_EQ(parseRateLimitMode(text), mode) << text;
+  }
+  for (RateLimitMode mode :
+       {RateLimitMode::Optimal, RateLimitMode::Burst, RateLimitMode::Disabled}) {
+    EXPECT_EQ(parseRateLimitMode(rateLimitModeName(mode)), mode);
+  }
+  const std::pair<const char*, TokenKind> kinds[] = {
+      {"bot", TokenKind::Bot},
+      {"user", TokenKind::User},
+      {"Bot", TokenKind::User},
+      {"", TokenKind::User},
+  };
+  for (const auto& [text, kind] : kinds) {
+    EXPECT_EQ(parseTokenKind(text), kind) << text;
+  }
+  EXPECT_EQ(tokenKindName(TokenKind::Bot), "bot");
+  EXPECT_EQ(tokenKindName(TokenKind::User), "user");
+}
+
+}  // namespace
+}  // namespace quillbox
