@@ -21,10 +21,10 @@ namespace json = boost::json;
 
 // A request as the service saw it.
 struct LoggedRequest {
-  std::string host;    // Host header without the port
+  std::string host;  // Host header without the port
   std::string method;
-  std::string path;    // without the query, percent-encoding kept
-  std::string query;   // text after "?", "" when none
+  std::string path;                            // without the query, percent-encoding kept
+  std::string query;                           // text after "?", "" when none
   std::map<std::string, std::string> headers;  // lower-case names
   std::string target() const { return query.empty() ? path : path + "?" + query; }
 };
@@ -34,26 +34,28 @@ struct LoggedRequest {
 // matching requests (-1: all of them), then the request is served normally.
 struct Fault {
   enum class Kind {
-    Status,          // answer `status` with `body`
-    RateLimited,     // 429; headers retry-after (when `retryAfter` set), x-ratelimit-global
-                     // (when `global`), body {"retry_after": bodyRetryAfter} when set
-    Drop,            // close the connection without an answer
-    BadJson,         // 200 with a body that is not JSON
-    Slow,            // serve normally after `delayMs`
-    Redirect,        // 302 to `location`
+    Status,       // answer `status` with `body`
+    RateLimited,  // 429; headers retry-after (when `retryAfter` set), x-ratelimit-global
+                  // (when `global`), body {"retry_after": bodyRetryAfter} when set
+    Drop,         // close the connection without an answer; on a connection that already
+                  // served a request, right after the headers (clients silently resend a
+                  // request whose reused connection closed before any byte)
+    BadJson,      // 200 with a body that is not JSON
+    Slow,         // serve normally after `delayMs`
+    Redirect,     // 302 to `location`
   };
   Kind kind = Kind::Status;
-  std::string pathPrefix;
-  std::string host;
+  std::string pathPrefix{};
+  std::string host{};
   int times = 1;
   int status = 500;
-  std::string body;
-  std::optional<std::string> retryAfter;
-  std::optional<double> bodyRetryAfter;
+  std::string body{};
+  std::optional<std::string> retryAfter{};
+  std::optional<double> bodyRetryAfter{};
   bool global = false;
   int delayMs = 0;
-  std::string location;
-  std::map<std::string, std::string> headers;  // extra answer headers (Status and RateLimited)
+  std::string location{};
+  std::map<std::string, std::string> headers{};  // extra answer headers (Status and RateLimited)
 };
 
 // Options of a synthetic channel: `count` messages whose ids start at the snowflake of `startMs`
@@ -61,12 +63,12 @@ struct Fault {
 // and some attachments, embeds, reactions and replies; everything is computed from the index, so a
 // channel of a million messages costs no memory.
 struct SyntheticChannel {
-  std::string channelId;
-  std::string guildId;   // "" for a direct conversation
+  std::string channelId{};
+  std::string guildId{};  // "" for a direct conversation
   int64_t count = 1000;
   int64_t startMs = 1704067200000;  // 2024-01-01T00:00:00Z
   int64_t stepMs = 60000;
-  std::vector<json::object> authors;  // users; a few made-up ones when empty
+  std::vector<json::object> authors{};  // users; a few made-up ones when empty
 };
 
 class FakeService {
@@ -74,6 +76,9 @@ class FakeService {
   // Starts serving on 127.0.0.1 with a free port; the CA and certificate are written to a fresh
   // temporary folder, removed again by the destructor.
   FakeService();
+  // The same on a chosen port of 127.0.0.1 (0: a free one). Throws std::runtime_error when the
+  // port cannot be bound.
+  explicit FakeService(int port);
   ~FakeService();
   FakeService(const FakeService&) = delete;
   FakeService& operator=(const FakeService&) = delete;
@@ -91,10 +96,10 @@ class FakeService {
   void addToken(const std::string& token);
 
   // Fixtures. Records are the service's JSON records; ids are taken from their "id".
-  void setCurrentUser(json::object user);                    // GET /users/@me
-  void addGuild(json::object guild);                          // /guilds/{id}, /users/@me/guilds
+  void setCurrentUser(json::object user);  // GET /users/@me
+  void addGuild(json::object guild);       // /guilds/{id}, /users/@me/guilds
   void addRole(const std::string& guildId, json::object role);
-  void addChannel(json::object channel);                      // guild channels and DMs alike
+  void addChannel(json::object channel);                            // guild channels and DMs alike
   void addMember(const std::string& guildId, json::object member);  // member.user.id is the key
   void addMessage(const std::string& channelId, json::object message);
   void addReactionUsers(const std::string& channelId, const std::string& messageId,
