@@ -139,6 +139,7 @@ int measure(const std::string& program, long messages) {
       static_cast<long>(result->totalMessages), seconds, result->totalMessages / seconds,
       cpu * 1e6 / static_cast<double>(result->totalMessages), peakRssKb() / 1024.0,
       static_cast<double>(bytes) / 1e6);
+  std::fflush(stdout);
   return result->totalMessages == messages ? 0 : 1;
 }
 

@@ -1,15 +1,24 @@
 // HttpClient: the one HTTPS client of the process (libcurl), safe for concurrent use, reusing
 // pooled keep-alive connections across threads. Every request presents the fixed browser user
-// agent, connects within 10 s, finishes within 60 s and follows at most 10 redirects; a redirect
-// never carries the Authorization header to another host.
+// agent, connects within 10 s, finishes within 60 s and follows at most 10 redirects (to http or
+// https only); a redirect never carries the Authorization header to another host. Responses may
+// arrive compressed (gzip, deflate, brotli, zstd) and are decoded. Idle connections are dropped
+// after 90 s.
+//
+// How it is built: one thread per client drives a libcurl multi handle, which owns the connection
+// pool (HTTP/1.1 keep-alive and HTTP/2 multiplexing), the DNS cache and, through a share, the TLS
+// sessions; callers set up a pooled easy handle on their own thread, hand it to that thread and
+// wait for it. Callbacks (header and body sinks) run on the loop thread.
 //
 // Every request honours two environment variables, read once when the client is built:
 //   QUILLBOX_CONNECT_TO  comma-separated HOST:PORT:CONNECT_HOST:CONNECT_PORT entries (libcurl's
-//                        CONNECT_TO: URL, Host header, SNI and certificate check keep the real host)
+//                        CONNECT_TO: URL, Host header, SNI and certificate check keep the real
+//                        host)
 //   QUILLBOX_CA_FILE     a PEM bundle trusted instead of the system store
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +31,8 @@ inline constexpr const char* kUserAgent =
     "Chrome/126.0.0.0 Safari/537.36";
 
 // The service's domains, in order; a host matches one when equal to it or ending in "." + it.
-inline constexpr const char* kProxiedDomains[] = {"discord.com", "discordapp.com",
-                                                  "discordapp.net", "discord.gg"};
+inline constexpr const char* kProxiedDomains[] = {"discord.com", "discordapp.com", "discordapp.net",
+                                                  "discord.gg"};
 
 // True when `host` (lower case, as a URL parser gives it) is on the allow-list.
 bool isProxiedDomain(std::string_view host);
@@ -34,32 +43,51 @@ bool isAllowedUrl(std::string_view url);
 // The canonical reason phrase of a status code ("OK", "Not Found", ...), "" when it has none.
 std::string_view canonicalStatusText(int status);
 
+// `method` upper-cased when it is an HTTP method token (any non-empty run of token characters,
+// extension methods included), nullopt when it is empty or malformed.
+std::optional<std::string> normalizeHttpMethod(std::string_view method);
+
+// The first two proxy steps of a request to the service: fails with "拒绝请求非白名单域名: " +
+// `url` (exactly as given) when the URL is not allowed, then with
+// "非法 HTTP 方法: invalid HTTP method" when the method is not a token.
+Status checkProxiedRequest(std::string_view url, std::string_view method);
+
 struct HttpRequest {
   std::string url;
   std::string method = "GET";
   HeaderList headers;
-  std::string body;  // sent when not empty, whatever the method
+  std::string body;   // sent when not empty, whatever the method but HEAD
+  int timeoutMs = 0;  // overall time-out of this request; 0: the client's 60 s
 };
 
 class HttpClient {
  public:
-  // Fails with the client's description when libcurl cannot be set up.
+  // Fails with the client's description when libcurl cannot be set up. Meant to be called once per
+  // process (more clients work, but share nothing); reads the environment variables above.
   static Result<std::shared_ptr<HttpClient>> create();
   virtual ~HttpClient() = default;
 
+  // Every method is safe to call from any number of threads at once; a request blocks its caller
+  // until it is done. A non-2xx status is a response, not a failure; a cancelled request fails
+  // with Failure::cancellation().
+  //
   // The proxy steps of a request to the service: refuses a URL off the allow-list with
   // "拒绝请求非白名单域名: " + the URL, a bad method with "非法 HTTP 方法: invalid HTTP method";
-  // drops caller headers named host or content-length; a failed send fails with
+  // drops caller headers named host, content-length or user-agent (the fixed user agent always
+  // wins), any case; a malformed header name or value, a failed send fails with
   // "网络请求失败: " + description, a failed body read with "读取响应体失败: " + description.
   virtual Result<HttpResponse> sendProxied(const HttpRequest& request,
                                            const CancelToken* cancel) = 0;
 
-  // The same request without the allow-list check, for media on other hosts. Callers must not
-  // put credentials on it.
+  // The same request without the allow-list check (http or https URLs), for media on other hosts.
+  // Callers must not put credentials on it.
   virtual Result<HttpResponse> send(const HttpRequest& request, const CancelToken* cancel) = 0;
 
   // Streams the body of a successful GET into `path` (created or replaced); used for media files
-  // so that they are never held in memory. Returns the status; non-2xx leaves no file.
+  // so that they are never held in memory. Returns the status; non-2xx leaves no file. With
+  // `proxied` the URL must pass the allow-list. Failures carry the texts of sendProxied, or
+  // "写入文件失败 (" + path + "): " + the system's description when the file cannot be written;
+  // a failed or cancelled download leaves no file either.
   virtual Result<int> download(const std::string& url, const std::string& path, bool proxied,
                                const CancelToken* cancel) = 0;
 };

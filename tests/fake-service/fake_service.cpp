@@ -220,6 +220,10 @@ void FakeService::Impl::start(int requestedPort) {
   });
   server->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     handle(req, res);
+    // Answer uncompressed whatever the client accepts: httplib would brotli-compress each page
+    // (about 100 ms for 70 KB), making the fake the bottleneck of every benchmark. The request
+    // object is the server's own, non-const one; the log has already taken its headers.
+    const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
     return httplib::Server::HandlerResponse::Handled;
   });
 

@@ -1,0 +1,710 @@
+#include "engine/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace quillbox {
+namespace {
+
+constexpr long kConnectTimeoutMs = 10000;
+constexpr long kTimeoutMs = 60000;
+constexpr long kMaxRedirects = 10;
+constexpr long kMaxConnectionAgeSeconds = 90;
+constexpr long kMaxPooledConnections = 64;
+// How often the loop thread wakes while transfers run, so that a cancelled transfer's progress
+// callback is asked within this time even when no data moves.
+constexpr int kActivePollMs = 50;
+constexpr int kIdlePollMs = 60000;
+
+constexpr std::string_view kRefusedPrefix = "拒绝请求非白名单域名: ";
+constexpr std::string_view kBadMethodText = "非法 HTTP 方法: invalid HTTP method";
+constexpr std::string_view kSendFailedPrefix = "网络请求失败: ";
+constexpr std::string_view kBodyFailedPrefix = "读取响应体失败: ";
+
+char asciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char asciiUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+// RFC 9110 tchar.
+bool isTokenChar(unsigned char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  return std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool isToken(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!isTokenChar(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// A request header value: tab, visible ASCII, space and bytes of 0x80 and above.
+bool isValidRequestHeaderValue(std::string_view value) {
+  for (char ch : value) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c != '\t' && (c < 0x20 || c == 0x7F)) return false;
+  }
+  return true;
+}
+
+// A response header value that is kept: tab and visible ASCII with space only.
+bool isPlainHeaderValue(std::string_view value) {
+  for (char ch : value) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c != '\t' && (c < 0x20 || c > 0x7E)) return false;
+  }
+  return true;
+}
+
+std::string_view trimWhitespace(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
+                           text.back() == '\n')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+struct UrlDeleter {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
+
+// The parsed URL when it is an https URL of an allowed host, null otherwise. The same parsed
+// handle is then given to libcurl, so the host checked is the host connected to.
+UrlHandle parseAllowedUrl(std::string_view url) {
+  if (url.find('\0') != std::string_view::npos) return nullptr;
+  UrlHandle handle(curl_url());
+  if (!handle) return nullptr;
+  if (curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
+    return nullptr;
+  }
+  char* scheme = nullptr;
+  char* host = nullptr;
+  bool allowed = false;
+  if (curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(handle.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    std::string lowerScheme(scheme);
+    std::string lowerHost(host);
+    for (char& c : lowerScheme) c = asciiLower(c);
+    for (char& c : lowerHost) c = asciiLower(c);
+    allowed = lowerScheme == "https" && !lowerHost.empty() && isProxiedDomain(lowerHost);
+  }
+  curl_free(scheme);
+  curl_free(host);
+  return allowed ? std::move(handle) : nullptr;
+}
+
+Failure refusedUrl(std::string_view url) {
+  return Failure{std::string(kRefusedPrefix) + std::string(url)};
+}
+
+struct ReasonPhrase {
+  int status;
+  std::string_view text;
+};
+
+// The IANA registry of status codes, by code.
+constexpr ReasonPhrase kReasonPhrases[] = {
+    {100, "Continue"},
+    {101, "Switching Protocols"},
+    {102, "Processing"},
+    {103, "Early Hints"},
+    {200, "OK"},
+    {201, "Created"},
+    {202, "Accepted"},
+    {203, "Non-Authoritative Information"},
+    {204, "No Content"},
+    {205, "Reset Content"},
+    {206, "Partial Content"},
+    {207, "Multi-Status"},
+    {208, "Already Reported"},
+    {226, "IM Used"},
+    {300, "Multiple Choices"},
+    {301, "Moved Permanently"},
+    {302, "Found"},
+    {303, "See Other"},
+    {304, "Not Modified"},
+    {305, "Use Proxy"},
+    {306, "(Unused)"},
+    {307, "Temporary Redirect"},
+    {308, "Permanent Redirect"},
+    {400, "Bad Request"},
+    {401, "Unauthorized"},
+    {402, "Payment Required"},
+    {403, "Forbidden"},
+    {404, "Not Found"},
+    {405, "Method Not Allowed"},
+    {406, "Not Acceptable"},
+    {407, "Proxy Authentication Required"},
+    {408, "Request Timeout"},
+    {409, "Conflict"},
+    {410, "Gone"},
+    {411, "Length Required"},
+    {412, "Precondition Failed"},
+    {413, "Content Too Large"},
+    {414, "URI Too Long"},
+    {415, "Unsupported Media Type"},
+    {416, "Range Not Satisfiable"},
+    {417, "Expectation Failed"},
+    {418, "I'm a teapot"},
+    {421, "Misdirected Request"},
+    {422, "Unprocessable Content"},
+    {423, "Locked"},
+    {424, "Failed Dependency"},
+    {425, "Too Early"},
+    {426, "Upgrade Required"},
+    {428, "Precondition Required"},
+    {429, "Too Many Requests"},
+    {431, "Request Header Fields Too Large"},
+    {451, "Unavailable For Legal Reasons"},
+    {500, "Internal Server Error"},
+    {501, "Not Implemented"},
+    {502, "Bad Gateway"},
+    {503, "Service Unavailable"},
+    {504, "Gateway Timeout"},
+    {505, "HTTP Version Not Supported"},
+    {506, "Variant Also Negotiates"},
+    {507, "Insufficient Storage"},
+    {508, "Loop Detected"},
+    {510, "Not Extended"},
+    {511, "Network Authentication Required"},
+};
+
+bool isSuccessStatus(long status) {
+  return status >= 200 && status <= 299;
+}
+
+// One request on its way through the loop thread: the sinks the callbacks fill and the outcome.
+struct Transfer {
+  CURL* easy = nullptr;
+  const CancelToken* cancel = nullptr;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  // Response state, written by the callbacks on the loop thread.
+  HeaderList headers;            // of the current response, names lower-cased, plain values only
+  int currentStatus = 0;         // from the current status line
+  bool sawLocation = false;      // the current response has a location header
+  bool headersComplete = false;  // the current response's header block has ended
+  bool redirectPending = false;  // the current response is a redirect that libcurl follows
+  long redirectsAtHeaders = -1;  // redirects followed when that header block ended
+  std::string* body = nullptr;   // the memory sink, or
+  const std::string* path = nullptr;  // the file sink, opened at the first byte of a 2xx body
+  FILE* file = nullptr;
+  bool fileOpened = false;
+  int fileErrno = 0;
+
+  // The outcome, handed over from the loop thread.
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  CURLcode code = CURLE_OK;
+};
+
+size_t onHeader(char* buffer, size_t size, size_t count, void* data) {
+  auto* transfer = static_cast<Transfer*>(data);
+  const size_t length = size * count;
+  std::string_view line(buffer, length);
+  if (line.substr(0, 5) == "HTTP/") {  // a response (interim, redirect or final) starts
+    transfer->headers.clear();
+    transfer->sawLocation = false;
+    transfer->headersComplete = false;
+    transfer->redirectPending = false;
+    size_t space = line.find(' ');
+    transfer->currentStatus = space == std::string_view::npos
+                                  ? 0
+                                  : std::atoi(std::string(line.substr(space + 1, 3)).c_str());
+    return length;
+  }
+  if (transfer->headersComplete) return length;  // trailers are not response headers
+  std::string_view content = trimWhitespace(line);
+  if (content.empty()) {
+    const int status = transfer->currentStatus;
+    transfer->headersComplete = true;
+    transfer->redirectPending =
+        status >= 300 && status <= 399 && status != 304 && transfer->sawLocation;
+    curl_easy_getinfo(transfer->easy, CURLINFO_REDIRECT_COUNT, &transfer->redirectsAtHeaders);
+    return length;
+  }
+  if (line.front() == ' ' || line.front() == '\t') return length;  // obsolete line folding
+  size_t colon = content.find(':');
+  if (colon == std::string_view::npos || !isToken(content.substr(0, colon))) return length;
+  std::string name(content.substr(0, colon));
+  for (char& c : name) c = asciiLower(c);
+  std::string_view value = trimWhitespace(content.substr(colon + 1));
+  if (name == "location") transfer->sawLocation = true;
+  try {
+    if (isPlainHeaderValue(value)) transfer->headers.emplace_back(std::move(name), value);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return length;
+}
+
+size_t onBody(char* buffer, size_t size, size_t count, void* data) {
+  auto* transfer = static_cast<Transfer*>(data);
+  const size_t length = size * count;
+  if (transfer->redirectPending) return length;  // a redirect's body is not the response's
+  if (transfer->body != nullptr) {
+    try {
+      if (transfer->body->empty()) {
+        curl_off_t expected = -1;
+        if (curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) ==
+                CURLE_OK &&
+            expected > 0 && expected <= (curl_off_t{1} << 28)) {
+          transfer->body->reserve(static_cast<size_t>(expected));
+        }
+      }
+      transfer->body->append(buffer, length);
+    } catch (const std::bad_alloc&) {
+      return 0;
+    }
+    return length;
+  }
+  if (!isSuccessStatus(transfer->currentStatus)) return length;  // only a 2xx body is stored
+  if (!transfer->fileOpened) {
+    transfer->file = std::fopen(transfer->path->c_str(), "wb");
+    if (transfer->file == nullptr) {
+      transfer->fileErrno = errno;
+      return 0;
+    }
+    transfer->fileOpened = true;
+  }
+  if (std::fwrite(buffer, 1, length, transfer->file) != length) {
+    transfer->fileErrno = errno != 0 ? errno : EIO;
+    return 0;
+  }
+  return length;
+}
+
+int onProgress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(data);
+  return transfer->cancel != nullptr && transfer->cancel->cancelled() ? 1 : 0;
+}
+
+// The locks of the share, one per kind of shared data.
+struct ShareLocks {
+  std::array<std::mutex, CURL_LOCK_DATA_LAST> mutexes;
+};
+
+void lockShare(CURL*, curl_lock_data data, curl_lock_access, void* locks) {
+  static_cast<ShareLocks*>(locks)->mutexes[data].lock();
+}
+
+void unlockShare(CURL*, curl_lock_data data, void* locks) {
+  static_cast<ShareLocks*>(locks)->mutexes[data].unlock();
+}
+
+// The thread that drives every transfer of a client through one multi handle. Thread-safe: run()
+// may be called from any number of threads. REQUIRES: no run() is in progress at destruction.
+class TransferLoop {
+ public:
+  explicit TransferLoop(CURLM* multi) : multi_(multi), thread_([this] { loop(); }) {}
+
+  ~TransferLoop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    curl_multi_cleanup(multi_);
+  }
+
+  TransferLoop(const TransferLoop&) = delete;
+  TransferLoop& operator=(const TransferLoop&) = delete;
+
+  // Performs `transfer` (its easy handle set up) and returns libcurl's result; blocks until done.
+  CURLcode run(Transfer& transfer) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(&transfer);
+    }
+    curl_multi_wakeup(multi_);
+    std::unique_lock<std::mutex> lock(transfer.mutex);
+    transfer.finished.wait(lock, [&transfer] { return transfer.done; });
+    return transfer.code;
+  }
+
+ private:
+  static void finish(Transfer* transfer, CURLcode code) {
+    std::lock_guard<std::mutex> lock(transfer->mutex);
+    transfer->code = code;
+    transfer->done = true;
+    transfer->finished.notify_one();  // under the lock: the waiter may free `transfer` after it
+  }
+
+  void loop() {
+    std::vector<Transfer*> incoming;
+    int active = 0;
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) break;
+        incoming.swap(queue_);
+      }
+      for (Transfer* transfer : incoming) {
+        if (curl_multi_add_handle(multi_, transfer->easy) == CURLM_OK) {
+          ++active;
+        } else {
+          finish(transfer, CURLE_FAILED_INIT);
+        }
+      }
+      incoming.clear();
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        CURLcode code = message->data.result;
+        char* owner = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+        curl_multi_remove_handle(multi_, easy);
+        --active;
+        finish(reinterpret_cast<Transfer*>(owner), code);
+      }
+      curl_multi_poll(multi_, nullptr, 0, active > 0 ? kActivePollMs : kIdlePollMs, nullptr);
+    }
+  }
+
+  CURLM* multi_;
+  std::mutex mutex_;
+  std::vector<Transfer*> queue_;
+  bool stopping_ = false;
+  std::thread thread_;  // last: starts once the members above exist
+};
+
+struct SlistDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
+
+// Appends `line` to `list`; false when out of memory.
+bool append(Slist& list, const std::string& line) {
+  curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+  if (grown == nullptr) return false;
+  (void)list.release();
+  list.reset(grown);
+  return true;
+}
+
+class CurlHttpClient final : public HttpClient {
+ public:
+  CurlHttpClient(CURLSH* share, std::unique_ptr<ShareLocks> locks, CURLM* multi, Slist connectTo,
+                 std::string caFile)
+      : locks_(std::move(locks)),
+        share_(share),
+        connectTo_(std::move(connectTo)),
+        caFile_(std::move(caFile)),
+        loop_(std::make_unique<TransferLoop>(multi)) {}
+
+  ~CurlHttpClient() override {
+    loop_.reset();  // closes the pooled connections first
+    for (CURL* easy : pool_) curl_easy_cleanup(easy);
+    curl_share_cleanup(share_);
+  }
+
+  Result<HttpResponse> sendProxied(const HttpRequest& request, const CancelToken* cancel) override {
+    UrlHandle url = parseAllowedUrl(request.url);
+    if (!url) return refusedUrl(request.url);
+    return perform(request, url.get(), cancel);
+  }
+
+  Result<HttpResponse> send(const HttpRequest& request, const CancelToken* cancel) override {
+    return perform(request, nullptr, cancel);
+  }
+
+  Result<int> download(const std::string& url, const std::string& path, bool proxied,
+                       const CancelToken* cancel) override {
+    UrlHandle parsed;
+    if (proxied) {
+      parsed = parseAllowedUrl(url);
+      if (!parsed) return refusedUrl(url);
+    }
+    Transfer transfer;
+    transfer.path = &path;
+    long status = 0;
+    Status sent =
+        execute(HttpRequest{url, "GET", {}, {}}, "GET", parsed.get(), cancel, transfer, status);
+    if (transfer.fileOpened && std::fclose(transfer.file) != 0 && transfer.fileErrno == 0) {
+      transfer.fileErrno = errno;
+    }
+    const bool keep = sent.ok() && transfer.fileErrno == 0 && isSuccessStatus(status);
+    if (transfer.fileOpened && !keep) std::remove(path.c_str());
+    if (transfer.fileErrno == 0 && keep && !transfer.fileOpened) {  // an empty body
+      FILE* empty = std::fopen(path.c_str(), "wb");
+      if (empty == nullptr || std::fclose(empty) != 0) transfer.fileErrno = errno;
+    }
+    if (transfer.fileErrno != 0) {
+      return Failure{"写入文件失败 (" + path + "): " +
+                     std::error_code(transfer.fileErrno, std::generic_category()).message()};
+    }
+    if (!sent) return sent.failure();
+    return static_cast<int>(status);
+  }
+
+ private:
+  Result<HttpResponse> perform(const HttpRequest& request, CURLU* parsedUrl,
+                               const CancelToken* cancel) {
+    std::optional<std::string> method = normalizeHttpMethod(request.method);
+    if (!method) return Failure{std::string(kBadMethodText)};
+    HttpResponse response;
+    Transfer transfer;
+    transfer.body = &response.body;
+    long status = 0;
+    Status sent = execute(request, *method, parsedUrl, cancel, transfer, status);
+    if (!sent) return sent.failure();
+    response.status = static_cast<int>(status);
+    response.statusText = canonicalStatusText(response.status);
+    for (auto& [name, value] : transfer.headers) response.headers[name] = std::move(value);
+    return response;
+  }
+
+  // Sends `request` with the upper-cased `method` to `parsedUrl` (when given, else to the URL
+  // text) and runs it to its end, filling the sinks of `transfer` and `status`.
+  Status execute(const HttpRequest& request, const std::string& method, CURLU* parsedUrl,
+                 const CancelToken* cancel, Transfer& transfer, long& status) {
+    Slist headers;
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers) {
+      if (equalsIgnoreCase(name, "host") || equalsIgnoreCase(name, "content-length") ||
+          equalsIgnoreCase(name, "user-agent")) {
+        continue;
+      }
+      if (!isToken(name))
+        return Failure{std::string(kSendFailedPrefix) + "invalid HTTP header name"};
+      if (!isValidRequestHeaderValue(value)) {
+        return Failure{std::string(kSendFailedPrefix) + "invalid HTTP header value for " + name};
+      }
+      if (equalsIgnoreCase(name, "content-type")) hasContentType = true;
+      // "Name;" is libcurl's way to send a header with an empty value.
+      if (!append(headers, value.empty() ? name + ";" : name + ": " + value)) {
+        return Failure{std::string(kSendFailedPrefix) + curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+      }
+    }
+    // A body goes as it is: no "Expect: 100-continue" round trip first, and no form content type
+    // that the caller did not give.
+    if (!request.body.empty() &&
+        (!append(headers, "Expect:") || (!hasContentType && !append(headers, "Content-Type:")))) {
+      return Failure{std::string(kSendFailedPrefix) + curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+    }
+    if (cancel != nullptr && cancel->cancelled()) return Failure::cancellation();
+
+    CURL* easy = acquire();
+    if (easy == nullptr) {
+      return Failure{std::string(kSendFailedPrefix) + curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+    }
+    transfer.easy = easy;
+    transfer.cancel = cancel;
+    configure(easy, request, method, parsedUrl, headers.get(), transfer);
+    const CURLcode code = loop_->run(transfer);
+    long redirects = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);
+    release(easy);
+
+    if (code == CURLE_OK) return okStatus();
+    if (code == CURLE_ABORTED_BY_CALLBACK && cancel != nullptr && cancel->cancelled()) {
+      return Failure::cancellation();
+    }
+    const std::string description =
+        transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+    // The body was being read when the final response's header block had ended: it is neither
+    // an interim answer nor a redirect that libcurl went on to follow.
+    const bool readingBody =
+        transfer.headersComplete && !transfer.redirectPending && transfer.currentStatus >= 200 &&
+        transfer.redirectsAtHeaders == redirects && code != CURLE_TOO_MANY_REDIRECTS;
+    return Failure{std::string(readingBody ? kBodyFailedPrefix : kSendFailedPrefix) + description};
+  }
+
+  void configure(CURL* easy, const HttpRequest& request, const std::string& method,
+                 CURLU* parsedUrl, curl_slist* headers, Transfer& transfer) const {
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    if (parsedUrl != nullptr) {
+      curl_easy_setopt(easy, CURLOPT_CURLU, parsedUrl);
+    } else {
+      curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                     request.timeoutMs > 0 ? static_cast<long>(request.timeoutMs) : kTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kMaxConnectionAgeSeconds);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (connectTo_) curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo_.get());
+    if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+
+    const bool hasBody = !request.body.empty();
+    auto attachBody = [&] {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(request.body.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    };
+    if (method == "POST") {
+      attachBody();  // also an empty one: a POST states its length
+    } else if (method == "HEAD") {
+      // No response body to wait for. libcurl sends no request body with HEAD either.
+      curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (method == "GET") {
+      if (hasBody) {
+        attachBody();
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
+      }
+    } else {
+      if (hasBody) attachBody();
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+  }
+
+  CURL* acquire() {
+    {
+      std::lock_guard<std::mutex> lock(poolMutex_);
+      if (!pool_.empty()) {
+        CURL* easy = pool_.back();
+        pool_.pop_back();
+        return easy;
+      }
+    }
+    CURL* easy = curl_easy_init();
+    if (easy != nullptr) curl_easy_setopt(easy, CURLOPT_SHARE, share_);  // kept across resets
+    return easy;
+  }
+
+  void release(CURL* easy) {
+    curl_easy_reset(easy);
+    std::lock_guard<std::mutex> lock(poolMutex_);
+    pool_.push_back(easy);
+  }
+
+  std::unique_ptr<ShareLocks> locks_;
+  CURLSH* share_;
+  Slist connectTo_;
+  std::string caFile_;
+  std::mutex poolMutex_;
+  std::vector<CURL*> pool_;  // idle easy handles, reset
+  std::unique_ptr<TransferLoop> loop_;
+};
+
+}  // namespace
+
+bool isProxiedDomain(std::string_view host) {
+  for (std::string_view domain : kProxiedDomains) {
+    if (host == domain) return true;
+    if (host.size() > domain.size() && host.ends_with(domain) &&
+        host[host.size() - domain.size() - 1] == '.') {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool isAllowedUrl(std::string_view url) {
+  return parseAllowedUrl(url) != nullptr;
+}
+
+std::optional<std::string> normalizeHttpMethod(std::string_view method) {
+  if (!isToken(method)) return std::nullopt;
+  std::string upper(method);
+  for (char& c : upper) c = asciiUpper(c);
+  return upper;
+}
+
+Status checkProxiedRequest(std::string_view url, std::string_view method) {
+  if (!isAllowedUrl(url)) return refusedUrl(url);
+  if (!normalizeHttpMethod(method)) return Failure{std::string(kBadMethodText)};
+  return okStatus();
+}
+
+std::string_view canonicalStatusText(int status) {
+  auto it =
+      std::lower_bound(std::begin(kReasonPhrases), std::end(kReasonPhrases), status,
+                       [](const ReasonPhrase& entry, int code) { return entry.status < code; });
+  return it != std::end(kReasonPhrases) && it->status == status ? it->text : std::string_view();
+}
+
+Result<std::shared_ptr<HttpClient>> HttpClient::create() {
+  static std::once_flag initialised;
+  static CURLcode initResult = CURLE_OK;
+  std::call_once(initialised, [] { initResult = curl_global_init(CURL_GLOBAL_DEFAULT); });
+  if (initResult != CURLE_OK) return Failure{curl_easy_strerror(initResult)};
+
+  auto locks = std::make_unique<ShareLocks>();
+  CURLSH* share = curl_share_init();
+  if (share == nullptr) return Failure{"curl_share_init failed"};
+  if (curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) != CURLSHE_OK ||
+      curl_share_setopt(share, CURLSHOPT_LOCKFUNC, lockShare) != CURLSHE_OK ||
+      curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, unlockShare) != CURLSHE_OK ||
+      curl_share_setopt(share, CURLSHOPT_USERDATA, locks.get()) != CURLSHE_OK) {
+    curl_share_cleanup(share);
+    return Failure{"curl_share_setopt failed"};
+  }
+  CURLM* multi = curl_multi_init();
+  if (multi == nullptr) {
+    curl_share_cleanup(share);
+    return Failure{"curl_multi_init failed"};
+  }
+  curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kMaxPooledConnections);
+
+  Slist connectTo;
+  if (const char* value = std::getenv("QUILLBOX_CONNECT_TO")) {
+    std::string_view entries(value);
+    while (!entries.empty()) {
+      size_t comma = entries.find(',');
+      std::string_view entry = trimWhitespace(entries.substr(0, comma));
+      entries = comma == std::string_view::npos ? std::string_view() : entries.substr(comma + 1);
+      if (!entry.empty() && !append(connectTo, std::string(entry))) {
+        curl_multi_cleanup(multi);
+        curl_share_cleanup(share);
+        return Failure{curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+      }
+    }
+  }
+  const char* caFile = std::getenv("QUILLBOX_CA_FILE");
+  return std::shared_ptr<HttpClient>(std::make_shared<CurlHttpClient>(
+      share, std::move(locks), multi, std::move(connectTo), caFile != nullptr ? caFile : ""));
+}
+
+}  // namespace quillbox

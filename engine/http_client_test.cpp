@@ -1,0 +1,793 @@
+#include "engine/http_client.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base64.h"
+#include "engine/http_request_command.h"
+#include "tests/fake-service/fake_service.h"
+#include "tests/test_support.h"
+
+namespace quillbox {
+namespace {
+
+namespace json = boost::json;
+using fake::FakeService;
+using fake::Fault;
+using Clock = std::chrono::steady_clock;
+
+std::string allBytes() {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+  return bytes;
+}
+
+// A request with the client's defaults.
+HttpRequest makeRequest(std::string url, std::string method = "GET", HeaderList headers = {},
+                        std::string body = {}) {
+  HttpRequest request;
+  request.url = std::move(url);
+  request.method = std::move(method);
+  request.headers = std::move(headers);
+  request.body = std::move(body);
+  return request;
+}
+
+// A fault of `kind` on the paths under `pathPrefix` (of `host` when given), once.
+Fault makeFault(Fault::Kind kind, std::string pathPrefix, std::string host = {}) {
+  Fault fault;
+  fault.kind = kind;
+  fault.pathPrefix = std::move(pathPrefix);
+  fault.host = std::move(host);
+  return fault;
+}
+
+// A client that reads no environment: it reaches the addresses of the URLs themselves.
+std::shared_ptr<HttpClient> plainClient() {
+  testing::ScopedEnv connectTo("QUILLBOX_CONNECT_TO", std::nullopt);
+  testing::ScopedEnv caFile("QUILLBOX_CA_FILE", std::nullopt);
+  Result<std::shared_ptr<HttpClient>> client = HttpClient::create();
+  if (!client) ADD_FAILURE() << client.error();
+  return client ? client.value() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pure rules: allow-list, methods, reason phrases, Base64.
+
+TEST(HttpClientAllowList, AcceptsHttpsUrlsOnTheServiceDomainsOnly) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://discord.com/api/v10/users/@me", true},
+      {"https://cdn.discordapp.com/attachments/1/2/a.png", true},  // subdomains
+      {"https://media.discordapp.net/external/x", true},
+      {"https://discord.gg/invite", true},
+      {"https://DISCORD.com/api", true},  // hosts compare in lower case
+      {"https://Cdn.DiscordApp.COM/a.png", true},
+      {"HTTPS://discord.com/", true},
+      {"https://discord.com:8443/api", true},  // port and user information play no part
+      {"https://user:secret@discord.com/api", true},
+      {"https://evildiscord.com/", false},  // the domain's text without a dot before it
+      {"https://discord.com.evil.test/", false},
+      {"https://discord.com@evil.test/", false},  // user information, not the host
+      {"https://discord.com./", false},
+      {"http://discord.com/api", false},  // the scheme must be https
+      {"ftp://discord.com/", false},
+      {"https://127.0.0.1/api", false},  // an IP address never matches
+      {"https://[::1]/api", false},
+      {"discord.com/api", false},  // no scheme
+      {"https://", false},
+      {"not a url", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isAllowedUrl(c.url), c.allowed) << c.url;
+}
+
+TEST(HttpClientAllowList, HostMatchesADomainByEqualityOrDotSuffix) {
+  struct Case {
+    const char* host;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"discord.com", true},  {"discordapp.com", true}, {"discordapp.net", true},
+      {"discord.gg", true},   {"a.b.discord.gg", true}, {"xdiscord.gg", false},
+      {"discord.co", false},  {"com", false},           {"discord.gg.", false},
+      {"DISCORD.COM", false},  // the caller lower-cases
+  };
+  for (const Case& c : cases) EXPECT_EQ(isProxiedDomain(c.host), c.matches) << c.host;
+}
+
+TEST(HttpClientAllowList, ProxySteps1And2FailWithTheirExactTexts) {
+  struct Case {
+    const char* url;
+    const char* method;
+    const char* error;  // nullptr: passes
+  };
+  const Case cases[] = {
+      {"https://discord.com/api", "get", nullptr},
+      {"http://Discord.com/x?a=1", "GET", "拒绝请求非白名单域名: http://Discord.com/x?a=1"},
+      {"https://evil.test/", "", "拒绝请求非白名单域名: https://evil.test/"},  // URL first
+      {"https://discord.com/api", "", "非法 HTTP 方法: invalid HTTP method"},
+      {"https://discord.com/api", "GE T", "非法 HTTP 方法: invalid HTTP method"},
+  };
+  std::shared_ptr<HttpClient> client = plainClient();
+  ASSERT_TRUE(client);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.url) + " " + c.method);
+    Status checked = checkProxiedRequest(c.url, c.method);
+    if (c.error == nullptr) {
+      EXPECT_TRUE(checked.ok());
+      continue;
+    }
+    ASSERT_FALSE(checked.ok());
+    EXPECT_EQ(checked.error(), c.error);
+    // The client refuses before anything is sent.
+    Result<HttpResponse> sent = client->sendProxied(makeRequest(c.url, c.method), nullptr);
+    ASSERT_FALSE(sent.ok());
+    EXPECT_EQ(sent.error(), c.error);
+  }
+}
+
+TEST(HttpClientMethod, UpperCasesTokensAndRefusesTheRest) {
+  struct Case {
+    const char* method;
+    std::optional<std::string> normalized;
+  };
+  const Case cases[] = {
+      {"get", "GET"},           {"patch", "PATCH"},       {"Delete", "DELETE"},
+      {"PROPFIND", "PROPFIND"}, {"m-search", "M-SEARCH"}, {"x!#$%&'*+.^_`|~9", "X!#$%&'*+.^_`|~9"},
+      {"", std::nullopt},       {"GE T", std::nullopt},   {"GET\r\n", std::nullopt},
+      {"(GET)", std::nullopt},  {"GET/1", std::nullopt},  {"G\xC3\x89T", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(normalizeHttpMethod(c.method), c.normalized) << c.method;
+}
+
+TEST(HttpClientStatusText, CanonicalReasonPhrasesOrEmpty) {
+  struct Case {
+    int status;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100, "Continue"},
+      {103, "Early Hints"},
+      {200, "OK"},
+      {204, "No Content"},
+      {226, "IM Used"},
+      {302, "Found"},
+      {308, "Permanent Redirect"},
+      {401, "Unauthorized"},
+      {404, "Not Found"},
+      {418, "I'm a teapot"},
+      {429, "Too Many Requests"},
+      {431, "Request Header Fields Too Large"},
+      {451, "Unavailable For Legal Reasons"},
+      {500, "Internal Server Error"},
+      {511, "Network Authentication Required"},
+      {0, ""},
+      {99, ""},
+      {209, ""},
+      {419, ""},
+      {427, ""},
+      {509, ""},
+      {599, ""},
+      {1000, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(canonicalStatusText(c.status), c.text) << c.status;
+}
+
+TEST(HttpClientBase64, EncodesWithPaddingAndRoundTrips) {
+  struct Case {
+    std::string bytes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+      {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\x00\xff\xfe", 3), "AP/+"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(base64Encode(c.bytes), c.text);
+    Result<std::string> decoded = base64Decode(c.text);
+    ASSERT_TRUE(decoded.ok()) << c.text << ": " << decoded.error();
+    EXPECT_EQ(decoded.value(), c.bytes);
+  }
+  const std::string bytes = allBytes();
+  for (size_t length : {1u, 2u, 3u, 254u, 255u, 256u}) {
+    Result<std::string> back = base64Decode(base64Encode(bytes.substr(0, length)));
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(back.value(), bytes.substr(0, length));
+  }
+}
+
+TEST(HttpClientBase64, DecodeReportsTheFirstProblem) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"Zg=", "invalid length 3 (not a multiple of 4)"},
+      {"Zm9v!A==", "invalid byte 0x21 at offset 4"},
+      {" Zm9", "invalid byte 0x20 at offset 0"},
+      {"Zm9v\nZg==", "invalid length 9 (not a multiple of 4)"},
+      {"Zm9-", "invalid byte 0x2D at offset 3"},  // the URL-safe alphabet is not standard
+      {"Z===", "invalid padding at offset 1"},
+      {"Zg==Zg==", "invalid padding at offset 2"},
+      {"Zh==", "invalid last symbol 'h' at offset 1"},  // unused bits must be zero
+      {"Zm9=", "invalid last symbol '9' at offset 2"},
+  };
+  for (const Case& c : cases) {
+    Result<std::string> decoded = base64Decode(c.text);
+    ASSERT_FALSE(decoded.ok()) << c.text;
+    EXPECT_EQ(decoded.error(), c.error) << c.text;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The http_request command over a scripted client.
+
+class ScriptedClient : public HttpClient {
+ public:
+  Result<HttpResponse> answer = Failure{"no answer scripted"};
+  std::vector<HttpRequest> received;
+
+  Result<HttpResponse> sendProxied(const HttpRequest& request, const CancelToken*) override {
+    received.push_back(request);
+    return answer;
+  }
+  Result<HttpResponse> send(const HttpRequest&, const CancelToken*) override {
+    return Failure{"unexpected send"};
+  }
+  Result<int> download(const std::string&, const std::string&, bool, const CancelToken*) override {
+    return Failure{"unexpected download"};
+  }
+};
+
+json::object commandArguments(const char* url, const char* method, json::object headers,
+                              const char* bodyBase64) {
+  return json::object{{"url", url},
+                      {"method", method},
+                      {"headers", std::move(headers)},
+                      {"bodyBase64", bodyBase64}};
+}
+
+TEST(HttpClientCommand, ResultRecordHasTheFourKeysInOrder) {
+  ScriptedClient client;
+  HttpResponse response;
+  response.status = 429;
+  response.statusText = "Too Many Requests";
+  response.headers = {{"retry-after", "2"}, {"x-ratelimit-global", "true"}};
+  response.body = std::string("\x00\xffhi", 4);
+  client.answer = response;
+
+  Result<json::object> record = runHttpRequestCommand(
+      client, commandArguments("https://discord.com/api/v10/x", "patch",
+                               {{"Authorization", "token"}, {"X-Audit", "a b"}}, "aGVsbG8="));
+  ASSERT_TRUE(record.ok()) << record.error();
+  std::vector<std::string> keys;
+  for (const auto& member : record.value()) keys.emplace_back(member.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"status", "statusText", "headers", "bodyBase64"}));
+  EXPECT_EQ(record->at("status").to_number<int>(), 429);
+  EXPECT_EQ(record->at("statusText"), "Too Many Requests");
+  EXPECT_EQ(record->at("headers"),
+            (json::object{{"retry-after", "2"}, {"x-ratelimit-global", "true"}}));
+  EXPECT_EQ(record->at("bodyBase64"), "AP9oaQ==");
+
+  ASSERT_EQ(client.received.size(), 1u);
+  const HttpRequest& sent = client.received[0];
+  EXPECT_EQ(sent.url, "https://discord.com/api/v10/x");
+  EXPECT_EQ(sent.method, "patch");
+  EXPECT_EQ(sent.body, "hello");
+  EXPECT_EQ(sent.headers, (HeaderList{{"Authorization", "token"}, {"X-Audit", "a b"}}));
+
+  client.answer = HttpResponse{204, "No Content", {}, ""};
+  record = runHttpRequestCommand(client, commandArguments("https://discord.gg/x", "GET", {}, ""));
+  ASSERT_TRUE(record.ok()) << record.error();
+  EXPECT_EQ(record->at("bodyBase64"), "");
+  EXPECT_EQ(client.received.back().body, "");
+}
+
+TEST(HttpClientCommand, FailsAtTheFirstFailingStep) {
+  struct Case {
+    json::object arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{{"method", "GET"}, {"headers", json::object{}}, {"bodyBase64", ""}},
+       "invalid args `url` for command `http_request`: missing required key url"},
+      {commandArguments("https://discord.com/", "GET", {{"X", 1}}, ""),
+       "invalid args `headers` for command `http_request`: expected string values"},
+      {{{"url", "https://discord.com/"},
+        {"method", 7},
+        {"headers", json::object{}},
+        {"bodyBase64", ""}},
+       "invalid args `method` for command `http_request`: expected a string"},
+      {commandArguments("http://discord.com/", "", {}, "!"),
+       "拒绝请求非白名单域名: http://discord.com/"},
+      {commandArguments("https://discord.com/", "", {}, "!"),
+       "非法 HTTP 方法: invalid HTTP method"},
+      {commandArguments("https://discord.com/", "POST", {}, "Zg="),
+       "请求体解码失败: invalid length 3 (not a multiple of 4)"},
+  };
+  for (const Case& c : cases) {
+    ScriptedClient client;
+    Result<json::object> record = runHttpRequestCommand(client, c.arguments);
+    ASSERT_FALSE(record.ok()) << c.error;
+    EXPECT_EQ(record.error(), c.error);
+    EXPECT_TRUE(client.received.empty()) << c.error;
+  }
+  ScriptedClient failing;
+  failing.answer = Failure{"网络请求失败: Couldn't connect to server"};
+  Result<json::object> record =
+      runHttpRequestCommand(failing, commandArguments("https://discord.com/", "GET", {}, ""));
+  ASSERT_FALSE(record.ok());
+  EXPECT_EQ(record.error(), "网络请求失败: Couldn't connect to server");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wire-level answers that a real server seldom sends, from a loopback socket.
+
+// Answers each request on 127.0.0.1 with the canned bytes of its path, then closes the
+// connection, or (holdOpen) keeps it open without another byte until the client leaves (at most
+// 5 s). One connection at a time.
+class RawServer {
+ public:
+  struct Answer {
+    std::string bytes;
+    bool holdOpen = false;
+  };
+
+  explicit RawServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listener_, 8) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      ADD_FAILURE() << "cannot listen on 127.0.0.1";
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+
+  ~RawServer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (listener_ >= 0) ::close(listener_);
+  }
+
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  // True when `fd` turns readable within `ms`; false on time-out or stop.
+  bool waitReadable(int fd, int ms) {
+    for (int waited = 0; waited < ms && !stop_; waited += 20) {
+      pollfd entry{fd, POLLIN, 0};
+      if (::poll(&entry, 1, 20) > 0) return true;
+    }
+    return false;
+  }
+
+  void serve() {
+    while (!stop_) {
+      if (!waitReadable(listener_, 100)) continue;
+      int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      std::string request;
+      char buffer[4096];
+      while (request.find("\r\n\r\n") == std::string::npos && waitReadable(client, 2000)) {
+        ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        request.append(buffer, static_cast<size_t>(got));
+      }
+      const size_t start = request.find(' ') + 1;
+      auto found = answers_.find(request.substr(start, request.find(' ', start) - start));
+      const Answer answer = found != answers_.end()
+                                ? found->second
+                                : Answer{"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"};
+      (void)::send(client, answer.bytes.data(), answer.bytes.size(), MSG_NOSIGNAL);
+      if (answer.holdOpen) waitReadable(client, 5000);  // until the client gives up
+      ::close(client);
+    }
+  }
+
+  std::map<std::string, Answer> answers_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST(HttpClientWire, KeepsPlainHeadersOfTheFinalResponseLastValueWinning) {
+  RawServer server({
+      {"/headers",
+       {"HTTP/1.1 200 Fine By Me\r\n"
+        "X-Dup: first\r\nX-Dup: last\r\n"
+        "Set-Cookie: a=1\r\nSet-Cookie: b=2\r\n"
+        "X-High: caf\xC3\xA9\r\nX-Control: a\x01"
+        "b\r\nX-Tab: a\tb\r\nX-Spaces:   padded  \r\n"
+        "Content-Length: 2\r\nConnection: close\r\n\r\nhi"}},
+      {"/teapot", {"HTTP/1.1 418 Whatever\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}},
+      {"/redirect",
+       {"HTTP/1.1 302 Found\r\nLocation: /final\r\nX-First: 1\r\nContent-Length: 5\r\n"
+        "Connection: close\r\n\r\nmoved"}},
+      {"/final",
+       {"HTTP/1.1 200 OK\r\nX-Second: 2\r\nContent-Length: 4\r\nConnection: close\r\n\r\ndone"}},
+  });
+  std::shared_ptr<HttpClient> client = plainClient();
+  ASSERT_TRUE(client);
+  struct Case {
+    const char* path;
+    int status;
+    const char* statusText;
+    std::map<std::string, std::string> headers;  // without date, content-length
+    const char* body;
+  };
+  const Case cases[] = {
+      {"/headers",
+       200,
+       "OK",
+       {{"x-dup", "last"},
+        {"set-cookie", "b=2"},
+        {"x-tab", "a\tb"},
+        {"x-spaces", "padded"},
+        {"connection", "close"}},
+       "hi"},
+      {"/teapot", 418, "I'm a teapot", {{"connection", "close"}}, ""},
+      {"/redirect", 200, "OK", {{"x-second", "2"}, {"connection", "close"}}, "done"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Result<HttpResponse> response = client->send(makeRequest(server.url(c.path)), nullptr);
+    ASSERT_TRUE(response.ok()) << response.error();
+    EXPECT_EQ(response->status, c.status);
+    EXPECT_EQ(response->statusText, c.statusText);
+    std::map<std::string, std::string> headers = response->headers;
+    headers.erase("content-length");
+    EXPECT_EQ(headers, c.headers);
+    EXPECT_EQ(response->body, c.body);
+  }
+}
+
+TEST(HttpClientWire, SendAndBodyFailuresAreTold) {
+  RawServer server({
+      {"/partial", {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\nabc"}},
+      {"/stall", {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", true}},
+      {"/silent", {"", true}},
+      {"/loop",
+       {"HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}},
+  });
+  std::shared_ptr<HttpClient> client = plainClient();
+  ASSERT_TRUE(client);
+  struct Case {
+    std::string url;
+    int timeoutMs;
+    const char* errorPrefix;
+    const char* errorPart;  // a fragment of libcurl's description
+  };
+  const Case cases[] = {
+      {server.url("/partial"), 0, "读取响应体失败: ", "transfer closed"},
+      {server.url("/stall"), 300, "读取响应体失败: ", "timed out"},
+      {server.url("/silent"), 300, "网络请求失败: ", "timed out"},
+      {server.url("/loop"), 0, "网络请求失败: ", "redirects"},
+      {"https://127.0.0.1:1/", 0, "网络请求失败: ", "connect"},
+      {"ftp://127.0.0.1/", 0, "网络请求失败: ", "ftp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    HttpRequest request = makeRequest(c.url);
+    request.timeoutMs = c.timeoutMs;
+    Result<HttpResponse> response = client->send(request, nullptr);
+    ASSERT_FALSE(response.ok()) << response->status;
+    EXPECT_EQ(response.error().rfind(c.errorPrefix, 0), 0u) << response.error();
+    EXPECT_NE(response.error().find(c.errorPart), std::string::npos) << response.error();
+  }
+}
+
+TEST(HttpClientWire, MalformedCallerHeadersFailBeforeSending) {
+  std::shared_ptr<HttpClient> client = plainClient();
+  ASSERT_TRUE(client);
+  struct Case {
+    std::string name;
+    std::string value;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"X-Bad\r\nInjected", "1", "网络请求失败: invalid HTTP header name"},
+      {"X:Colon", "1", "网络请求失败: invalid HTTP header name"},
+      {"", "1", "网络请求失败: invalid HTTP header name"},
+      {"X-Value", "a\r\nInjected: 1", "网络请求失败: invalid HTTP header value for X-Value"},
+      {"X-Value", std::string("a\0b", 3), "网络请求失败: invalid HTTP header value for X-Value"},
+      {"X-Value", "a\x7F", "网络请求失败: invalid HTTP header value for X-Value"},
+  };
+  for (const Case& c : cases) {
+    // Port 1 on loopback: a request that got out would fail with a connect error instead.
+    Result<HttpResponse> response =
+        client->send(makeRequest("http://127.0.0.1:1/", "GET", {{c.name, c.value}}), nullptr);
+    ASSERT_FALSE(response.ok()) << c.name;
+    EXPECT_EQ(response.error(), c.error);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Through the fake service.
+
+class HttpClientService : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_.exportEnvironment();
+    Result<std::shared_ptr<HttpClient>> client = HttpClient::create();
+    ASSERT_TRUE(client.ok()) << client.error();
+    client_ = client.value();
+  }
+
+  Result<HttpResponse> get(const std::string& url, HeaderList headers = {},
+                           const CancelToken* cancel = nullptr) {
+    return client_->sendProxied(makeRequest(url, "GET", std::move(headers)), cancel);
+  }
+
+  // The last request the service saw on `path`.
+  std::optional<fake::LoggedRequest> lastRequest(const std::string& path) const {
+    std::vector<fake::LoggedRequest> requests = fake_.requests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+      if (it->path == path) return *it;
+    }
+    return std::nullopt;
+  }
+
+  FakeService fake_;
+  std::shared_ptr<HttpClient> client_;
+};
+
+TEST_F(HttpClientService, GetReturnsStatusCanonicalTextHeadersAndBody) {
+  const std::string bytes = allBytes();
+  fake_.addMedia("cdn.discordapp.com", "/attachments/1/2/photo.png", bytes, "image/png");
+  Result<HttpResponse> response = get("https://cdn.discordapp.com/attachments/1/2/photo.png");
+  ASSERT_TRUE(response.ok()) << response.error();
+  EXPECT_EQ(response->status, 200);
+  EXPECT_EQ(response->statusText, "OK");
+  EXPECT_EQ(response->header("content-type"), "image/png");
+  EXPECT_EQ(response->body, bytes);
+
+  std::optional<fake::LoggedRequest> seen = lastRequest("/attachments/1/2/photo.png");
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->host, "cdn.discordapp.com");
+  EXPECT_EQ(seen->method, "GET");
+  EXPECT_EQ(seen->headers["user-agent"], kUserAgent);
+  EXPECT_NE(seen->headers["accept-encoding"].find("gzip"), std::string::npos);
+
+  // The command over the real client gives the same answer as a record.
+  Result<json::object> record = runHttpRequestCommand(
+      *client_,
+      commandArguments("https://cdn.discordapp.com/attachments/1/2/photo.png", "get", {}, ""));
+  ASSERT_TRUE(record.ok()) << record.error();
+  EXPECT_EQ(record->at("status").to_number<int>(), 200);
+  EXPECT_EQ(record->at("bodyBase64").as_string(), base64Encode(bytes));
+}
+
+TEST_F(HttpClientService, ErrorStatusesAreResponsesWithTheirHeaders) {
+  struct Case {
+    Fault fault;
+    int status;
+    const char* statusText;
+    std::map<std::string, std::string> headers;  // expected among the answer's
+    std::vector<std::string> absent;
+  };
+  Fault notFound = makeFault(Fault::Kind::Status, "/api/v10/channels/1");
+  notFound.status = 404;
+  notFound.body = R"({"message": "Unknown Channel", "code": 10003})";
+  Fault limited = makeFault(Fault::Kind::RateLimited, "/api/v10/channels/1");
+  limited.retryAfter = "1.5";
+  limited.global = true;
+  limited.headers = {{"retry-after", "3"}};  // a second retry-after after the first
+  Fault odd = makeFault(Fault::Kind::Status, "/api/v10/channels/1");
+  odd.status = 503;
+  odd.headers = {{"x-plain", "yes"}, {"x-high", "caf\xC3\xA9"}, {"x-bell", "a\x07"}};
+  const Case cases[] = {
+      {notFound, 404, "Not Found", {{"content-type", "application/json"}}, {}},
+      {limited,
+       429,
+       "Too Many Requests",
+       {{"retry-after", "3"}, {"x-ratelimit-global", "true"}},
+       {}},
+      {odd, 503, "Service Unavailable", {{"x-plain", "yes"}}, {"x-high", "x-bell"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    fake_.clearFaults();
+    fake_.addFault(c.fault);
+    Result<HttpResponse> response = get("https://discord.com/api/v10/channels/1");
+    ASSERT_TRUE(response.ok()) << response.error();
+    EXPECT_EQ(response->status, c.status);
+    EXPECT_EQ(response->statusText, c.statusText);
+    for (const auto& [name, value] : c.headers) EXPECT_EQ(response->header(name), value) << name;
+    for (const std::string& name : c.absent) EXPECT_FALSE(response->header(name)) << name;
+    EXPECT_EQ(response->body, c.fault.body);
+  }
+}
+
+TEST_F(HttpClientService, CallerHostContentLengthAndUserAgentAreDropped) {
+  const HeaderList headers = {{"HoSt", "evil.test"},
+                              {"CONTENT-length", "99"},
+                              {"User-Agent", "curl/1"},
+                              {"X-Custom", "kept as is"},
+                              {"Authorization", "token"}};
+  struct Case {
+    const char* method;
+    const char* body;
+    std::optional<std::string> contentLength;
+  };
+  // The fake leaves an unread request body on the connection: the case with a body comes last.
+  const Case cases[] = {{"GET", "", std::nullopt}, {"get", "abc", "3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    fake_.clearLog();
+    Result<HttpResponse> response = client_->sendProxied(
+        makeRequest("https://cdn.discordapp.com/echo", c.method, headers, c.body), nullptr);
+    ASSERT_TRUE(response.ok()) << response.error();
+    std::optional<fake::LoggedRequest> seen = lastRequest("/echo");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->method, "GET");
+    EXPECT_EQ(seen->host, "cdn.discordapp.com");
+    EXPECT_EQ(seen->headers.count("content-length") ? std::optional(seen->headers["content-length"])
+                                                    : std::nullopt,
+              c.contentLength);  // the body's own length, whatever the method
+    EXPECT_EQ(seen->headers["user-agent"], kUserAgent);
+    EXPECT_EQ(seen->headers["x-custom"], "kept as is");
+    EXPECT_EQ(seen->headers["authorization"], "token");
+    EXPECT_FALSE(seen->headers.count("expect"));
+    EXPECT_FALSE(seen->headers.count("content-type"));
+  }
+}
+
+TEST_F(HttpClientService, RedirectCarriesAuthorizationOnlyToTheSameHost) {
+  struct Case {
+    const char* location;
+    const char* host;
+    bool authorization;
+  };
+  const Case cases[] = {
+      {"https://outside.test/landing", "outside.test", false},
+      {"https://cdn.discordapp.com/landing", "cdn.discordapp.com", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location);
+    fake_.addMedia(c.host, "/landing", "landed", "text/plain");
+    Fault redirect = makeFault(Fault::Kind::Redirect, "/start", "cdn.discordapp.com");
+    redirect.location = c.location;
+    fake_.addFault(redirect);
+    fake_.clearLog();
+    Result<HttpResponse> response =
+        get("https://cdn.discordapp.com/start", {{"Authorization", "secret-token"}});
+    ASSERT_TRUE(response.ok()) << response.error();
+    EXPECT_EQ(response->body, "landed");
+    EXPECT_FALSE(response->header("location"));  // the headers are the final response's
+
+    std::optional<fake::LoggedRequest> first = lastRequest("/start");
+    std::optional<fake::LoggedRequest> landed = lastRequest("/landing");
+    ASSERT_TRUE(first && landed);
+    EXPECT_EQ(first->headers["authorization"], "secret-token");
+    EXPECT_EQ(landed->host, c.host);
+    EXPECT_EQ(landed->headers.count("authorization"), c.authorization ? 1u : 0u);
+  }
+}
+
+TEST_F(HttpClientService, DroppedConnectionIsASendFailure) {
+  fake_.addFault(makeFault(Fault::Kind::Drop, "/api/v10/channels/1"));
+  Result<HttpResponse> response = get("https://discord.com/api/v10/channels/1");
+  ASSERT_FALSE(response.ok());
+  EXPECT_EQ(response.error().rfind("网络请求失败: ", 0), 0u) << response.error();
+  EXPECT_FALSE(response.failure().cancelled);
+}
+
+TEST_F(HttpClientService, CancelEndsASlowRequestEarly) {
+  Fault slow = makeFault(Fault::Kind::Slow, "/slow");
+  slow.delayMs = 1500;
+  fake_.addFault(slow);
+  fake_.addMedia("cdn.discordapp.com", "/slow", "late");
+  CancelToken cancel;
+  std::thread canceller([&cancel] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancel.cancel();
+  });
+  const auto start = Clock::now();
+  Result<HttpResponse> response = get("https://cdn.discordapp.com/slow", {}, &cancel);
+  const auto elapsed = Clock::now() - start;
+  canceller.join();
+  ASSERT_FALSE(response.ok());
+  EXPECT_TRUE(response.failure().cancelled);
+  EXPECT_EQ(response.error(), Failure::cancellation().message);
+  EXPECT_LT(elapsed, std::chrono::milliseconds(slow.delayMs));
+
+  // A token cancelled beforehand sends nothing.
+  fake_.clearLog();
+  response = get("https://cdn.discordapp.com/slow", {}, &cancel);
+  ASSERT_FALSE(response.ok());
+  EXPECT_TRUE(response.failure().cancelled);
+  EXPECT_EQ(fake_.countRequests("/slow"), 0u);
+}
+
+TEST_F(HttpClientService, DownloadWritesOnlyASuccessfulBody) {
+  testing::TempDir dir;
+  const std::string bytes = allBytes();
+  fake_.addMedia("cdn.discordapp.com", "/file.bin", bytes);
+  fake_.addMedia("cdn.discordapp.com", "/empty.bin", "");
+  fake_.addFault(makeFault(Fault::Kind::Drop, "/dropped.bin"));
+  struct Case {
+    const char* url;
+    bool proxied;
+    std::optional<int> status;           // nullopt: fails
+    std::optional<std::string> content;  // nullopt: no file
+  };
+  const Case cases[] = {
+      {"https://cdn.discordapp.com/file.bin", true, 200, bytes},
+      {"https://outside.test/file.bin", false, 404, std::nullopt},  // media are per host
+      {"https://cdn.discordapp.com/empty.bin", false, 200, ""},
+      {"https://cdn.discordapp.com/dropped.bin", false, std::nullopt, std::nullopt},
+      {"https://outside.test/file.bin", true, std::nullopt, std::nullopt},  // refused
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const std::string path = dir.path() + "/" + std::to_string(index++);
+    Result<int> status = client_->download(c.url, path, c.proxied, nullptr);
+    EXPECT_EQ(status.ok() ? std::optional<int>(status.value()) : std::nullopt, c.status)
+        << (status.ok() ? "" : status.error());
+    EXPECT_EQ(std::filesystem::exists(path), c.content.has_value());
+    if (c.content) {
+      EXPECT_EQ(testing::readFile(path), *c.content);
+    }
+  }
+}
+
+TEST(HttpClientConcurrency, FourThreadsShareOneClient) {
+  FakeService fake;
+  fake.exportEnvironment();
+  Result<std::shared_ptr<HttpClient>> created = HttpClient::create();
+  ASSERT_TRUE(created.ok()) << created.error();
+  std::shared_ptr<HttpClient> client = created.value();
+  constexpr int kThreads = 4;
+  constexpr int kRequestsPerThread = 50;
+  for (int t = 0; t < kThreads; ++t) {
+    fake.addMedia("cdn.discordapp.com", "/t" + std::to_string(t), "body of " + std::to_string(t));
+  }
+  std::atomic<int> succeeded{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const std::string path = "/t" + std::to_string(t);
+      for (int i = 0; i < kRequestsPerThread; ++i) {
+        Result<HttpResponse> response =
+            client->sendProxied(makeRequest("https://cdn.discordapp.com" + path), nullptr);
+        if (response.ok() && response->status == 200 &&
+            response->body == "body of " + std::to_string(t)) {
+          ++succeeded;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(succeeded.load(), kThreads * kRequestsPerThread);
+  EXPECT_EQ(fake.countRequests("/t"), static_cast<size_t>(kThreads * kRequestsPerThread));
+}
+
+}  // namespace
+}  // namespace quillbox
