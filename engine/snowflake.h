@@ -12,8 +12,9 @@ namespace quillbox {
 inline constexpr int64_t DISCORD_EPOCH = 1420070400000;
 
 // The snowflake of a local date-time text ("YYYY/MM/DD", "YYYY/MM/DD HH:mm",
-// "YYYY/MM/DD HH:mm:ss"; "-" may stand for "/" and "T" for the space). "0" when it does not read.
-// Instants before the service epoch are clamped to it, so they also give "0".
+// "YYYY/MM/DD HH:mm:ss"; "-" may stand for "/" and "T" for the space). "0" when it does not read
+// (also for a day not in the calendar or a time past 23:59:59). Instants before the service epoch
+// are clamped to it, so they also give "0"; instants past the 42 time bits give the largest one.
 std::string dateToSnowflake(std::string_view text);
 
 // Milliseconds since 1970 of a snowflake; 0 for anything but a non-empty run of decimal digits.

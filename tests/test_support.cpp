@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,6 +68,7 @@ ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value) : name_
   } else {
     unsetenv(name_.c_str());
   }
+  tzset();  // local-time functions read TZ only through tzset
 }
 
 ScopedEnv::~ScopedEnv() {
@@ -75,6 +77,7 @@ ScopedEnv::~ScopedEnv() {
   } else {
     unsetenv(name_.c_str());
   }
+  tzset();
 }
 
 std::string readFile(const std::string& path) {
