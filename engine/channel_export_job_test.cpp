@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -478,6 +479,51 @@ TEST_F(ChannelExportJobTest, ReportsProgressAsTheShareOfTheRange) {
               }).ok());
   ASSERT_EQ(fractions.size(), 3u);
   for (size_t i = 0; i < fractions.size(); ++i) EXPECT_NEAR(fractions[i], 0.002 * (i + 1), 1e-12);
+}
+
+}  // namespace
+}  // namespace quillbox
+
+namespace quillbox {
+namespace {
+
+// Several jobs at once on their own threads, sharing the registry's client of their token: each
+// writes its own channel completely, in order.
+TEST_F(ChannelExportJobTest, ConcurrencyJobsShareTheClientOfTheirToken) {
+  constexpr int kChannels = 4;
+  for (int c = 0; c < kChannels; ++c) {
+    std::string id = std::to_string(200 + c);
+    service_.addChannel({{"id", id}, {"type", 0}, {"name", "c" + id}, {"guild_id", "1"}});
+    for (int i = 0; i < 120; ++i) {
+      service_.addMessage(id, message(kJan1 + 1000 + i * 1000 + c, fmt::format("{}-{}", id, i)));
+    }
+  }
+  TempDir dir;
+  std::vector<Result<JobOutput>> results(kChannels, Failure{"not run"});
+  std::vector<std::thread> threads;
+  for (int c = 0; c < kChannels; ++c) {
+    threads.emplace_back([&, c] {
+      auto p = parameters(kJson);
+      p.channel_id = std::to_string(200 + c);
+      TempFileSink sink(dir.path());
+      results[c] = run(p, sink);
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(registry_->size(), 1u);
+  for (int c = 0; c < kChannels; ++c) {
+    ASSERT_TRUE(results[c].ok()) << results[c].error();
+    EXPECT_EQ(results[c]->totalMessages, 120);
+    std::string out = testing::readFile(results[c]->parts.front().path);
+    std::string id = std::to_string(200 + c);
+    size_t previous = 0;
+    for (int i = 0; i < 120; ++i) {
+      size_t at = out.find(fmt::format(" {}-{}\n", id, i));
+      ASSERT_NE(at, std::string::npos) << id << "-" << i;
+      EXPECT_GE(at, previous);
+      previous = at;
+    }
+  }
 }
 
 }  // namespace
