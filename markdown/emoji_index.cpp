@@ -1,0 +1,206 @@
+#include "markdown/emoji_index.h"
+
+#include <unicode/uchar.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <unordered_map>
+
+#include "markdown/emoji_data.h"
+
+namespace quillbox::markdown {
+namespace {
+
+struct EmojiTables {
+  std::unordered_map<std::string_view, std::string_view> nameBySequence;
+  std::unordered_map<std::string_view, std::string_view> sequenceByName;
+
+  EmojiTables() {
+    nameBySequence.reserve(kEmojiPairCount);
+    sequenceByName.reserve(kEmojiPairCount);
+    for (size_t i = 0; i < kEmojiPairCount; ++i) {
+      nameBySequence.emplace(kEmojiPairs[i].sequence, kEmojiPairs[i].shortName);
+      sequenceByName.emplace(kEmojiPairs[i].shortName, kEmojiPairs[i].sequence);
+    }
+  }
+};
+
+const EmojiTables& tables() {
+  static const EmojiTables instance;
+  return instance;
+}
+
+constexpr UChar32 kZeroWidthJoiner = 0x200D;
+constexpr UChar32 kVariationSelector16 = 0xFE0F;
+constexpr UChar32 kCombiningKeycap = 0x20E3;
+
+bool isRegionalIndicator(UChar32 c) {
+  return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+bool isSkinToneModifier(UChar32 c) {
+  return c >= 0x1F3FB && c <= 0x1F3FF;
+}
+bool isTag(UChar32 c) {
+  return c >= 0xE0020 && c <= 0xE007F;
+}
+
+// What the scanner knows of the RGI set: the code points that can begin a sequence and the
+// longest sequence in code points. ICU answers the membership of each candidate itself.
+struct RgiShape {
+  icu::UnicodeSet starters;
+  int maxLength = 1;
+
+  RgiShape() {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeSet rgi(u"[:RGI_Emoji:]", status);
+    if (U_FAILURE(status)) return;  // no emoji data: nothing is an emoji
+    icu::UnicodeSetIterator it(rgi);
+    while (it.next()) {
+      if (it.isString()) {
+        const icu::UnicodeString& s = it.getString();
+        starters.add(s.char32At(0));
+        maxLength = std::max(maxLength, s.countChar32());
+      } else {
+        starters.add(it.getCodepoint(), it.getCodepointEnd());
+      }
+    }
+    starters.freeze();
+  }
+};
+
+const RgiShape& rgiShape() {
+  static const RgiShape instance;
+  return instance;
+}
+
+// Whether `next` may follow the code points so far inside one emoji sequence (a cheap filter;
+// ICU decides).
+bool mayContinue(const RgiShape& shape, UChar32 first, UChar32 previous, int count, UChar32 next) {
+  if (next == kVariationSelector16 || next == kCombiningKeycap || next == kZeroWidthJoiner ||
+      isSkinToneModifier(next) || isTag(next)) {
+    return true;
+  }
+  if (previous == kZeroWidthJoiner) return shape.starters.contains(next);
+  return count == 1 && isRegionalIndicator(first) && isRegionalIndicator(next);
+}
+
+}  // namespace
+
+std::optional<std::string_view> emojiShortName(std::string_view sequence) {
+  const auto& map = tables().nameBySequence;
+  auto it = map.find(sequence);
+  if (it == map.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string_view> emojiSequence(std::string_view shortName) {
+  const auto& map = tables().sequenceByName;
+  auto it = map.find(shortName);
+  if (it == map.end()) return std::nullopt;
+  return it->second;
+}
+
+size_t emojiIndexSize() {
+  return kEmojiPairCount;
+}
+
+size_t rgiEmojiLengthAt(std::string_view text, size_t position) {
+  const RgiShape& shape = rgiShape();
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  auto offset = static_cast<int32_t>(position);
+  if (offset >= length) return 0;
+
+  UChar32 first;
+  U8_NEXT_OR_FFFD(bytes, offset, length, first);
+  if (!shape.starters.contains(first)) return 0;
+
+  // Candidate code points and, for each prefix, its end in bytes and its length in UTF-16.
+  constexpr int kMaxCandidate = 16;
+  std::array<UChar, 2 * kMaxCandidate> utf16{};
+  std::array<int32_t, kMaxCandidate> byteEnds{};
+  std::array<int32_t, kMaxCandidate> utf16Ends{};
+  int32_t utf16Length = 0;
+  U16_APPEND_UNSAFE(utf16.data(), utf16Length, first);
+  byteEnds[0] = offset;
+  utf16Ends[0] = utf16Length;
+  int count = 1;
+  UChar32 previous = first;
+  const int limit = std::min(shape.maxLength, kMaxCandidate);
+  while (count < limit && offset < length) {
+    int32_t next = offset;
+    UChar32 c;
+    U8_NEXT_OR_FFFD(bytes, next, length, c);
+    if (!mayContinue(shape, first, previous, count, c)) break;
+    U16_APPEND_UNSAFE(utf16.data(), utf16Length, c);
+    offset = next;
+    byteEnds[count] = offset;
+    utf16Ends[count] = utf16Length;
+    previous = c;
+    ++count;
+  }
+  // No single ASCII character is an emoji; the keycaps that begin with one have three.
+  const int shortest = first < 0x80 ? 2 : 1;
+  for (int n = count; n >= shortest; --n) {
+    if (u_stringHasBinaryProperty(utf16.data(), utf16Ends[n - 1], UCHAR_RGI_EMOJI)) {
+      return static_cast<size_t>(byteEnds[n - 1]) - position;
+    }
+  }
+  return 0;
+}
+
+std::optional<EmojiSpan> findRgiEmoji(std::string_view text, size_t from) {
+  size_t i = from;
+  while (i < text.size()) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      // Among ASCII characters only "#", "*" and digits begin a sequence (a keycap).
+      if (byte == '#' || byte == '*' || (byte >= '0' && byte <= '9')) {
+        if (size_t n = rgiEmojiLengthAt(text, i)) return EmojiSpan{i, n};
+      }
+      ++i;
+      continue;
+    }
+    if (size_t n = rgiEmojiLengthAt(text, i)) return EmojiSpan{i, n};
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return std::nullopt;
+}
+
+std::string twemojiUrl(std::string_view sequence) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(sequence.data());
+  const auto length = static_cast<int32_t>(sequence.size());
+  bool hasJoiner = sequence.find("\xE2\x80\x8D") != std::string_view::npos;
+  std::string id;
+  for (int32_t offset = 0; offset < length;) {
+    UChar32 c;
+    U8_NEXT_OR_FFFD(bytes, offset, length, c);
+    if (c == kVariationSelector16 && !hasJoiner) continue;
+    char hex[16];
+    int n = snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(c));
+    if (!id.empty()) id += '-';
+    id.append(hex, static_cast<size_t>(n));
+  }
+  std::string url(kTwemojiBase);
+  url += "/gh/twitter/twemoji@latest/assets/svg/";
+  url += id;
+  url += ".svg";
+  return url;
+}
+
+std::string customEmojiUrl(std::string_view id, bool isAnimated) {
+  std::string url(kCdnBase);
+  url += "/emojis/";
+  url += id;
+  url += isAnimated ? ".gif" : ".png";
+  return url;
+}
+
+}  // namespace quillbox::markdown
