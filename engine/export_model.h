@@ -79,6 +79,8 @@ struct ExportRequest {
   ExportScope scope;
   // Progress: percent 0-100 and a label naming the channel. May be called from worker threads.
   std::function<void(double percent, const std::string& label)> onProgress;
+  // Messages written so far over all channels. May be called from worker threads.
+  std::function<void(int64_t total)> onMessagesWritten;
 };
 
 // What the runner hands to one channel export job.
@@ -175,6 +177,7 @@ struct ExportResult {
   std::vector<ChannelExportResult> results;   // in the order the channels finished
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
+  bool cancelled = false;  // the run was cancelled; channels not finished wrote nothing
 };
 
 }  // namespace quillbox

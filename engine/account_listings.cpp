@@ -1,0 +1,179 @@
+#include "engine/account_listings.h"
+
+#include <fmt/format.h>
+
+#include <unordered_map>
+#include <utility>
+
+#include "engine/channel_records.h"
+#include "engine/image_urls.h"
+#include "engine/kinds.h"
+#include "engine/listing_requests.h"
+
+namespace quillbox {
+namespace {
+
+constexpr int kListingImageSize = 128;
+
+std::string_view trimBlank(std::string_view text) {
+  constexpr std::string_view kBlank = " \t\r\n\f\v";
+  const size_t first = text.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
+GuildEntry guildEntryFromRecord(const boost::json::object& record) {
+  GuildEntry guild;
+  guild.id = record::id(record, "id").value_or("");
+  guild.name = std::string(record::text(record, "name"));
+  if (const std::string_view icon = record::text(record, "icon"); !icon.empty()) {
+    guild.iconUrl = guildIconUrl(guild.id, icon, kListingImageSize);
+  }
+  return guild;
+}
+
+}  // namespace
+
+ConnectedUser connectedUserFromRecord(const boost::json::object& record) {
+  ConnectedUser user;
+  user.id = record::id(record, "id").value_or("");
+  user.username = std::string(record::text(record, "username"));
+  if (const boost::json::value* name = record.if_contains("global_name");
+      name != nullptr && name->is_string()) {
+    user.globalName = std::string(name->get_string());
+  }
+  if (const std::string_view tag = record::text(record, "discriminator"); !tag.empty()) {
+    user.discriminator = std::string(tag);
+  }
+  if (const std::string_view avatar = record::text(record, "avatar"); !avatar.empty()) {
+    user.avatarUrl = fmt::format("{}/avatars/{}/{}.{}?size={}", kCdnBase, user.id, avatar,
+                                 imageExtension(avatar), kListingImageSize);
+  }
+  return user;
+}
+
+std::string accountName(const ConnectedUser& user) {
+  return user.globalName && !user.globalName->empty() ? *user.globalName : user.username;
+}
+
+Result<ConnectedUser> fetchMe(RequestFunction& request, const std::string& token,
+                              const CancelToken* cancel) {
+  Result<boost::json::value> body = apiGet(request, "/users/@me", token, cancel);
+  if (!body.ok()) return body.failure();
+  return connectedUserFromRecord(body->is_object() ? body->get_object() : boost::json::object{});
+}
+
+Result<AccountListings> loadAccountListings(RequestFunction& request, const std::string& token,
+                                            const ConnectedCallback& onConnected,
+                                            const CancelToken* cancel) {
+  Result<ConnectedUser> user = fetchMe(request, token, cancel);
+  if (!user.ok()) return user.failure();
+  AccountListings listings;
+  listings.user = std::move(user.value());
+  listings.accountName = accountName(listings.user);
+  listings.accountTag = listings.user.discriminator;
+  if (onConnected) onConnected(listings.user);
+
+  Result<boost::json::array> guilds = fetchGuilds(request, token, cancel);
+  if (!guilds.ok()) return guilds.failure();
+  for (const boost::json::value& value : *guilds) {
+    if (value.is_object()) listings.guilds.push_back(guildEntryFromRecord(value.get_object()));
+  }
+
+  for (const GuildEntry& guild : listings.guilds) {
+    Result<boost::json::array> channels = fetchGuildChannels(request, token, guild.id, cancel);
+    if (!channels.ok()) {
+      if (channels.failure().cancelled) return channels.failure();
+      continue;  // a server whose channels cannot be listed has none
+    }
+    for (const boost::json::value& value : *channels) {
+      if (!value.is_object()) continue;
+      ChannelEntry entry = channelEntryFromRecord(value.get_object());
+      entry.guildId = guild.id;
+      entry.guildName = guild.name;
+      listings.channels.push_back(std::move(entry));
+    }
+  }
+  std::unordered_map<std::string, std::string> names;
+  for (const ChannelEntry& channel : listings.channels) names.emplace(channel.id, channel.name);
+  for (ChannelEntry& channel : listings.channels) {
+    if (!channel.parentId) continue;
+    if (auto parent = names.find(*channel.parentId); parent != names.end()) {
+      channel.parentName = parent->second;
+    }
+  }
+
+  Result<boost::json::array> direct = fetchDirectChannels(request, token, cancel);
+  if (!direct.ok() && direct.failure().cancelled) return direct.failure();
+  if (direct.ok()) {
+    for (const boost::json::value& value : *direct) {
+      if (!value.is_object()) continue;
+      const boost::json::object& record = value.get_object();
+      ChannelEntry entry;
+      entry.id = record::id(record, "id").value_or("");
+      entry.name = directConversationName(record);
+      entry.type = static_cast<int>(record::integer(record, "type").value_or(DirectText));
+      entry.position = 0;
+      listings.channels.push_back(std::move(entry));  // guild "0", "Direct Messages"
+    }
+  }
+  return listings;
+}
+
+AccountSession::AccountSession(RequestFunction& request, ApiClientRegistry& clients)
+    : request_(request), clients_(clients) {}
+
+Result<AccountListings> AccountSession::connect(std::string_view token, TokenKind kind,
+                                                const ConnectedCallback& onConnected,
+                                                const CancelToken* cancel) {
+  std::lock_guard<std::mutex> operation(operation_);
+  const std::string trimmed(trimBlank(token));
+  if (trimmed.empty()) return Failure{kEmptyTokenMessage};
+  {
+    std::lock_guard<std::mutex> state(state_);
+    if (!token_.empty() && token_ != trimmed) clients_.clearForToken(token_);
+    connected_ = false;
+  }
+  Result<AccountListings> listings = loadAccountListings(
+      request_, trimmed,
+      [&](const ConnectedUser& user) {
+        {
+          std::lock_guard<std::mutex> state(state_);
+          token_ = trimmed;
+          kind_ = kind;
+          connected_ = true;
+        }
+        if (onConnected) onConnected(user);
+      },
+      cancel);
+  if (!listings.ok()) {
+    std::lock_guard<std::mutex> state(state_);
+    connected_ = false;
+  }
+  return listings;
+}
+
+void AccountSession::disconnect() {
+  std::lock_guard<std::mutex> operation(operation_);
+  std::lock_guard<std::mutex> state(state_);
+  if (!token_.empty()) clients_.clearForToken(token_);
+  token_.clear();
+  connected_ = false;
+}
+
+std::string AccountSession::token() const {
+  std::lock_guard<std::mutex> state(state_);
+  return token_;
+}
+
+TokenKind AccountSession::tokenKind() const {
+  std::lock_guard<std::mutex> state(state_);
+  return kind_;
+}
+
+bool AccountSession::connected() const {
+  std::lock_guard<std::mutex> state(state_);
+  return connected_;
+}
+
+}  // namespace quillbox

@@ -1,0 +1,50 @@
+// The export runner: carries out one export request from start to end. It turns the scope, the
+// ticked channels and the typed ids into the list of channels, adds threads when asked, checks the
+// output path against the number of channels, then exports the channels with at most the parallel
+// limit running at once on worker threads, each through the channel export job, and collects the
+// written paths, message counts, warnings and errors.
+//
+// Thread-safety: runExport blocks its caller until every worker has stopped. The request's
+// onProgress is called from worker threads (one call at a time). Cancelling the token stops every
+// running channel at its next request or wait (its files are removed) and starts no new channel;
+// channels already finished keep their files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/api_client.h"
+#include "engine/cancellation.h"
+#include "engine/contracts.h"
+#include "engine/export_model.h"
+#include "engine/http_client.h"
+
+namespace quillbox {
+
+// What a run reaches outside itself. The references must outlive the run.
+struct RunnerServices {
+  std::shared_ptr<HttpClient> http;  // media downloads
+  RequestFunction& request;          // direct requests (lookups, typed ids)
+  ApiClientRegistry& clients;        // the shared rate-limited clients
+  FormatWriterFactory writers;
+  const FilterLanguage* filterLanguage = nullptr;
+  const MessageHelpers* helpers = nullptr;
+};
+
+ExportResult runExport(const ExportRequest& request, const RunnerServices& services,
+                       const CancelToken* cancel = nullptr);
+
+// The channels of a scope: see ExportScope. The caller's lists are not changed.
+std::vector<ChannelEntry> resolveScopeChannels(const ExportScope& scope,
+                                               const std::vector<ChannelEntry>& allChannels,
+                                               const std::vector<ChannelEntry>& selected);
+
+// The ids of 15 to 25 digits in a text split at whitespace, "," and ";"; each once, in order.
+std::vector<std::string> parseIdList(std::string_view text);
+
+// A number, or a text read as one, rounded down and clamped to 1-16; 1 when it does not read.
+int normalizeParallelLimit(std::string_view value);
+
+}  // namespace quillbox

@@ -1,0 +1,136 @@
+// Output paths: how the one output path of an export (a folder, a file, or a template with
+// placeholders) becomes, for each channel, the place where its files are written. Placeholder
+// expansion, the folder-or-file test, the default file name in a folder, part numbering, the
+// check that channels cannot overwrite one another, and the path helpers of the folder picker.
+//
+// Both "/" and "\" count as separators when a path is taken apart; joins use "/". The extension
+// of a path is the text from its last "." when that "." comes after the last separator.
+//
+// Safety: every value taken from outside (server, category and channel names and ids, dates)
+// passes through escapeFileName, which leaves no separator in it and cannot yield "." or "..",
+// so a name never moves a path out of the folder the user chose. Only the user's own template
+// text can.
+//
+// Thread-safety: every function is a pure function of its arguments, except that
+// resolveOutputFile calls the folder test and makePathContext reads the clock and the time zone.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/export_model.h"
+#include "engine/result.h"
+
+namespace quillbox {
+
+// The values of the placeholders for one channel.
+struct PathContext {
+  std::string guildId;
+  std::string guildName;
+  std::string channelId;
+  std::string channelName;
+  std::optional<std::string> parentId;    // the category (or a thread's channel); none without
+  std::optional<std::string> parentName;  // none without a parent
+  std::optional<int> position;            // "%p"; "0" when none
+  std::optional<int> parentPosition;      // "%P"; "0" when none
+  std::string after;                      // range start with "-" for "/"; "" when none
+  std::string before;                     // range end with "-" for "/"; "" when none
+  std::string today;                      // "%d": the local date YYYY-MM-DD
+};
+
+// The context of `channel` for the range texts `after` and `before` (as the user gave them,
+// "/" is replaced by "-"). The parent's position is looked up in `listings` (every loaded channel)
+// by the parent id; none when it is not there. `today` is the clock's local date (TZ).
+PathContext makePathContext(const ChannelEntry& channel, std::string_view after,
+                            std::string_view before, const std::vector<ChannelEntry>& listings,
+                            const Clock& clock = Clock::system());
+
+// "" stays "". Otherwise U+0000-U+001F and / \ : * ? " < > | become "_", then any run of dots and
+// white space at the end is removed (so "..", "notes..." and " . " lose their dots).
+std::string escapeFileName(std::string_view text);
+
+// Expands the placeholders of `pattern`: %g server id, %G server name, %t category id, %T category
+// name, %c channel id, %C channel name, %p channel position, %P category position, %a range start,
+// %b range end, %d today, %% a literal "%". Each "%" with a character after it forms one
+// placeholder, scanned left to right; an unknown one, and a "%" at the end, stay as they are.
+// Every value except "%%" passes through escapeFileName; the pattern's own text never does.
+std::string formatPath(std::string_view pattern, const PathContext& context);
+
+// "{server}[ - {category}] - {channel} [{id}][ (range)].{ext}" through escapeFileName (an empty
+// category counts as none). The range
+// is " ({after} to {before})", " (after {after})" or " (before {before})" as the texts are given
+// (non-empty ones count). `formatName` is a format name such as "JSON"; an unknown one gives no
+// extension.
+std::string defaultOutputFileName(std::string_view guildName,
+                                  const std::optional<std::string>& parentName,
+                                  std::string_view channelName, std::string_view channelId,
+                                  std::string_view formatName, std::string_view after,
+                                  std::string_view before);
+
+// Whether `path` is an existing folder. A test that cannot tell answers false.
+using FolderTest = std::function<bool(const std::string& path)>;
+
+// The folder test of the local file system.
+bool isExistingFolder(const std::string& path);
+
+struct ResolvedOutput {
+  std::string path;
+  bool isFolder = false;  // the output path denotes a folder
+};
+
+// The output of one channel. The output path is expanded with formatPath; it denotes a folder
+// when it has no extension as typed, or the expansion ends with a separator, or (asked only when
+// it has an extension) the expansion is an existing folder. A folder gives the expansion without
+// trailing separators, "/" and the default file name; anything else gives the expansion itself.
+// An exception from `folderTest` counts as false. An empty output path gives "/" + the default
+// name (validateOutputPath accepts it only for a single channel).
+ResolvedOutput resolveOutputFile(std::string_view outputPath, std::string_view formatName,
+                                 const PathContext& context,
+                                 const FolderTest& folderTest = isExistingFolder);
+
+// When `jobFileName` ends in a part number before its extension (optional spaces, "[part N]",
+// then an optional extension without dots) and `target` has an extension: target's stem,
+// " [part N]" and target's extension. Otherwise `target` unchanged.
+std::string insertPartIndex(std::string_view target, std::string_view jobFileName);
+
+// The folder where the files of a resolved output go: the directory part of its path ("/" when
+// that separator is the first character; "" when there is none).
+std::string outputFolder(const ResolvedOutput& resolved);
+
+// Where part `index` (from 1) of `count` parts, named `jobFileName` by the channel job, is
+// written. Folder: the output folder, "/" and the job's file name. File: the resolved path for a
+// single output, else insertPartIndex of it. Fits TempFileSink::Placement.
+std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count,
+                            std::string_view jobFileName);
+
+// The exact messages of validateOutputPath.
+inline constexpr std::string_view kOutputPathMissing = "请先设置输出路径。";
+inline constexpr std::string_view kOutputPathOverwrites =
+    "多频道导出时，输出路径必须是目录或包含 %C 等频道变量，否则各频道会互相覆盖。";
+
+// Checks the output path before an export of `channelCount` channels: one channel or none is
+// always ok; else an empty (trimmed) path fails with kOutputPathMissing; a path with "%", ending
+// in a separator or without extension is ok; anything else fails with kOutputPathOverwrites.
+// ("%" passes even where it does not vary per channel, as in "%d".)
+Status validateOutputPath(std::string_view outputPath, size_t channelCount);
+
+// --- Helpers of the folder picker ---
+
+// True when the path has no extension.
+bool hasNoExtension(std::string_view path);
+// True when the last character is "/" or "\".
+bool endsWithSeparator(std::string_view path);
+// The text before the last separator; "" when there is none; the separator itself when it is the
+// first character.
+std::string getDirectoryPart(std::string_view path);
+// Trimmed; "" stays ""; a lone "/" or "\" stays; otherwise trailing separators are removed.
+std::string normalizePickedPath(std::string_view picked);
+// Where the picker opens: "" for ""; for a path without extension or ending in a separator, the
+// path without trailing separators; otherwise its directory part.
+std::string browseStartDir(std::string_view currentPath);
+
+}  // namespace quillbox

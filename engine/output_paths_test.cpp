@@ -1,0 +1,313 @@
+#include "engine/output_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
+#include "tests/test_support.h"
+
+namespace quillbox {
+namespace {
+
+// Channel general (id 123, position 4) of Guild A (id 9) in category Text (id 50).
+PathContext generalContext() {
+  PathContext context;
+  context.guildId = "9";
+  context.guildName = "Guild A";
+  context.channelId = "123";
+  context.channelName = "general";
+  context.parentId = "50";
+  context.parentName = "Text";
+  context.position = 4;
+  context.parentPosition = 2;
+  context.after = "2024-01-31 00:00:00";
+  context.before = "2024-02-01 12:30:00";
+  context.today = "2024-03-05";
+  return context;
+}
+
+TEST(OutputPaths, EscapesFileNames) {
+  struct Case {
+    const char* text;
+    const char* escaped;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"general", "general"},
+      {"a/b:c", "a_b_c"},
+      {R"(\*?"<>|)", "_______"},
+      {"tab\there\x01", "tab_here_"},
+      {"notes...", "notes"},
+      {"trail. . ", "trail"},
+      {"wide\u3000", "wide"},
+      {"..", ""},
+      {"../x", ".._x"},
+      {"..\\..\\x", ".._.._x"},
+      {".hidden", ".hidden"},
+      {"名前", "名前"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(escapeFileName(c.text), c.escaped) << c.text;
+}
+
+TEST(OutputPaths, ExpandsPlaceholders) {
+  PathContext general = generalContext();
+  PathContext bare = general;
+  bare.parentId.reset();
+  bare.parentName.reset();
+  bare.position.reset();
+  bare.parentPosition.reset();
+  PathContext hostile = general;
+  hostile.channelName = "a/b:c";
+  hostile.guildName = "notes...";
+  struct Case {
+    const char* pattern;
+    const PathContext& context;
+    const char* expanded;
+  };
+  const Case cases[] = {
+      {"%g|%G|%t|%T|%c|%C", general, "9|Guild A|50|Text|123|general"},
+      {"%p-%P", general, "4-2"},
+      {"%p-%P", bare, "0-0"},
+      {"%a ~ %b", general, "2024-01-31 00_00_00 ~ 2024-02-01 12_30_00"},
+      {"%d", general, "2024-03-05"},
+      {"/x/%G/%C.html", general, "/x/Guild A/general.html"},
+      {"100%% done", general, "100% done"},
+      {"%%C", general, "%C"},
+      {"%x and %", general, "%x and %"},
+      {"%T - %C", bare, " - general"},
+      {"%t/%C", bare, "/general"},
+      {"%C.txt", hostile, "a_b_c.txt"},
+      {"%G", hostile, "notes"},
+      {"a:b/%C", hostile, "a:b/a_b_c"},  // the pattern's own text is kept
+  };
+  for (const Case& c : cases) EXPECT_EQ(formatPath(c.pattern, c.context), c.expanded) << c.pattern;
+}
+
+TEST(OutputPaths, BuildsTheContextFromTheListings) {
+  testing::ScopedEnv tz("TZ", "UTC");
+  testing::FakeClock clock(1709596800000);  // 2024-03-05T00:00:00Z
+  ChannelEntry category;
+  category.id = "50";
+  category.position = 7;
+  ChannelEntry general;
+  general.id = "123";
+  general.name = "general";
+  general.parentId = "50";
+  general.parentName = "Text";
+  general.position = 3;
+  general.guildId = "9";
+  general.guildName = "Guild A";
+  ChannelEntry orphan = general;
+  orphan.parentId = "51";
+
+  PathContext context =
+      makePathContext(general, "2024/01/31 00:00:00", "", {category, general}, clock);
+  EXPECT_EQ(formatPath("%g %G %t %T %c %C %p %P [%a] [%b] %d", context),
+            "9 Guild A 50 Text 123 general 3 7 [2024-01-31 00_00_00] [] 2024-03-05");
+  EXPECT_EQ(formatPath("%P", makePathContext(orphan, "", "", {category}, clock)), "0");
+}
+
+TEST(OutputPaths, NamesDefaultFiles) {
+  struct Case {
+    std::optional<std::string> parent;
+    const char* channel;
+    const char* format;
+    const char* after;
+    const char* before;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"Text", "general", "HTML (Dark)", "2024-01-01 00:00:00", "2024-02-01 00:00:00",
+       "Guild A - Text - general [123] (2024-01-01 00_00_00 to 2024-02-01 00_00_00).html"},
+      {std::nullopt, "general", "JSON", "2024-01-01 00:00:00", "",
+       "Guild A - general [123] (after 2024-01-01 00_00_00).json"},
+      {std::nullopt, "general", "CSV", "", "2024-02-01 00:00:00",
+       "Guild A - general [123] (before 2024-02-01 00_00_00).csv"},
+      {"", "a/b", "Text", "", "", "Guild A - a_b [123].txt"},
+      {std::nullopt, "..", "HTML (Light)", "", "", "Guild A - .. [123].html"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(
+        defaultOutputFileName("Guild A", c.parent, c.channel, "123", c.format, c.after, c.before),
+        c.name);
+  }
+}
+
+TEST(OutputPaths, ResolvesFoldersAndFiles) {
+  const std::set<std::string> folders = {"/exports/archive.2024"};
+  FolderTest fakeFolders = [&](const std::string& path) { return folders.contains(path); };
+  FolderTest failing = [](const std::string&) -> bool { throw std::runtime_error("no command"); };
+  PathContext context = generalContext();
+  context.after.clear();
+  context.before.clear();
+  const std::string name = "Guild A - Text - general [123].html";
+  struct Case {
+    const char* outputPath;
+    const FolderTest& test;
+    std::string path;
+    bool isFolder;
+  };
+  const Case cases[] = {
+      {"/exports/archive.2024", fakeFolders, "/exports/archive.2024/" + name, true},
+      {"/exports/archive.2025", fakeFolders, "/exports/archive.2025", false},
+      {"/exports/archive.2024", failing, "/exports/archive.2024", false},
+      {"/exports", fakeFolders, "/exports/" + name, true},
+      {"/exports/", fakeFolders, "/exports/" + name, true},
+      {"C:\\exports\\\\", fakeFolders, "C:\\exports/" + name, true},
+      {"/exports/%G/%C/", fakeFolders, "/exports/Guild A/general/" + name, true},
+      {"/exports/%G/%C.html", fakeFolders, "/exports/Guild A/general.html", false},
+      {"/exports/v1.0/%C", fakeFolders, "/exports/v1.0/general/" + name, true},
+      {"/exports/%C.x/", fakeFolders, "/exports/general.x/" + name, true},
+      {"", fakeFolders, "/" + name, true},
+  };
+  for (const Case& c : cases) {
+    ResolvedOutput resolved = resolveOutputFile(c.outputPath, "HTML (Dark)", context, c.test);
+    EXPECT_EQ(resolved.path, c.path) << c.outputPath;
+    EXPECT_EQ(resolved.isFolder, c.isFolder) << c.outputPath;
+  }
+}
+
+TEST(OutputPaths, AsksTheDiskWhetherAFolderExists) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.path() + "/archive.2024");
+  PathContext context = generalContext();
+  EXPECT_TRUE(resolveOutputFile(dir.path() + "/archive.2024", "Text", context).isFolder);
+  EXPECT_FALSE(resolveOutputFile(dir.path() + "/archive.2025", "Text", context).isFolder);
+  EXPECT_FALSE(isExistingFolder(dir.path() + "/archive.2024/missing"));
+}
+
+TEST(OutputPaths, KeepsOutsideNamesInsideTheChosenFolder) {
+  const char* names[] = {"..",          "../..", "../x", "a/b",      "..\\..\\x",
+                         "/etc/passwd", ".",     " .. ", "x/../../y"};
+  const char* patterns[] = {"/exports", "/exports/%G/%C/", "/exports/%G%C/%T.json",
+                            "/exports/%C/%C.json"};
+  FolderTest noFolders = [](const std::string&) { return false; };
+  for (const char* name : names) {
+    PathContext context = generalContext();
+    context.parentName = name;
+    context.guildName = context.channelName = name;
+    for (const char* pattern : patterns) {
+      std::string path = resolveOutputFile(pattern, "JSON", context, noFolders).path;
+      ASSERT_TRUE(path.starts_with("/exports/")) << path;
+      // Split what follows the folder at both kinds of separator: no part may climb out.
+      std::string rest = path.substr(9);
+      size_t start = 0;
+      while (start <= rest.size()) {
+        size_t end = rest.find_first_of("/\\", start);
+        if (end == std::string::npos) end = rest.size();
+        std::string part = rest.substr(start, end - start);
+        EXPECT_TRUE(part != ".." && part != ".") << name << " in " << pattern << ": " << path;
+        start = end + 1;
+      }
+    }
+  }
+}
+
+TEST(OutputPaths, PlacesPartsAndFiles) {
+  PathContext context = generalContext();
+  FolderTest noFolders = [](const std::string&) { return false; };
+  const char* part2 = "Guild A - general [123] [part 2].html";
+  ResolvedOutput file = resolveOutputFile("/exports/%G/%C.html", "HTML (Dark)", context, noFolders);
+  EXPECT_EQ(placeOutputFile(file, 2, 3, part2), "/exports/Guild A/general [part 2].html");
+  EXPECT_EQ(placeOutputFile(file, 1, 1, "Guild A - general [123].html"),
+            "/exports/Guild A/general.html");
+  EXPECT_EQ(outputFolder(file), "/exports/Guild A");
+
+  ResolvedOutput folder = resolveOutputFile("/exports", "HTML (Dark)", context, noFolders);
+  EXPECT_EQ(outputFolder(folder), "/exports");
+  EXPECT_EQ(placeOutputFile(folder, 2, 3, part2), std::string("/exports/") + part2);
+  ResolvedOutput root = resolveOutputFile("/", "HTML (Dark)", context, noFolders);
+  EXPECT_EQ(placeOutputFile(root, 1, 1, "a.html"), "/a.html");
+}
+
+TEST(OutputPaths, InsertsPartIndexes) {
+  struct Case {
+    const char* target;
+    const char* jobFileName;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"/x/out.json", "Guild - c [1] [part 3].json", "/x/out [part 3].json"},
+      {"/x/out.json", "Guild - c [1][part 12]", "/x/out [part 12].json"},
+      {"/x/out.tar.gz", "n  [part 2].html", "/x/out.tar [part 2].gz"},
+      {"/x/out", "Guild - c [1] [part 3].json", "/x/out"},
+      {"/x.d/out", "c [part 3].json", "/x.d/out"},
+      {"/x/out.json", "Guild - c [1].json", "/x/out.json"},
+      {"/x/out.json", "c [part 3].tar.gz", "/x/out.json"},
+      {"/x/out.json", "c [part x].json", "/x/out.json"},
+      {"/x/out.json", "c [part ].json", "/x/out.json"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(insertPartIndex(c.target, c.jobFileName), c.result)
+        << c.target << " " << c.jobFileName;
+  }
+}
+
+TEST(OutputPaths, ValidatesTheOutputPath) {
+  const std::string overwrites(kOutputPathOverwrites);
+  EXPECT_EQ(overwrites,
+            "多频道导出时，输出路径必须是目录或包含 %C 等频道变量，否则各频道会互相覆盖。");
+  EXPECT_EQ(kOutputPathMissing, "请先设置输出路径。");
+  struct Case {
+    const char* path;
+    size_t channels;
+    const char* error;  // "" for ok
+  };
+  const Case cases[] = {
+      {"/x/out.html", 2, kOutputPathOverwrites.data()},
+      {"C:\\x\\out.html", 5, kOutputPathOverwrites.data()},
+      {"/x/out", 2, ""},
+      {"/x/out/", 2, ""},
+      {"C:\\x\\out.d\\", 2, ""},
+      {"/x/%C.html", 2, ""},
+      {"/x/%d.html", 2, ""},
+      {"/x.d/out", 2, ""},
+      {"", 2, kOutputPathMissing.data()},
+      {" \t ", 3, kOutputPathMissing.data()},
+      {"", 1, ""},
+      {"/x/out.html", 1, ""},
+      {"/x/out.html", 0, ""},
+  };
+  for (const Case& c : cases) {
+    Status status = validateOutputPath(c.path, c.channels);
+    EXPECT_EQ(status.ok() ? "" : status.error(), c.error) << c.path << " x" << c.channels;
+  }
+}
+
+TEST(OutputPaths, HelpsThePicker) {
+  struct Case {
+    const char* path;
+    bool noExtension;
+    bool endsWithSeparator;
+    const char* directory;
+    const char* normalized;
+    const char* browseStart;
+  };
+  const Case cases[] = {
+      {"", true, false, "", "", ""},
+      {"/", true, true, "/", "/", ""},
+      {"\\", true, true, "\\", "\\", ""},
+      {"/a/b", true, false, "/a", "/a/b", "/a/b"},
+      {"/a/b/", true, true, "/a/b", "/a/b", "/a/b"},
+      {"/a/b//", true, true, "/a/b/", "/a/b", "/a/b"},
+      {"/a/b/file.txt", false, false, "/a/b", "/a/b/file.txt", "/a/b"},
+      {"/a.d/b", true, false, "/a.d", "/a.d/b", "/a.d/b"},
+      {"/a.d/", true, true, "/a.d", "/a.d", "/a.d"},
+      {"C:\\x\\y.html", false, false, "C:\\x", "C:\\x\\y.html", "C:\\x"},
+      {"/file.txt", false, false, "/", "/file.txt", "/"},
+      {"file.txt", false, false, "", "file.txt", ""},
+      {"  /a/b/  ", true, false, "  /a/b", "/a/b", "  /a/b/  "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hasNoExtension(c.path), c.noExtension) << "'" << c.path << "'";
+    EXPECT_EQ(endsWithSeparator(c.path), c.endsWithSeparator) << "'" << c.path << "'";
+    EXPECT_EQ(getDirectoryPart(c.path), c.directory) << "'" << c.path << "'";
+    EXPECT_EQ(normalizePickedPath(c.path), c.normalized) << "'" << c.path << "'";
+    EXPECT_EQ(browseStartDir(c.path), c.browseStart) << "'" << c.path << "'";
+  }
+}
+
+}  // namespace
+}  // namespace quillbox

@@ -1,0 +1,226 @@
+#include "src/export_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/kinds.h"
+#include "engine/partition_limit.h"
+#include "engine/snowflake.h"
+
+namespace quillbox::cli {
+namespace {
+
+constexpr const char* kBeginning = "2015/01/01 00:00:00";
+
+struct FormatAlias {
+  std::string_view alias;
+  std::string_view name;
+};
+constexpr FormatAlias kFormatAliases[] = {{"text", "Text"},
+                                          {"html-dark", "HTML (Dark)"},
+                                          {"html-light", "HTML (Light)"},
+                                          {"csv", "CSV"},
+                                          {"json", "JSON"}};
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// "$HOME/x" of a user-dirs.dirs value.
+std::string expandHome(std::string value, const std::string& home) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value = value.substr(1, value.size() - 2);
+  }
+  if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> readRangeDate(std::string_view text) {
+  std::string value(text);
+  for (char& c : value) {
+    if (c == '-') c = '/';
+  }
+  size_t split = value.find_first_of("T ");
+  std::string date = value.substr(0, split);
+  std::string time = split == std::string::npos ? "" : value.substr(split + 1);
+  if (!time.empty() && !isValidTimePart(time)) return std::nullopt;
+  return composeExportTime(date, time);
+}
+
+std::string rangeTextOf(int64_t ms) {
+  time_t seconds = static_cast<time_t>(ms / 1000);
+  struct tm t {};
+  localtime_r(&seconds, &t);
+  return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", t.tm_year + 1900, t.tm_mon + 1,
+                     t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+std::optional<std::string> readFormatName(std::string_view text) {
+  for (const FormatAlias& alias : kFormatAliases) {
+    if (lower(text) == alias.alias) return std::string(alias.name);
+  }
+  if (formatCode(text)) return std::string(text);
+  return std::nullopt;
+}
+
+std::string downloadFolder() {
+  const char* homeValue = std::getenv("HOME");
+  std::string home = homeValue != nullptr ? homeValue : "/";
+  if (const char* direct = std::getenv("XDG_DOWNLOAD_DIR"); direct != nullptr && *direct) {
+    return expandHome(direct, home);
+  }
+  const char* configValue = std::getenv("XDG_CONFIG_HOME");
+  std::string config =
+      configValue != nullptr && *configValue ? configValue : home + "/.config";
+  std::ifstream dirs(config + "/user-dirs.dirs");
+  std::string line;
+  while (std::getline(dirs, line)) {
+    if (line.rfind("XDG_DOWNLOAD_DIR=", 0) == 0) return expandHome(line.substr(17), home);
+  }
+  return home + "/Downloads";
+}
+
+Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs) {
+  CLI::App app{"quillbox export"};
+  std::string token, format = "text", output, after, before, partition, filter, locale;
+  std::string threads = "none", parallel = "4", rateLimit = "optimal", guild, mediaDir;
+  std::vector<std::string> channels;
+  bool bot = false, dm = false, all = false, noGuilds = false, noDms = false, includeVoice = false;
+  bool reverse = false, markdown = false, media = false, reuseMedia = false, utc = false;
+  app.add_option("--token", token);
+  app.add_flag("--bot", bot);
+  app.add_option("-c,--channel", channels);
+  app.add_option("--guild", guild);
+  app.add_flag("--dm", dm);
+  app.add_flag("--all", all);
+  app.add_flag("--no-guilds", noGuilds);
+  app.add_flag("--no-dms", noDms);
+  app.add_flag("--include-voice", includeVoice);
+  app.add_option("-f,--format", format);
+  app.add_option("-o,--output", output);
+  app.add_option("--after", after);
+  app.add_option("--before", before);
+  app.add_option("--partition", partition);
+  app.add_option("--filter", filter);
+  app.add_flag("--reverse", reverse);
+  app.add_flag("--markdown", markdown);
+  app.add_flag("--media", media);
+  app.add_flag("--reuse-media", reuseMedia);
+  app.add_option("--media-dir", mediaDir);
+  app.add_option("--locale", locale);
+  app.add_flag("--utc", utc);
+  app.add_option("--threads", threads);
+  app.add_option("--parallel", parallel);
+  app.add_option("--rate-limit", rateLimit);
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    return Failure{error.what()};
+  }
+
+  ExportRequest request;
+  if (token.empty()) {
+    if (const char* fromEnvironment = std::getenv("QUILLBOX_TOKEN")) token = fromEnvironment;
+  }
+  while (!token.empty() && std::isspace(static_cast<unsigned char>(token.back()))) token.pop_back();
+  while (!token.empty() && std::isspace(static_cast<unsigned char>(token.front()))) {
+    token.erase(0, 1);
+  }
+  if (token.empty()) return Failure{"no token: give --token or set QUILLBOX_TOKEN"};
+  request.token = token;
+  request.tokenType = bot ? "bot" : "user";
+
+  int scopes = (!guild.empty()) + dm + all;
+  if (scopes > 1) return Failure{"--guild, --dm and --all exclude one another"};
+  if (!all && (noGuilds || noDms || includeVoice)) {
+    return Failure{"--no-guilds, --no-dms and --include-voice go with --all"};
+  }
+  if (all && noGuilds && noDms) return Failure{"--no-guilds with --no-dms leaves nothing"};
+  if (scopes == 0 && channels.empty()) {
+    return Failure{"nothing to export: give -c, --guild, --dm or --all"};
+  }
+  request.scope.kind = !guild.empty() ? "guild" : dm ? "dm" : all ? "all" : "channels";
+  request.scope.guildId = guild;
+  request.scope.includeGuilds = !noGuilds;
+  request.scope.includeDms = !noDms;
+  request.scope.includeVoice = includeVoice;
+  for (const std::string& id : channels) {
+    if (!request.scope.manualChannelIds.empty()) request.scope.manualChannelIds += " ";
+    request.scope.manualChannelIds += id;
+  }
+
+  auto formatName = readFormatName(format);
+  if (!formatName) return Failure{fmt::format("unknown format: {}", format)};
+  request.format = *formatName;
+  request.outputPath = output.empty() ? downloadFolder() + "/Quillbox" : output;
+
+  if (after.empty()) {
+    request.after = kBeginning;
+  } else if (auto range = readRangeDate(after)) {
+    request.after = *range;
+  } else {
+    return Failure{fmt::format("--after: not a date: {}", after)};
+  }
+  if (before.empty()) {
+    request.before = rangeTextOf(nowMs);
+  } else if (auto range = readRangeDate(before)) {
+    request.before = *range;
+  } else {
+    return Failure{fmt::format("--before: not a date: {}", before)};
+  }
+  if (!(request.before > request.after)) return Failure{"--before must be later than --after"};
+
+  if (!partition.empty()) {
+    if (parsePartitionLimit(partition).unlimited()) {
+      return Failure{fmt::format("--partition: not a size or a message count: {}", partition)};
+    }
+    request.partitionMode = "size";
+    request.partitionValue = partition;
+  }
+  request.messageFilter = filter;
+  request.reverseOrder = reverse;
+  request.formatMarkdown = markdown;
+  if ((reuseMedia || !mediaDir.empty()) && !media) {
+    return Failure{"--reuse-media and --media-dir go with --media"};
+  }
+  request.downloadAssets = media;
+  request.reuseAssets = reuseMedia;
+  request.assetsDirPath = mediaDir;
+  request.locale = locale;
+  request.utcNormalization = utc;
+
+  const std::string threadMode = lower(threads);
+  if (threadMode == "none" || threadMode == "active" || threadMode == "all") {
+    request.threadInclusionMode = threadMode == "none" ? "None" : threadMode == "active" ? "Active"
+                                                                                         : "All";
+  } else {
+    return Failure{fmt::format("--threads: none, active or all, not {}", threads)};
+  }
+  bool parallelIsNumber = !parallel.empty() && parallel.size() <= 2 &&
+                          std::all_of(parallel.begin(), parallel.end(),
+                                      [](char c) { return c >= '0' && c <= '9'; });
+  if (!parallelIsNumber || std::stoi(parallel) < 1 || std::stoi(parallel) > 16) {
+    return Failure{fmt::format("--parallel: a number from 1 to 16, not {}", parallel)};
+  }
+  request.parallelLimit = parallel;
+  const std::string mode = lower(rateLimit);
+  if (mode == "optimal" || mode == "burst" || mode == "disabled") {
+    request.rateLimit = mode == "optimal" ? "Optimal" : mode == "burst" ? "Burst" : "Disabled";
+  } else {
+    return Failure{fmt::format("--rate-limit: optimal, burst or disabled, not {}", rateLimit)};
+  }
+  return request;
+}
+
+}  // namespace quillbox::cli

@@ -1,0 +1,31 @@
+// The options of `quillbox export`, read into an export request. Every check that can be made
+// before connecting is made here, so that bad input writes nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/export_model.h"
+#include "engine/result.h"
+
+namespace quillbox::cli {
+
+// The range text of a date given on the command line: "YYYY/MM/DD", "YYYY/MM/DD HH:mm",
+// "YYYY/MM/DD HH:mm:ss", or the same with "-" and "T"; none when it does not read.
+std::optional<std::string> readRangeDate(std::string_view text);
+
+// The range text of an instant in local time.
+std::string rangeTextOf(int64_t ms);
+
+// The format name of "text", "html-dark", "html-light", "csv", "json" or a format name.
+std::optional<std::string> readFormatName(std::string_view text);
+
+// The user's download folder: XDG_DOWNLOAD_DIR (from the environment or user-dirs.dirs), else
+// HOME/Downloads.
+std::string downloadFolder();
+
+// Reads `export` arguments (without the program and command names). `nowMs` is the default
+// range end. A failure's message is the usage error to print.
+Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs);
+
+}  // namespace quillbox::cli

@@ -1,0 +1,38 @@
+// Progress of an export on standard error: a bar with the percentage, the channel being exported
+// and the messages written, redrawn in place on a terminal and printed as plain lines otherwise.
+// Thread-safe: workers report from their threads.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace quillbox::cli {
+
+class ProgressPrinter {
+ public:
+  // `interactive`: redraw one line in place (a terminal) instead of printing lines.
+  ProgressPrinter(std::FILE* out, bool interactive);
+
+  void report(double percent, const std::string& label);
+  // The number of messages written so far, over all channels.
+  void setMessages(int64_t total);
+  // Ends the progress line so that what follows starts on a fresh line.
+  void finish();
+
+ private:
+  void draw(bool force);
+
+  std::FILE* out_;
+  bool interactive_;
+  std::mutex mutex_;
+  double percent_ = 0;
+  std::string label_;
+  int64_t messages_ = 0;
+  int lastPrintedPercent_ = -1;
+  std::string lastPrintedLabel_;
+  bool drawn_ = false;
+};
+
+}  // namespace quillbox::cli
