@@ -1,0 +1,211 @@
+// The writers end to end: a fixture channel exported from the fake service by the channel export
+// job with the format writers and the projection helpers into temporary files.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/channel_export_job.h"
+#include "engine/http_client.h"
+#include "engine/kinds.h"
+#include "engine/snowflake.h"
+#include "formats/format_writers.h"
+#include "formats/projection_helpers.h"
+#include "tests/fake-service/fake_service.h"
+#include "tests/test_support.h"
+
+namespace quillbox::formats {
+namespace {
+
+constexpr const char* kToken = "test-token";
+constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
+
+std::string snowflakeAt(int64_t ms) {
+  return std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22);
+}
+
+json::object user(const std::string& id, const std::string& name) {
+  return json::object{{"id", id},
+                      {"username", name},
+                      {"global_name", nullptr},
+                      {"discriminator", "0"},
+                      {"avatar", nullptr}};
+}
+
+json::object message(int seconds, const std::string& content, json::object author) {
+  int64_t ms = kJan1 + seconds * 1000;
+  return json::object{{"id", snowflakeAt(ms)},
+                      {"type", 0},
+                      {"content", content},
+                      {"timestamp", fmt::format("2024-01-01T00:00:{:02}.000000+00:00", seconds)},
+                      {"author", std::move(author)},
+                      {"mentions", json::array()},
+                      {"attachments", json::array()},
+                      {"embeds", json::array()},
+                      {"pinned", false}};
+}
+
+// "messages" and "messageCount" of a JSON document, read by Boost.JSON.
+std::pair<size_t, int64_t> jsonCounts(const std::string& document) {
+  json::value root = json::parse(document);
+  return {root.at("messages").as_array().size(), root.at("messageCount").as_int64()};
+}
+
+// The same read by Python's json module: "messages messageCount".
+std::string pythonCounts(const std::string& path) {
+  std::string command = fmt::format(
+      "python3 -c \"import json,sys; d=json.load(open(sys.argv[1], encoding='utf-8')); "
+      "print(len(d['messages']), d['messageCount'])\" '{}' 2>&1",
+      path);
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  char buffer[256];
+  while (pipe && fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
+  return output;
+}
+
+class FormatExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    service_.exportEnvironment();
+    service_.addToken(kToken);
+    auto client = HttpClient::create();
+    ASSERT_TRUE(client.ok()) << client.error();
+    request_ = std::make_unique<ProxiedRequestFunction>(*client);
+    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_, [] { return 0.5; });
+
+    service_.addGuild({{"id", "1"}, {"name", "Guild A"}, {"icon", nullptr}});
+    service_.addRole("1", {{"id", "900"}, {"name", "Admin"}, {"color", 0x3366ff}, {"position", 2}});
+    service_.addChannel({{"id", "10"}, {"type", 4}, {"name", "Text"}, {"guild_id", "1"}});
+    service_.addChannel({{"id", "123"},
+                         {"type", 0},
+                         {"name", "general"},
+                         {"guild_id", "1"},
+                         {"parent_id", "10"},
+                         {"topic", "Say \"hi\""}});
+    json::object bob = user("600", "bob");
+    service_.addMember("1", {{"user", bob}, {"nick", "Bobby"}, {"roles", {"900"}}});
+
+    json::object first = message(1, "Hello <@600> :smile:", user("500", "alice"));
+    first["mentions"] = json::array{bob};
+    first["attachments"] =
+        json::array{json::object{{"id", "77"},
+                                 {"filename", "a.png"},
+                                 {"size", 2048},
+                                 {"url", "https://cdn.discordapp.com/attachments/123/77/a.png"}}};
+    first["reactions"] =
+        json::array{json::object{{"emoji", {{"id", nullptr}, {"name", "👍"}}}, {"count", 2}}};
+    service_.addMessage("123", first);
+    service_.addReactionUsers("123", snowflakeAt(kJan1 + 1000), "👍", {bob});
+    json::object second = message(2, "line one\nline two", bob);
+    second["pinned"] = true;
+    service_.addMessage("123", second);
+    json::object third = message(3, "", user("501", "carol"));
+    third["type"] = 7;
+    service_.addMessage("123", third);
+  }
+
+  JobParameters parameters(int format) {
+    JobParameters p;
+    p.token = kToken;
+    p.channel_id = "123";
+    p.after = "2024/01/01 00:00:00";
+    p.before = "2024/02/01 00:00:00";
+    p.export_format = format;
+    p.locale = "en-US";
+    p.utc_normalization = true;
+    return p;
+  }
+
+  Result<JobOutput> run(const JobParameters& p, PartSink& sink) {
+    JobServices services{*request_, *registry_, makeFormatWriter, nullptr, &helpers_};
+    return startExportJob(p, services, sink);
+  }
+
+  quillbox::testing::ScopedEnv tz_{"TZ", "UTC"};
+  fake::FakeService service_;
+  quillbox::testing::FakeClock clock_;
+  ProjectionHelpers helpers_;
+  std::unique_ptr<RequestFunction> request_;
+  std::unique_ptr<ApiClientRegistry> registry_;
+};
+
+TEST_F(FormatExportTest, TextCsvAndJsonFiles) {
+  struct Case {
+    int format;
+    const char* extension;
+  };
+  for (const Case& c : {Case{kText, "txt"}, Case{kCsv, "csv"}, Case{kJson, "json"}}) {
+    quillbox::testing::TempDir dir;
+    TempFileSink sink(dir.path());
+    auto result = run(parameters(c.format), sink);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result->totalMessages, 3);
+    std::string name =
+        fmt::format("Guild A - Text - general [123] (2024-01-01 to 2024-02-01).{}", c.extension);
+    ASSERT_EQ(dir.list(), std::vector<std::string>{name});
+    std::string path = dir.path() + "/" + name;
+    std::string file = quillbox::testing::readFile(path);
+
+    if (c.format == kText) {
+      EXPECT_TRUE(
+          file.starts_with("==============================================================\n"
+                           "Guild: Guild A\nChannel: Text / general\nTopic: Say \"hi\"\nAfter: "
+                           "1/1/24, 12:00\u202FAM\n"))
+          << file;
+      EXPECT_NE(file.find("] alice\nHello <@600> :smile:\n\n{Attachments}\n"
+                          "https://cdn.discordapp.com/attachments/123/77/a.png\n\n{Reactions}\n"
+                          "👍 (2)\n\n["),
+                std::string::npos)
+          << file;
+      EXPECT_NE(file.find("] bob (pinned)\nline one\nline two\n\n\n"), std::string::npos);
+      EXPECT_NE(file.find("] carol\nJoined the server.\n\n\n"), std::string::npos);
+      EXPECT_TRUE(
+          file.ends_with("Exported 3 message(s)\n"
+                         "==============================================================\n"));
+    } else if (c.format == kCsv) {
+      EXPECT_EQ(
+          file,
+          "AuthorID,Author,Date,Content,Attachments,Reactions\n"
+          "\"500\",\"alice\",\"2024-01-01T00:00:01.0000000Z\",\"Hello <@600> :smile:\","
+          "\"https://cdn.discordapp.com/attachments/123/77/a.png\",\"👍 (2)\"\n"
+          "\"600\",\"bob\",\"2024-01-01T00:00:02.0000000Z\",\"line one\nline two\",\"\",\"\"\n"
+          "\"501\",\"carol\",\"2024-01-01T00:00:03.0000000Z\",\"Joined the server.\",\"\","
+          "\"\"\n");
+    } else {
+      EXPECT_EQ(jsonCounts(file), (std::pair<size_t, int64_t>{3, 3}));
+      EXPECT_EQ(pythonCounts(path), "3 3\n");
+      json::value root = json::parse(file);
+      const json::array& messages = root.at("messages").as_array();
+      EXPECT_EQ(root.at("channel").at("topic"), "Say \"hi\"");
+      EXPECT_EQ(messages[0].at("mentions").at(0).at("nickname"), "Bobby");
+      EXPECT_EQ(messages[0].at("mentions").at(0).at("color"), "#3366FF");
+      EXPECT_EQ(messages[0].at("reactions").at(0).at("users").at(0).at("nickname"), "Bobby");
+      EXPECT_EQ(messages[0].at("inlineEmojis").at(0).at("code"), "smile");
+      EXPECT_EQ(messages[1].at("author").at("nickname"), "Bobby");
+      EXPECT_EQ(messages[1].at("isPinned"), true);
+      EXPECT_EQ(messages[2].at("type"), "GuildMemberJoin");
+    }
+  }
+}
+
+TEST_F(FormatExportTest, JsonPartsAreWholeDocuments) {
+  quillbox::testing::TempDir dir;
+  TempFileSink sink(dir.path());
+  auto p = parameters(kJson);
+  p.partition_limit = "2";
+  auto result = run(p, sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  ASSERT_EQ(result->parts.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    std::string file = quillbox::testing::readFile(result->parts[i].path);
+    int64_t count = i == 0 ? 2 : 1;
+    EXPECT_EQ(jsonCounts(file), (std::pair<size_t, int64_t>{count, count}));
+    EXPECT_NE(file.find("  \"messages\": [\n    {\n"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace quillbox::formats

@@ -1,0 +1,118 @@
+// Numbers and dates as the formats write them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "formats/date_format.h"
+#include "formats/number_format.h"
+#include "tests/test_support.h"
+
+namespace quillbox::formats {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(FormatNumbers, RoundHalfToEven) {
+  const std::pair<double, double> cases[] = {{2.5, 2}, {3.5, 4},   {-2.5, -2}, {-3.5, -4}, {2.4, 2},
+                                             {2.6, 3}, {-0.4, -0}, {0.5, 0},   {1.5, 2},   {7, 7}};
+  for (const auto& [x, expected] : cases) EXPECT_EQ(roundToEven(x), expected) << x;
+}
+
+TEST(FormatNumbers, IntegersWithTheLocalesGrouping) {
+  struct Case {
+    double x;
+    const char* locale;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1234, "en-US", "1,234"},
+      {1234, "de-DE", "1.234"},
+      {1234567.5, "en-US", "1,234,568"},
+      {2.5, "en-US", "2"},
+      {-1234.5, "en-US", "-1,234"},
+      {-0.4, "en-US", "0"},
+      {kNaN, "en-US", "0"},
+      {kInfinity, "de-DE", "0"},
+      {1234567, "not a locale!", "1,234,567"},
+      {123, "", "123"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(formatNumberN0(c.x, c.locale), c.expected) << c.x << " " << c.locale;
+  }
+}
+
+TEST(FormatNumbers, WholePercentages) {
+  struct Case {
+    double f;
+    const char* locale;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.456, "en-US", "46%"}, {0.125, "en-US", "13%"},  // halves away from zero
+      {0.5, "de-DE", "50 %"},                            // the no-break space becomes a plain space
+      {kNaN, "en-US", "0%"},   {0.125, "not a locale!", "12%"},  // the fallback rounds half to even
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(formatPercentP0(c.f, c.locale), c.expected) << c.f << " " << c.locale;
+  }
+}
+
+TEST(FormatNumbers, ShortestForms) {
+  const std::pair<double, const char*> offsets[] = {
+      {8, "8"}, {5.5, "5.5"}, {5.45, "5.5"}, {-3.25, "-3.2"}, {0.04, "0"}};
+  for (const auto& [x, expected] : offsets) EXPECT_EQ(formatOffsetNumber(x), expected) << x;
+  const std::pair<double, const char*> numbers[] = {{1.5, "1.5"},
+                                                    {100, "100"},
+                                                    {0.1, "0.1"},
+                                                    {1e21, "1e+21"},
+                                                    {1e20, "100000000000000000000"},
+                                                    {1e-7, "1e-7"},
+                                                    {0.000001, "0.000001"},
+                                                    {-0.0, "0"},
+                                                    {kNaN, "null"},
+                                                    {1.2345e-10, "1.2345e-10"}};
+  for (const auto& [x, expected] : numbers) EXPECT_EQ(shortestNumber(x), expected) << x;
+}
+
+TEST(FormatDates, IsoTextsInUtcAndInTheLocalZone) {
+  testing::ScopedEnv tz("TZ", "XST-8");  // eight hours ahead of UTC
+  struct Case {
+    const char* text;
+    bool utc;
+    const char* trimmed;    // formatIsoWithOffsetAndForceMs
+    const char* roundTrip;  // formatRoundTripDate
+  };
+  const Case cases[] = {
+      {"2024-01-02T03:04:05.000+00:00", true, "2024-01-02T03:04:05Z",
+       "2024-01-02T03:04:05.0000000Z"},
+      {"2024-01-02T03:04:05.120000+00:00", true, "2024-01-02T03:04:05.12Z",
+       "2024-01-02T03:04:05.1200000Z"},
+      {"2024-01-02T03:04:05.120000+00:00", false, "2024-01-02T11:04:05.12+08:00",
+       "2024-01-02T11:04:05.1200000+08:00"},
+      {"2024-01-02T03:04:05.007+02:00", true, "2024-01-02T01:04:05.007Z",
+       "2024-01-02T01:04:05.0070000Z"},
+      // range texts are local time
+      {"2024/01/01 00:00:00", true, "2023-12-31T16:00:00Z", "2023-12-31T16:00:00.0000000Z"},
+      {"2024/01/01 00:00:00", false, "2024-01-01T00:00:00+08:00",
+       "2024-01-01T00:00:00.0000000+08:00"},
+      {"yesterday", true, "yesterday", "yesterday"},
+      {"", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(formatIsoWithOffsetAndForceMs(c.text, c.utc), c.trimmed) << c.text << " " << c.utc;
+    EXPECT_EQ(formatRoundTripDate(c.text, c.utc), c.roundTrip) << c.text << " " << c.utc;
+  }
+}
+
+TEST(FormatDates, NegativeOffsets) {
+  testing::ScopedEnv tz("TZ", "XST5:30");  // five and a half hours behind UTC
+  EXPECT_EQ(formatIsoWithOffsetAndForceMs("2024-01-02T03:04:05Z", false),
+            "2024-01-01T21:34:05-05:30");
+  EXPECT_EQ(formatRoundTripDate("2024-01-02T03:04:05Z", false),
+            "2024-01-01T21:34:05.0000000-05:30");
+}
+
+}  // namespace
+}  // namespace quillbox::formats

@@ -1,0 +1,41 @@
+#include "formats/url_screening.h"
+
+#include "formats/record_access.h"
+
+namespace quillbox::formats {
+namespace {
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+// No character outside ASCII lower-cases into one of these ASCII schemes, so an ASCII
+// comparison without regard to case is the full rule.
+bool isScriptUrl(std::string_view url) {
+  std::string_view trimmed = trimWhite(url);
+  for (std::string_view scheme : {"javascript:", "data:text/html", "vbscript:"}) {
+    if (startsWithIgnoringCase(trimmed, scheme)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> processUrl(std::string_view url) {
+  if (url.empty()) return std::nullopt;
+  if (isScriptUrl(url)) return std::string("#");
+  return std::string(url);
+}
+
+std::string screenedUrl(std::string_view url) {
+  if (auto screened = processUrl(url)) return std::move(*screened);
+  return std::string(url);
+}
+
+}  // namespace quillbox::formats
