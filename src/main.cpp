@@ -1,30 +1,47 @@
-// quillbox: the application's entry point. The command line grows with the engine; for now it
-// reports its version and usage.
+// quillbox: the entry point. A table of subcommands, each with its own arguments.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "src/commands.h"
 
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
 
-void printUsage(std::FILE* out) {
-  std::fprintf(out,
-               "Quillbox %s — exports chat history into files you can keep.\n\n"
-               "Usage: quillbox --version | --help\n",
-               kVersion);
-}
+struct Command {
+  std::string_view name;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+constexpr Command kCommands[] = {
+    {"export", quillbox::cli::exportCommand},
+    {"guilds", quillbox::cli::guildsCommand},
+    {"channels", quillbox::cli::channelsCommand},
+    {"dms", quillbox::cli::dmsCommand},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("quillbox %s\n", kVersion);
-    return 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    fmt::print("Quillbox {} — exports chat history into files you can keep.\n\n{}", kVersion,
+               quillbox::cli::usageText());
+    return args.empty() ? quillbox::cli::kExitUsage : quillbox::cli::kExitOk;
   }
-  if (argc == 1 || (argc == 2 && std::strcmp(argv[1], "--help") == 0)) {
-    printUsage(stdout);
-    return 0;
+  if (args[0] == "--version") {
+    fmt::print("quillbox {}\n", kVersion);
+    return quillbox::cli::kExitOk;
   }
-  printUsage(stderr);
-  return 2;
+  for (const Command& command : kCommands) {
+    if (args[0] == command.name) {
+      return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+  }
+  fmt::print(stderr, "quillbox: unknown command {}\n{}", args[0], quillbox::cli::usageText());
+  return quillbox::cli::kExitUsage;
 }
