@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -11,6 +15,11 @@ namespace quillbox {
 namespace {
 
 std::string systemError() { return std::strerror(errno); }
+
+uint64_t randomBits() {
+  thread_local std::mt19937_64 generator{std::random_device{}()};
+  return generator();
+}
 
 }  // namespace
 
@@ -30,8 +39,17 @@ Status TempFileSink::openPart(int /*index*/) {
   if (error) {
     return Failure{fmt::format("创建目录失败（{}）: {}", folder_, error.message())};
   }
-  std::string pattern = (std::filesystem::path(folder_) / ".quillbox-part-XXXXXX").string();
-  int descriptor = mkstemp(pattern.data());
+  // Not mkstemp: its files are private (0600), and the finished export must get the ordinary
+  // permissions that the user's umask gives.
+  std::string pattern;
+  int descriptor = -1;
+  for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+    pattern = (std::filesystem::path(folder_) /
+               fmt::format(".quillbox-part-{}-{:016x}", getpid(), randomBits()))
+                  .string();
+    descriptor = open(pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno != EEXIST) break;
+  }
   if (descriptor < 0) {
     return Failure{fmt::format("写入文件失败（{}）: {}", folder_, systemError())};
   }

@@ -207,7 +207,8 @@ int exportCommand(const std::vector<std::string>& args) {
   progress.finish();
   printSummary(result);
   if (result.cancelled) return kExitCancelled;
-  return result.errors.empty() ? kExitOk : kExitFailed;
+  // Nothing exported at all (no channel found) is a failure for a command line user too.
+  return result.errors.empty() && !result.results.empty() ? kExitOk : kExitFailed;
 }
 
 int guildsCommand(const std::vector<std::string>& args) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -156,6 +157,9 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   request.scope.includeDms = !noDms;
   request.scope.includeVoice = includeVoice;
   for (const std::string& id : channels) {
+    bool isId = id.size() >= 15 && id.size() <= 25 &&
+                std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!isId) return Failure{fmt::format("not a channel id (15 to 25 digits): {}", id)};
     if (!request.scope.manualChannelIds.empty()) request.scope.manualChannelIds += " ";
     request.scope.manualChannelIds += id;
   }

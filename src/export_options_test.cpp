@@ -41,6 +41,7 @@ TEST(ExportOptions, RefusesBadInputWithAClearMessage) {
       {{"--token", "t", "--dm", "--rate-limit", "fast"},
        "--rate-limit: optimal, burst or disabled, not fast"},
       {{"--token", "t", "--dm", "--reuse-media"}, "--reuse-media and --media-dir go with --media"},
+      {{"--token", "t", "-c", "4242"}, "not a channel id (15 to 25 digits): 4242"},
   };
   for (const Case& c : cases) {
     auto result = parse(c.args);
