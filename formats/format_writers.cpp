@@ -2,6 +2,7 @@
 
 #include "engine/kinds.h"
 #include "formats/csv_writer.h"
+#include "formats/html_writer.h"
 #include "formats/json_writer.h"
 #include "formats/text_writer.h"
 
@@ -11,6 +12,10 @@ std::unique_ptr<FormatWriter> makeFormatWriter(int formatCode) {
   switch (formatCode) {
     case kText:
       return std::make_unique<TextWriter>();
+    case kHtmlDark:
+      return std::make_unique<HtmlWriter>(true);
+    case kHtmlLight:
+      return std::make_unique<HtmlWriter>(false);
     case kCsv:
       return std::make_unique<CsvWriter>();
     case kJson:

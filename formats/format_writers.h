@@ -8,9 +8,9 @@
 
 namespace quillbox::formats {
 
-// A fresh writer for one channel job: the plain-text writer for code 0, the CSV writer for 3,
-// the JSON writer for 4. The HTML writers (codes 1 and 2) do not exist yet: those codes, like
-// every unknown code, give nullptr (the job then fails with "Export failed").
+// A fresh writer for one channel job: the plain-text writer for code 0, the HTML writer in the
+// dark theme for 1 and in the light theme for 2, the CSV writer for 3, the JSON writer for 4;
+// nullptr for an unknown code (the job then fails with "Export failed").
 std::unique_ptr<FormatWriter> makeFormatWriter(int formatCode);
 
 }  // namespace quillbox::formats

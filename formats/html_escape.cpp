@@ -1,0 +1,48 @@
+#include "formats/html_escape.h"
+
+#include <array>
+
+namespace quillbox::formats {
+namespace {
+
+// The replacement of each byte that needs one, else empty.
+constexpr std::array<std::string_view, 256> makeReplacements() {
+  std::array<std::string_view, 256> table{};
+  table['&'] = "&amp;";
+  table['<'] = "&lt;";
+  table['>'] = "&gt;";
+  table['"'] = "&quot;";
+  table['\''] = "&#039;";
+  return table;
+}
+
+constexpr std::array<std::string_view, 256> kReplacements = makeReplacements();
+
+}  // namespace
+
+void appendHtmlEscaped(std::string_view text, std::string& out) {
+  size_t runStart = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    std::string_view replacement = kReplacements[static_cast<unsigned char>(text[i])];
+    if (replacement.empty()) continue;
+    out.append(text.data() + runStart, i - runStart);
+    out += replacement;
+    runStart = i + 1;
+  }
+  out.append(text.data() + runStart, text.size() - runStart);
+}
+
+std::string escapeHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  appendHtmlEscaped(text, out);
+  return out;
+}
+
+void appendDigitsOnly(std::string_view id, std::string& out) {
+  for (char c : id) {
+    if (c >= '0' && c <= '9') out += c;
+  }
+}
+
+}  // namespace quillbox::formats

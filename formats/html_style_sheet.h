@@ -1,0 +1,21 @@
+// The style sheet of the HTML page: a theme-independent base (fonts, layout, sizes, type scale,
+// fixed colours) and the colours that differ between the dark and the light theme. Every class
+// that the message markup and the markdown renderer write has a rule here, except
+// "chatlog__markdown-preserve".
+//
+// Thread-safe: the two sheets are built once and shared read-only.
+#pragma once
+
+#include <string_view>
+
+namespace quillbox::formats {
+
+// Where the "gg sans" web fonts are loaded from: the base of files named
+// "ggsans-{normal|italic}-{weight}.woff2".
+inline constexpr std::string_view kWebFontBase =
+    "https://cdn.jsdelivr.net/gh/quillbox-app/web-fonts@1/gg-sans";
+
+// The whole style sheet of a theme (the contents of the page's <style> element).
+std::string_view htmlStyleSheet(bool dark);
+
+}  // namespace quillbox::formats
