@@ -5,6 +5,7 @@
 // Usage: export_bench [MESSAGES...]   (default: 100000 1000000)
 // Each size runs in a fresh child process and prints messages per second, CPU time per message
 // and peak resident memory.
+#include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -18,8 +19,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/channel_export_job.h"
 #include "engine/http_client.h"
@@ -104,7 +103,7 @@ int measure(const std::string& program, long messages) {
   if (!client.ok()) return 1;
   ProxiedRequestFunction request(*client);
   ApiClientRegistry registry(request, Clock::system());
-  JobServices services{request, registry, [](int) { return std::make_unique<MinimalWriter>(); }};
+  JobServices services{registry, [](int) { return std::make_unique<MinimalWriter>(); }};
   JobParameters parameters;
   parameters.token = kToken;
   parameters.channel_id = kChannelId;
@@ -113,9 +112,9 @@ int measure(const std::string& program, long messages) {
   parameters.rate_limit = "Disabled";
   parameters.locale = "en-US";
 
-  std::string folder = (std::filesystem::temp_directory_path() /
-                        fmt::format("quillbox-bench-{}", getpid()))
-                           .string();
+  std::string folder =
+      (std::filesystem::temp_directory_path() / fmt::format("quillbox-bench-{}", getpid()))
+          .string();
   double cpuBefore = cpuSeconds();
   auto start = std::chrono::steady_clock::now();
   Result<JobOutput> result = [&] {

@@ -1,12 +1,12 @@
 #include "engine/channel_export_job.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/image_urls.h"
 #include "engine/iso_time.h"
@@ -135,9 +135,8 @@ std::optional<std::string> memberColor(const json::object* member, const ExportC
     auto color = role.if_contains("color");
     if (color == nullptr || !color->is_number() || color->to_number<int64_t>() == 0) continue;
     auto positionValue = role.if_contains("position");
-    int64_t position = positionValue && positionValue->is_number()
-                           ? positionValue->to_number<int64_t>()
-                           : 0;
+    int64_t position =
+        positionValue && positionValue->is_number() ? positionValue->to_number<int64_t>() : 0;
     if (best == nullptr || position > bestPosition) {
       best = &role;
       bestPosition = position;
@@ -174,6 +173,8 @@ class ChannelExportJob {
     if (after.size() != 19 || before.size() != 19) return Failure{kTimeError};
     if (!(before > after)) return Failure{kEndBeforeStart};
 
+    client_ = services_.clients.sharedFor(params_.token, parseRateLimitMode(params_.rate_limit),
+                                          parseTokenKind(params_.token_type));
     if (auto status = lookUpChannel(); !status.ok()) return status.failure();
     if (auto status = lookUpGuild(); !status.ok()) return status.failure();
     if (auto status = lookUpLastMessage(); !status.ok()) return status.failure();
@@ -191,8 +192,6 @@ class ChannelExportJob {
     limit_ = parsePartitionLimit(params_.partition_limit);
     writer_ = services_.writers(params_.export_format);
     if (!writer_) return Failure{kExportFailed};
-    client_ = services_.clients.sharedFor(params_.token, parseRateLimitMode(params_.rate_limit),
-                                          parseTokenKind(params_.token_type));
 
     if (auto status = openPart(); !status.ok()) return status.failure();
     if (auto status = pageThroughMessages(filter.get()); !status.ok()) return status.failure();
@@ -202,9 +201,10 @@ class ChannelExportJob {
 
   // --- lookups -------------------------------------------------------------------------------
 
-  Result<HttpResponse> direct(const std::string& path) {
-    return services_.request.get(kApiBase + path, {{"Authorization", params_.token}}, cancel_);
-  }
+  // The channel, parent, server, roles and progress-target lookups. They go through the shared
+  // client like the pages: sent around the rate limiter, a 429 answer to the server lookup would
+  // silently export a server channel as if it were a direct conversation.
+  Result<HttpResponse> direct(const std::string& path) { return client_->fetch(path, {}, cancel_); }
 
   Status lookUpChannel() {
     auto response = direct("/channels/" + params_.channel_id);
@@ -321,7 +321,8 @@ class ChannelExportJob {
     if (params_.download_assets && params_.resolve_asset_url) {
       context_.resolveAssetUrl = params_.resolve_asset_url.get();
       std::string icon(text(context_.channel, "iconUrl"));
-      if (icon.empty() && context_.guild && context_.guild->iconUrl) icon = *context_.guild->iconUrl;
+      if (icon.empty() && context_.guild && context_.guild->iconUrl)
+        icon = *context_.guild->iconUrl;
       if (!icon.empty()) context_.guildIconUrl = context_.resolveAssetUrl->resolve(icon);
     }
   }
@@ -342,8 +343,8 @@ class ChannelExportJob {
     }
     for (const std::string& id : ids) {
       if (context_.membersCache.contains(id)) continue;
-      auto member = recordOf(
-          client_->fetch("/guilds/" + context_.guild->id + "/members/" + id, {}, cancel_));
+      auto member =
+          recordOf(client_->fetch("/guilds/" + context_.guild->id + "/members/" + id, {}, cancel_));
       context_.membersCache[id] = std::move(member);
     }
   }
@@ -359,10 +360,10 @@ class ChannelExportJob {
       if (emoji == nullptr) continue;
       std::string key(text(*emoji, "name"));
       if (std::string_view id = text(*emoji, "id"); !id.empty()) key += ":" + std::string(id);
-      auto response = client_->fetch(fmt::format("/channels/{}/messages/{}/reactions/{}?limit=100",
-                                                 params_.channel_id, messageId,
-                                                 encodeUriComponent(key)),
-                                      {}, cancel_);
+      auto response =
+          client_->fetch(fmt::format("/channels/{}/messages/{}/reactions/{}?limit=100",
+                                     params_.channel_id, messageId, encodeUriComponent(key)),
+                         {}, cancel_);
       if (!response.ok() || !response->ok()) continue;
       auto users = parseBody(response->body);
       if (!users.ok() || !users->is_array()) continue;
@@ -378,8 +379,7 @@ class ChannelExportJob {
   json::object reactionUser(const json::object& user) {
     std::string id(text(user, "id"));
     const json::object* member = nullptr;
-    if (auto it = context_.membersCache.find(id);
-        it != context_.membersCache.end() && it->second) {
+    if (auto it = context_.membersCache.find(id); it != context_.membersCache.end() && it->second) {
       member = &*it->second;
     }
     std::string discriminator(text(user, "discriminator"));
@@ -403,11 +403,10 @@ class ChannelExportJob {
     std::string guildId = context_.guild ? context_.guild->id : "";
     std::string_view memberAvatar = member ? text(*member, "avatar") : std::string_view{};
     std::string avatar =
-        services_.helpers
-            ? services_.helpers->avatarUrl(id, text(user, "avatar"), guildId, memberAvatar,
-                                           text(user, "discriminator"))
-            : userAvatarUrl(id, text(user, "avatar"), guildId, memberAvatar,
-                            text(user, "discriminator"));
+        services_.helpers ? services_.helpers->avatarUrl(id, text(user, "avatar"), guildId,
+                                                         memberAvatar, text(user, "discriminator"))
+                          : userAvatarUrl(id, text(user, "avatar"), guildId, memberAvatar,
+                                          text(user, "discriminator"));
     record["avatarUrl"] = avatar.empty() ? defaultAvatarUrl(id) : avatar;
     return record;
   }
@@ -436,10 +435,10 @@ class ChannelExportJob {
 
     for (;;) {
       if (cancel_ != nullptr && cancel_->cancelled()) return Failure::cancellation();
-      auto response = client_->fetch(fmt::format("/channels/{}/messages?limit=100&{}={}",
-                                                 params_.channel_id,
-                                                 reverse ? "before" : "after", boundary),
-                                     {}, cancel_);
+      auto response =
+          client_->fetch(fmt::format("/channels/{}/messages?limit=100&{}={}", params_.channel_id,
+                                     reverse ? "before" : "after", boundary),
+                         {}, cancel_);
       if (!response.ok()) return response.failure();
       if (response->status == 401 || response->status == 403) return Failure{kBadToken};
       if (response->status == 404) return Failure{kNoChannel};
@@ -610,8 +609,8 @@ Result<JobOutput> startExportJob(const JobParameters& parameters, const JobServi
   return job.run();
 }
 
-void populateMentions(const json::object& message, ExportContext& context,
-                      DiscordApiClient& client, const CancelToken* cancel) {
+void populateMentions(const json::object& message, ExportContext& context, DiscordApiClient& client,
+                      const CancelToken* cancel) {
   std::string_view content = text(message, "content");
   if (content.empty()) return;
   ContentMentions mentions = scanMentions(content);
@@ -643,8 +642,8 @@ void populateMentions(const json::object& message, ExportContext& context,
   }
 }
 
-std::string getOutputFileName(const ExportContext& context, int formatCode,
-                              std::string_view after, std::string_view before) {
+std::string getOutputFileName(const ExportContext& context, int formatCode, std::string_view after,
+                              std::string_view before) {
   std::string name = context.guild && context.guild->name != kDirectMessagesGuildName
                          ? context.guild->name
                          : kDirectMessagesGuildName;
@@ -662,8 +661,8 @@ std::string getOutputFileName(const ExportContext& context, int formatCode,
   } else if (end) {
     name += fmt::format(" (before {})", *end);
   }
-  std::string_view extension = formatCode == kText  ? "txt"
-                               : formatCode == kCsv ? "csv"
+  std::string_view extension = formatCode == kText   ? "txt"
+                               : formatCode == kCsv  ? "csv"
                                : formatCode == kJson ? "json"
                                                      : "html";
   name += fmt::format(".{}", extension);

@@ -25,9 +25,8 @@ namespace quillbox {
 
 // What a job reaches outside itself. The references must outlive the job.
 struct JobServices {
-  RequestFunction& request;       // the direct lookups (one attempt, no rate limiting)
-  ApiClientRegistry& clients;     // the shared rate-limited clients
-  FormatWriterFactory writers;    // the writer of the format code
+  ApiClientRegistry& clients;   // the shared rate-limited clients of every request
+  FormatWriterFactory writers;  // the writer of the format code
   const FilterLanguage* filterLanguage = nullptr;  // required when a filter text is given
   const MessageHelpers* helpers = nullptr;         // invites and media; avatar rules otherwise
 };
@@ -46,14 +45,14 @@ Result<JobOutput> startExportJob(const JobParameters& parameters, const JobServi
 
 // The job's file name: "{server}[ - {category}] - {channel} [{id}][ (range)].{ext}" with the
 // characters that file systems refuse replaced by "_".
-std::string getOutputFileName(const ExportContext& context, int formatCode,
-                              std::string_view after, std::string_view before);
+std::string getOutputFileName(const ExportContext& context, int formatCode, std::string_view after,
+                              std::string_view before);
 
 // The name of part `index` (from 1) of a multi-part output: "{stem} [part {index}].{ext}".
 std::string partFileName(std::string_view fileName, int index);
 
 // Fills the mention maps of the context for one message: its channel, role and user mentions.
-void populateMentions(const json::object& message, ExportContext& context,
-                      DiscordApiClient& client, const CancelToken* cancel);
+void populateMentions(const json::object& message, ExportContext& context, DiscordApiClient& client,
+                      const CancelToken* cancel);
 
 }  // namespace quillbox

@@ -2,6 +2,7 @@
 // a simple test writer, and temporary folders for the output.
 #include "engine/channel_export_job.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,8 +10,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/http_client.h"
 #include "engine/kinds.h"
@@ -21,8 +20,8 @@
 namespace quillbox {
 namespace {
 
-using fake::Fault;
 using fake::FakeService;
+using fake::Fault;
 using testing::FakeClock;
 using testing::ScopedEnv;
 using testing::TempDir;
@@ -44,15 +43,22 @@ std::string isoAt(int64_t ms) {
 }
 
 json::object user(const std::string& id, const std::string& name) {
-  return json::object{{"id", id}, {"username", name}, {"global_name", nullptr},
-                      {"discriminator", "0"}, {"avatar", nullptr}};
+  return json::object{{"id", id},
+                      {"username", name},
+                      {"global_name", nullptr},
+                      {"discriminator", "0"},
+                      {"avatar", nullptr}};
 }
 
 json::object message(int64_t ms, const std::string& content, const std::string& authorId = "500") {
-  return json::object{{"id", snowflakeAt(ms)},      {"type", 0},
-                      {"content", content},         {"timestamp", isoAt(ms)},
-                      {"author", user(authorId, "alice")}, {"mentions", json::array()},
-                      {"nonce", "x"},               {"tts", false}};
+  return json::object{{"id", snowflakeAt(ms)},
+                      {"type", 0},
+                      {"content", content},
+                      {"timestamp", isoAt(ms)},
+                      {"author", user(authorId, "alice")},
+                      {"mentions", json::array()},
+                      {"nonce", "x"},
+                      {"tts", false}};
 }
 
 // Writes "HEAD", one line per message ("id content") and "TAIL count". For the HTML codes it
@@ -74,7 +80,8 @@ class LineWriter : public FormatWriter {
         }
       }
     }
-    if (auto invites = message.if_contains("invites")) out += " invites=" + json::serialize(*invites);
+    if (auto invites = message.if_contains("invites"))
+      out += " invites=" + json::serialize(*invites);
     for (const char* dropped : {"nonce", "tts"}) {
       if (message.contains(dropped)) out += fmt::format(" kept-{}", dropped);
     }
@@ -143,9 +150,8 @@ class ChannelExportJobTest : public ::testing::Test {
   Result<JobOutput> run(const JobParameters& p, PartSink& sink,
                         const JobProgressCallback& progress = nullptr,
                         const CancelToken* cancel = nullptr) {
-    JobServices services{*request_, *registry_,
-                         [](int code) { return std::make_unique<LineWriter>(code); }, nullptr,
-                         &helpers_};
+    JobServices services{*registry_, [](int code) { return std::make_unique<LineWriter>(code); },
+                         nullptr, &helpers_};
     return startExportJob(p, services, sink, progress, cancel);
   }
 
@@ -230,12 +236,12 @@ TEST_F(ChannelExportJobTest, PartitionsByCountAndBySize) {
     std::vector<int64_t> counts;
   };
   for (const Case& c : std::vector<Case>{{"2", {2, 2, 1}},
-                                          {"5", {5}},
-                                          {"0", {5}},
-                                          // each message line is 22 bytes: a part closes once it
-                                          // holds 40 bytes, so after its second message
-                                          {"40b", {2, 2, 1}},
-                                          {"ten", {5}}}) {
+                                         {"5", {5}},
+                                         {"0", {5}},
+                                         // each message line is 22 bytes: a part closes once it
+                                         // holds 40 bytes, so after its second message
+                                         {"40b", {2, 2, 1}},
+                                         {"ten", {5}}}) {
     TempDir dir;
     TempFileSink sink(dir.path());
     auto p = parameters();
@@ -323,6 +329,17 @@ TEST_F(ChannelExportJobTest, RetriesRateLimitsAndServerErrors) {
   EXPECT_EQ(clock_.sleeps(), (std::vector<int64_t>{2500, 2500}));  // 1.5 + 1 s, then 2 + 0.5 s
 }
 
+TEST_F(ChannelExportJobTest, LookupsWaitOutRateLimitsInsteadOfLosingTheServer) {
+  addMessages(1);
+  service_.addFault(Fault{
+      .kind = Fault::Kind::RateLimited, .pathPrefix = "/api/v10/guilds/1", .retryAfter = "0.5"});
+  MemorySink sink;
+  auto result = run(parameters(), sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->fileName, "Guild A - Text - general [123] (2024-01-01 to 2024-02-01).txt");
+  EXPECT_EQ(clock_.sleeps(), (std::vector<int64_t>{1500}));
+}
+
 TEST_F(ChannelExportJobTest, CachesMemberAndMentionLookups) {
   tzset();
   service_.addMember("1", {{"user", user("600", "bob")}, {"nick", "Bobby"}, {"roles", {"900"}}});
@@ -348,8 +365,8 @@ TEST_F(ChannelExportJobTest, CachesMemberAndMentionLookups) {
 TEST_F(ChannelExportJobTest, ReadsReactionUsersForJsonAndInvitesForHtmlOnly) {
   tzset();
   json::object m = message(kJan1 + 5000, "join discord.gg/abc");
-  m["reactions"] = json::array{json::object{
-      {"emoji", {{"id", nullptr}, {"name", "👍"}}}, {"count", 1}}};
+  m["reactions"] =
+      json::array{json::object{{"emoji", {{"id", nullptr}, {"name", "👍"}}}, {"count", 1}}};
   service_.addMessage("123", m);
   json::object bot = user("700", "robot");
   bot["bot"] = true;
@@ -386,8 +403,8 @@ TEST_F(ChannelExportJobTest, ReactionUserRecord) {
   json::object author = user("700", "robot");
   json::object m = message(kJan1 + 5000, "<@700>", "700");
   m["mentions"] = json::array{author};
-  m["reactions"] = json::array{json::object{
-      {"emoji", {{"id", "55"}, {"name", "party"}}}, {"count", 1}}};
+  m["reactions"] =
+      json::array{json::object{{"emoji", {{"id", "55"}, {"name", "party"}}}, {"count", 1}}};
   service_.addMessage("123", m);
   author["bot"] = true;
   service_.addReactionUsers("123", snowflakeAt(kJan1 + 5000), "party:55", {author});
@@ -404,10 +421,10 @@ TEST_F(ChannelExportJobTest, ReactionUserRecord) {
 
 TEST_F(ChannelExportJobTest, NamesDirectConversationsFromRecipientsSortedAsText) {
   tzset();
-  service_.addChannel({{"id", "77"},
-                       {"type", 3},
-                       {"recipients",
-                        {user("20", "bob"), user("100", "alice"), user("3", "carol")}}});
+  service_.addChannel(
+      {{"id", "77"},
+       {"type", 3},
+       {"recipients", {user("20", "bob"), user("100", "alice"), user("3", "carol")}}});
   MemorySink sink;
   auto p = parameters();
   p.channel_id = "77";
@@ -423,8 +440,8 @@ TEST_F(ChannelExportJobTest, FailureAfterWrittenPartsLeavesNoFile) {
   // Page 1 succeeds; page 2 keeps failing through the retries.
   const std::string messages = "/api/v10/channels/123/messages";
   service_.addFault(Fault{.kind = Fault::Kind::Slow, .pathPrefix = messages, .times = 2});
-  service_.addFault(Fault{.kind = Fault::Kind::Status, .pathPrefix = messages, .times = -1,
-                          .status = 500});
+  service_.addFault(
+      Fault{.kind = Fault::Kind::Status, .pathPrefix = messages, .times = -1, .status = 500});
   TempDir dir;
   TempFileSink sink(dir.path());
   auto p = parameters();
@@ -442,13 +459,14 @@ TEST_F(ChannelExportJobTest, CancelStopsTheJobAndLeavesNoFile) {
   TempFileSink sink(dir.path());
   CancelToken cancel;
   int reports = 0;
-  auto result = run(parameters(), sink,
-                    [&](const JobProgress& progress) {
-                      ++reports;
-                      EXPECT_GT(progress.fraction, 0.0);
-                      cancel.cancel();
-                    },
-                    &cancel);
+  auto result = run(
+      parameters(), sink,
+      [&](const JobProgress& progress) {
+        ++reports;
+        EXPECT_GT(progress.fraction, 0.0);
+        cancel.cancel();
+      },
+      &cancel);
   ASSERT_FALSE(result.ok());
   EXPECT_TRUE(result.failure().cancelled);
   EXPECT_EQ(reports, 1);
@@ -461,9 +479,8 @@ TEST_F(ChannelExportJobTest, ReportsProgressAsTheShareOfTheRange) {
   addMessages(201, kJan1 + 1000, 60000);
   std::vector<double> fractions;
   MemorySink sink;
-  auto result = run(parameters(), sink, [&](const JobProgress& progress) {
-    fractions.push_back(progress.fraction);
-  });
+  auto result = run(parameters(), sink,
+                    [&](const JobProgress& progress) { fractions.push_back(progress.fraction); });
   ASSERT_TRUE(result.ok()) << result.error();
   ASSERT_EQ(fractions.size(), 3u);
   EXPECT_NEAR(fractions[0], 99.0 / 200.0, 1e-9);

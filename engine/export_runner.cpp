@@ -1,5 +1,7 @@
 #include "engine/export_runner.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -8,8 +10,6 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
-
-#include <fmt/format.h>
 
 #include "engine/asset_downloader.h"
 #include "engine/channel_discovery.h"
@@ -28,7 +28,9 @@ constexpr const char* kNoMessages = "：没有消息";
 constexpr const char* kFullWidthColon = "：";
 constexpr const char* kExportingLabel = "正在导出 ";
 
-bool isBlankChar(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool isBlankChar(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
@@ -53,8 +55,8 @@ class RunState {
   void progress(const ChannelEntry& channel, const JobProgress& job) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (onProgress_) {
-      double percent = (static_cast<double>(done_) + job.fraction) /
-                       static_cast<double>(channelCount_) * 100.0;
+      double percent =
+          (static_cast<double>(done_) + job.fraction) / static_cast<double>(channelCount_) * 100.0;
       onProgress_(percent, kExportingLabel + channel.name);
     }
     running_[channel.id] = job.messagesWritten;
@@ -151,13 +153,11 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel,
                     [&](int index, int count, const std::string& fileName) {
                       return placeOutputFile(resolved, index, count, fileName);
                     });
-  JobServices jobServices{settings.services.request, settings.services.clients,
-                          settings.services.writers, settings.services.filterLanguage,
-                          settings.services.helpers};
+  JobServices jobServices{settings.services.clients, settings.services.writers,
+                          settings.services.filterLanguage, settings.services.helpers};
   auto output = startExportJob(
       parameters, jobServices, sink,
-      [&](const JobProgress& progress) { state.progress(channel, progress); },
-      settings.cancel);
+      [&](const JobProgress& progress) { state.progress(channel, progress); }, settings.cancel);
   if (!output.ok()) return output.failure();
   if (output->parts.empty()) return Failure{"导出失败：引擎未返回内容"};
 
@@ -218,9 +218,9 @@ std::vector<std::string> parseIdList(std::string_view text) {
     size_t start = i;
     while (i < text.size() && !isBlankChar(text[i]) && text[i] != ',' && text[i] != ';') ++i;
     std::string_view piece = text.substr(start, i - start);
-    bool digits = piece.size() >= 15 && piece.size() <= 25 &&
-                  std::all_of(piece.begin(), piece.end(),
-                              [](char c) { return c >= '0' && c <= '9'; });
+    bool digits =
+        piece.size() >= 15 && piece.size() <= 25 &&
+        std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits && std::find(ids.begin(), ids.end(), piece) == ids.end()) ids.emplace_back(piece);
   }
   return ids;
@@ -255,13 +255,17 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     }
   }
   if (request.scope.kind == "guild" && !request.scope.guildId.empty()) {
-    ResolvedChannels server = resolveServerChannels(services.request, request.token,
-                                                    request.scope.guildId, request.allChannels,
-                                                    cancel);
+    ResolvedChannels server = resolveServerChannels(
+        services.request, request.token, request.scope.guildId, request.allChannels, cancel);
     warnings.insert(warnings.end(), server.warnings.begin(), server.warnings.end());
     if (!server.channels.empty()) channels = std::move(server.channels);
   }
   std::erase_if(channels, [](const ChannelEntry& channel) { return isForum(channel.type); });
+  // A lookup cut short by cancellation may have found nothing: that is no empty selection.
+  if (cancel != nullptr && cancel->cancelled()) {
+    result.cancelled = true;
+    return result;
+  }
   if (channels.empty()) {
     result.warnings.push_back(kNothingToExport);
     return result;
@@ -275,24 +279,31 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     query.tokenKind = parseTokenKind(request.tokenType);
     query.mode = parseRateLimitMode(request.rateLimit);
     auto client = services.clients.sharedFor(request.token, query.mode, query.tokenKind);
+    // A thread typed as an id is already in the list: exporting it twice would write one file
+    // from two workers.
     for (ChannelEntry& thread : fetchThreads(*client, channels, query, cancel)) {
-      channels.push_back(std::move(thread));
+      if (!containsId(channels, thread.id)) channels.push_back(std::move(thread));
+    }
+    if (cancel != nullptr && cancel->cancelled()) {
+      result.cancelled = true;
+      return result;
     }
   }
 
   Status valid = validateOutputPath(request.outputPath, channels.size());
   // A single channel with no output path would land in the root folder: refuse that as well.
-  if (valid.ok() && trim(request.outputPath).empty()) valid = Failure{std::string(kOutputPathMissing)};
+  if (valid.ok() && trim(request.outputPath).empty())
+    valid = Failure{std::string(kOutputPathMissing)};
   if (!valid.ok()) {
     result.errors.push_back(valid.error());
     return result;
   }
 
-  ChannelSettings settings{request, services, request.allChannels,
-                           partitionLimitText(request.partitionMode.empty() ? "none"
-                                                                            : request.partitionMode,
-                                              request.partitionValue),
-                           cancel};
+  ChannelSettings settings{
+      request, services, request.allChannels,
+      partitionLimitText(request.partitionMode.empty() ? "none" : request.partitionMode,
+                         request.partitionValue),
+      cancel};
   RunState state(request, channels.size());
   state.output().warnings = std::move(warnings);
   std::atomic<size_t> next{0};

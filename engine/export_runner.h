@@ -7,7 +7,8 @@
 // Thread-safety: runExport blocks its caller until every worker has stopped. The request's
 // onProgress is called from worker threads (one call at a time). Cancelling the token stops every
 // running channel at its next request or wait (its files are removed) and starts no new channel;
-// channels already finished keep their files.
+// channels already finished keep their files. A run cancelled while it still looks up channels or
+// threads ends with `cancelled` set and nothing else.
 #pragma once
 
 #include <memory>

@@ -120,7 +120,7 @@ class FormatExportTest : public ::testing::Test {
   }
 
   Result<JobOutput> run(const JobParameters& p, PartSink& sink) {
-    JobServices services{*request_, *registry_, makeFormatWriter, nullptr, &helpers_};
+    JobServices services{*registry_, makeFormatWriter, nullptr, &helpers_};
     return startExportJob(p, services, sink);
   }
 
