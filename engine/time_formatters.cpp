@@ -1,5 +1,6 @@
 #include "engine/time_formatters.h"
 
+#include <fmt/format.h>
 #include <unicode/datefmt.h>
 #include <unicode/timezone.h>
 #include <unicode/uloc.h>
@@ -8,8 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-
-#include <fmt/format.h>
+#include <unordered_map>
 
 namespace quillbox {
 namespace {
@@ -37,30 +37,125 @@ std::string fallbackTime(int64_t ms, bool utc) {
   return fmt::format("{}:{:02} {}", hour, t.tm_min, t.tm_hour < 12 ? "AM" : "PM");
 }
 
-// An ICU formatter of the given styles, or null when it cannot be made.
-std::shared_ptr<icu::DateFormat> makeFormat(const icu::Locale& locale, bool withDate, bool utc) {
-  std::unique_ptr<icu::DateFormat> format(
-      withDate ? icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort,
-                                                         icu::DateFormat::kShort, locale)
-               : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
-  if (!format) return nullptr;
-  if (utc) {
-    format->adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
-  } else {
-    format->adoptTimeZone(icu::TimeZone::detectHostTimeZone());
+// Formats the short styles from a cache. ICU takes microseconds per call, and an export writes a
+// time for every message; but a short date depends only on the local day and a short time only on
+// the local hour and minute. The date-and-time text is the two joined by the locale's glue, which
+// is found once by formatting a sample; a locale where that does not hold is formatted whole.
+// Not thread-safe: one per job, like the ICU formatters it holds.
+class CachedShortFormats {
+ public:
+  CachedShortFormats(const icu::Locale& locale, bool utc)
+      : utc_(utc),
+        full_(makeFormat(locale, Styles::kDateTime, utc)),
+        date_(makeFormat(locale, Styles::kDate, utc)),
+        time_(makeFormat(locale, Styles::kTime, utc)) {
+    if (!full_ || !date_ || !time_) return;
+    findGlue();
   }
-  return std::shared_ptr<icu::DateFormat>(format.release());
-}
 
-std::function<std::string(int64_t)> icuWriter(std::shared_ptr<icu::DateFormat> format) {
-  return [format](int64_t ms) {
+  bool usable() const { return full_ && date_ && time_; }
+
+  std::string dateTime(int64_t ms) {
+    if (!split_) return format(*full_, ms);
+    struct tm local = brokenDown(ms, utc_);
+    const std::string& date = dateOf(local, ms);
+    const std::string& time = timeOf(local, ms);
+    return dateFirst_ ? prefix_ + date + middle_ + time + suffix_
+                      : prefix_ + time + middle_ + date + suffix_;
+  }
+
+  std::string timeOnly(int64_t ms) {
+    struct tm local = brokenDown(ms, utc_);
+    return timeOf(local, ms);
+  }
+
+ private:
+  enum class Styles { kDateTime, kDate, kTime };
+
+  static std::shared_ptr<icu::DateFormat> makeFormat(const icu::Locale& locale, Styles styles,
+                                                     bool utc) {
+    icu::DateFormat* format = nullptr;
+    switch (styles) {
+      case Styles::kDateTime:
+        format = icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort,
+                                                         icu::DateFormat::kShort, locale);
+        break;
+      case Styles::kDate:
+        format = icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale);
+        break;
+      case Styles::kTime:
+        format = icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale);
+        break;
+    }
+    if (format == nullptr) return nullptr;
+    format->adoptTimeZone(utc ? icu::TimeZone::createTimeZone("UTC")
+                              : icu::TimeZone::detectHostTimeZone());
+    return std::shared_ptr<icu::DateFormat>(format);
+  }
+
+  static std::string format(icu::DateFormat& format, int64_t ms) {
     icu::UnicodeString text;
-    format->format(static_cast<UDate>(ms), text);
+    format.format(static_cast<UDate>(ms), text);
     std::string out;
     text.toUTF8String(out);
     return out;
-  };
-}
+  }
+
+  const std::string& dateOf(const struct tm& local, int64_t ms) {
+    int key = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    auto it = dates_.find(key);
+    if (it == dates_.end()) it = dates_.emplace(key, format(*date_, ms)).first;
+    return it->second;
+  }
+
+  const std::string& timeOf(const struct tm& local, int64_t ms) {
+    int key = local.tm_hour * 60 + local.tm_min;
+    auto it = times_.find(key);
+    if (it == times_.end()) it = times_.emplace(key, format(*time_, ms)).first;
+    return it->second;
+  }
+
+  // Splits a sample's date-and-time text around its date and time texts, then checks that the
+  // glue rebuilds other samples exactly.
+  void findGlue() {
+    const int64_t sample = 1704207840000;  // 2024-01-02T15:04:00Z
+    std::string full = format(*full_, sample), date = format(*date_, sample),
+                time = format(*time_, sample);
+    size_t datePos = full.find(date), timePos = full.find(time);
+    if (date.empty() || time.empty() || datePos == std::string::npos ||
+        timePos == std::string::npos) {
+      return;
+    }
+    dateFirst_ = datePos < timePos;
+    size_t firstPos = dateFirst_ ? datePos : timePos;
+    size_t firstEnd = firstPos + (dateFirst_ ? date.size() : time.size());
+    size_t secondPos = dateFirst_ ? timePos : datePos;
+    size_t secondEnd = secondPos + (dateFirst_ ? time.size() : date.size());
+    if (secondPos < firstEnd) return;
+    prefix_ = full.substr(0, firstPos);
+    middle_ = full.substr(firstEnd, secondPos - firstEnd);
+    suffix_ = full.substr(secondEnd);
+    split_ = true;
+    for (int64_t check : {int64_t{1721467800000}, int64_t{1704067140000}, int64_t{946684800000},
+                          int64_t{1711846800000}}) {
+      std::string expected = format(*full_, check);
+      if (dateTime(check) != expected) {
+        split_ = false;
+        break;
+      }
+    }
+    dates_.clear();
+    times_.clear();
+  }
+
+  bool utc_;
+  std::shared_ptr<icu::DateFormat> full_, date_, time_;
+  bool split_ = false;
+  bool dateFirst_ = true;
+  std::string prefix_, middle_, suffix_;
+  std::unordered_map<int, std::string> dates_;
+  std::unordered_map<int, std::string> times_;
+};
 
 }  // namespace
 
@@ -100,9 +195,11 @@ TimeFormatters makeTimeFormatters(std::string_view locale, bool utc) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale icuLocale = icu::Locale::forLanguageTag(std::string(locale), status);
     if (U_FAILURE(status)) icuLocale = icu::Locale("en", "US");
-    auto dateTime = makeFormat(icuLocale, true, utc);
-    auto time = makeFormat(icuLocale, false, utc);
-    if (dateTime && time) return {icuWriter(dateTime), icuWriter(time)};
+    auto formats = std::make_shared<CachedShortFormats>(icuLocale, utc);
+    if (formats->usable()) {
+      return {[formats](int64_t ms) { return formats->dateTime(ms); },
+              [formats](int64_t ms) { return formats->timeOnly(ms); }};
+    }
   }
   return {[utc](int64_t ms) { return fallbackDateTime(ms, utc); },
           [utc](int64_t ms) { return fallbackTime(ms, utc); }};

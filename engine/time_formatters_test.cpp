@@ -52,3 +52,50 @@ TEST(TimeFormatters, TakesThePlatformLanguageFromTheEnvironment) {
 
 }  // namespace
 }  // namespace quillbox
+
+#include <unicode/datefmt.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+#include <random>
+
+namespace quillbox {
+namespace {
+
+std::string icuReference(const char* tag, bool withDate, bool utc, int64_t ms) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+  std::unique_ptr<icu::DateFormat> format(
+      withDate ? icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort,
+                                                         icu::DateFormat::kShort, locale)
+               : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+  format->adoptTimeZone(utc ? icu::TimeZone::createTimeZone("UTC")
+                            : icu::TimeZone::detectHostTimeZone());
+  icu::UnicodeString text;
+  format->format(static_cast<UDate>(ms), text);
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+// The writers reuse the texts of a day and of a minute; they must give ICU's text exactly, in
+// every locale and across daylight-saving changes.
+TEST(TimeFormatters, ReusedTextsEqualIcusOwn) {
+  ScopedEnv tz("TZ", "America/New_York");
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int64_t> instants(946684800000, 1893456000000);  // 2000-2030
+  for (const char* tag : {"en-US", "de-DE", "ja-JP", "zh-CN", "ar-EG", "fa-IR", "he-IL", "hi-IN",
+                          "ko-KR", "fr-FR", "pt-BR", "ru-RU", "th-TH"}) {
+    for (bool utc : {true, false}) {
+      TimeFormatters formatters = makeTimeFormatters(tag, utc);
+      for (int i = 0; i < 300; ++i) {
+        int64_t ms = instants(random);
+        ASSERT_EQ(formatters.localTime(ms), icuReference(tag, true, utc, ms)) << tag << " " << ms;
+        ASSERT_EQ(formatters.timeOnly(ms), icuReference(tag, false, utc, ms)) << tag << " " << ms;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillbox
