@@ -5,7 +5,7 @@
 //
 //   markdown_bench [MESSAGES]     (default 5000)
 //
-// Targets: at least 20 MB/s for the HTML renderer on the corpus, at most 10 ms for any
+// Targets: at least 20 MB/s for the HTML renderer on the corpus, at most 5 ms for any
 // adversarial message.
 #include <dlfcn.h>
 
@@ -136,6 +136,16 @@ std::vector<std::pair<std::string, std::string>> adversarialMessages() {
   for (size_t i = 0; nestedFormatting.size() < 2000; ++i) nestedFormatting += kMarkers[i % 6];
   std::string mirrored(nestedFormatting.rbegin(), nestedFormatting.rend());
   nestedFormatting += mirrored;
+  std::string nestedQuotes;
+  for (size_t i = 0; nestedQuotes.size() < 4000; ++i) {
+    nestedQuotes += std::string(i % 40 + 1, '>') + " a\n";
+  }
+  nestedQuotes.resize(4000);
+  std::string indentedStarList;
+  for (size_t i = 0; indentedStarList.size() < 4000; ++i) {
+    indentedStarList += std::string(i % 60, ' ') + "* a *\n";
+  }
+  indentedStarList.resize(4000);
   return {
       {"unclosed italic stars", repeat("*a ")},
       {"stars", repeat("*")},
@@ -174,6 +184,27 @@ std::vector<std::pair<std::string, std::string>> adversarialMessages() {
       {"urls", repeat("https://a")},
       {"mixed markers", repeat("*_~|`[<:>#- \n")},
       {"escapes", repeat("\\*")},
+      {"alternating stars and underscores", repeat("*_")},
+      {"alternating bold and underline", repeat("**__")},
+      {"italic openers", repeat("*a")},
+      {"underscore closers", repeat("a_")},
+      {"bold and italic stars", repeat("*a**")},
+      {"strikethrough openers", repeat("~~a")},
+      {"spoiler openers", repeat("||a")},
+      {"tildes and pipes", repeat("~|")},
+      {"nested quotes", nestedQuotes},
+      {"quotes in list items", repeat("- > a\n")},
+      {"list items with stars", repeat("* a *\n")},
+      {"indented star list", indentedStarList},
+      {"angle brackets", repeat("<")},
+      {"animated emoji openers", repeat("<a:")},
+      {"custom emoji without id", repeat("<:a:")},
+      {"open brackets", repeat("[")},
+      {"empty masked links", repeat("[](")},
+      {"colon run", repeat(":")},
+      {"backslashes", repeat("\\")},
+      {"zero-width joiners", repeat("\xE2\x80\x8D")},
+      {"line separators", repeat("\xE2\x80\xA8")},
   };
 }
 
@@ -271,11 +302,11 @@ int main(int argc, char** argv) {
       best = std::min(best, millisecondsSince(start));
     }
     worst = std::max(worst, best);
-    std::printf("  %-26s %5zu chars %9.3f ms%s\n", name.c_str(), text.size(), best,
-                best > 10 ? "  OVER 10 ms" : "");
+    std::printf("  %-34s %5zu chars %9.3f ms%s\n", name.c_str(), text.size(), best,
+                best > 5 ? "  OVER 5 ms" : "");
   }
-  std::printf("\ntargets: corpus %.1f MB/s (>= 20: %s), worst adversarial %.3f ms (<= 10: %s)\n",
+  std::printf("\ntargets: corpus %.1f MB/s (>= 20: %s), worst adversarial %.3f ms (<= 5: %s)\n",
               html.megabytesPerSecond, html.megabytesPerSecond >= 20 ? "met" : "MISSED", worst,
-              worst <= 10 ? "met" : "MISSED");
+              worst <= 5 ? "met" : "MISSED");
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 #include "markdown/emoji_data.h"
@@ -158,10 +159,22 @@ size_t rgiEmojiLengthAt(std::string_view text, size_t position) {
 std::optional<EmojiSpan> findRgiEmoji(std::string_view text, size_t from) {
   size_t i = from;
   while (i < text.size()) {
+    // In eight ASCII bytes, only the last may begin a sequence: an ASCII character begins one
+    // only when a character beyond ASCII follows.
+    if (i + 8 <= text.size()) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        i += 7;
+        continue;
+      }
+    }
     auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
-      // Among ASCII characters only "#", "*" and digits begin a sequence (a keycap).
-      if (byte == '#' || byte == '*' || (byte >= '0' && byte <= '9')) {
+      // Among ASCII characters only "#", "*" and digits begin a sequence (a keycap), and only
+      // when a character beyond ASCII (U+FE0F or U+20E3) follows.
+      if ((byte == '#' || byte == '*' || (byte >= '0' && byte <= '9')) && i + 1 < text.size() &&
+          static_cast<unsigned char>(text[i + 1]) >= 0x80) {
         if (size_t n = rgiEmojiLengthAt(text, i)) return EmojiSpan{i, n};
       }
       ++i;

@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <random>
 #include <set>
 #include <string>
 
@@ -104,6 +105,49 @@ TEST(MarkdownEmojiIndex, ImageLinks) {
   EXPECT_EQ(twemojiUrl("#\xEF\xB8\x8F\xE2\x83\xA3"), base + "23-20e3.svg");
   EXPECT_EQ(customEmojiUrl("42", true), "https://cdn.discordapp.com/emojis/42.gif");
   EXPECT_EQ(customEmojiUrl("42", false), "https://cdn.discordapp.com/emojis/42.png");
+}
+
+// The scanner finds, from every position, the first position where rgiEmojiLengthAt finds a
+// sequence, on texts of ASCII runs of every length, keycap parts and emoji.
+TEST(MarkdownEmojiIndex, ScannerStopsAtTheFirstSequence) {
+  const std::string pieces[] = {"a",
+                                "abcdefg",
+                                "1",
+                                "#",
+                                "*",
+                                " ",
+                                "\xEF\xB8\x8F",
+                                "\xE2\x83\xA3",
+                                "\xF0\x9F\x98\x80",
+                                "\xC3\xA9",
+                                "\xE2\x80\x8D",
+                                "12345678"};
+  std::mt19937 random(8);
+  std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 14);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += pieces[piece(random)];
+    for (size_t from = 0; from <= text.size(); ++from) {
+      if (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) continue;
+      size_t expected = text.size();
+      size_t expectedLength = 0;
+      for (size_t at = from; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (size_t n = rgiEmojiLengthAt(text, at)) {
+          expected = at;
+          expectedLength = n;
+          break;
+        }
+      }
+      std::optional<EmojiSpan> found = findRgiEmoji(text, from);
+      ASSERT_EQ(found ? found->start : text.size(), expected)
+          << "text \"" << text << "\" from " << from;
+      if (found) {
+        EXPECT_EQ(found->length, expectedLength);
+      }
+    }
+  }
 }
 
 }  // namespace

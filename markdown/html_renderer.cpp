@@ -1,6 +1,11 @@
 // The HTML renderer (markdown_renderer.h).
 #include <unicode/utf8.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <array>
 #include <string>
 
 #include "markdown/emoji_index.h"
@@ -276,9 +281,35 @@ class HtmlWriter {
 }  // namespace
 
 void appendHtmlEncoded(std::string_view text, std::string& out) {
+  // Whether a byte is one of the five that are replaced.
+  static constexpr auto kSpecial = [] {
+    std::array<bool, 256> special{};
+    for (unsigned char c : {'&', '<', '>', '"', '\''}) special[c] = true;
+    return special;
+  }();
   size_t plain = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    const char* replacement = nullptr;
+#ifdef __SSE2__
+    // Sixteen bytes at a time while none is special.
+    while (i + 16 <= text.size()) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+      const __m128i special =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('&')),
+                                    _mm_cmpeq_epi8(chunk, _mm_set1_epi8('<'))),
+                       _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('>')),
+                                                 _mm_cmpeq_epi8(chunk, _mm_set1_epi8('"'))),
+                                    _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\''))));
+      const int mask = _mm_movemask_epi8(special);
+      if (mask != 0) {
+        i += static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        break;
+      }
+      i += 16;
+    }
+    if (i >= text.size()) break;
+#endif
+    if (!kSpecial[static_cast<unsigned char>(text[i])]) continue;
+    std::string_view replacement;
     switch (text[i]) {
       case '&':
         replacement = "&amp;";
@@ -292,17 +323,15 @@ void appendHtmlEncoded(std::string_view text, std::string& out) {
       case '"':
         replacement = "&quot;";
         break;
-      case '\'':
+      default:
         replacement = "&#39;";
         break;
-      default:
-        continue;
     }
-    out.append(text.substr(plain, i - plain));
-    out += replacement;
+    out.append(text.data() + plain, i - plain);
+    out.append(replacement);
     plain = i + 1;
   }
-  out.append(text.substr(plain));
+  out.append(text.data() + plain, text.size() - plain);
 }
 
 void appendHtml(const std::vector<Node>& nodes, const RenderOptions& options, std::string& out) {

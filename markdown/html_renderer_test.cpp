@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,6 +191,52 @@ TEST(MarkdownConcurrency, ThreadsRenderTheSameAsOneThread) {
   }
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(mismatches.load(), 0);
+}
+
+// The encoder against a character-by-character one, on random texts long enough for every
+// position in a block of sixteen bytes to hold each of the five replaced characters.
+TEST(MarkdownHtmlEncoding, LongTextsMatchACharacterByCharacterEncoder) {
+  auto reference = [](std::string_view text) {
+    std::string out;
+    for (char c : text) {
+      switch (c) {
+        case '&':
+          out += "&amp;";
+          break;
+        case '<':
+          out += "&lt;";
+          break;
+        case '>':
+          out += "&gt;";
+          break;
+        case '"':
+          out += "&quot;";
+          break;
+        case '\'':
+          out += "&#39;";
+          break;
+        default:
+          out += c;
+      }
+    }
+    return out;
+  };
+  const std::string alphabet = "&<>\"'a b;#=\x80\xC3\xA9\xFF";
+  std::mt19937 random(99);
+  std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 70);
+  std::uniform_int_distribution<int> plainRun(0, 40);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      // Long plain stretches between the special characters.
+      text.append(static_cast<size_t>(plainRun(random)), 'x');
+      text += alphabet[letter(random)];
+    }
+    std::string out = "kept";
+    appendHtmlEncoded(text, out);
+    ASSERT_EQ(out, "kept" + reference(text)) << "text \"" << text << "\"";
+  }
 }
 
 }  // namespace

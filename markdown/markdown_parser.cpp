@@ -4,12 +4,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "markdown/accelerated_matchers.h"
 #include "markdown/emoji_index.h"
 #include "markdown/matcher.h"
+#include "markdown/parser_matchers.h"
 
 namespace quillbox::markdown {
 namespace {
@@ -115,6 +118,17 @@ class StandardEmojiMatcher : public Matcher {
     return span;
   }
 
+  // Every sequence has a character beyond ASCII: no single ASCII character is an emoji, and
+  // the keycaps that begin with one go on with U+FE0F or U+20E3.
+  bool mayMatch(const ByteSet& present) const override {
+    static const ByteSet nonAscii = [] {
+      ByteSet set;
+      set.addRange(0x80, 0xFF);
+      return set;
+    }();
+    return present.intersects(nonAscii);
+  }
+
  protected:
   bool accept(std::string_view source, const MatchSpan& match) const override {
     return emojiShortName(source.substr(match.start, match.end - match.start)).has_value();
@@ -189,18 +203,20 @@ struct MatcherSets {
   RegexMatcher escapedSymbol{R"(\\(\p{So}))", 0, buildGroupText};
   RegexMatcher escapedCharacter{R"(\\([^a-zA-Z0-9\s]))", 0, buildGroupText};
   // Formatting.
-  RegexMatcher italicBold{R"(\*(\*\*.+?\*\*)\*(?!\*))", kS, buildItalicBold};
-  RegexMatcher italicUnderline{R"(_(__.+?__)_(?!_))", kS, buildItalicUnderline};
-  RegexMatcher bold{R"(\*\*(.+?)\*\*(?!\*))", kS, buildFormatting<Formatting::kBold>};
+  DelimitedMatcher italicBold{DelimitedMatcher::kItalicBold, buildItalicBold};
+  DelimitedMatcher italicUnderline{DelimitedMatcher::kItalicUnderline, buildItalicUnderline};
+  DelimitedMatcher bold{DelimitedMatcher::kBold, buildFormatting<Formatting::kBold>};
   StarItalicMatcher italic{buildFormatting<Formatting::kItalic>};
-  RegexMatcher underline{R"(__(.+?)__(?!_))", kS, buildFormatting<Formatting::kUnderline>};
-  RegexMatcher italicUnderscore{R"(_(.+?)_(?!\w))", kS, buildFormatting<Formatting::kItalic>};
-  RegexMatcher strikethrough{R"(~~(.+?)~~)", kS, buildFormatting<Formatting::kStrikethrough>};
-  RegexMatcher spoiler{R"(\|\|(.+?)\|\|)", kS, buildFormatting<Formatting::kSpoiler>};
-  RegexMatcher multiLineQuote{R"(^>>>\s(.+))", kM | kS, buildFormatting<Formatting::kQuote>};
-  RegexMatcher repeatedQuote{R"((?:^>\s(.*\n?)){2,})", kM, buildRepeatedQuote};
-  RegexMatcher singleLineQuote{R"(^>\s(.+\n?))", kM, buildFormatting<Formatting::kQuote>};
-  RegexMatcher heading{R"(^(\#{1,3})\s(.+)\n)", kM, buildHeading};
+  DelimitedMatcher underline{DelimitedMatcher::kUnderline, buildFormatting<Formatting::kUnderline>};
+  DelimitedMatcher italicUnderscore{DelimitedMatcher::kUnderscoreItalic,
+                                    buildFormatting<Formatting::kItalic>};
+  DelimitedMatcher strikethrough{DelimitedMatcher::kStrikethrough,
+                                 buildFormatting<Formatting::kStrikethrough>};
+  DelimitedMatcher spoiler{DelimitedMatcher::kSpoiler, buildFormatting<Formatting::kSpoiler>};
+  LineStartMatcher multiLineQuote{R"(^>>>\s(.+))", kM | kS, buildFormatting<Formatting::kQuote>};
+  LineStartMatcher repeatedQuote{R"((?:^>\s(.*\n?)){2,})", kM, buildRepeatedQuote};
+  LineStartMatcher singleLineQuote{R"(^>\s(.+\n?))", kM, buildFormatting<Formatting::kQuote>};
+  LineStartMatcher heading{R"(^(\#{1,3})\s(.+)\n)", kM, buildHeading};
   ListMatcher list{buildList};
   // Code.
   RegexMatcher codeBlock{R"(```(?:(\w*)\n)?(.+?)```)", kS, buildCodeBlock};
@@ -217,7 +233,7 @@ struct MatcherSets {
   RegexMatcher hiddenLink{"<(" QB_URL ")>", 0, buildAutoLink};
   // Emoji.
   StandardEmojiMatcher standardEmoji;
-  RegexMatcher customEmoji{R"(<(a)?:(.+?):(\d+?)>)", 0, buildCustomEmoji};
+  CustomEmojiMatcher customEmoji{buildCustomEmoji};
   RegexMatcher codedEmoji{R"(:([\w_]+):)", 0, buildCodedEmoji, acceptCodedEmoji};
   // Other.
   RegexMatcher timestamp{R"(<t:(-?\d+)(?::(\w))?>)", 0, buildTimestamp};
@@ -365,6 +381,15 @@ std::optional<std::string> repairedUtf8(std::string_view text) {
   int32_t offset = 0;
   bool valid = true;
   while (offset < length) {
+    // Eight ASCII bytes at a time.
+    uint64_t word;
+    if (offset + 8 <= length) {
+      std::memcpy(&word, bytes + offset, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        offset += 8;
+        continue;
+      }
+    }
     UChar32 c;
     U8_NEXT(bytes, offset, length, c);
     if (c < 0) {
@@ -389,6 +414,10 @@ std::optional<std::string> repairedUtf8(std::string_view text) {
 }
 
 }  // namespace
+
+const AggregateMatcher& fullMatcherSet() {
+  return matcherSets().full;
+}
 
 std::vector<Node> parse(std::string_view text, MatcherSetKind set) {
   const MatcherSets& sets = matcherSets();

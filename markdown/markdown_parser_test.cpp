@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quillbox::markdown {
@@ -175,6 +176,20 @@ TEST(MarkdownInput, PatternsSeeTheTextAroundASegment) {
   EXPECT_EQ(describeNodes(parseMarkdown("a**> b**")), R"~("a" bold("> b"))~");
   // The closing "_" of "_x_" is followed by a word character outside the bold stretch.
   EXPECT_EQ(describeNodes(parseMarkdown("**_x**_y")), R"~(bold("_x") "_y")~");
+}
+
+// The first parse on a thread starts with no memory kept from earlier parses; nested stretches
+// parsed with other matcher sets (italic-bold's bold-only set, italic-underline's
+// underline-only set) must not disturb the stretch around them.
+TEST(MarkdownInput, FirstParseOnAThreadWithNestedSets) {
+  const std::string texts[] = {"\r*****************{", "***a**b***", "___a__b___ **c**",
+                               "> ***x*** ___y___\n- ***z***"};
+  for (const std::string& text : texts) {
+    const std::string expected = describeNodes(parseMarkdown(text));
+    std::string found;
+    std::thread([&] { found = describeNodes(parseMarkdown(text)); }).join();
+    EXPECT_EQ(found, expected) << "text \"" << text << "\"";
+  }
 }
 
 }  // namespace

@@ -14,14 +14,17 @@
 // Every search sees the whole source, so anchors and look-arounds see the characters around a
 // segment. A parse remembers each matcher's candidates (which depend only on the source and the
 // start of the search) and, within one segment loop, each matcher's next match while the cursor
-// has not passed it; the tree is the same as without this memory.
+// has not passed it; the tree is the same as without this memory. Two shortcuts spare searches
+// without changing any answer: a matcher whose pattern needs a byte that the source lacks is
+// skipped for the whole parse, and a matcher may name a bound of its next candidate's start
+// (the next line start whose first byte may begin a "^" pattern), which answers "none in this
+// segment" when the bound lies at or after the segment's end.
 //
 // Matchers are immutable and shared by all threads; a ParseState belongs to one parse on one
 // thread.
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,21 +63,36 @@ class ParseState {
 
   std::string_view source() const { return source_; }
 
-  // The matcher's first candidate that starts at or after `from`, anywhere in the source.
-  std::optional<MatchSpan> candidate(const Matcher& matcher, size_t from);
+  // The matcher's first candidate that starts at or after `from`, anywhere in the source; none
+  // when there is none or, with an `end`, when it starts at or after `end` (it is then not
+  // always worked out).
+  std::optional<MatchSpan> candidate(const Matcher& matcher, size_t from, size_t end = kNoPosition);
 
-  // Sorted positions that a matcher computes once per parse with `build` (for example where a
-  // closing mark may stand); built on the first call for that matcher.
-  using PositionsBuilder = std::vector<size_t> (*)(std::string_view source);
-  const std::vector<size_t>& positions(const Matcher& matcher, PositionsBuilder build);
+  // Whether the matcher may find anything in the source at all (Matcher::mayMatch on the bytes
+  // of the source, asked once per parse).
+  bool mayMatch(const Matcher& matcher);
+
+  // The line starts of the source in increasing order: 0 and every position after a line
+  // terminator (LF, CR, U+2028, U+2029), the end included when the source ends with one.
+  const std::vector<size_t>& lineStarts();
+
+  // The indices of the set's matchers that may find anything in the source, in order (valid
+  // until the next call).
+  const std::vector<unsigned char>& activeMatchers(const AggregateMatcher& set);
+
+  // Sorted positions that a matcher computes once per parse with `build(source, positions)`
+  // (for example where a closing mark may stand); built on the first call for that matcher.
+  template <class Build>
+  const std::vector<size_t>& positions(const Matcher& matcher, Build build);
 
  private:
   friend std::vector<Node> parseSegment(const ParseContext&, const Segment&,
                                         const AggregateMatcher&);
 
   struct Entry {
-    size_t key;   // the candidate's start, kNoPosition for none
-    size_t from;  // no candidate starts in [from, key)
+    size_t key;     // the candidate's start (kNoPosition for none), or a bound of it
+    size_t from;    // no candidate starts in [from, key)
+    bool resolved;  // whether a candidate at key is known: `match` (else key is only a bound)
     std::optional<MatchSpan> match;
   };
 
@@ -86,19 +104,35 @@ class ParseState {
     std::vector<std::pair<size_t, size_t>> skipped;
     size_t nextSkip = 0;
 
-    bool stillHolds(size_t cursor);
+    bool stillHolds(size_t cursor) {
+      if (!known || (match && cursor > match->start)) return false;
+      return nextSkip == skipped.size() || passesSkipped(cursor);
+    }
+    bool passesSkipped(size_t cursor);
+  };
+  struct Positions {
+    bool built = false;
+    std::vector<size_t> list;
   };
   // What a parse allocates, kept per thread for the next parse (a nested parse on the same
   // thread gets its own).
   struct Memory {
     std::vector<std::vector<Entry>> candidates;  // per matcher id, sorted by key
+    std::vector<Positions> positions;            // per matcher id
     // The segment loops' memory by depth, reused by one segment after another.
     std::vector<std::vector<Remembered>> remembered;
+    std::vector<size_t> lineStarts;
+    bool lineStartsKnown = false;
+    // Per matcher id: 1 may match the source, 0 cannot, -1 not asked yet.
+    std::vector<signed char> active;
+    // Per matcher set id: the indices of the set's matchers that may match the source.
+    std::vector<std::vector<unsigned char>> activeInSet;
+    std::vector<bool> activeKnown;
   };
 
   std::string_view source_;
+  ByteSet bytes_;  // the bytes of the source
   Memory memory_;
-  std::map<int, std::vector<size_t>> positions_;  // per matcher id
   static thread_local Memory spare_;
 };
 
@@ -135,6 +169,15 @@ class Matcher {
   // of the source and `from`).
   virtual std::optional<MatchSpan> findCandidate(ParseState& state, size_t from) const = 0;
 
+  // A position no greater than the start of the first candidate at or after `from` (a cheap
+  // look ahead that spares the search when it lies beyond a segment); kNoPosition when surely
+  // no candidate starts there.
+  virtual size_t candidateStartBound(ParseState& /*state*/, size_t from) const { return from; }
+
+  // False only when no text made of the bytes in `present` holds a candidate; a parse skips
+  // the matchers that cannot match its source.
+  virtual bool mayMatch(const ByteSet& /*present*/) const { return true; }
+
   int id() const { return id_; }
   static int count();
 
@@ -161,6 +204,7 @@ class StringMatcher : public Matcher {
   StringMatcher(std::string needle, BuildNode build);
   Node build(const ParseContext& context, const MatchSpan& match) const override;
   std::optional<MatchSpan> findCandidate(ParseState& state, size_t from) const override;
+  bool mayMatch(const ByteSet& present) const override;
 
  protected:
   bool retriesOverrun() const override { return false; }
@@ -178,6 +222,8 @@ class RegexMatcher : public Matcher {
   Node build(const ParseContext& context, const MatchSpan& match) const override;
   std::optional<MatchSpan> findCandidate(ParseState& state, size_t from) const override;
 
+  bool mayMatch(const ByteSet& present) const override { return pattern_.mayMatch(present); }
+
   const Pattern& pattern() const { return pattern_; }
 
  protected:
@@ -192,6 +238,9 @@ class RegexMatcher : public Matcher {
 // An ordered list of matchers; the order decides ties between matches at the same start.
 class AggregateMatcher {
  public:
+  static constexpr size_t kMaxMatchers = 255;
+
+  // REQUIRES: at most kMaxMatchers matchers.
   explicit AggregateMatcher(std::vector<const Matcher*> matchers);
 
   // The earliest match of any matcher inside `segment`, with its node.
@@ -199,10 +248,26 @@ class AggregateMatcher {
                                                      const Segment& segment) const;
 
   const std::vector<const Matcher*>& matchers() const { return matchers_; }
+  int id() const { return id_; }
+  static int count();
 
  private:
   std::vector<const Matcher*> matchers_;
+  int id_;
 };
+
+template <class Build>
+const std::vector<size_t>& ParseState::positions(const Matcher& matcher, Build build) {
+  const auto id = static_cast<size_t>(matcher.id());
+  if (id >= memory_.positions.size()) memory_.positions.resize(id + 1);
+  Positions& slot = memory_.positions[id];
+  if (!slot.built) {
+    slot.list.clear();
+    build(source_, slot.list);
+    slot.built = true;
+  }
+  return slot.list;
+}
 
 // The nodes of one segment: text for the gaps between the matches of `set`, one node per match.
 // At depth kMaxDepth or more the whole segment is one text node. Inner stretches are parsed at

@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,6 +53,9 @@ struct Pattern::Impl {
   // The same pattern compiled anchored: the JIT code serves only the anchoring it was compiled
   // with (anchoring at match time would fall back to the interpreter).
   pcre2_code* anchored = nullptr;
+  // Whether each has JIT code (then it is run without pcre2_match's checks).
+  bool codeJit = false;
+  bool anchoredJit = false;
 };
 
 std::string Pattern::translate(std::string_view pattern, unsigned flags) {
@@ -126,7 +130,8 @@ std::string Pattern::translate(std::string_view pattern, unsigned flags) {
   return out;
 }
 
-Pattern::Pattern(std::string_view pattern, unsigned flags) : impl_(std::make_unique<Impl>()) {
+Pattern::Pattern(std::string_view pattern, unsigned flags)
+    : impl_(std::make_unique<Impl>()), source_(pattern) {
   std::string translated = translate(pattern, flags);
   uint32_t options = PCRE2_UTF | PCRE2_DOLLAR_ENDONLY | PCRE2_NEVER_BACKSLASH_C;
   if (flags & kDotAll) options |= PCRE2_DOTALL;
@@ -150,9 +155,40 @@ Pattern::Pattern(std::string_view pattern, unsigned flags) : impl_(std::make_uni
       pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
                     options | PCRE2_ANCHORED, &error, &errorOffset, nullptr);
   if (impl_->anchored == nullptr) std::abort();
+  // What every match needs, as far as PCRE2 knows it.
+  uint32_t firstType = 0;
+  pcre2_pattern_info(impl_->code, PCRE2_INFO_FIRSTCODETYPE, &firstType);
+  if (firstType == 1) {
+    uint32_t unit = 0;
+    pcre2_pattern_info(impl_->code, PCRE2_INFO_FIRSTCODEUNIT, &unit);
+    firstBytes_ = ByteSet();
+    firstBytes_.add(static_cast<unsigned char>(unit));
+    // A letter may stand for both of its cases (a caseless part).
+    if (std::isalpha(static_cast<int>(unit)) && unit < 0x80) {
+      firstBytes_.add(static_cast<unsigned char>(unit ^ 0x20));
+    }
+  } else if (firstType == 0) {
+    const uint8_t* bitmap = nullptr;
+    pcre2_pattern_info(impl_->code, PCRE2_INFO_FIRSTBITMAP, &bitmap);
+    if (bitmap != nullptr) {
+      firstBytes_ = ByteSet();
+      for (unsigned b = 0; b < 256; ++b) {
+        if (bitmap[b / 8] & (1u << (b % 8))) firstBytes_.add(static_cast<unsigned char>(b));
+      }
+    }
+  }
+  uint32_t lastType = 0;
+  pcre2_pattern_info(impl_->code, PCRE2_INFO_LASTCODETYPE, &lastType);
+  if (lastType == 1) {
+    uint32_t unit = 0;
+    pcre2_pattern_info(impl_->code, PCRE2_INFO_LASTCODEUNIT, &unit);
+    if (!(unit < 0x80 && std::isalpha(static_cast<int>(unit)))) {
+      requiredByte_ = static_cast<int>(unit);
+    }
+  }
   // Without JIT support the interpreter runs the same patterns.
-  pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE);
-  pcre2_jit_compile(impl_->anchored, PCRE2_JIT_COMPLETE);
+  impl_->codeJit = pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE) == 0;
+  impl_->anchoredJit = pcre2_jit_compile(impl_->anchored, PCRE2_JIT_COMPLETE) == 0;
 }
 
 Pattern::~Pattern() {
@@ -161,20 +197,24 @@ Pattern::~Pattern() {
 }
 
 std::optional<MatchSpan> Pattern::search(std::string_view text, size_t from) const {
-  return run(impl_->code, text, from);
+  return run(impl_->code, impl_->codeJit, text, from);
 }
 
 std::optional<MatchSpan> Pattern::matchAt(std::string_view text, size_t from) const {
-  return run(impl_->anchored, text, from);
+  return run(impl_->anchored, impl_->anchoredJit, text, from);
 }
 
-std::optional<MatchSpan> Pattern::run(const void* compiled, std::string_view text,
+std::optional<MatchSpan> Pattern::run(const void* compiled, bool jit, std::string_view text,
                                       size_t from) const {
   if (from > text.size()) return std::nullopt;
   ThreadSearch& search = threadSearch();
-  int rc = pcre2_match(static_cast<const pcre2_code*>(compiled),
-                       reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), from,
-                       PCRE2_NO_UTF_CHECK, search.data, search.context);
+  const auto* code = static_cast<const pcre2_code*>(compiled);
+  const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+  // The text is valid UTF-8 (REQUIRES), so the JIT code may run directly.
+  int rc = jit ? pcre2_jit_match(code, subject, text.size(), from, PCRE2_NO_UTF_CHECK, search.data,
+                                 search.context)
+               : pcre2_match(code, subject, text.size(), from, PCRE2_NO_UTF_CHECK, search.data,
+                             search.context);
   if (rc <= 0) return std::nullopt;  // no match, or a resource limit reached
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(search.data);
   uint32_t pairs = pcre2_get_ovector_count(search.data);

@@ -42,6 +42,50 @@ struct MatchSpan {
   }
 };
 
+// A set of byte values, for example the bytes that occur in a text.
+class ByteSet {
+ public:
+  // The bytes of `text`.
+  static ByteSet of(std::string_view text) {
+    ByteSet set;
+    // ASCII bytes go to two words held in registers, without a branch on which word.
+    uint64_t low = 0;
+    uint64_t high = 0;
+    for (char ch : text) {
+      const auto c = static_cast<unsigned char>(ch);
+      if (c >= 0x80) {
+        set.add(c);
+        continue;
+      }
+      const uint64_t bit = uint64_t{1} << (c & 63);
+      const uint64_t isHigh = 0 - static_cast<uint64_t>(c >> 6);
+      high |= bit & isHigh;
+      low |= bit & ~isHigh;
+    }
+    set.bits_[0] |= low;
+    set.bits_[1] |= high;
+    return set;
+  }
+  static ByteSet all() {
+    ByteSet set;
+    set.bits_.fill(~uint64_t{0});
+    return set;
+  }
+
+  void add(unsigned char byte) { bits_[byte >> 6] |= uint64_t{1} << (byte & 63); }
+  void addRange(unsigned char first, unsigned char last) {
+    for (unsigned b = first; b <= last; ++b) add(static_cast<unsigned char>(b));
+  }
+  bool contains(unsigned char byte) const { return (bits_[byte >> 6] >> (byte & 63)) & 1; }
+  bool intersects(const ByteSet& other) const {
+    return ((bits_[0] & other.bits_[0]) | (bits_[1] & other.bits_[1]) |
+            (bits_[2] & other.bits_[2]) | (bits_[3] & other.bits_[3])) != 0;
+  }
+
+ private:
+  std::array<uint64_t, 4> bits_{};
+};
+
 enum PatternFlags : unsigned {
   kNoFlags = 0,
   kDotAll = 1,     // s
@@ -67,14 +111,32 @@ class Pattern {
   // The match that starts exactly at `from`, if any. REQUIRES as for search.
   std::optional<MatchSpan> matchAt(std::string_view text, size_t from) const;
 
+  // False only when no text whose bytes all lie in `present` holds a match: every match begins
+  // with one of the pattern's possible first bytes and contains its required byte, if any (both
+  // as PCRE2 itself works them out to skip start positions).
+  bool mayMatch(const ByteSet& present) const {
+    return present.intersects(firstBytes_) &&
+           (requiredByte_ < 0 || present.contains(static_cast<unsigned char>(requiredByte_)));
+  }
+
+  // Whether a match may begin with `byte` (false only when none can).
+  bool mayBeginWith(unsigned char byte) const { return firstBytes_.contains(byte); }
+
+  // The pattern as written in the dialect's notation.
+  const std::string& source() const { return source_; }
+
   // The PCRE2 form of a dialect pattern (the translation described above).
   static std::string translate(std::string_view pattern, unsigned flags);
 
  private:
-  std::optional<MatchSpan> run(const void* compiled, std::string_view text, size_t from) const;
+  std::optional<MatchSpan> run(const void* compiled, bool jit, std::string_view text,
+                               size_t from) const;
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::string source_;
+  ByteSet firstBytes_ = ByteSet::all();
+  int requiredByte_ = -1;
 };
 
 }  // namespace quillbox::markdown
