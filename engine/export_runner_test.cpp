@@ -1,0 +1,391 @@
+// The export runner: the id list, the parallel limit and the scope as tables; whole runs over the
+// real HTTP client against the fake service, with a line writer and temporary folders.
+#include "engine/export_runner.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/http_client.h"
+#include "engine/kinds.h"
+#include "engine/output_paths.h"
+#include "engine/snowflake.h"
+#include "tests/fake-service/fake_service.h"
+#include "tests/test_support.h"
+
+namespace quillbox {
+namespace {
+
+using fake::FakeService;
+using fake::Fault;
+using testing::FakeClock;
+using testing::ScopedEnv;
+using testing::TempDir;
+
+constexpr const char* kToken = "runner-token";
+constexpr const char* kGuild = "100000000000000001";
+constexpr const char* kGeneral = "100000000000000011";
+constexpr const char* kRandom = "100000000000000012";
+constexpr const char* kQuiet = "100000000000000013";
+constexpr const char* kForum = "100000000000000014";
+constexpr const char* kUnknown = "999999999999999999";
+constexpr const char* kNothingToExport = "没有可导出的频道。";
+constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
+
+std::vector<std::string> idsOf(const std::vector<ChannelEntry>& channels) {
+  std::vector<std::string> ids;
+  for (const ChannelEntry& channel : channels) ids.push_back(channel.id);
+  return ids;
+}
+
+ChannelEntry entry(std::string id, std::string name, int type, std::string guildId) {
+  ChannelEntry channel;
+  channel.id = std::move(id);
+  channel.name = std::move(name);
+  channel.type = type;
+  if (guildId != kDirectMessagesGuildId) channel.guildName = "Guild " + guildId;
+  channel.guildId = std::move(guildId);
+  return channel;
+}
+
+TEST(ExportRunner, ParsesIdLists) {
+  const std::string id15(15, '1'), id25(25, '2'), id18 = "123456789012345678";
+  struct Case {
+    std::string text;
+    std::vector<std::string> ids;
+  };
+  const Case cases[] = {
+      {"123, abc;" + id18 + " " + id18, {id18}},
+      {" ,;\t" + id25 + "\n" + id15 + ",,;;" + id18 + " ", {id25, id15, id18}},
+      {std::string(14, '1') + " " + std::string(26, '2') + " " + id18 + "x -" + id15, {}},
+      {id15 + ";" + id18 + ";" + id15, {id15, id18}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseIdList(c.text), c.ids) << c.text;
+}
+
+TEST(ExportRunner, NormalizesTheParallelLimit) {
+  struct Case {
+    const char* value;
+    int limit;
+  };
+  const Case cases[] = {{"4", 4},   {" 3 ", 3}, {"2.9", 2},  {"16", 16}, {"40", 16},
+                        {"0", 1},   {"-3", 1},  {"", 1},     {"abc", 1}, {"4x", 1},
+                        {"inf", 1}, {"nan", 1}, {"1e1", 10}, {"0.5", 1}};
+  for (const Case& c : cases) EXPECT_EQ(normalizeParallelLimit(c.value), c.limit) << c.value;
+}
+
+TEST(ExportRunner, ResolvesTheChannelsOfAScope) {
+  const std::vector<ChannelEntry> all{
+      entry("cat", "cat", GuildCategory, "9"),  entry("text", "text", GuildText, "9"),
+      entry("voice", "voice", GuildVoice, "9"), entry("stage", "stage", GuildStageVoice, "9"),
+      entry("forum", "forum", GuildForum, "9"), entry("news", "news", GuildAnnouncement, "8"),
+      entry("dm", "dm", DirectText, "0"),       entry("group", "group", GroupDirect, "0"),
+  };
+  const std::vector<ChannelEntry> selected{all[5], all[4]};
+  struct Case {
+    const char* kind;
+    const char* guildId;
+    bool guilds, dms, voice;
+    std::vector<std::string> ids;
+  };
+  const Case cases[] = {
+      {"channels", "", true, true, false, {"news", "forum"}},
+      {"", "", true, true, false, {"news", "forum"}},
+      {"other", "", true, true, false, {"news", "forum"}},
+      {"guild", "", true, true, false, {"news", "forum"}},
+      {"guild", "9", true, true, false, {"text", "voice", "stage"}},
+      {"all", "", true, true, false, {"text", "news", "dm", "group"}},
+      {"all", "", true, true, true, {"text", "voice", "stage", "news", "dm", "group"}},
+      {"all", "", false, true, false, {"dm", "group"}},
+      {"all", "", true, false, false, {"text", "news"}},
+      {"dm", "", true, true, false, {"dm", "group"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {} {} {}", c.kind, c.guildId, c.guilds, c.dms, c.voice));
+    ExportScope scope;
+    scope.kind = c.kind;
+    scope.guildId = c.guildId;
+    scope.includeGuilds = c.guilds;
+    scope.includeDms = c.dms;
+    scope.includeVoice = c.voice;
+    EXPECT_EQ(idsOf(resolveScopeChannels(scope, all, selected)), c.ids);
+  }
+}
+
+// Counts the channel jobs that run at once: a job starts with its first request about its
+// channel (the channel's lookup, made as soon as a worker takes the channel, before any network
+// wait) and ends when its writer goes away.
+class JobCounter {
+ public:
+  void requested(const std::string& url) {
+    static const std::regex channel(R"(/channels/(\d+))");
+    std::smatch match;
+    if (!std::regex_search(url, match, channel)) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (started_.insert(match[1]).second) peak_ = std::max(peak_, ++live_);
+  }
+  void finished() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    --live_;
+  }
+  void reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    started_.clear();
+    peak_ = live_;
+  }
+  int peak() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return peak_;
+  }
+  int live() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return live_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::set<std::string> started_;
+  int live_ = 0;
+  int peak_ = 0;
+};
+
+class CountingRequestFunction : public RequestFunction {
+ public:
+  CountingRequestFunction(RequestFunction& inner, JobCounter& counter)
+      : inner_(inner), counter_(counter) {}
+  Result<HttpResponse> get(const std::string& url, const HeaderList& headers,
+                           const CancelToken* cancel) override {
+    counter_.requested(url);
+    return inner_.get(url, headers, cancel);
+  }
+
+ private:
+  RequestFunction& inner_;
+  JobCounter& counter_;
+};
+
+// Writes the content of each message on a line.
+class LineWriter : public FormatWriter {
+ public:
+  explicit LineWriter(JobCounter& counter) : counter_(counter) {}
+  ~LineWriter() override { counter_.finished(); }
+  void preamble(const ExportContext&, std::string&) override {}
+  void message(const json::object& message, const ExportContext&, RenderState&,
+               std::string& out) override {
+    out += json::value_to<std::string>(message.at("content")) + "\n";
+  }
+  void postamble(const ExportContext&, int64_t, std::string&) override {}
+
+ private:
+  JobCounter& counter_;
+};
+
+class ExportRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    service_.exportEnvironment();
+    service_.addToken(kToken);
+    auto client = HttpClient::create();
+    ASSERT_TRUE(client.ok()) << client.error();
+    http_ = *client;
+    proxied_ = std::make_unique<ProxiedRequestFunction>(http_);
+    request_ = std::make_unique<CountingRequestFunction>(*proxied_, jobs_);
+    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_, [] { return 0.5; });
+
+    service_.addGuild({{"id", kGuild}, {"name", "Guild A"}, {"icon", nullptr}});
+    for (const ChannelEntry& channel : loaded_) {
+      service_.addChannel({{"id", channel.id},
+                           {"type", channel.type},
+                           {"name", channel.name},
+                           {"guild_id", kGuild}});
+    }
+    addMessages(kGeneral, 2);
+    addMessages(kRandom, 1);
+  }
+
+  void addMessages(const std::string& channelId, int count) {
+    for (int i = 0; i < count; ++i) {
+      int64_t ms = kJan1 + i * 60000;
+      service_.addMessage(channelId,
+                          {{"id", std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22)},
+                           {"type", 0},
+                           {"content", fmt::format("{} {}", channelId, i)},
+                           {"timestamp", fmt::format("2024-01-01T00:{:02}:00.000000+00:00", i)},
+                           {"author", {{"id", "7"}, {"username", "seven"}}}});
+    }
+  }
+
+  const ChannelEntry& loaded(const std::string& id) const {
+    return *std::find_if(loaded_.begin(), loaded_.end(),
+                         [&](const ChannelEntry& channel) { return channel.id == id; });
+  }
+
+  ExportRequest request(std::vector<std::string> selected, std::string typedIds = "") const {
+    ExportRequest request;
+    request.token = kToken;
+    request.format = "Text";
+    request.outputPath = dir_.path();
+    request.after = "2015/01/01 00:00:00";
+    request.before = "2025/01/01 00:00:00";
+    request.allChannels = loaded_;
+    for (const std::string& id : selected) request.selectedChannels.push_back(loaded(id));
+    request.scope.manualChannelIds = std::move(typedIds);
+    return request;
+  }
+
+  ExportResult run(const ExportRequest& request) {
+    RunnerServices services{http_, *request_, *registry_,
+                            [this](int) { return std::make_unique<LineWriter>(jobs_); }};
+    return runExport(request, services);
+  }
+
+  std::vector<ChannelEntry> loaded_{
+      entry(kGeneral, "general", GuildText, kGuild), entry(kRandom, "random", GuildText, kGuild),
+      entry(kQuiet, "quiet", GuildText, kGuild), entry(kForum, "ideas", GuildForum, kGuild)};
+  // With TZ set, glibc's mktime in the jobs keeps its zone instead of parsing it again on every
+  // call under a lock that ThreadSanitizer cannot see.
+  ScopedEnv tz_{"TZ", "UTC"};
+  FakeService service_;
+  FakeClock clock_;
+  TempDir dir_;
+  JobCounter jobs_;
+  std::shared_ptr<HttpClient> http_;
+  std::unique_ptr<ProxiedRequestFunction> proxied_;
+  std::unique_ptr<CountingRequestFunction> request_;
+  std::unique_ptr<ApiClientRegistry> registry_;
+};
+
+TEST_F(ExportRunnerTest, EndsWithOneWarningWhenNoChannelIsLeft) {
+  ExportRequest unknownServer = request({});
+  unknownServer.scope.kind = "guild";
+  unknownServer.scope.guildId = "100000000000000099";
+  // The warnings of the lookups (forum, unreachable id, unknown server) are not reported.
+  for (const ExportRequest& r :
+       {request({}), request({kForum}, kUnknown), request({}, kForum), unknownServer}) {
+    SCOPED_TRACE(r.scope.manualChannelIds + r.scope.guildId);
+    ExportResult result = run(r);
+    EXPECT_EQ(result.warnings, std::vector<std::string>{kNothingToExport});
+    EXPECT_TRUE(result.errors.empty());
+    EXPECT_TRUE(result.files.empty());
+    EXPECT_TRUE(result.results.empty());
+    EXPECT_EQ(result.count, 0);
+  }
+  EXPECT_TRUE(dir_.list().empty());
+}
+
+TEST_F(ExportRunnerTest, WritesAChannelWithoutMessagesAndWarns) {
+  ExportResult result = run(request({kQuiet}));
+  EXPECT_TRUE(result.errors.empty());
+  EXPECT_EQ(result.warnings, std::vector<std::string>{"quiet：没有消息"});
+  ASSERT_EQ(result.files.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(result.files[0]));
+  EXPECT_EQ(result.count, 0);
+}
+
+TEST_F(ExportRunnerTest, ExportsATypedIdThatIsTickedOnceAndReportsProgress) {
+  ExportRequest r = request({kGeneral}, fmt::format("{};{}", kGeneral, kRandom));
+  std::vector<std::pair<double, std::string>> reports;
+  int64_t written = -1;
+  r.onProgress = [&](double percent, const std::string& label) {
+    reports.emplace_back(percent, label);
+  };
+  r.onMessagesWritten = [&](int64_t total) { written = total; };
+  ExportResult result = run(r);
+  EXPECT_TRUE(result.errors.empty());
+  EXPECT_TRUE(result.warnings.empty());
+  std::vector<std::string> exported;
+  for (const ChannelExportResult& channel : result.results) exported.push_back(channel.channelId);
+  std::sort(exported.begin(), exported.end());
+  EXPECT_EQ(exported, (std::vector<std::string>{kGeneral, kRandom}));
+  EXPECT_EQ(result.files.size(), 2u);
+  EXPECT_EQ(result.count, 3);
+  EXPECT_EQ(written, 3);
+  ASSERT_FALSE(reports.empty());
+  for (const auto& [percent, label] : reports) {
+    EXPECT_TRUE(label == "正在导出 general" || label == "正在导出 random") << label;
+    EXPECT_GE(percent, 0);
+    EXPECT_LE(percent, 100);
+  }
+}
+
+TEST_F(ExportRunnerTest, ChecksTheOutputPathAgainstEveryChannelThreadsIncluded) {
+  for (const char* thread : {"100000000000000021", "100000000000000022", "100000000000000023"}) {
+    service_.addSearchableThread(kGeneral, {{"id", thread},
+                                            {"type", 11},
+                                            {"parent_id", kGeneral},
+                                            {"thread_metadata", {{"archived", false}}}});
+  }
+  const std::string file = dir_.path() + "/x/out.txt";
+  struct Case {
+    std::vector<std::string> selected;
+    const char* threads;
+    std::vector<std::string> files;  // none: refused
+  };
+  const Case cases[] = {
+      {{kGeneral, kRandom}, "None", {}},
+      {{kGeneral}, "Active", {}},
+      {{kGeneral}, "None", {file}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.selected.size(), c.threads));
+    ExportRequest r = request(c.selected);
+    r.outputPath = file;
+    r.threadInclusionMode = c.threads;
+    ExportResult result = run(r);
+    EXPECT_EQ(result.files, c.files);
+    if (c.files.empty()) {
+      EXPECT_EQ(result.errors, std::vector<std::string>{std::string(kOutputPathOverwrites)});
+      EXPECT_TRUE(dir_.list().empty());
+    } else {
+      EXPECT_TRUE(result.errors.empty());
+      EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    }
+  }
+}
+
+// The suite name selects the test for the ThreadSanitizer run.
+class ExportRunnerConcurrency : public ExportRunnerTest {};
+
+TEST_F(ExportRunnerConcurrency, RunsAtMostTheParallelLimitOfChannelsAtOnce) {
+  // Every request about a channel waits a little, so that running jobs overlap.
+  service_.addFault(
+      {.kind = Fault::Kind::Slow, .pathPrefix = "/api/v10/channels/", .times = -1, .delayMs = 50});
+  struct Case {
+    const char* limit;
+    int channels;
+    int peak;
+  };
+  const Case cases[] = {{"2", 5, 2}, {"abc", 3, 1}, {"4", 2, 2}, {"40", 18, 16}};
+  int next = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    std::vector<std::string> ids;
+    for (int i = 0; i < c.channels; ++i) {
+      std::string id = std::to_string(200000000000000000 + next++);
+      service_.addSyntheticChannel({.channelId = id, .guildId = kGuild, .count = 150});
+      loaded_.push_back(entry(id, "synthetic " + id, GuildText, kGuild));
+      ids.push_back(id);
+    }
+    ExportRequest r = request(ids);
+    r.parallelLimit = c.limit;
+    jobs_.reset();
+    ExportResult result = run(r);
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_EQ(result.results.size(), static_cast<size_t>(c.channels));
+    EXPECT_EQ(result.count, 150 * c.channels);
+    EXPECT_EQ(jobs_.live(), 0);
+    EXPECT_EQ(jobs_.peak(), c.peak);
+  }
+}
+
+}  // namespace
+}  // namespace quillbox

@@ -1,0 +1,582 @@
+// The command line end to end: the built quillbox program, spawned with its output captured,
+// against the fake chat service on 127.0.0.1 (the child inherits QUILLBOX_CONNECT_TO and
+// QUILLBOX_CA_FILE). Every run is bounded by a time-out and checked for the token in its output.
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/snowflake.h"
+#include "tests/fake-service/fake_service.h"
+#include "tests/test_support.h"
+
+extern char** environ;
+
+namespace quillbox {
+namespace {
+
+namespace fs = std::filesystem;
+namespace json = boost::json;
+using fake::FakeService;
+using fake::Fault;
+using testing::readFile;
+using testing::ScopedEnv;
+using testing::TempDir;
+
+constexpr auto kTimeout = std::chrono::seconds(60);
+
+constexpr const char* kUserToken = "user-secret-7Hq2";
+constexpr const char* kBotToken = "Bot bot-secret-9Zx4";
+constexpr const char* kWrongToken = "wrong-secret-4Kd1";
+
+constexpr const char* kGuild = "100000000000000001";
+constexpr const char* kCategory = "100000000000000010";
+constexpr const char* kGeneral = "100000000000000011";
+constexpr const char* kRandom = "100000000000000012";
+constexpr const char* kVoice = "100000000000000013";
+constexpr const char* kForum = "100000000000000014";
+constexpr const char* kStage = "100000000000000015";
+constexpr const char* kDm = "200000000000000001";
+constexpr const char* kActiveThread = "100000000000000021";
+constexpr const char* kArchivedThread = "100000000000000022";
+constexpr const char* kSlow = "100000000000000030";
+constexpr const char* kUnknown = "999999999999999999";
+
+constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
+constexpr const char* kPhotoPath = "/attachments/100000000000000012/1/photo.png";
+constexpr const char* kGonePath = "/attachments/100000000000000012/2/gone.png";
+constexpr const char* kPhotoBytes = "not-really-a-png-but-bytes";
+
+std::string quillboxPath() {
+  return (fs::read_symlink("/proc/self/exe").parent_path() / "quillbox").string();
+}
+
+// A spawned quillbox whose stdout and stderr go to files, so that no pipe can fill up.
+class Child {
+ public:
+  Child(const std::vector<std::string>& args, const std::string& folder)
+      : outPath_(folder + "/.stdout"), errPath_(folder + "/.stderr") {
+    std::vector<std::string> all{quillboxPath()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) pid_ = -1;
+  }
+  ~Child() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  pid_t pid() const { return pid_; }
+
+  // Waits for the exit, at most until the time-out (then the child is killed): the exit status,
+  // or -1 when it timed out or did not exit normally.
+  int wait() {
+    if (pid_ <= 0) return -1;
+    auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string out() const { return readFile(outPath_); }
+  std::string err() const { return readFile(errPath_); }
+
+ private:
+  std::string outPath_;
+  std::string errPath_;
+  pid_t pid_ = -1;
+};
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) result.push_back(line);
+  return result;
+}
+
+std::string snowflakeAt(int64_t ms) {
+  return std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22);
+}
+
+json::object message(int64_t ms, const std::string& content) {
+  return json::object{
+      {"id", snowflakeAt(ms)},
+      {"type", 0},
+      {"content", content},
+      {"timestamp", fmt::format("2024-01-01T00:{:02}:00.000000+00:00", (ms - kJan1) / 60000)},
+      {"author", {{"id", "300000000000000007"}, {"username", "seven"}}},
+      {"attachments", json::array()},
+      {"embeds", json::array()}};
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    service_.exportEnvironment();
+    service_.addToken(kUserToken);
+    service_.addToken(kBotToken);
+    service_.addGuild({{"id", kGuild}, {"name", "Guild A"}, {"icon", nullptr}});
+    json::object channels[] = {
+        {{"id", kCategory}, {"type", 4}, {"name", "Text"}},
+        {{"id", kGeneral}, {"type", 0}, {"name", "general"}, {"parent_id", kCategory}},
+        {{"id", kRandom}, {"type", 0}, {"name", "random"}, {"parent_id", kCategory}},
+        {{"id", kVoice}, {"type", 2}, {"name", "lounge"}, {"parent_id", kCategory}},
+        {{"id", kForum}, {"type", 15}, {"name", "ideas"}},
+        {{"id", kStage}, {"type", 13}, {"name", "stage"}},
+    };
+    for (json::object& channel : channels) {
+      channel["guild_id"] = kGuild;
+      service_.addChannel(channel);
+    }
+    service_.addChannel({{"id", kDm},
+                         {"type", 1},
+                         {"recipients", {{{"id", "300000000000000007"}, {"username", "seven"}}}}});
+    json::object thread{{"type", 11}, {"guild_id", kGuild}, {"parent_id", kGeneral}};
+    json::object active = thread, archived = thread;
+    active["id"] = kActiveThread;
+    active["name"] = "help";
+    active["thread_metadata"] = {{"archived", false}};
+    archived["id"] = kArchivedThread;
+    archived["name"] = "old";
+    archived["thread_metadata"] = {{"archived", true},
+                                   {"archive_timestamp", "2024-02-01T00:00:00+00:00"}};
+    for (const json::object& record : {active, archived}) {
+      service_.addChannel(record);
+      service_.addSearchableThread(kGeneral, record);
+      service_.addMessage(json::value_to<std::string>(record.at("id")),
+                          message(kJan1 + 60000, "hello thread"));
+    }
+    service_.addActiveThread(kGuild, active);
+    service_.addArchivedThread(kGeneral, false, archived);
+
+    // general: 5 messages; random: 2, the second with a medium that loads and one that fails;
+    // lounge, stage and the conversation: 1 each.
+    for (int i = 0; i < 5; ++i) {
+      service_.addMessage(kGeneral, message(kJan1 + i * 60000, fmt::format("hello general {}", i)));
+    }
+    service_.addMessage(kRandom, message(kJan1, "hello random"));
+    json::object withMedia = message(kJan1 + 60000, "look");
+    withMedia["attachments"] =
+        json::array{{{"id", "1"},
+                     {"filename", "photo.png"},
+                     {"size", 26},
+                     {"url", std::string("https://cdn.discordapp.com") + kPhotoPath}},
+                    {{"id", "2"},
+                     {"filename", "gone.png"},
+                     {"size", 26},
+                     {"url", std::string("https://cdn.discordapp.com") + kGonePath}}};
+    service_.addMessage(kRandom, withMedia);
+    service_.addMedia("cdn.discordapp.com", kPhotoPath, kPhotoBytes, "image/png");
+    for (const char* id : {kVoice, kStage, kDm}) service_.addMessage(id, message(kJan1, "hi"));
+  }
+
+  // Runs quillbox to its end (bounded by the time-out) and checks that no token shows.
+  Outcome run(const std::vector<std::string>& args) {
+    Child child(args, dir_.path());
+    Outcome result;
+    result.exitCode = child.wait();
+    result.out = child.out();
+    result.err = child.err();
+    expectNoToken(result);
+    return result;
+  }
+  static void expectNoToken(const Outcome& run) {
+    for (const char* token : {kUserToken, "bot-secret-9Zx4", kWrongToken}) {
+      EXPECT_EQ(run.out.find(token), std::string::npos) << run.out;
+      EXPECT_EQ(run.err.find(token), std::string::npos) << run.err;
+    }
+  }
+  std::vector<std::string> exportArgs(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"export", "--token", kUserToken});
+    return args;
+  }
+  std::string out(const std::string& sub = "out") const { return dir_.path() + "/" + sub; }
+
+  // The channel ids of the written files (the "[id]" of the default names), sorted; each file
+  // listed on stdout must exist.
+  static std::vector<std::string> exportedIds(const Outcome& run) {
+    static const std::regex id(R"(\[(\d{15,25})\][^/]*$)");
+    std::vector<std::string> ids;
+    for (const std::string& file : lines(run.out)) {
+      EXPECT_TRUE(fs::is_regular_file(file)) << file;
+      std::smatch match;
+      if (std::regex_search(file, match, id)) ids.push_back(match[1]);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+  static std::string lastLine(const std::string& text) {
+    std::vector<std::string> all = lines(text);
+    return all.empty() ? "" : all.back();
+  }
+
+  ScopedEnv tz_{"TZ", "UTC"};
+  ScopedEnv tokenVariable_{"QUILLBOX_TOKEN", std::nullopt};
+  TempDir dir_;
+  ScopedEnv home_{"HOME", dir_.path()};
+  FakeService service_;
+};
+
+TEST_F(Cli, WritesEveryAvailableFormat) {
+  struct Case {
+    const char* format;
+    const char* extension;
+  };
+  for (const Case& c : {Case{"text", ".txt"}, Case{"csv", ".csv"}, Case{"json", ".json"}}) {
+    SCOPED_TRACE(c.format);
+    Outcome result = run(exportArgs({"-c", kGeneral, "-f", c.format, "-o", out(c.format)}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> files = lines(result.out);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(fs::path(files[0]).parent_path(), out(c.format));
+    EXPECT_EQ(fs::path(files[0]).extension(), c.extension);
+    std::string content = readFile(files[0]);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_NE(content.find(fmt::format("hello general {}", i)), std::string::npos) << content;
+    }
+    if (std::string(c.format) == "json") {
+      json::value document = json::parse(content);
+      const json::array& messages = document.at("messages").as_array();
+      ASSERT_EQ(messages.size(), 5u);
+      EXPECT_EQ(messages[4].at("content"), "hello general 4");
+    }
+    EXPECT_EQ(lastLine(result.err), "Exported 5 messages from 1 channel into 1 file.");
+  }
+}
+
+TEST_F(Cli, ExportsTheChannelsOfEachScope) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> ids;  // sorted
+  };
+  const Case cases[] = {
+      {{"-c", kRandom, "-c", kGeneral, "-c", kRandom}, {kGeneral, kRandom}},
+      {{"-c", kVoice}, {kVoice}},
+      {{"--guild", kGuild}, {kGeneral, kRandom}},
+      {{"--dm"}, {kDm}},
+      {{"--all"}, {kGeneral, kRandom, kDm}},
+      {{"--all", "--include-voice"}, {kGeneral, kRandom, kVoice, kStage, kDm}},
+      {{"--all", "--no-dms"}, {kGeneral, kRandom}},
+      {{"--all", "--no-guilds"}, {kDm}},
+      {{"--dm", "-c", kGeneral}, {kGeneral, kDm}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string args = fmt::format("{}", fmt::join(c.args, " "));
+    SCOPED_TRACE(args);
+    std::vector<std::string> all = c.args;
+    all.insert(all.end(), {"-o", out(std::to_string(n++))});
+    Outcome result = run(exportArgs(all));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(exportedIds(result), c.ids);
+    EXPECT_EQ(result.err.find("warning:"), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(Cli, ExpandsCategoriesAndWarnsOfForumsAndUnreachableIds) {
+  Outcome result =
+      run(exportArgs({"-c", kCategory, "-c", kForum, "-c", kUnknown, "-c", kGeneral, "-o", out()}));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  // The voice channel under the category is left out; general comes once.
+  EXPECT_EQ(exportedIds(result), (std::vector<std::string>{kGeneral, kRandom}));
+  std::vector<std::string> errLines = lines(result.err);
+  std::vector<std::string> warnings;
+  std::copy_if(errLines.begin(), errLines.end(), std::back_inserter(warnings),
+               [](const std::string& line) { return line.starts_with("warning: "); });
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "warning: 论坛频道 ideas 不能直接导出（其下线程需开启「线程包含模式」）",
+                std::string("warning: 频道 ") + kUnknown + " 无法访问：找不到对应的资源。"}));
+}
+
+TEST_F(Cli, AddsThreadsWithBotAndUserTokens) {
+  struct Case {
+    bool bot;
+    const char* mode;
+    std::vector<std::string> channels;
+    std::vector<std::string> ids;
+  };
+  const Case cases[] = {
+      {true, "active", {kGeneral}, {kGeneral, kActiveThread}},
+      {true, "all", {kGeneral}, {kGeneral, kActiveThread, kArchivedThread}},
+      {false, "active", {kGeneral}, {kGeneral, kActiveThread}},
+      {false, "all", {kGeneral}, {kGeneral, kActiveThread, kArchivedThread}},
+      {false, "none", {kGeneral}, {kGeneral}},
+      // A thread typed as an id and found again is exported once.
+      {false, "active", {kGeneral, kActiveThread}, {kGeneral, kActiveThread}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", c.bot ? "bot" : "user", c.mode, c.channels.size()));
+    std::vector<std::string> args{"export", "--token", c.bot ? kBotToken : kUserToken, "--threads",
+                                  c.mode,   "-o",      out(std::to_string(n++))};
+    if (c.bot) args.push_back("--bot");
+    for (const std::string& id : c.channels) args.insert(args.end(), {"-c", id});
+    Outcome result = run(args);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(exportedIds(result), c.ids);
+  }
+  // A bot lists active threads by server; a user searches per channel.
+  EXPECT_EQ(service_.countRequests(std::string("/api/v10/guilds/") + kGuild + "/threads/active"),
+            2u);
+  EXPECT_EQ(
+      service_.countRequests(std::string("/api/v10/channels/") + kGeneral + "/threads/search"), 4u);
+}
+
+TEST_F(Cli, NumbersThePartsInFolderAndFileMode) {
+  struct Case {
+    std::string output;
+    std::string stem;  // of every part, before " [part N].txt"
+  };
+  const Case cases[] = {
+      // In a folder the job names the files; a file name of the user's gets the part numbers.
+      {out("folder"),
+       out("folder/") + "Guild A - Text - general [" + kGeneral + "] (2023-12-31 to 2024-02-01)"},
+      {out("file/%C.txt"), out("file/general")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    Outcome result = run(exportArgs({"-c", kGeneral, "--partition", "2", "-o", c.output, "--after",
+                                     "2023-12-31", "--before", "2024-02-01"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> expected;
+    for (int part = 1; part <= 3; ++part) {
+      expected.push_back(fmt::format("{} [part {}].txt", c.stem, part));
+    }
+    std::vector<std::string> files = lines(result.out);
+    ASSERT_EQ(files, expected);
+    for (const std::string& file : files) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_NE(readFile(files[2]).find("hello general 4"), std::string::npos);
+    EXPECT_EQ(readFile(files[2]).find("hello general 3"), std::string::npos);
+    EXPECT_EQ(lastLine(result.err), "Exported 5 messages from 1 channel into 3 files.");
+  }
+}
+
+TEST_F(Cli, RefusesOneFileForSeveralChannels) {
+  const std::string file = out("x/out.txt");
+  Outcome several = run(exportArgs({"-c", kGeneral, "-c", kRandom, "-o", file}));
+  EXPECT_EQ(several.exitCode, 1);
+  EXPECT_EQ(several.out, "");
+  EXPECT_NE(several.err.find("error: 多频道导出时，输出路径必须是目录或包含 %C "
+                             "等频道变量，否则各频道会互相覆盖。\n"),
+            std::string::npos)
+      << several.err;
+  EXPECT_FALSE(fs::exists(out("x")));
+
+  Outcome one = run(exportArgs({"-c", kGeneral, "-o", file}));
+  EXPECT_EQ(one.exitCode, 0) << one.err;
+  EXPECT_EQ(one.out, file + "\n");
+}
+
+TEST_F(Cli, DownloadsMediaAndReusesThem) {
+  const std::string photoUrl = std::string("https://cdn.discordapp.com") + kPhotoPath;
+  const std::string goneUrl = std::string("https://cdn.discordapp.com") + kGonePath;
+  for (bool reuse : {false, true}) {
+    SCOPED_TRACE(reuse ? "reuse" : "first");
+    std::vector<std::string> args{"-c", kRandom, "--media", "-o", out()};
+    if (reuse) args.push_back("--reuse-media");
+    Outcome result = run(exportArgs(args));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> files = lines(result.out);
+    ASSERT_EQ(files.size(), 1u);
+    std::string content = readFile(files[0]);
+    // The medium that loaded is referred to by its local file, the one that failed by its URL.
+    EXPECT_EQ(content.find(photoUrl), std::string::npos) << content;
+    EXPECT_NE(content.find(goneUrl), std::string::npos) << content;
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::recursive_directory_iterator(out())) {
+      if (entry.is_regular_file() && readFile(entry.path()) == kPhotoBytes) {
+        copies.push_back(entry.path());
+      }
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    std::string reference = fs::relative(copies[0], out()).string();
+    EXPECT_NE(content.find(reference), std::string::npos) << reference << "\n" << content;
+  }
+  EXPECT_EQ(service_.countRequests(kPhotoPath), 1u);
+  EXPECT_EQ(service_.countRequests(kGonePath), 2u);
+}
+
+TEST_F(Cli, OneFailingChannelDoesNotStopTheOthers) {
+  service_.addFault({.kind = Fault::Kind::Status,
+                     .pathPrefix = std::string("/api/v10/channels/") + kRandom,
+                     .times = -1,
+                     .status = 404,
+                     .body = R"({"message": "Unknown Channel", "code": 10003})"});
+  Outcome result = run(exportArgs({"-c", kRandom, "-c", kGeneral, "-c", kDm, "-o", out()}));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(exportedIds(result), (std::vector<std::string>{kGeneral, kDm}));
+  EXPECT_NE(result.err.find("error: random：A channel with the provided ID was not found.\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(lastLine(result.err), "Exported 6 messages from 2 channels into 2 files.");
+}
+
+TEST_F(Cli, CancelsOnSignalsAndLeavesOnlyFinishedFiles) {
+  constexpr const char* kSlowLookup = "100000000000000031";
+  service_.addSyntheticChannel({.channelId = kSlow, .guildId = kGuild, .count = 3000});
+  const std::string pages = std::string("/api/v10/channels/") + kSlow + "/messages";
+  const std::string lookup = std::string("/api/v10/channels/") + kSlowLookup;
+  service_.addFault({.kind = Fault::Kind::Slow, .pathPrefix = pages, .times = -1, .delayMs = 200});
+  service_.addFault(
+      {.kind = Fault::Kind::Slow, .pathPrefix = lookup, .times = -1, .delayMs = 2000});
+  struct Case {
+    int signal;
+    std::vector<std::string> channels;
+    std::string waitFor;  // the signal comes once the service has seen such a request
+    std::vector<std::string> ids;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {SIGINT,
+       {kGeneral, kSlow},
+       pages,
+       {kGeneral},
+       "Cancelled after writing 5 messages from 1 channel into 1 file."},
+      {SIGTERM,
+       {kGeneral, kSlow},
+       pages,
+       {kGeneral},
+       "Cancelled after writing 5 messages from 1 channel into 1 file."},
+      // Cancelled while a typed id is looked up: no channel found is no empty selection.
+      {SIGINT,
+       {kSlowLookup},
+       lookup,
+       {},
+       "Cancelled after writing 0 messages from 0 channels into 0 files."},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    const std::string folder = out(std::to_string(n++));
+    std::vector<std::string> args{"--parallel", "1", "-o", folder};
+    for (const std::string& id : c.channels) args.insert(args.end(), {"-c", id});
+    service_.clearLog();
+    Child child(exportArgs(args), dir_.path());
+    auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    while (service_.countRequests(c.waitFor) < 1 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GE(service_.countRequests(c.waitFor), 1u);
+    kill(child.pid(), c.signal);
+    Outcome result{child.wait(), child.out(), child.err()};
+    expectNoToken(result);
+    EXPECT_EQ(result.exitCode, 130) << result.err;
+    EXPECT_EQ(exportedIds(result), c.ids);
+    EXPECT_EQ(result.err.find("warning:"), std::string::npos) << result.err;
+    // Nothing of a cancelled channel stays: no part, no temporary file.
+    std::vector<std::string> left;
+    if (fs::exists(folder)) {
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        left.push_back(entry.path().string());
+      }
+    }
+    EXPECT_EQ(left, lines(result.out));
+    EXPECT_EQ(lastLine(result.err), c.summary);
+  }
+}
+
+// run() looks for the tokens in every output; these runs are where one would most likely show.
+TEST_F(Cli, NeverShowsTheToken) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* tokenVariable;
+    int exitCode;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"export", "--token", kWrongToken, "--dm", "-o", out()}, nullptr, 1, "Token 无效或已过期。"},
+      {{"export", "--dm", "-o", out()}, kWrongToken, 1, "Token 无效或已过期。"},
+      {{"export", "--dm", "-o", out()}, kUserToken, 0, "Exported 1 message from 1 channel"},
+      {{"export", "--token", kUserToken, "--dm", "--parallel", "99"},
+       nullptr,
+       2,
+       "--parallel: a number from 1 to 16, not 99"},
+      {{"guilds", "--token", kWrongToken}, nullptr, 1, "Token 无效或已过期。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(c.args, " ")));
+    ScopedEnv variable("QUILLBOX_TOKEN", c.tokenVariable
+                                             ? std::optional<std::string>(c.tokenVariable)
+                                             : std::nullopt);
+    Outcome result = run(c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(Cli, ListsServersChannelsAndConversations) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"guilds"}, 0, std::string(kGuild) + "\tGuild A\n"},
+      {{"channels", "--guild", kGuild},
+       0,
+       fmt::format("{}\tGuildTextChat\tText\tgeneral\n"
+                   "{}\tGuildTextChat\tText\trandom\n"
+                   "{}\tGuildVoiceChat\tText\tlounge\n"
+                   "{}\tGuildForum\t\tideas\n"
+                   "{}\tGuildStageVoice\t\tstage\n",
+                   kGeneral, kRandom, kVoice, kForum, kStage)},
+      {{"channels", "--guild", kUnknown}, 1, ""},
+      {{"dms"}, 0, std::string(kDm) + "\tseven\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(c.args, " ")));
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--token", kUserToken});
+    Outcome result = run(args);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_EQ(result.out, c.out);
+  }
+}
+
+}  // namespace
+}  // namespace quillbox
