@@ -36,6 +36,7 @@ test: test-plain test-asan test-tsan
 
 bench: build
 	@./build/export_bench
+	@./build/cli_bench
 
 clean:
 	rm -rf build build-asan build-tsan
