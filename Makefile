@@ -5,6 +5,7 @@
 # ARGS="..." passes arguments to `make run`.
 
 JOBS ?= $(shell nproc)
+ARGS ?= --help
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: setup build run test test-plain test-asan test-tsan bench clean
