@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the markdown fuzz target with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang) and runs it for the given number of seconds (default 60) on the seed corpus.
+# (clang) and runs it for the given number of seconds (default 60) on the starting corpus.
 #
 #   tests/fuzz/run_markdown_fuzz.sh [SECONDS] [extra libFuzzer flags...]
 #
