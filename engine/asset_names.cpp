@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/output_paths.h"
+#include "markdown/text_scan.h"
+
 namespace quillbox {
 namespace {
 
@@ -130,35 +133,11 @@ std::string_view utf16Prefix(std::string_view text, size_t maxUnits) {
   return text;
 }
 
-// White space as script's trim() and \s know it.
-bool isWhiteSpace(char32_t cp) {
-  return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0xA0 || cp == 0x1680 ||
-         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
-         cp == 0x205F || cp == 0x3000 || cp == 0xFEFF;
-}
-
 bool isBlank(std::string_view text) {
   for (const CodePoint& point : codePoints(text)) {
-    if (!isWhiteSpace(point.value)) return false;
+    if (!markdown::isWhiteSpace(static_cast<UChar32>(point.value))) return false;
   }
   return true;
-}
-
-// Characters unsafe in file names become "_"; trailing dots and white space are removed.
-std::string escapeFileName(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  for (char c : name) {
-    const bool unsafe = static_cast<unsigned char>(c) < 0x20 ||
-                        std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    out += unsafe ? '_' : c;
-  }
-  size_t end = 0;
-  for (const CodePoint& point : codePoints(out)) {
-    if (point.value != '.' && !isWhiteSpace(point.value)) end = point.offset + point.length;
-  }
-  out.resize(end);
-  return out;
 }
 
 std::string sha256Hex(std::string_view text) {
