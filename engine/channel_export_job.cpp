@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/channel_records.h"
 #include "engine/image_urls.h"
 #include "engine/iso_time.h"
 #include "engine/kinds.h"
@@ -36,21 +37,7 @@ constexpr const char* kDroppedFields[] = {
 // Flushes rendered text to the sink once this much is pending.
 constexpr size_t kFlushThreshold = 1 << 20;
 
-std::string_view text(const json::object& record, std::string_view key) {
-  auto it = record.find(key);
-  if (it == record.end() || !it->value().is_string()) return {};
-  return it->value().get_string();
-}
-
-const json::object* objectAt(const json::object& record, std::string_view key) {
-  auto it = record.find(key);
-  return it != record.end() && it->value().is_object() ? &it->value().get_object() : nullptr;
-}
-
-const json::array* arrayAt(const json::object& record, std::string_view key) {
-  auto it = record.find(key);
-  return it != record.end() && it->value().is_array() ? &it->value().get_array() : nullptr;
-}
+using record::text;
 
 bool isBlank(std::string_view value) {
   return value.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
@@ -123,7 +110,7 @@ int64_t messageTimestampMs(const json::object& message) {
 // "#RRGGBB" of the highest-positioned coloured role of a member, or none.
 std::optional<std::string> memberColor(const json::object* member, const ExportContext& context) {
   if (member == nullptr || !context.rolesMap) return std::nullopt;
-  const json::array* roles = arrayAt(*member, "roles");
+  const json::array* roles = record::array(*member, "roles");
   if (roles == nullptr) return std::nullopt;
   const json::object* best = nullptr;
   int64_t bestPosition = 0;
@@ -218,7 +205,7 @@ class ChannelExportJob {
     json::object& channel = context_.channel = std::move(parsed->get_object());
 
     if (text(channel, "name").empty()) {
-      if (const json::array* recipients = arrayAt(channel, "recipients")) {
+      if (const json::array* recipients = record::array(channel, "recipients")) {
         std::vector<const json::object*> users;
         for (const json::value& user : *recipients) {
           if (user.is_object()) users.push_back(&user.get_object());
@@ -333,10 +320,10 @@ class ChannelExportJob {
 
   void lookUpMembers(const json::object& message) {
     std::vector<std::string> ids;
-    if (const json::object* author = objectAt(message, "author")) {
+    if (const json::object* author = record::object(message, "author")) {
       addUnique(ids, text(*author, "id"));
     }
-    if (const json::array* mentions = arrayAt(message, "mentions")) {
+    if (const json::array* mentions = record::array(message, "mentions")) {
       for (const json::value& user : *mentions) {
         if (user.is_object()) addUnique(ids, text(user.get_object(), "id"));
       }
@@ -356,7 +343,7 @@ class ChannelExportJob {
     for (json::value& reactionValue : reactionsIt->value().get_array()) {
       if (!reactionValue.is_object()) continue;
       json::object& reaction = reactionValue.get_object();
-      const json::object* emoji = objectAt(reaction, "emoji");
+      const json::object* emoji = record::object(reaction, "emoji");
       if (emoji == nullptr) continue;
       std::string key(text(*emoji, "name"));
       if (std::string_view id = text(*emoji, "id"); !id.empty()) key += ":" + std::string(id);
@@ -614,7 +601,7 @@ void populateMentions(const json::object& message, ExportContext& context, Disco
   std::string_view content = text(message, "content");
   if (content.empty()) return;
   ContentMentions mentions = scanMentions(content);
-  if (const json::array* listed = arrayAt(message, "mentions")) {
+  if (const json::array* listed = record::array(message, "mentions")) {
     for (const json::value& user : *listed) {
       if (user.is_object()) addUnique(mentions.users, text(user.get_object(), "id"));
     }
