@@ -9,17 +9,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/ascii_text.h"
+
 namespace quillbox {
 namespace {
 
 constexpr double kMaxDelaySeconds = 60.0;
-
-std::string_view trim(std::string_view text) {
-  constexpr std::string_view kBlank = " \t\r\n\f\v";
-  const size_t first = text.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
-}
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -42,7 +37,7 @@ bool isPlainDecimal(std::string_view text) {
 template <typename T>
 std::optional<T> parseNumber(std::optional<std::string> text) {
   if (!text) return std::nullopt;
-  const std::string_view body = trim(*text);
+  const std::string_view body = trimAsciiSpace(*text);
   T value{};
   const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
   if (error != std::errc() || end != body.data() + body.size() || body.empty()) return std::nullopt;
@@ -137,7 +132,7 @@ Result<boost::json::value> apiGet(RequestFunction& request, std::string_view pat
 
 std::optional<double> parseRetryAfter(std::optional<std::string_view> value, int64_t nowMs) {
   if (!value) return std::nullopt;
-  const std::string_view text = trim(*value);
+  const std::string_view text = trimAsciiSpace(*value);
   if (text.empty()) return std::nullopt;
   if (isPlainDecimal(text)) return std::stod(std::string(text));
   const time_t date = curl_getdate(std::string(text).c_str(), nullptr);

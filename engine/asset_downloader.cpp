@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/ascii_text.h"
 #include "engine/asset_names.h"
 #include "engine/http_client.h"
 #include "engine/result.h"
@@ -23,16 +24,6 @@ namespace fs = std::filesystem;
 
 bool isSeparator(char c) {
   return c == '/' || c == '\\';
-}
-
-bool isAsciiSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isAsciiSpace(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // A name for a download in progress, unique within the process and, through a random part,
@@ -140,7 +131,7 @@ class DownloadingAssetResolver final : public AssetResolver {
 }  // namespace
 
 std::string mediaFolderFor(std::string_view assetsDirPath, std::string_view resolvedOutputPath) {
-  std::string_view explicitFolder = trim(assetsDirPath);
+  std::string_view explicitFolder = trimAsciiSpace(assetsDirPath);
   if (!explicitFolder.empty()) return std::string(explicitFolder);
   return std::string(resolvedOutputPath) + "_Files" + kPathSeparator;
 }

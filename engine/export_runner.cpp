@@ -11,6 +11,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/ascii_text.h"
 #include "engine/asset_downloader.h"
 #include "engine/channel_discovery.h"
 #include "engine/channel_export_job.h"
@@ -27,16 +28,6 @@ constexpr const char* kNothingToExport = "没有可导出的频道。";
 constexpr const char* kNoMessages = "：没有消息";
 constexpr const char* kFullWidthColon = "：";
 constexpr const char* kExportingLabel = "正在导出 ";
-
-bool isBlankChar(char c) {
-  return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && isBlankChar(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlankChar(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 bool containsId(const std::vector<ChannelEntry>& channels, const std::string& id) {
   return std::any_of(channels.begin(), channels.end(),
@@ -214,9 +205,9 @@ std::vector<std::string> parseIdList(std::string_view text) {
   std::vector<std::string> ids;
   size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && (isBlankChar(text[i]) || text[i] == ',' || text[i] == ';')) ++i;
+    while (i < text.size() && (isAsciiSpace(text[i]) || text[i] == ',' || text[i] == ';')) ++i;
     size_t start = i;
-    while (i < text.size() && !isBlankChar(text[i]) && text[i] != ',' && text[i] != ';') ++i;
+    while (i < text.size() && !isAsciiSpace(text[i]) && text[i] != ',' && text[i] != ';') ++i;
     std::string_view piece = text.substr(start, i - start);
     bool digits =
         piece.size() >= 15 && piece.size() <= 25 &&
@@ -227,7 +218,7 @@ std::vector<std::string> parseIdList(std::string_view text) {
 }
 
 int normalizeParallelLimit(std::string_view value) {
-  std::string text(trim(value));
+  std::string text(trimAsciiSpace(value));
   double number = 0;
   if (!text.empty()) {
     char* end = nullptr;
@@ -292,7 +283,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
 
   Status valid = validateOutputPath(request.outputPath, channels.size());
   // A single channel with no output path would land in the root folder: refuse that as well.
-  if (valid.ok() && trim(request.outputPath).empty())
+  if (valid.ok() && trimAsciiSpace(request.outputPath).empty())
     valid = Failure{std::string(kOutputPathMissing)};
   if (!valid.ok()) {
     result.errors.push_back(valid.error());

@@ -6,16 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/ascii_text.h"
+
 namespace quillbox {
 namespace {
-
-std::string_view trim(std::string_view text) {
-  const char* blanks = " \t\n\r\f\v";
-  size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  size_t last = text.find_last_not_of(blanks);
-  return text.substr(first, last - first + 1);
-}
 
 bool isDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -35,7 +29,7 @@ PartitionLimit messageLimit(int64_t count) {
 
 std::optional<int64_t> tryParseFileSizeBytes(std::string_view text) {
   // number [spaces] [unit] [spaces] b, with spaces allowed around everything.
-  text = trim(text);
+  text = trimAsciiSpace(text);
   size_t i = 0;
   std::string number;
   while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++];
@@ -53,10 +47,20 @@ std::optional<int64_t> tryParseFileSizeBytes(std::string_view text) {
   double factor = 1;
   if (i + 1 < text.size()) {
     switch (std::tolower(static_cast<unsigned char>(text[i]))) {
-      case 'g': factor = 1e9; ++i; break;
-      case 'm': factor = 1e6; ++i; break;
-      case 'k': factor = 1e3; ++i; break;
-      default: break;
+      case 'g':
+        factor = 1e9;
+        ++i;
+        break;
+      case 'm':
+        factor = 1e6;
+        ++i;
+        break;
+      case 'k':
+        factor = 1e3;
+        ++i;
+        break;
+      default:
+        break;
     }
     while (i < text.size() && text[i] == ' ') ++i;
   }
@@ -69,7 +73,7 @@ std::optional<int64_t> tryParseFileSizeBytes(std::string_view text) {
 }
 
 PartitionLimit parsePartitionLimit(std::string_view text) {
-  text = trim(text);
+  text = trimAsciiSpace(text);
   if (text.empty()) return {};
   if (auto bytes = tryParseFileSizeBytes(text)) {
     PartitionLimit limit;
@@ -87,7 +91,7 @@ PartitionLimit parsePartitionLimit(std::string_view text) {
 
 PartitionLimit partitionLimitFrom(std::string_view mode, std::string_view value) {
   if (mode == "none") return {};
-  value = trim(value);
+  value = trimAsciiSpace(value);
   if (mode == "count") {
     std::string copy(value);
     char* end = nullptr;

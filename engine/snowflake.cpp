@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/ascii_text.h"
+
 namespace quillbox {
 namespace {
 
@@ -15,16 +17,6 @@ constexpr int64_t kMaxSnowflakeDeltaMs = (int64_t{1} << 42) - 1;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // Reads minDigits..maxDigits decimal digits from the front of `s` and drops them from it.
@@ -103,7 +95,7 @@ std::optional<int64_t> parseLocalDateTime(std::string_view text) {
   }
   if (auto t = normalized.find('T'); t != std::string::npos) normalized[t] = ' ';
 
-  std::string_view s = trim(normalized);
+  std::string_view s = trimAsciiSpace(normalized);
   std::string_view datePart = s.substr(0, s.find(' '));
   auto date = readDateShape(datePart);
   if (!date || !isCalendarDate(*date)) return std::nullopt;
@@ -177,20 +169,20 @@ int compareSnowflakes(std::string_view a, std::string_view b) {
 }
 
 bool isValidDatePart(std::string_view text) {
-  auto date = readDateShape(trim(text));
+  auto date = readDateShape(trimAsciiSpace(text));
   return date && isCalendarDate(*date);
 }
 
 bool isValidTimePart(std::string_view text) {
-  auto time = readTimeShape(trim(text));
+  auto time = readTimeShape(trimAsciiSpace(text));
   return time && isClockTime(*time);
 }
 
 std::optional<std::string> composeExportTime(std::string_view date, std::string_view time) {
-  auto day = readDateShape(trim(date));
+  auto day = readDateShape(trimAsciiSpace(date));
   if (!day || !isCalendarDate(*day)) return std::nullopt;
   TimeParts clock{0, 0, 0};
-  if (auto read = readTimeShape(trim(time))) {
+  if (auto read = readTimeShape(trimAsciiSpace(time))) {
     if (!isClockTime(*read)) return std::nullopt;
     clock = *read;
   }
@@ -201,7 +193,7 @@ std::optional<std::string> composeExportTime(std::string_view date, std::string_
 }
 
 int dateToComparable(std::string_view text) {
-  auto date = readDateShape(trim(text));
+  auto date = readDateShape(trimAsciiSpace(text));
   return date ? date->year * 10000 + date->month * 100 + date->day : 0;
 }
 
