@@ -10,19 +10,6 @@
 namespace quillbox {
 namespace {
 
-// Sets the process's time zone for the life of the object.
-class ScopedZone {
- public:
-  explicit ScopedZone(const char* zone) : env_(std::in_place, "TZ", zone) { tzset(); }
-  ~ScopedZone() {
-    env_.reset();
-    tzset();
-  }
-
- private:
-  std::optional<testing::ScopedEnv> env_;
-};
-
 // 2024-03-05T10:00:00Z.
 constexpr int64_t kMarch5Utc10 = 1709632800000;
 
@@ -45,13 +32,13 @@ TEST(SnowflakeTest, DateToSnowflakeReadsLocalDateTime) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.text);
-    ScopedZone zone(c.zone);
+    testing::ScopedEnv zone("TZ", c.zone);
     EXPECT_EQ(parseLocalDateTime(c.text), c.utcMs);
     std::string id = dateToSnowflake(c.text);
     EXPECT_EQ(id, std::to_string(static_cast<uint64_t>(c.utcMs - DISCORD_EPOCH) << 22));
     EXPECT_EQ(snowflakeToMs(id), c.utcMs);
   }
-  ScopedZone utc("UTC");
+  testing::ScopedEnv utc("TZ", "UTC");
   EXPECT_EQ(dateToSnowflake("2024/03/05 10:00:00"), "1214512732569600000");
 }
 
@@ -76,14 +63,14 @@ TEST(SnowflakeTest, DateToSnowflakeGivesZeroWhenUnreadableOrNotAfterEpoch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.text);
-    ScopedZone zone(c.zone);
+    testing::ScopedEnv zone("TZ", c.zone);
     EXPECT_EQ(parseLocalDateTime(c.text).has_value(), c.readable);
     EXPECT_EQ(dateToSnowflake(c.text), "0");
   }
 }
 
 TEST(SnowflakeTest, DateToSnowflakeSaturatesBeyondTheTimeBits) {
-  ScopedZone zone("UTC");
+  testing::ScopedEnv zone("TZ", "UTC");
   EXPECT_GT(compareSnowflakes(dateToSnowflake("9999/12/31"), dateToSnowflake("2100/01/01")), 0);
   EXPECT_EQ(snowflakeToMs(dateToSnowflake("9999/12/31")), DISCORD_EPOCH + (int64_t{1} << 42) - 1);
 }
@@ -118,14 +105,14 @@ TEST(SnowflakeTest, Iso8601UsesTheLocalOffsetOfTheInstant) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    ScopedZone zone(c.zone);
+    testing::ScopedEnv zone("TZ", c.zone);
     uint64_t id = (static_cast<uint64_t>(c.utcMs - DISCORD_EPOCH) << 22) | 4242;
     EXPECT_EQ(snowflakeToIso8601(std::to_string(id)), c.expected);
   }
 }
 
 TEST(SnowflakeTest, RangeTextRoundTripsThroughSnowflake) {
-  ScopedZone zone("Asia/Kolkata");
+  testing::ScopedEnv zone("TZ", "Asia/Kolkata");
   std::optional<std::string> range = composeExportTime("2024/3/5", "10:0");
   ASSERT_TRUE(range.has_value());
   EXPECT_EQ(snowflakeToIso8601(dateToSnowflake(*range)), "2024-03-05T10:00:00.0000000+05:30");
