@@ -8,10 +8,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/background_task.h"
 #include "engine/channel_records.h"
 #include "engine/image_urls.h"
 #include "engine/iso_time.h"
 #include "engine/kinds.h"
+#include "engine/page_boundary.h"
 #include "engine/partition_limit.h"
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
@@ -411,85 +413,130 @@ class ChannelExportJob {
 
   // --- paging and rendering ------------------------------------------------------------------
 
+  // Pages through the range. The next page is asked for as soon as its boundary can be read from
+  // the raw body of this one (unless this one reaches the end of the range), so that its request
+  // travels while this page is parsed and written.
   Status pageThroughMessages(const MessageFilter* filter) {
     const bool reverse = params_.reverse_order;
-    const int format = params_.export_format;
-    const uint64_t beforeValue = parseSnowflake(beforeSnowflake_).value_or(0);
-    const uint64_t afterValue = parseSnowflake(afterSnowflake_).value_or(0);
+    auto pagePath = [&](std::string_view from) {
+      return fmt::format("/channels/{}/messages?limit=100&{}={}", params_.channel_id,
+                         reverse ? "before" : "after", from);
+    };
+    BackgroundTask<Result<HttpResponse>> fetching;
+    std::string fetchingPath;
     std::string boundary = reverse ? beforeSnowflake_ : afterSnowflake_;
-    std::optional<int64_t> firstTimestamp;
-    double creeping = 0;
 
     for (;;) {
       if (cancel_ != nullptr && cancel_->cancelled()) return Failure::cancellation();
-      auto response =
-          client_->fetch(fmt::format("/channels/{}/messages?limit=100&{}={}", params_.channel_id,
-                                     reverse ? "before" : "after", boundary),
-                         {}, cancel_);
+      const std::string path = pagePath(boundary);
+      std::optional<Result<HttpResponse>> fetched;
+      if (path == fetchingPath) fetched = fetching.take();
+      fetchingPath.clear();
+      Result<HttpResponse> response =
+          fetched ? std::move(*fetched) : client_->fetch(path, {}, cancel_);
       if (!response.ok()) return response.failure();
       if (response->status == 401 || response->status == 403) return Failure{kBadToken};
       if (response->status == 404) return Failure{kNoChannel};
       if (!response->ok()) return Failure{kApiError + response->statusText};
-
-      // The page's records live in one arena, released when the page is done.
-      json::storage_ptr arena = json::make_shared_resource<json::monotonic_resource>();
-      auto parsed = parseBody(response->body, arena);
-      if (!parsed.ok()) return parsed.failure();
-      if (!parsed->is_array() || parsed->get_array().empty()) break;
-      json::array& page = parsed->get_array();
-      if (!reverse) std::reverse(page.begin(), page.end());
-
-      bool endReached = false;
-      std::vector<json::object*> kept;
-      for (json::value& value : page) {
-        if (cancel_ != nullptr && cancel_->cancelled()) return Failure::cancellation();
-        if (!value.is_object()) continue;
-        json::object& message = value.get_object();
-        populateMentions(message, context_, *client_, cancel_);
-        if (format == kJson && inServer()) {
-          lookUpMembers(message);
-        }
-        if (format == kJson) lookUpReactionUsers(message);
-        if (isHtmlFormat(format) && services_.helpers != nullptr) lookUpInvites(message);
-
-        uint64_t id = parseSnowflake(text(message, "id")).value_or(0);
-        if (!reverse ? id >= beforeValue : (afterValue != 0 && id <= afterValue)) {
-          endReached = true;
-          break;
-        }
-        for (const char* field : kDroppedFields) message.erase(field);
-        if (context_.resolveAssetUrl != nullptr && services_.helpers != nullptr) {
-          services_.helpers->localizeAssets(message, context_);
-        }
-        if (!firstTimestamp) firstTimestamp = messageTimestampMs(message);
-        kept.push_back(&message);
+      if (auto next = pageBoundaryId(response->body, reverse ? PageEnd::kLast : PageEnd::kFirst);
+          next && !isPastRangeEnd(*next)) {
+        fetchingPath = pagePath(*next);
+        fetching.start(
+            [this, nextPath = fetchingPath] { return client_->fetch(nextPath, {}, cancel_); });
       }
 
-      for (json::object* message : kept) {
-        if (filter != nullptr && !filter->accepts(*message, context_)) continue;
-        if (auto status = render(*message); !status.ok()) return status;
-      }
-
-      if (onProgress_) {
-        double fraction;
-        std::optional<int64_t> lastTimestamp;
-        if (context_.lastMessage) lastTimestamp = messageTimestampMs(*context_.lastMessage);
-        if (firstTimestamp && lastTimestamp && *lastTimestamp > *firstTimestamp && !kept.empty()) {
-          fraction = static_cast<double>(messageTimestampMs(*kept.back()) - *firstTimestamp) /
-                     static_cast<double>(*lastTimestamp - *firstTimestamp);
-          fraction = std::clamp(fraction, 0.0, 1.0);
-        } else {
-          creeping = std::min(0.99, creeping + 0.002);
-          fraction = creeping;
-        }
-        onProgress_(JobProgress{fraction, totalMessages_});
-      }
-      if (endReached) break;
-      const json::value& last = page.back();
+      ParsedPage page(response->body.size());
+      if (auto status = parsePage(response->body, page); !status.ok()) return status;
+      if (!page.records.is_array() || page.records.get_array().empty()) break;
+      json::array& records = page.records.get_array();
+      if (!reverse) std::reverse(records.begin(), records.end());
+      auto endReached = writePage(records, filter);
+      if (!endReached.ok()) return endReached.failure();
+      if (*endReached) break;
+      const json::value& last = records.back();
       boundary = last.is_object() ? std::string(text(last.get_object(), "id")) : std::string();
       if (boundary.empty()) break;
     }
     return okStatus();
+  }
+
+  // A page's records and the arena they live in, released as a whole when the page is done: a
+  // non-owning pointer to the arena spares every record a reference count and a destructor. No
+  // record of a page may outlive it (caches copy what they keep by assignment, into their own
+  // storage). The arena's first block is sized from the body so that most pages need no second.
+  struct ParsedPage {
+    explicit ParsedPage(size_t bodySize) : arena(bodySize * 2) {}
+    json::monotonic_resource arena;
+    json::value records = json::value(json::storage_ptr(&arena));  // assigning to it moves
+  };
+
+  // Parses a page with the job's parser, whose working buffers outlive the page.
+  Status parsePage(const std::string& body, ParsedPage& page) {
+    pageParser_.reset(json::storage_ptr(&page.arena));
+    boost::system::error_code error;
+    pageParser_.write(body, error);
+    if (error) return Failure{error.message()};
+    page.records = pageParser_.release();
+    return okStatus();
+  }
+
+  // Looks up what the messages of a page need, writes those in the range that pass the filter
+  // and reports progress; true when the page reaches the end of the range.
+  Result<bool> writePage(json::array& page, const MessageFilter* filter) {
+    const int format = params_.export_format;
+    bool endReached = false;
+    std::vector<json::object*> kept;
+    for (json::value& value : page) {
+      if (cancel_ != nullptr && cancel_->cancelled()) return Failure::cancellation();
+      if (!value.is_object()) continue;
+      json::object& message = value.get_object();
+      populateMentions(message, context_, *client_, cancel_);
+      if (format == kJson && inServer()) {
+        lookUpMembers(message);
+      }
+      if (format == kJson) lookUpReactionUsers(message);
+      if (isHtmlFormat(format) && services_.helpers != nullptr) lookUpInvites(message);
+
+      if (isPastRangeEnd(text(message, "id"))) {
+        endReached = true;
+        break;
+      }
+      for (const char* field : kDroppedFields) message.erase(field);
+      if (context_.resolveAssetUrl != nullptr && services_.helpers != nullptr) {
+        services_.helpers->localizeAssets(message, context_);
+      }
+      if (!firstTimestamp_) firstTimestamp_ = messageTimestampMs(message);
+      kept.push_back(&message);
+    }
+
+    for (json::object* message : kept) {
+      if (filter != nullptr && !filter->accepts(*message, context_)) continue;
+      if (auto status = render(*message); !status.ok()) return status.failure();
+    }
+
+    if (onProgress_) {
+      double fraction;
+      std::optional<int64_t> lastTimestamp;
+      if (context_.lastMessage) lastTimestamp = messageTimestampMs(*context_.lastMessage);
+      if (firstTimestamp_ && lastTimestamp && *lastTimestamp > *firstTimestamp_ && !kept.empty()) {
+        fraction = static_cast<double>(messageTimestampMs(*kept.back()) - *firstTimestamp_) /
+                   static_cast<double>(*lastTimestamp - *firstTimestamp_);
+        fraction = std::clamp(fraction, 0.0, 1.0);
+      } else {
+        creepingProgress_ = std::min(0.99, creepingProgress_ + 0.002);
+        fraction = creepingProgress_;
+      }
+      onProgress_(JobProgress{fraction, totalMessages_});
+    }
+    return endReached;
+  }
+
+  // Whether a message id lies past the end of the range in the paging direction.
+  bool isPastRangeEnd(std::string_view id) const {
+    const uint64_t value = parseSnowflake(id).value_or(0);
+    if (!params_.reverse_order) return value >= parseSnowflake(beforeSnowflake_).value_or(0);
+    const uint64_t afterValue = parseSnowflake(afterSnowflake_).value_or(0);
+    return afterValue != 0 && value <= afterValue;
   }
 
   Status render(const json::object& message) {
@@ -574,6 +621,9 @@ class ChannelExportJob {
   PartState part_;
   std::vector<int64_t> partCounts_;
   std::string pending_;
+  json::parser pageParser_;                // parses on the paging thread only
+  std::optional<int64_t> firstTimestamp_;  // of the first message written
+  double creepingProgress_ = 0;
   int64_t totalMessages_ = 0;
 };
 

@@ -470,7 +470,10 @@ TEST_F(ChannelExportJobTest, CancelStopsTheJobAndLeavesNoFile) {
   ASSERT_FALSE(result.ok());
   EXPECT_TRUE(result.failure().cancelled);
   EXPECT_EQ(reports, 1);
-  EXPECT_EQ(pageRequests(), 2u);
+  // The progress target and the first page; the second page may already have been asked for
+  // while the first was written, but no page after it.
+  EXPECT_GE(pageRequests(), 2u);
+  EXPECT_LE(pageRequests(), 3u);
   EXPECT_TRUE(dir.list().empty());
 }
 

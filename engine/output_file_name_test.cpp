@@ -31,13 +31,23 @@ TEST(OutputFileName, NamesServerCategoryChannelAndRange) {
   const Case cases[] = {
       {guildA, general, kJson, "2024/01/01 00:00:00", "2024/02/01 00:00:00",
        "Guild A - Text - general [123] (2024-01-01 to 2024-02-01).json"},
-      {guildA, general, kHtmlLight, "2024-01-01T00:00:00", "", "Guild A - Text - general [123] "
-                                                               "(after 2024-01-01).html"},
-      {guildA, general, kCsv, "", "2024/3/5", "Guild A - Text - general [123] (before 2024-03-05).csv"},
-      {std::nullopt, {{"id", "9"}, {"name", "a:b?"}}, kText, "", "",
+      {guildA, general, kHtmlLight, "2024-01-01T00:00:00", "",
+       "Guild A - Text - general [123] "
+       "(after 2024-01-01).html"},
+      {guildA, general, kCsv, "", "2024/3/5",
+       "Guild A - Text - general [123] (before 2024-03-05).csv"},
+      {std::nullopt,
+       {{"id", "9"}, {"name", "a:b?"}},
+       kText,
+       "",
+       "",
        "Direct Messages - a_b_ [9].txt"},
-      {GuildInfo{"0", "Direct Messages", std::nullopt}, {{"id", "9"}, {"name", "x/y|z*"}}, kText,
-       "", "", "Direct Messages - x_y_z_ [9].txt"},
+      {GuildInfo{"0", "Direct Messages", std::nullopt},
+       {{"id", "9"}, {"name", "x/y|z*"}},
+       kText,
+       "",
+       "",
+       "Direct Messages - x_y_z_ [9].txt"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(getOutputFileName(context(c.guild, c.channel), c.format, c.after, c.before),
