@@ -1,0 +1,27 @@
+#include "formats/html_markup.h"
+
+#include "formats/date_format.h"
+#include "formats/record_access.h"
+
+namespace quillbox::formats::markup {
+
+std::string localTime(const ExportContext& context, std::string_view timestamp) {
+  if (timestamp.empty() || !context.formatLocalTime) return {};
+  auto ms = parseDateTimeMs(timestamp);
+  return ms ? context.formatLocalTime(*ms) : std::string();
+}
+
+const json::object* objectAt(const json::value& value) {
+  return value.is_object() ? &value.get_object() : nullptr;
+}
+
+std::string_view firstText(std::initializer_list<std::string_view> texts) {
+  return firstNonEmpty(texts);
+}
+
+void anchorHref(const Scope& s, std::string_view id) {
+  s.raw(kAnchorPrefix);
+  s.text(id);
+}
+
+}  // namespace quillbox::formats::markup
