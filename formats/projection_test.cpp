@@ -414,6 +414,12 @@ TEST(ProjectionUrls, ScriptUrlsAreScreened) {
       {" JAVASCRIPT:alert(1)", "#"},
       {"data:text/html;base64,AAAA", "#"},
       {"\tVBScript:x", "#"},
+      // Browsers drop tabs and line breaks anywhere and controls in front before they read the
+      // scheme.
+      {"java\tscript:alert(1)", "#"},
+      {"JaVa\r\nScRiPt:alert(1)", "#"},
+      {"\x01\x1f javascript:alert(1)", "#"},
+      {"data:text\n/html,x", "#"},
       {"data:image/png;base64,AAAA", "data:image/png;base64,AAAA"},
       {"https://a.test/c?d=javascript:", "https://a.test/c?d=javascript:"},
       {" https://a.test ", " https://a.test "},

@@ -15,12 +15,26 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// The start of a URL as a browser reads its scheme: leading control characters and spaces
+// (U+0000 to U+0020) skipped, and tabs and line breaks dropped wherever they are, so that
+// "java\tscript:" or "\x01javascript:" cannot pass for something else. Enough characters for
+// the longest scheme tested.
+std::string schemeText(std::string_view url) {
+  size_t i = 0;
+  while (i < url.size() && static_cast<unsigned char>(url[i]) <= 0x20) ++i;
+  std::string start;
+  for (; i < url.size() && start.size() < 16; ++i) {
+    if (url[i] != '\t' && url[i] != '\n' && url[i] != '\r') start += url[i];
+  }
+  return start;
+}
+
 // No character outside ASCII lower-cases into one of these ASCII schemes, so an ASCII
 // comparison without regard to case is the full rule.
 bool isScriptUrl(std::string_view url) {
-  std::string_view trimmed = trimWhite(url);
+  const std::string start = schemeText(trimWhite(url));
   for (std::string_view scheme : {"javascript:", "data:text/html", "vbscript:"}) {
-    if (startsWithIgnoringCase(trimmed, scheme)) return true;
+    if (startsWithIgnoringCase(start, scheme)) return true;
   }
   return false;
 }
