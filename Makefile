@@ -1,14 +1,15 @@
 # The two commands of the project:
 #   make run    installs what is missing, builds, and runs the application (for now the command line)
 #   make test   installs what is missing, builds, and runs every test, also under AddressSanitizer +
-#               UndefinedBehaviorSanitizer and (the concurrency tests) ThreadSanitizer
+#               UndefinedBehaviorSanitizer and (the concurrency tests) ThreadSanitizer, and the
+#               exported HTML pages in headless Chromium
 # ARGS="..." passes arguments to `make run`.
 
 JOBS ?= $(shell nproc)
 ARGS ?= --help
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run test test-plain test-asan test-tsan bench clean
+.PHONY: setup build run test test-plain test-browser test-asan test-tsan bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -23,6 +24,9 @@ run: build
 test-plain: build
 	@cd build && ctest --output-on-failure
 
+test-browser: build
+	@bash tests/browser/run.sh
+
 test-asan: setup
 	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address > /dev/null
 	@ninja -C build-asan -j $(JOBS) core_tests
@@ -33,7 +37,7 @@ test-tsan: setup
 	@ninja -C build-tsan -j $(JOBS) core_tests
 	@cd build-tsan && ctest --output-on-failure
 
-test: test-plain test-asan test-tsan
+test: test-plain test-browser test-asan test-tsan
 
 bench: build
 	@./build/export_bench

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building and testing Quillbox needs.
 # Idempotent: when everything is present it only runs dpkg-query and exits.
+# Node.js and npm come with the machine image (Debian's npm package conflicts with them); the
+# browser tests' npm packages are installed from tests/browser/package-lock.json by `make test`.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +12,7 @@ PACKAGES=(
   libcpp-httplib-dev libcli11-dev libfmt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3
+  chromium fonts-noto-color-emoji
 )
 
 missing=()
