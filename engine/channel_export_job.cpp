@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -338,21 +341,65 @@ class ChannelExportJob {
     }
   }
 
-  void lookUpReactionUsers(json::object& message) {
+  // The request for the users of one reaction of a message; none without an emoji.
+  std::optional<std::string> reactionUsersPath(std::string_view messageId,
+                                               const json::object& reaction) const {
+    const json::object* emoji = record::object(reaction, "emoji");
+    if (emoji == nullptr) return std::nullopt;
+    std::string key(text(*emoji, "name"));
+    if (std::string_view id = text(*emoji, "id"); !id.empty()) key += ":" + std::string(id);
+    return fmt::format("/channels/{}/messages/{}/reactions/{}?limit=100", params_.channel_id,
+                       messageId, encodeUriComponent(key));
+  }
+
+  // Fetches the users of every reaction on the messages of a page that the page's loop looks
+  // up (up to the first one past the range end), four at a time: one request per
+  // reaction adds up to many times the page's own request.
+  std::map<std::string, Result<HttpResponse>> fetchReactionUsers(const json::array& page) {
+    std::vector<std::string> paths;
+    for (const json::value& value : page) {
+      if (!value.is_object()) continue;
+      const json::object& message = value.get_object();
+      if (const json::array* reactions = record::array(message, "reactions")) {
+        for (const json::value& reaction : *reactions) {
+          if (!reaction.is_object()) continue;
+          auto path = reactionUsersPath(text(message, "id"), reaction.get_object());
+          if (path) paths.push_back(std::move(*path));
+        }
+      }
+      if (isPastRangeEnd(text(message, "id"))) break;
+    }
+    std::vector<std::optional<Result<HttpResponse>>> answers(paths.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < paths.size(); i = next++) {
+        answers[i] = client_->fetch(paths[i], {}, cancel_);
+      }
+      return true;
+    };
+    const size_t helpers = std::min(paths.size(), lookupWorkers_.size() + 1);
+    for (size_t k = 1; k < helpers; ++k) lookupWorkers_[k - 1].start(work);
+    work();
+    for (size_t k = 1; k < helpers; ++k) (void)lookupWorkers_[k - 1].take();
+    std::map<std::string, Result<HttpResponse>> byPath;
+    for (size_t i = 0; i < paths.size(); ++i) byPath.emplace(paths[i], std::move(*answers[i]));
+    return byPath;
+  }
+
+  // Adds "users" to each reaction of a message, from `fetched` or, for a request not in it, from
+  // the service.
+  void lookUpReactionUsers(json::object& message,
+                           const std::map<std::string, Result<HttpResponse>>& fetched) {
     auto reactionsIt = message.find("reactions");
     if (reactionsIt == message.end() || !reactionsIt->value().is_array()) return;
     std::string messageId(text(message, "id"));
     for (json::value& reactionValue : reactionsIt->value().get_array()) {
       if (!reactionValue.is_object()) continue;
       json::object& reaction = reactionValue.get_object();
-      const json::object* emoji = record::object(reaction, "emoji");
-      if (emoji == nullptr) continue;
-      std::string key(text(*emoji, "name"));
-      if (std::string_view id = text(*emoji, "id"); !id.empty()) key += ":" + std::string(id);
-      auto response =
-          client_->fetch(fmt::format("/channels/{}/messages/{}/reactions/{}?limit=100",
-                                     params_.channel_id, messageId, encodeUriComponent(key)),
-                         {}, cancel_);
+      auto path = reactionUsersPath(messageId, reaction);
+      if (!path) continue;
+      auto it = fetched.find(*path);
+      auto response = it != fetched.end() ? it->second : client_->fetch(*path, {}, cancel_);
       if (!response.ok() || !response->ok()) continue;
       auto users = parseBody(response->body);
       if (!users.ok() || !users->is_array()) continue;
@@ -484,6 +531,8 @@ class ChannelExportJob {
   // and reports progress; true when the page reaches the end of the range.
   Result<bool> writePage(json::array& page, const MessageFilter* filter) {
     const int format = params_.export_format;
+    std::map<std::string, Result<HttpResponse>> reactionUsers;
+    if (format == kJson) reactionUsers = fetchReactionUsers(page);
     bool endReached = false;
     std::vector<json::object*> kept;
     for (json::value& value : page) {
@@ -494,7 +543,7 @@ class ChannelExportJob {
       if (format == kJson && inServer()) {
         lookUpMembers(message);
       }
-      if (format == kJson) lookUpReactionUsers(message);
+      if (format == kJson) lookUpReactionUsers(message, reactionUsers);
       if (isHtmlFormat(format) && services_.helpers != nullptr) lookUpInvites(message);
 
       if (isPastRangeEnd(text(message, "id"))) {
@@ -621,8 +670,9 @@ class ChannelExportJob {
   PartState part_;
   std::vector<int64_t> partCounts_;
   std::string pending_;
-  json::parser pageParser_;                // parses on the paging thread only
-  std::optional<int64_t> firstTimestamp_;  // of the first message written
+  std::array<BackgroundTask<bool>, 3> lookupWorkers_;  // with the paging thread, 4 at once
+  json::parser pageParser_;                            // parses on the paging thread only
+  std::optional<int64_t> firstTimestamp_;              // of the first message written
   double creepingProgress_ = 0;
   int64_t totalMessages_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -396,6 +397,44 @@ TEST_F(ChannelExportJobTest, ReadsReactionUsersForJsonAndInvitesForHtmlOnly) {
     if (request.path.find("/reactions/%F0%9F%91%8D") != std::string::npos) sawEncodedEmoji = true;
   }
   EXPECT_TRUE(sawEncodedEmoji);
+}
+
+TEST_F(ChannelExportJobTest, ConcurrencyReactionUsersOfAPageArriveAtTheirOwnReactions) {
+  tzset();
+  // 150 messages over two pages, each with two reactions whose one user names the message and
+  // the emoji: the users of a page are fetched several at a time, and each must land on its own
+  // reaction.
+  for (int i = 0; i < 150; ++i) {
+    const int64_t ms = kJan1 + 1000 + i * 60000;
+    json::object m = message(ms, fmt::format("m{}", i));
+    m["reactions"] =
+        json::array{json::object{{"emoji", {{"id", nullptr}, {"name", "👍"}}}, {"count", 1}},
+                    json::object{{"emoji", {{"id", "55"}, {"name", "party"}}}, {"count", 1}}};
+    service_.addMessage("123", m);
+    service_.addReactionUsers("123", snowflakeAt(ms), "👍", {user("1", fmt::format("up{}", i))});
+    service_.addReactionUsers("123", snowflakeAt(ms), "party:55",
+                              {user("2", fmt::format("party{}", i))});
+  }
+  MemorySink sink;
+  auto result = run(parameters(kJson), sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->totalMessages, 150);
+  EXPECT_EQ(service_.countRequests("/api/v10/channels/123/messages/"), 300u);
+  std::istringstream lines(sink.parts[0]);
+  std::string line;
+  int checked = 0;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("HEAD") || line.starts_with("TAIL")) continue;
+    const std::string index =
+        line.substr(line.find(" m") + 2, line.find(' ', line.find(" m") + 1) - line.find(" m") - 2);
+    const size_t up = line.find("\"name\":\"up" + index + "\"");
+    const size_t party = line.find("\"name\":\"party" + index + "\"");
+    EXPECT_NE(up, std::string::npos) << line;
+    EXPECT_NE(party, std::string::npos) << line;
+    EXPECT_LT(up, party) << line;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 150);
 }
 
 TEST_F(ChannelExportJobTest, ReactionUserRecord) {
