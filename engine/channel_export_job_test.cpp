@@ -425,8 +425,9 @@ TEST_F(ChannelExportJobTest, ConcurrencyReactionUsersOfAPageArriveAtTheirOwnReac
   int checked = 0;
   while (std::getline(lines, line)) {
     if (line.starts_with("HEAD") || line.starts_with("TAIL")) continue;
-    const std::string index =
-        line.substr(line.find(" m") + 2, line.find(' ', line.find(" m") + 1) - line.find(" m") - 2);
+    std::string id, content;
+    std::istringstream(line) >> id >> content;  // "<id> m<index> users=[...] users=[...]"
+    const std::string index = content.substr(1);
     const size_t up = line.find("\"name\":\"up" + index + "\"");
     const size_t party = line.find("\"name\":\"party" + index + "\"");
     EXPECT_NE(up, std::string::npos) << line;
