@@ -44,13 +44,14 @@ class RunState {
   // `written`: the messages this channel has written so far.
   void progress(const ChannelEntry& channel, const JobProgress& job) {
     std::lock_guard<std::mutex> lock(mutex_);
+    // The count first, so that a progress line printed for this step shows it.
+    running_[channel.id] = job.messagesWritten;
+    reportMessages();
     if (onProgress_) {
       double percent =
           (static_cast<double>(done_) + job.fraction) / static_cast<double>(channelCount_) * 100.0;
       onProgress_(percent, kExportingLabel + channel.name);
     }
-    running_[channel.id] = job.messagesWritten;
-    reportMessages();
   }
 
   void succeeded(ChannelExportResult result) {

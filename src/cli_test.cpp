@@ -285,6 +285,9 @@ TEST_F(Cli, WritesEveryAvailableFormat) {
       EXPECT_EQ(messages[4].at("content"), "hello general 4");
     }
     EXPECT_EQ(lastLine(result.err), "Exported 5 messages from 1 channel into 1 file.");
+    // Not on a terminal, progress is printed as lines; the last one counts every message.
+    EXPECT_NE(result.err.find("100%  正在导出 general  (5 messages)\n"), std::string::npos)
+        << result.err;
   }
 }
 
