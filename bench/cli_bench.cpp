@@ -3,7 +3,7 @@
 // as child processes, and each child's wall time, CPU time and peak resident memory come from
 // wait4. Every child is bounded by a time limit and killed when it passes.
 //
-//   throughput  one synthetic channel exported as text and as JSON with --rate-limit disabled,
+//   throughput  one synthetic channel exported as text, HTML and JSON with --rate-limit disabled,
 //               compared with one curl process fetching the same message pages over one
 //               keep-alive connection (and, for JSON, every API request the export made)
 //   parallel    several channels exported with --parallel 1 and --parallel N
@@ -30,9 +30,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -48,6 +50,8 @@ namespace fs = std::filesystem;
 constexpr const char* kToken = "bench-token";
 constexpr const char* kGuildId = "1100000000000000001";
 constexpr const char* kCurl = "/usr/bin/curl";
+// JSON also asks for the users of every reaction; HTML for the invites messages link to.
+constexpr const char* kThroughputFormats[] = {"text", "html-dark", "json"};
 
 struct Options {
   std::string only;
@@ -278,7 +282,7 @@ class Bench {
     int failures = 0;
     std::vector<std::string> pages;
     std::vector<std::string> jsonRequests;
-    for (const std::string format : {"text", "json"}) {
+    for (const std::string format : kThroughputFormats) {
       std::vector<ChildRun> runs;
       size_t apiRequests = 0;
       uintmax_t bytes = 0;
@@ -315,7 +319,7 @@ class Bench {
       const ChildRun best = fastest(runs);
       results_.push_back(best);
       std::printf(
-          "export %-4s  %7.2f s  %9.0f messages/s  CPU %6.2f s (%5.2f us/message)  peak RSS "
+          "export %-9s  %7.2f s  %9.0f messages/s  CPU %6.2f s (%5.2f us/message)  peak RSS "
           "%5.1f MB  fake service CPU %5.2f s  %zu API requests  output %.1f MB%s\n",
           format.c_str(), best.seconds, static_cast<double>(options_.messages) / best.seconds,
           best.cpuSeconds, best.cpuSeconds * 1e6 / static_cast<double>(options_.messages),
@@ -335,7 +339,7 @@ class Bench {
     }
     const ChildRun curlPages = fastest(curlRuns);
     std::printf(
-        "curl pages   %7.2f s  %9.0f messages/s  CPU %6.2f s  peak RSS %5.1f MB  fake "
+        "curl pages        %7.2f s  %9.0f messages/s  CPU %6.2f s  peak RSS %5.1f MB  fake "
         "service CPU %5.2f s  %zu requests (the message pages of the export)\n",
         curlPages.seconds, static_cast<double>(options_.messages) / curlPages.seconds,
         curlPages.cpuSeconds, static_cast<double>(curlPages.maxRssKb) / 1024.0,
@@ -351,16 +355,15 @@ class Bench {
       }
       curlAll = fastest(curlRuns);
       std::printf(
-          "curl all     %7.2f s  CPU %6.2f s  fake service CPU %5.2f s  %zu requests "
+          "curl all          %7.2f s  CPU %6.2f s  fake service CPU %5.2f s  %zu requests "
           "(every API request of the JSON export)\n",
           curlAll->seconds, curlAll->cpuSeconds, curlAll->serviceCpuSeconds, jsonRequests.size());
     }
-    const char* names[] = {"text", "json"};
-    for (size_t i = 0; i < results_.size() && i < 2; ++i) {
+    for (size_t i = 0; i < results_.size() && i < std::size(kThroughputFormats); ++i) {
       const double ratio = results_[i].seconds / curlPages.seconds;
-      std::printf("ratio export %s / curl pages: %.2f (target 1.25 or less: %s)", names[i], ratio,
-                  ratio <= 1.25 ? "met" : "missed");
-      if (i == 1 && curlAll) {
+      std::printf("ratio export %s / curl pages: %.2f (target 1.25 or less: %s)",
+                  kThroughputFormats[i], ratio, ratio <= 1.25 ? "met" : "missed");
+      if (kThroughputFormats[i] == std::string_view("json") && curlAll) {
         std::printf("; / curl of the same requests: %.2f", results_[i].seconds / curlAll->seconds);
       }
       std::printf("; peak RSS %.1f MB (under 64 MB: %s)\n",
