@@ -424,7 +424,7 @@ class Bench {
 
   // One export in Optimal mode under the bucket; `guild` empty for a direct conversation.
   int rateLimitCase(const std::string& channel, const std::string& guild, long messages,
-                    int bucketLimit) {
+                    int bucketLimit, const std::string& format = "text") {
     fake::FakeService service;
     service.exportEnvironment();
     service.addToken(kToken);
@@ -436,8 +436,8 @@ class Bench {
     // A bound on the time: every request waiting a whole window plus the Optimal second.
     const double pagesEstimate = static_cast<double>(messages) / 100.0 + 200.0;
     const double limit = pagesEstimate / bucketLimit * (options_.bucketSeconds + 1.0) * 3.0 + 60.0;
-    const fs::path output = work_ / fmt::format("ratelimit-{}.txt", channel);
-    ChildRun run = runChild(exportArgs({channel}, "text", output.string(), "optimal", 1),
+    const fs::path output = work_ / fmt::format("ratelimit-{}.{}", channel, format);
+    ChildRun run = runChild(exportArgs({channel}, format, output.string(), "optimal", 1),
                             (work_ / fmt::format("ratelimit-{}", channel)).string(), limit);
     std::string header;
     {
@@ -459,10 +459,11 @@ class Bench {
                            (options_.bucketSeconds + 1.0);
     const double overhead = minimum > 0 ? (run.seconds / minimum - 1.0) * 100.0 : 0;
     std::printf(
-        "bucket %d/%g s, %s: %ld messages, %zu API requests (%zu answered 429), %.2f s, least time "
+        "bucket %d/%g s, %s, %s: %ld messages, %zu API requests (%zu answered 429), %.2f s, least "
+        "time "
         "allowed %6.2f s, overhead %+.1f %% (target 5 %% or less: %s), 429s %s; file "
         "header \"%s\"\n",
-        bucketLimit, options_.bucketSeconds,
+        bucketLimit, options_.bucketSeconds, format.c_str(),
         guild.empty() ? "direct conversation" : "server channel", messages, requests, rejected,
         run.seconds, minimum, overhead, overhead <= 5.0 ? "met" : "missed",
         rejected == 0 ? "none" : "PRESENT", header.c_str());
@@ -471,13 +472,16 @@ class Bench {
   }
 
   int rateLimit() {
-    std::printf("\n== rate limits: --rate-limit optimal, text, one run each ==\n");
+    std::printf("\n== rate limits: --rate-limit optimal, one run each ==\n");
     const long messages = options_.bucketMessages;
     int failures = rateLimitCase("1100000000000000300", "", messages, options_.bucketLimit);
     failures += rateLimitCase("1100000000000000301", kGuildId, messages / 2, options_.bucketLimit);
     // The look-ups before the first page are sent without the limiter (5 for a conversation, 8
     // for a server channel); a bucket that holds them shows the Optimal waits alone.
     failures += rateLimitCase("1100000000000000302", "", messages, options_.bucketLimit * 2);
+    // JSON asks for the users of every reaction, several at once: they share the windows too.
+    failures +=
+        rateLimitCase("1100000000000000303", kGuildId, messages / 10, options_.bucketLimit, "json");
     return failures;
   }
 

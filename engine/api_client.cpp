@@ -172,8 +172,19 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
   // Every pass sends one request and either returns or counts one retry, so the loop ends after
   // at most kMaxRateLimitRetries + kMaxRetries + 1 requests.
   for (;;) {
-    if (!limiter_.acquire(cancel)) return Failure::cancellation();
+    if (!limiter_.acquire(cancel) || !limiter_.reserveRequest(cancel)) {
+      return Failure::cancellation();
+    }
     Result<HttpResponse> result = request_.get(url, sent, cancel);
+    std::optional<int64_t> remaining;
+    std::optional<double> resetAfter;
+    if (result.ok()) {
+      remaining = parseNumber<int64_t>(result->header("x-ratelimit-remaining"));
+      resetAfter = parseNumber<double>(result->header("x-ratelimit-reset-after"));
+    }
+    limiter_.finishRequest(
+        remaining ? std::optional<double>(static_cast<double>(*remaining)) : std::nullopt,
+        resetAfter);
 
     if (!result.ok()) {
       if (result.failure().cancelled || retries >= kMaxRetries) return result;
@@ -182,8 +193,6 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
     }
 
     const HttpResponse& response = result.value();
-    const auto remaining = parseNumber<int64_t>(response.header("x-ratelimit-remaining"));
-    const auto resetAfter = parseNumber<double>(response.header("x-ratelimit-reset-after"));
     if (remaining && resetAfter) {
       const int64_t advisoryMs =
           limiter_.applyAdvisoryLimit(static_cast<double>(*remaining), *resetAfter);

@@ -60,10 +60,53 @@ void RateLimiter::updateGlobal(double seconds) {
   globalResetMs_.store(clock_.nowMs() + clampedMs(seconds));
 }
 
+bool RateLimiter::honoursAdvisoryLimits() const {
+  return mode_ == RateLimitMode::Optimal ||
+         (mode_ == RateLimitMode::Burst && kind_ == TokenKind::User);
+}
+
+bool RateLimiter::reserveRequest(const CancelToken* cancel) {
+  for (;;) {
+    if (cancel != nullptr && cancel->cancelled()) return false;
+    int64_t waitMs = 0;
+    {
+      std::lock_guard<std::mutex> lock(windowMutex_);
+      const int64_t now = clock_.nowMs();
+      if (!honoursAdvisoryLimits() || !windowRemaining_ || now >= windowEndMs_ ||
+          *windowRemaining_ - underWay_ > 0) {
+        ++underWay_;
+        return true;
+      }
+      waitMs = windowEndMs_ + 1000 - now;
+    }
+    if (!clock_.sleepFor(waitMs, cancel)) return false;
+  }
+}
+
+void RateLimiter::finishRequest(std::optional<double> remaining,
+                                std::optional<double> resetAfterSeconds) {
+  std::lock_guard<std::mutex> lock(windowMutex_);
+  --underWay_;
+  if (!remaining || !resetAfterSeconds || !std::isfinite(*remaining) ||
+      !std::isfinite(*resetAfterSeconds)) {
+    return;
+  }
+  // Answers of one window give about the same end; an end clearly later is a new window. Within a
+  // window the smallest count wins, since answers may arrive out of order.
+  constexpr int64_t kSameWindowMs = 250;
+  const int64_t count = static_cast<int64_t>(std::max(0.0, *remaining));
+  const int64_t end = clock_.nowMs() + clampedMs(*resetAfterSeconds);
+  if (!windowRemaining_ || end > windowEndMs_ + kSameWindowMs) {
+    windowRemaining_ = count;
+    windowEndMs_ = end;
+  } else {
+    windowRemaining_ = std::min(*windowRemaining_, count);
+    windowEndMs_ = std::max(windowEndMs_, end);
+  }
+}
+
 int64_t RateLimiter::applyAdvisoryLimit(double remaining, double resetAfterSeconds) const {
-  const bool honoured = mode_ == RateLimitMode::Optimal ||
-                        (mode_ == RateLimitMode::Burst && kind_ == TokenKind::User);
-  if (!honoured) return 0;
+  if (!honoursAdvisoryLimits()) return 0;
   if (!std::isfinite(remaining) || !std::isfinite(resetAfterSeconds)) return 0;
   if (remaining > 0) return 0;
   return clampedMs(resetAfterSeconds + 1.0);

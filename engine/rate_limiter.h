@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -38,6 +39,17 @@ class RateLimiter {
   // otherwise reset-after + 1 s, clamped to 0-60 s.
   int64_t applyAdvisoryLimit(double remaining, double resetAfterSeconds) const;
 
+  // Requests of this client under way at once share the window of the latest answer: while they
+  // would use up its remaining count, another request waits for that window to end, plus the
+  // second of the advisory wait. Only where advisory limits are honoured. Requests sent one after
+  // another never wait here (the advisory wait has already seen the window out). Every
+  // reserveRequest that returns true is paired with one
+  // finishRequest. Returns false when cancelled first.
+  bool reserveRequest(const CancelToken* cancel);
+  // Ends a reserved request, with its answer's remaining count and reset-after seconds when it
+  // had both.
+  void finishRequest(std::optional<double> remaining, std::optional<double> resetAfterSeconds);
+
   int64_t globalResetTimestamp() const { return globalResetMs_.load(); }
   RateLimitMode mode() const { return mode_; }
   TokenKind kind() const { return kind_; }
@@ -45,8 +57,15 @@ class RateLimiter {
  private:
   RateLimitMode mode_;
   TokenKind kind_;
+  bool honoursAdvisoryLimits() const;
+
   Clock& clock_;
   std::atomic<int64_t> globalResetMs_{0};
+
+  std::mutex windowMutex_;
+  int underWay_ = 0;                        // reserved and not yet finished
+  std::optional<int64_t> windowRemaining_;  // of the latest window, none before any answer
+  int64_t windowEndMs_ = 0;
 };
 
 }  // namespace quillbox

@@ -108,6 +108,52 @@ TEST(RateLimiter, AcquireStopsWhenCancelled) {
   EXPECT_TRUE(clock.sleeps().empty());
 }
 
+TEST(RateLimiter, RequestsUnderWayShareTheWindowOfTheLatestAnswer) {
+  FakeClock clock;
+  RateLimiter limiter(RateLimitMode::Optimal, TokenKind::User, clock);
+  ASSERT_TRUE(limiter.reserveRequest(nullptr));  // no answer yet: nothing to go by
+  limiter.finishRequest(2, 2.0);                 // 2 left in a window that ends in 2 s
+  ASSERT_TRUE(limiter.reserveRequest(nullptr));
+  ASSERT_TRUE(limiter.reserveRequest(nullptr));
+  EXPECT_TRUE(clock.sleeps().empty());
+  // Two under way use up the window: the third waits for its end and one second more.
+  ASSERT_TRUE(limiter.reserveRequest(nullptr));
+  EXPECT_EQ(clock.sleeps(), std::vector<int64_t>{3000});
+  clock.clearSleeps();
+
+  // Within one window an answer that arrives late cannot raise the count again.
+  limiter.finishRequest(0, 1.0);
+  limiter.finishRequest(3, 0.9);
+  limiter.finishRequest(std::nullopt, std::nullopt);  // no headers: the window stays
+  ASSERT_TRUE(limiter.reserveRequest(nullptr));
+  EXPECT_EQ(clock.sleeps(), std::vector<int64_t>{2000});
+  // A clearly later end is a new window, whose count replaces the old one.
+  limiter.finishRequest(4, 5.0);
+  clock.clearSleeps();
+  ASSERT_TRUE(limiter.reserveRequest(nullptr));
+  EXPECT_TRUE(clock.sleeps().empty());
+}
+
+TEST(RateLimiter, WindowsAreIgnoredWhereAdvisoryLimitsAreAndReservingStopsWhenCancelled) {
+  for (auto [mode, kind] : {std::pair{RateLimitMode::Disabled, TokenKind::User},
+                            std::pair{RateLimitMode::Burst, TokenKind::Bot}}) {
+    FakeClock clock;
+    RateLimiter limiter(mode, kind, clock);
+    ASSERT_TRUE(limiter.reserveRequest(nullptr));
+    limiter.finishRequest(0, 5.0);
+    ASSERT_TRUE(limiter.reserveRequest(nullptr));
+    ASSERT_TRUE(limiter.reserveRequest(nullptr));
+    EXPECT_TRUE(clock.sleeps().empty());
+  }
+  FakeClock clock;
+  RateLimiter limiter(RateLimitMode::Optimal, TokenKind::Bot, clock);
+  ASSERT_TRUE(limiter.reserveRequest(nullptr));
+  limiter.finishRequest(0, 5.0);
+  CancelToken cancel;
+  cancel.cancel();
+  EXPECT_FALSE(limiter.reserveRequest(&cancel));
+}
+
 TEST(RateLimiter, ParsesAndNamesModesAndTokenKinds) {
   const std::pair<const char*, RateLimitMode> modes[] = {
       {"Optimal", RateLimitMode::Optimal},   {"Burst", RateLimitMode::Burst},
