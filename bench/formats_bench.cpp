@@ -1,6 +1,7 @@
-// Rendering speed of the plain-text, CSV and JSON writers on realistic parsed messages (the fake
-// service's synthetic channel: chat text with mentions, emoji and links, some attachments, embeds,
-// reactions and replies). Only rendering is timed: the messages are parsed before the clock runs.
+// Rendering speed of the plain-text, CSV, JSON and HTML writers on realistic parsed messages (the
+// fake service's synthetic channel: chat text with mentions, emoji and links, some attachments,
+// embeds, reactions and replies). Only rendering is timed: the messages are parsed before the
+// clock runs.
 //
 // Usage: formats_bench [MESSAGES] [ROUNDS]   (default: 5000 messages, 20 rounds)
 // Prints messages per second (one thread) and output bytes per message for each writer.
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/kinds.h"
 #include "engine/time_formatters.h"
 #include "formats/csv_writer.h"
+#include "formats/html_writer.h"
 #include "formats/json_writer.h"
 #include "formats/text_writer.h"
 #include "tests/fake-service/synthetic_messages.h"
@@ -34,15 +37,23 @@ ExportContext benchContext(const fake::SyntheticSource& source, const json::arra
   json::value roles = json::parse("[" + fake::syntheticRolesJsonItems() + "]");
   for (json::value& role : roles.as_array()) {
     std::string id(role.at("id").as_string());
+    context.mentionedRoles[id] = role.as_object();
     (*context.rolesMap)[id] = std::move(role.as_object());
   }
-  // The members the job would have fetched for the JSON format.
-  for (const json::value& message : messages) {
-    std::string id(message.at("author").at("id").as_string());
-    if (context.membersCache.contains(id)) continue;
+  // The members the job would have fetched: authors and mentioned users.
+  auto addMember = [&](const std::string& id) {
+    if (context.membersCache.contains(id)) return;
     auto member = source.memberRecord(id);
     context.membersCache[id] =
         member ? std::optional<json::object>(json::parse(*member).as_object()) : std::nullopt;
+  };
+  for (const json::value& message : messages) {
+    addMember(std::string(message.at("author").at("id").as_string()));
+    if (const json::value* mentions = message.as_object().if_contains("mentions")) {
+      for (const json::value& user : mentions->as_array()) {
+        addMember(std::string(user.at("id").as_string()));
+      }
+    }
   }
   context.after = "2024/01/01 00:00:00";
   context.before = "2025/01/01 00:00:00";
@@ -55,7 +66,8 @@ ExportContext benchContext(const fake::SyntheticSource& source, const json::arra
 }
 
 void measure(const char* name, FormatWriter& writer, const json::array& messages,
-             const ExportContext& context, int rounds) {
+             ExportContext context, int format, int rounds) {
+  context.format = format;
   std::string out;
   size_t bytes = 0;
   auto start = std::chrono::steady_clock::now();
@@ -66,6 +78,7 @@ void measure(const char* name, FormatWriter& writer, const json::array& messages
     for (const json::value& message : messages) {
       writer.message(message.get_object(), context, state, out);
     }
+    if (state.hasRenderedAnyHtml) out += "</div>\n";  // the last message group, as the job does
     writer.postamble(context, static_cast<int64_t>(messages.size()), out);
     bytes = out.size();
   }
@@ -87,10 +100,12 @@ int run(long count, int rounds) {
   TextWriter text;
   CsvWriter csv;
   JsonWriter jsonWriter;
-  measure("text", text, messages, plain, rounds);
-  measure("text (markdown on)", text, messages, markdown, rounds);
-  measure("csv", csv, messages, plain, rounds);
-  measure("json", jsonWriter, messages, plain, rounds);
+  HtmlWriter html(true);
+  measure("text", text, messages, plain, kText, rounds);
+  measure("text (markdown on)", text, messages, markdown, kText, rounds);
+  measure("csv", csv, messages, plain, kCsv, rounds);
+  measure("json", jsonWriter, messages, plain, kJson, rounds);
+  measure("html (dark)", html, messages, plain, kHtmlDark, rounds);
   return 0;
 }
 
