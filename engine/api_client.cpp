@@ -44,20 +44,13 @@ std::optional<T> parseNumber(std::optional<std::string> text) {
   return value;
 }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 // Authorization first, then the caller's headers merged over it: a caller header replaces one of
 // the same name (in any case) in place, others are appended.
 HeaderList requestHeaders(const std::string& token, const HeaderList& callerHeaders) {
   HeaderList merged{{"Authorization", token}};
   for (const auto& header : callerHeaders) {
     auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& existing) {
-      return equalsIgnoreCase(existing.first, header.first);
+      return equalsAsciiNoCase(existing.first, header.first);
     });
     if (same != merged.end()) {
       *same = header;

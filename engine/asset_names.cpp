@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ascii_text.h"
 #include "engine/output_paths.h"
 #include "markdown/text_scan.h"
 
@@ -18,10 +19,6 @@ constexpr size_t kMaxStemUnits = 42;
 constexpr size_t kMaxExtensionUnits = 41;
 constexpr std::string_view kSignatureParameters[] = {"ex", "is", "hm"};
 constexpr char kHex[] = "0123456789ABCDEF";
-
-char asciiLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ascii_text.h"
+
 namespace quillbox {
 namespace {
 
@@ -37,19 +39,8 @@ constexpr std::string_view kBadMethodText = "非法 HTTP 方法: invalid HTTP me
 constexpr std::string_view kSendFailedPrefix = "网络请求失败: ";
 constexpr std::string_view kBodyFailedPrefix = "读取响应体失败: ";
 
-char asciiLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 char asciiUpper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-  }
-  return true;
 }
 
 // RFC 9110 tchar.
@@ -112,10 +103,8 @@ UrlHandle parseAllowedUrl(std::string_view url) {
   bool allowed = false;
   if (curl_url_get(handle.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
       curl_url_get(handle.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-    std::string lowerScheme(scheme);
-    std::string lowerHost(host);
-    for (char& c : lowerScheme) c = asciiLower(c);
-    for (char& c : lowerHost) c = asciiLower(c);
+    const std::string lowerScheme = asciiLowerCase(scheme);
+    const std::string lowerHost = asciiLowerCase(host);
     allowed = lowerScheme == "https" && !lowerHost.empty() && isProxiedDomain(lowerHost);
   }
   curl_free(scheme);
@@ -257,8 +246,7 @@ size_t onHeader(char* buffer, size_t size, size_t count, void* data) {
   if (line.front() == ' ' || line.front() == '\t') return length;  // obsolete line folding
   size_t colon = content.find(':');
   if (colon == std::string_view::npos || !isToken(content.substr(0, colon))) return length;
-  std::string name(content.substr(0, colon));
-  for (char& c : name) c = asciiLower(c);
+  const std::string name = asciiLowerCase(content.substr(0, colon));
   std::string_view value = trimWhitespace(content.substr(colon + 1));
   if (name == "location") transfer->sawLocation = true;
   try {
@@ -496,8 +484,8 @@ class CurlHttpClient final : public HttpClient {
     Slist headers;
     bool hasContentType = false;
     for (const auto& [name, value] : request.headers) {
-      if (equalsIgnoreCase(name, "host") || equalsIgnoreCase(name, "content-length") ||
-          equalsIgnoreCase(name, "user-agent")) {
+      if (equalsAsciiNoCase(name, "host") || equalsAsciiNoCase(name, "content-length") ||
+          equalsAsciiNoCase(name, "user-agent")) {
         continue;
       }
       if (!isToken(name))
@@ -505,7 +493,7 @@ class CurlHttpClient final : public HttpClient {
       if (!isValidRequestHeaderValue(value)) {
         return Failure{std::string(kSendFailedPrefix) + "invalid HTTP header value for " + name};
       }
-      if (equalsIgnoreCase(name, "content-type")) hasContentType = true;
+      if (equalsAsciiNoCase(name, "content-type")) hasContentType = true;
       // "Name;" is libcurl's way to send a header with an empty value.
       if (!append(headers, value.empty() ? name + ";" : name + ": " + value)) {
         return Failure{std::string(kSendFailedPrefix) + curl_easy_strerror(CURLE_OUT_OF_MEMORY)};

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ascii_text.h"
 #include "markdown/text_scan.h"
 
 namespace quillbox {
@@ -54,13 +55,7 @@ bool isAsciiWordCharacter(UChar32 c) {
 std::string lowerCase(std::string_view text) {
   bool ascii = true;
   for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lowered;
-  }
+  if (ascii) return asciiLowerCase(text);
   icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
       icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   unicode.toLower(icu::Locale::getRoot());
@@ -148,10 +143,7 @@ bool codeFollows(std::string_view text, size_t position, std::string_view prefix
 }
 
 bool isInviteLink(std::string_view link) {
-  std::string folded(link);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string folded = asciiLowerCase(link);
   auto hostFollowedBy = [&](std::string_view host, std::string_view prefix) {
     for (size_t at = folded.find(host); at != std::string::npos; at = folded.find(host, at + 1)) {
       if (codeFollows(link, at + host.size(), prefix)) return true;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "engine/api_client.h"
+#include "engine/ascii_text.h"
 
 namespace quillbox::formats {
 namespace {
@@ -39,11 +40,7 @@ std::string twoDecimals(double value) {
 std::string getFileExtension(std::string_view fileName) {
   size_t dot = fileName.rfind('.');
   if (dot == std::string_view::npos) return {};
-  std::string extension(fileName.substr(dot));
-  for (char& c : extension) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return extension;
+  return asciiLowerCase(fileName.substr(dot));
 }
 
 bool isImageAttachment(std::string_view fileName) {

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "engine/ascii_text.h"
+
 namespace quillbox::formats {
 namespace {
 
 bool isTwitterPost(std::string_view url) {
-  std::string lower(url);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string lower = asciiLowerCase(url);
   std::string needle = "://";
   needle += kTwitterHost;
   needle += '/';
@@ -75,13 +74,10 @@ NormalizedEmbeds normalizeEmbeds(const json::array& embeds) {
 }
 
 EmbedKind getEmbedKind(const json::object& embed) {
-  std::string type(textOf(embed, "type"));
+  std::string type = asciiLowerCase(textOf(embed, "type"));
   if (type.empty()) return EmbedKind::Rich;
   if (size_t underscore = type.find('_'); underscore != std::string::npos)
     type.erase(underscore, 1);
-  for (char& c : type) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
   if (type == "image") return EmbedKind::Image;
   if (type == "video") return EmbedKind::Video;
   if (type == "gifv") return EmbedKind::Gifv;

@@ -1,5 +1,6 @@
 #include "formats/html_embeds.h"
 
+#include "engine/ascii_text.h"
 #include "formats/embeds.h"
 #include "formats/record_access.h"
 #include "formats/special_embeds.h"
@@ -8,16 +9,7 @@ namespace quillbox::formats::markup {
 namespace {
 
 bool startsWithHttp(std::string_view url) {
-  auto startsWith = [&](std::string_view prefix) {
-    if (url.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-      char c = url[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (c != prefix[i]) return false;
-    }
-    return true;
-  };
-  return startsWith("http://") || startsWith("https://");
+  return startsWithAsciiNoCase(url, "http://") || startsWithAsciiNoCase(url, "https://");
 }
 
 void colorPill(const Scope& s, const json::object& embed) {

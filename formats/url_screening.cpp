@@ -1,19 +1,10 @@
 #include "formats/url_screening.h"
 
+#include "engine/ascii_text.h"
 #include "formats/record_access.h"
 
 namespace quillbox::formats {
 namespace {
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
 
 // The start of a URL as a browser reads its scheme: leading control characters and spaces
 // (U+0000 to U+0020) skipped, and tabs and line breaks dropped wherever they are, so that
@@ -34,7 +25,7 @@ std::string schemeText(std::string_view url) {
 bool isScriptUrl(std::string_view url) {
   const std::string start = schemeText(trimWhite(url));
   for (std::string_view scheme : {"javascript:", "data:text/html", "vbscript:"}) {
-    if (startsWithIgnoringCase(start, scheme)) return true;
+    if (startsWithAsciiNoCase(start, scheme)) return true;
   }
   return false;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "engine/ascii_text.h"
 #include "markdown/emoji_index.h"
 #include "markdown/markdown_parser.h"
 #include "markdown/markdown_renderer.h"
@@ -33,16 +34,6 @@ bool isJumbo(const std::vector<Node>& nodes) {
     if (node.kind == NodeKind::kEmoji) continue;
     if (node.kind == NodeKind::kText && isBlankText(node.text)) continue;
     return false;
-  }
-  return true;
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
   }
   return true;
 }
@@ -225,8 +216,8 @@ class HtmlWriter {
   }
 
   void writeLink(const Node& node) {
-    if (!startsWithIgnoringCase(node.url, "http://") &&
-        !startsWithIgnoringCase(node.url, "https://")) {
+    if (!startsWithAsciiNoCase(node.url, "http://") &&
+        !startsWithAsciiNoCase(node.url, "https://")) {
       write(node.children);
       return;
     }
