@@ -175,9 +175,7 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
       remaining = parseNumber<int64_t>(result->header("x-ratelimit-remaining"));
       resetAfter = parseNumber<double>(result->header("x-ratelimit-reset-after"));
     }
-    limiter_.finishRequest(
-        remaining ? std::optional<double>(static_cast<double>(*remaining)) : std::nullopt,
-        resetAfter);
+    limiter_.finishRequest(remaining, resetAfter);
 
     if (!result.ok()) {
       if (result.failure().cancelled || retries >= kMaxRetries) return result;

@@ -285,6 +285,8 @@ class ChannelExportJob {
   Status lookUpLastMessage() {
     beforeSnowflake_ = dateToSnowflake(params_.before);
     afterSnowflake_ = dateToSnowflake(params_.after);
+    beforeValue_ = parseSnowflake(beforeSnowflake_).value_or(0);
+    afterValue_ = parseSnowflake(afterSnowflake_).value_or(0);
     auto response = direct(fmt::format("/channels/{}/messages?limit=1&before={}",
                                        params_.channel_id, beforeSnowflake_));
     if (!response.ok()) return response.failure();
@@ -583,9 +585,8 @@ class ChannelExportJob {
   // Whether a message id lies past the end of the range in the paging direction.
   bool isPastRangeEnd(std::string_view id) const {
     const uint64_t value = parseSnowflake(id).value_or(0);
-    if (!params_.reverse_order) return value >= parseSnowflake(beforeSnowflake_).value_or(0);
-    const uint64_t afterValue = parseSnowflake(afterSnowflake_).value_or(0);
-    return afterValue != 0 && value <= afterValue;
+    if (!params_.reverse_order) return value >= beforeValue_;
+    return afterValue_ != 0 && value <= afterValue_;
   }
 
   Status render(const json::object& message) {
@@ -664,6 +665,8 @@ class ChannelExportJob {
   ExportContext context_;
   std::string afterSnowflake_;
   std::string beforeSnowflake_;
+  uint64_t afterValue_ = 0;  // the two as numbers, for the range test of every message
+  uint64_t beforeValue_ = 0;
   PartitionLimit limit_;
   std::unique_ptr<FormatWriter> writer_;
   std::shared_ptr<DiscordApiClient> client_;

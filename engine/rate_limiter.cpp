@@ -83,18 +83,15 @@ bool RateLimiter::reserveRequest(const CancelToken* cancel) {
   }
 }
 
-void RateLimiter::finishRequest(std::optional<double> remaining,
+void RateLimiter::finishRequest(std::optional<int64_t> remaining,
                                 std::optional<double> resetAfterSeconds) {
   std::lock_guard<std::mutex> lock(windowMutex_);
   --underWay_;
-  if (!remaining || !resetAfterSeconds || !std::isfinite(*remaining) ||
-      !std::isfinite(*resetAfterSeconds)) {
-    return;
-  }
+  if (!remaining || !resetAfterSeconds || !std::isfinite(*resetAfterSeconds)) return;
   // Answers of one window give about the same end; an end clearly later is a new window. Within a
   // window the smallest count wins, since answers may arrive out of order.
   constexpr int64_t kSameWindowMs = 250;
-  const int64_t count = static_cast<int64_t>(std::max(0.0, *remaining));
+  const int64_t count = std::max<int64_t>(0, *remaining);
   const int64_t end = clock_.nowMs() + clampedMs(*resetAfterSeconds);
   if (!windowRemaining_ || end > windowEndMs_ + kSameWindowMs) {
     windowRemaining_ = count;

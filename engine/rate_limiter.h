@@ -48,7 +48,7 @@ class RateLimiter {
   bool reserveRequest(const CancelToken* cancel);
   // Ends a reserved request, with its answer's remaining count and reset-after seconds when it
   // had both.
-  void finishRequest(std::optional<double> remaining, std::optional<double> resetAfterSeconds);
+  void finishRequest(std::optional<int64_t> remaining, std::optional<double> resetAfterSeconds);
 
   int64_t globalResetTimestamp() const { return globalResetMs_.load(); }
   RateLimitMode mode() const { return mode_; }
