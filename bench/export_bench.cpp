@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,7 @@ constexpr const char* kToken = "bench-token";
 class MinimalWriter : public FormatWriter {
  public:
   void preamble(const ExportContext&, std::string& out) override { out += "begin\n"; }
-  void message(const json::object& message, const ExportContext&, RenderState&,
-               std::string& out) override {
+  void message(const json::object& message, const ExportContext&, std::string& out) override {
     out += message.at("id").get_string();
     out += ' ';
     out += message.at("content").get_string();
@@ -104,12 +104,11 @@ int measure(const std::string& program, long messages) {
   ProxiedRequestFunction request(*client);
   ApiClientRegistry registry(request, Clock::system());
   JobServices services{registry, [](int) { return std::make_unique<MinimalWriter>(); }};
-  JobParameters parameters;
+  ExportRequest parameters;
   parameters.token = kToken;
-  parameters.channel_id = kChannelId;
   parameters.after = "2015/01/02 00:00:00";
   parameters.before = "2035/01/01 00:00:00";
-  parameters.rate_limit = "Disabled";
+  parameters.rateLimit = RateLimitMode::Disabled;
   parameters.locale = "en-US";
 
   std::string folder =
@@ -118,8 +117,16 @@ int measure(const std::string& program, long messages) {
   double cpuBefore = cpuSeconds();
   auto start = std::chrono::steady_clock::now();
   Result<JobOutput> result = [&] {
-    TempFileSink sink(folder);
-    return startExportJob(parameters, services, sink);
+    std::optional<TempFileSink> sink;
+    auto plan = [&](const PathContext& names) -> Result<OutputPlan> {
+      ResolvedOutput resolved = resolveOutputFile(folder, parameters.format, names);
+      sink.emplace(folder, [resolved](int index, int count) {
+        return placeOutputFile(resolved, index, count);
+      });
+      return OutputPlan{&*sink, nullptr};
+    };
+    return exportChannelOnThisThread(
+        ChannelJob{parameters, kChannelId, nullptr, plan, nullptr, nullptr}, services);
   }();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   double cpu = cpuSeconds() - cpuBefore;

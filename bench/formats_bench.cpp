@@ -72,13 +72,9 @@ void measure(const char* name, FormatWriter& writer, const json::array& messages
   size_t bytes = 0;
   auto start = std::chrono::steady_clock::now();
   for (int round = 0; round < rounds; ++round) {
-    RenderState state;
     out.clear();
     writer.preamble(context, out);
-    for (const json::value& message : messages) {
-      writer.message(message.get_object(), context, state, out);
-    }
-    if (state.hasRenderedAnyHtml) out += "</div>\n";  // the last message group, as the job does
+    for (const json::value& message : messages) writer.message(message.get_object(), context, out);
     writer.postamble(context, static_cast<int64_t>(messages.size()), out);
     bytes = out.size();
   }

@@ -56,17 +56,26 @@ std::string accountName(const ConnectedUser& user) {
   return user.globalName && !user.globalName->empty() ? *user.globalName : user.username;
 }
 
-Result<ConnectedUser> fetchMe(RequestFunction& request, const std::string& token,
-                              const CancelToken* cancel) {
-  Result<boost::json::value> body = apiGet(request, "/users/@me", token, cancel);
+Result<ConnectedUser> fetchMe(DiscordApiClient& client, const CancelToken* cancel) {
+  Result<boost::json::value> body = fetchJson(client, "/users/@me", cancel);
   if (!body.ok()) return body.failure();
   return connectedUserFromRecord(body->is_object() ? body->get_object() : boost::json::object{});
 }
 
-Result<AccountListings> loadAccountListings(RequestFunction& request, const std::string& token,
+namespace {
+
+// Whether the service refused a listing for good (no access, or gone): the account simply cannot
+// see it, and no retry later would change that.
+bool isRefusal(const Failure& failure) {
+  return failure.status == 403 || failure.status == 404;
+}
+
+}  // namespace
+
+Result<AccountListings> loadAccountListings(DiscordApiClient& client, const ListingNeeds& needs,
                                             const ConnectedCallback& onConnected,
                                             const CancelToken* cancel) {
-  Result<ConnectedUser> user = fetchMe(request, token, cancel);
+  Result<ConnectedUser> user = fetchMe(client, cancel);
   if (!user.ok()) return user.failure();
   AccountListings listings;
   listings.user = std::move(user.value());
@@ -74,17 +83,25 @@ Result<AccountListings> loadAccountListings(RequestFunction& request, const std:
   listings.accountTag = listings.user.discriminator;
   if (onConnected) onConnected(listings.user);
 
-  Result<boost::json::array> guilds = fetchGuilds(request, token, cancel);
-  if (!guilds.ok()) return guilds.failure();
-  for (const boost::json::value& value : *guilds) {
-    if (value.is_object()) listings.guilds.push_back(guildEntryFromRecord(value.get_object()));
+  if (needs.servers) {
+    Result<boost::json::array> guilds = fetchGuilds(client, cancel);
+    if (!guilds.ok()) return guilds.failure();
+    for (const boost::json::value& value : *guilds) {
+      if (value.is_object()) listings.guilds.push_back(guildEntryFromRecord(value.get_object()));
+    }
   }
 
   for (const GuildEntry& guild : listings.guilds) {
-    Result<boost::json::array> channels = fetchGuildChannels(request, token, guild.id, cancel);
+    Result<boost::json::array> channels = fetchGuildChannels(client, guild.id, cancel);
     if (!channels.ok()) {
-      if (channels.failure().cancelled) return channels.failure();
-      continue;  // a server whose channels cannot be listed has none
+      const Failure& failure = channels.failure();
+      std::string message = fmt::format("服务器 {} 无法访问：{}", guild.id, failure.message);
+      if (failure.cancelled || !isRefusal(failure)) {
+        return Failure{failure.cancelled ? failure.message : message, failure.status,
+                       failure.cancelled};
+      }
+      listings.warnings.push_back(std::move(message));
+      continue;
     }
     for (const boost::json::value& value : *channels) {
       if (!value.is_object()) continue;
@@ -103,29 +120,35 @@ Result<AccountListings> loadAccountListings(RequestFunction& request, const std:
     }
   }
 
-  Result<boost::json::array> direct = fetchDirectChannels(request, token, cancel);
-  if (!direct.ok() && direct.failure().cancelled) return direct.failure();
-  if (direct.ok()) {
-    for (const boost::json::value& value : *direct) {
-      if (!value.is_object()) continue;
-      const boost::json::object& record = value.get_object();
-      ChannelEntry entry;
-      entry.id = record::id(record, "id").value_or("");
-      entry.name = directConversationName(record);
-      entry.type = static_cast<int>(record::integer(record, "type").value_or(DirectText));
-      entry.position = 0;
-      listings.channels.push_back(std::move(entry));  // guild "0", "Direct Messages"
+  if (!needs.directMessages) return listings;
+  Result<boost::json::array> direct = fetchDirectChannels(client, cancel);
+  if (!direct.ok()) {
+    const Failure& failure = direct.failure();
+    std::string message = fmt::format("私信列表无法访问：{}", failure.message);
+    if (failure.cancelled || !isRefusal(failure)) {
+      return Failure{failure.cancelled ? failure.message : message, failure.status,
+                     failure.cancelled};
     }
+    listings.warnings.push_back(std::move(message));
+    return listings;
+  }
+  for (const boost::json::value& value : *direct) {
+    if (!value.is_object()) continue;
+    const boost::json::object& record = value.get_object();
+    ChannelEntry entry;
+    entry.id = record::id(record, "id").value_or("");
+    entry.name = directConversationName(record);
+    entry.type = static_cast<int>(record::integer(record, "type").value_or(DirectText));
+    entry.position = 0;
+    listings.channels.push_back(std::move(entry));  // guild "0", "Direct Messages"
   }
   return listings;
 }
 
-AccountSession::AccountSession(RequestFunction& request, ApiClientRegistry& clients)
-    : request_(request), clients_(clients) {}
+AccountSession::AccountSession(ApiClientRegistry& clients) : clients_(clients) {}
 
 Result<AccountListings> AccountSession::connect(std::string_view token, TokenKind kind,
-                                                const ConnectedCallback& onConnected,
-                                                const CancelToken* cancel) {
+                                                const ConnectOptions& options) {
   std::lock_guard<std::mutex> operation(operation_);
   const std::string trimmed(trimBlank(token));
   if (trimmed.empty()) return Failure{kEmptyTokenMessage};
@@ -134,8 +157,9 @@ Result<AccountListings> AccountSession::connect(std::string_view token, TokenKin
     if (!token_.empty() && token_ != trimmed) clients_.clearForToken(token_);
     connected_ = false;
   }
+  std::shared_ptr<DiscordApiClient> client = clients_.sharedFor(trimmed, options.mode, kind);
   Result<AccountListings> listings = loadAccountListings(
-      request_, trimmed,
+      *client, options.needs,
       [&](const ConnectedUser& user) {
         {
           std::lock_guard<std::mutex> state(state_);
@@ -143,12 +167,14 @@ Result<AccountListings> AccountSession::connect(std::string_view token, TokenKin
           kind_ = kind;
           connected_ = true;
         }
-        if (onConnected) onConnected(user);
+        if (options.onConnected) options.onConnected(user);
       },
-      cancel);
+      options.cancel);
   if (!listings.ok()) {
     std::lock_guard<std::mutex> state(state_);
     connected_ = false;
+    // A token that never connected leaves no client behind.
+    if (token_ != trimmed) clients_.clearForToken(trimmed);
   }
   return listings;
 }

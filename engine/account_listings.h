@@ -1,7 +1,7 @@
 // Account connection and listings: checks a token against the service and loads what the channel
 // picker and the runner work from (the connected user, the servers, every channel of every server
-// and the direct conversations), all through simple requests (one attempt, no rate limiting),
-// one after another.
+// and the direct conversations), one request after another through the shared rate-limited client
+// of the token, with its waits and retries.
 //
 // The command line connects once per run; the window will connect from its command handler and
 // show the listings. Failures are the user's texts (Chinese, as the service client words them).
@@ -43,8 +43,14 @@ std::string accountName(const ConnectedUser& user);
 
 // "/users/@me" mapped. Fails with the describeStatus message (401: "Token 无效或已过期。"), a
 // network failure's text, or a cancellation.
-Result<ConnectedUser> fetchMe(RequestFunction& request, const std::string& token,
-                              const CancelToken* cancel = nullptr);
+Result<ConnectedUser> fetchMe(DiscordApiClient& client, const CancelToken* cancel = nullptr);
+
+// Which listings a caller needs: the window shows them all; a command-line export loads only
+// what its scope reads.
+struct ListingNeeds {
+  bool servers = true;         // the servers and every server's channels
+  bool directMessages = true;  // the direct conversations
+};
 
 struct AccountListings {
   ConnectedUser user;
@@ -56,17 +62,24 @@ struct AccountListings {
   // server, with parent names looked up among all of them; then the direct conversations
   // (guild "0", "Direct Messages", position 0).
   std::vector<ChannelEntry> channels;
+  // Listings the service refused (403 or 404 after the retries): "服务器 {id} 无法访问：{message}"
+  // for a server whose channels are hidden, "私信列表无法访问：{message}" for the conversations.
+  std::vector<std::string> warnings;
 };
 
 // Called once the token is known good, before the listings load (the window shows the account
 // and a loading state meanwhile).
 using ConnectedCallback = std::function<void(const ConnectedUser&)>;
 
-// Requests the user, then the servers, each server's channels and the direct conversations.
-// Fails when the user or the server list cannot be had (the failure of fetchMe), or on
-// cancellation; a server whose channels fail has none, failed direct conversations are left
-// out, both without a message. `token` is sent as given.
-Result<AccountListings> loadAccountListings(RequestFunction& request, const std::string& token,
+// Requests the user, then (as `needs` says) the servers, each server's channels and the direct
+// conversations, through `client`. Fails when the user or the server list cannot be had (the
+// failure of fetchMe), or on cancellation. A server's channel list or the conversations refused
+// by the service (403, 404) leave a warning and no entries; any other failure that outlasts the
+// client's retries (a rate limit, a server error, a lost connection) fails the whole loading with
+// "服务器 {id} 无法访问：{message}" or "私信列表无法访问：{message}": a listing is never quietly
+// incomplete.
+Result<AccountListings> loadAccountListings(DiscordApiClient& client,
+                                            const ListingNeeds& needs = {},
                                             const ConnectedCallback& onConnected = nullptr,
                                             const CancelToken* cancel = nullptr);
 
@@ -76,10 +89,19 @@ Result<AccountListings> loadAccountListings(RequestFunction& request, const std:
 //
 // Thread-safe: connect and disconnect are serialised (a disconnect waits for a running connect,
 // which a CancelToken can cut short); the accessors may be called at any time.
+// How a session connects: the rate-limit mode of the client its requests go through, what to
+// list, who hears of the good token first, and what cancels it.
+struct ConnectOptions {
+  RateLimitMode mode = RateLimitMode::Optimal;
+  ListingNeeds needs;
+  ConnectedCallback onConnected;
+  const CancelToken* cancel = nullptr;
+};
+
 class AccountSession {
  public:
-  // `request` and `clients` must outlive the session.
-  AccountSession(RequestFunction& request, ApiClientRegistry& clients);
+  // `clients` must outlive the session.
+  explicit AccountSession(ApiClientRegistry& clients);
 
   // Trims the token; an empty one fails with kEmptyTokenMessage and requests nothing. When the
   // session holds another token, that token's shared clients are removed first. On a good token
@@ -87,8 +109,7 @@ class AccountSession {
   // when the listings load (see loadAccountListings). A token whose user request fails is not
   // kept: the previous token stays the current one, not connected.
   Result<AccountListings> connect(std::string_view token, TokenKind kind,
-                                  const ConnectedCallback& onConnected = nullptr,
-                                  const CancelToken* cancel = nullptr);
+                                  const ConnectOptions& options = {});
 
   // Removes the current token's shared clients, forgets the token and is no longer connected.
   void disconnect();
@@ -98,7 +119,6 @@ class AccountSession {
   bool connected() const;
 
  private:
-  RequestFunction& request_;
   ApiClientRegistry& clients_;
   std::mutex operation_;  // held through connect and disconnect
   mutable std::mutex state_;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ class AccountListingsTest : public ::testing::Test {
     ASSERT_TRUE(client.ok()) << client.error();
     request_ = std::make_unique<ProxiedRequestFunction>(*client);
     registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_);
-    session_ = std::make_unique<AccountSession>(*request_, *registry_);
+    session_ = std::make_unique<AccountSession>(*registry_);
 
     service_.setCurrentUser({{"id", "42"},
                              {"username", "quill"},
@@ -76,6 +77,10 @@ class AccountListingsTest : public ::testing::Test {
                           {{{"id", "20"}, {"username", "Bo"}, {"global_name", ""}},
                            {{"id", "100"}, {"username", "al"}, {"global_name", "Al"}}}}});
     service_.addChannel({{"id", "502"}, {"type", 1}});
+    refuseGammasChannels();
+  }
+
+  void refuseGammasChannels() {
     service_.addFault({.kind = Fault::Kind::Status,
                        .pathPrefix = "/api/v10/guilds/300/channels",
                        .times = -1,
@@ -91,9 +96,9 @@ class AccountListingsTest : public ::testing::Test {
 
 TEST_F(AccountListingsTest, ConnectLoadsTheAccountAndEveryListing) {
   std::vector<std::string> connectedAs;
-  Result<AccountListings> listings =
-      session_->connect("  tok-1 \n", TokenKind::Bot,
-                        [&](const ConnectedUser& user) { connectedAs.push_back(user.id); });
+  ConnectOptions options;
+  options.onConnected = [&](const ConnectedUser& user) { connectedAs.push_back(user.id); };
+  Result<AccountListings> listings = session_->connect("  tok-1 \n", TokenKind::Bot, options);
   ASSERT_TRUE(listings.ok()) << listings.error();
 
   EXPECT_EQ(connectedAs, std::vector<std::string>{"42"});
@@ -104,6 +109,8 @@ TEST_F(AccountListingsTest, ConnectLoadsTheAccountAndEveryListing) {
   EXPECT_EQ(listings->guilds[0].iconUrl, "https://cdn.discordapp.com/icons/100/a1.png?size=128");
   EXPECT_EQ(listings->guilds[1].iconUrl, std::nullopt);
   EXPECT_EQ(listings->guilds[2].name, "Gamma");  // kept, though its channels are refused
+  EXPECT_EQ(listings->warnings,
+            std::vector<std::string>{"服务器 300 无法访问：没有访问该资源的权限。"});
 
   EXPECT_EQ(describeAll(listings->channels), (std::vector<std::string>{
                                                  "110|Text|4|-|-|-|100|Alpha|-|-",
@@ -140,21 +147,35 @@ TEST_F(AccountListingsTest, FailuresGiveTheUsersTextAndLeaveTheAccountDisconnect
   };
   const Case cases[] = {
       {"blank token", " \t ", std::nullopt, "请输入 Token", 0},
-      {"conversations fail", kToken,
+      // A rate limit is waited out and the request sent again: nothing goes missing.
+      {"conversations rate-limited once", kToken,
        Fault{
            .kind = Fault::Kind::Status, .pathPrefix = "/api/v10/users/@me/channels", .status = 429},
-       std::nullopt, 6},
+       std::nullopt, 7},
       {"unknown token", "nope", std::nullopt, "Token 无效或已过期。", 1},
       {"user request dropped", kToken,
-       Fault{.kind = Fault::Kind::Drop, .pathPrefix = "/api/v10/users/@me"},
-       "失败: ", 1},  // the network failure's own text
+       Fault{.kind = Fault::Kind::Drop, .pathPrefix = "/api/v10/users/@me", .times = -1},
+       "失败: ", 4},  // the network failure's own text, after the retries
       {"server list fails", kToken,
-       Fault{.kind = Fault::Kind::Status, .pathPrefix = "/api/v10/users/@me/guilds", .status = 500},
-       "Discord 服务异常（500）。", 2},
+       Fault{.kind = Fault::Kind::Status,
+             .pathPrefix = "/api/v10/users/@me/guilds",
+             .times = -1,
+             .status = 500},
+       "Discord 服务异常（500）。", 5},
+      // A server's channels that stay rate-limited through every retry fail the whole listing:
+      // the server is never quietly left out.
+      {"a server's channels stay rate-limited", kToken,
+       Fault{.kind = Fault::Kind::Status,
+             .pathPrefix = "/api/v10/guilds/200/channels",
+             .times = -1,
+             .status = 429},
+       "服务器 200 无法访问：请求过于频繁，已被限流。", 3 + 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     service_.clearLog();
+    service_.clearFaults();
+    refuseGammasChannels();
     if (c.fault) service_.addFault(*c.fault);
     Result<AccountListings> listings = session_->connect(c.token, TokenKind::User);
     EXPECT_EQ(service_.requests().size(), c.requests);
@@ -165,7 +186,9 @@ TEST_F(AccountListingsTest, FailuresGiveTheUsersTextAndLeaveTheAccountDisconnect
     } else {
       ASSERT_TRUE(listings.ok()) << listings.error();
       EXPECT_TRUE(session_->connected());
-      for (const ChannelEntry& channel : listings->channels) EXPECT_NE(channel.guildId, "0");
+      EXPECT_EQ(std::count_if(listings->channels.begin(), listings->channels.end(),
+                              [](const ChannelEntry& channel) { return channel.guildId == "0"; }),
+                3);
     }
   }
 }
@@ -179,7 +202,7 @@ TEST_F(AccountListingsTest, ChangingTokenOrDisconnectingDropsTheOldTokensClients
   EXPECT_EQ(registry_->sharedFor(kToken, RateLimitMode::Optimal, TokenKind::User), first);
 
   ASSERT_TRUE(session_->connect(kOtherToken, TokenKind::User).ok());
-  EXPECT_EQ(registry_->size(), 0u);
+  EXPECT_EQ(registry_->size(), 1u) << "only the client the new token connected through";
   EXPECT_EQ(session_->token(), kOtherToken);
 
   registry_->sharedFor(kOtherToken, RateLimitMode::Disabled, TokenKind::User);

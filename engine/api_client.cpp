@@ -109,20 +109,6 @@ std::string describeStatus(int status, std::string_view detail) {
   return "请求失败（" + std::to_string(status) + "）。";
 }
 
-Result<boost::json::value> apiGet(RequestFunction& request, std::string_view path,
-                                  const std::string& token, const CancelToken* cancel) {
-  Result<HttpResponse> response =
-      request.get(std::string(kApiBase) + std::string(path), {{"Authorization", token}}, cancel);
-  if (!response.ok()) return response.failure();
-  if (!response->ok()) {
-    return Failure{describeStatus(response->status, response->body), response->status};
-  }
-  boost::system::error_code error;
-  boost::json::value parsed = boost::json::parse(response->body, error);
-  if (error) return Failure{error.message()};
-  return parsed;
-}
-
 std::optional<double> parseRetryAfter(std::optional<std::string_view> value, int64_t nowMs) {
   if (!value) return std::nullopt;
   const std::string_view text = trimAsciiSpace(*value);
@@ -211,6 +197,19 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
     }
     return result;
   }
+}
+
+Result<boost::json::value> fetchJson(DiscordApiClient& client, std::string_view path,
+                                     const CancelToken* cancel) {
+  Result<HttpResponse> response = client.fetch(path, {}, cancel);
+  if (!response.ok()) return response.failure();
+  if (!response->ok()) {
+    return Failure{describeStatus(response->status, response->body), response->status};
+  }
+  boost::system::error_code error;
+  boost::json::value parsed = boost::json::parse(response->body, error);
+  if (error) return Failure{error.message()};
+  return parsed;
 }
 
 ApiClientRegistry::ApiClientRegistry(RequestFunction& request, Clock& clock,

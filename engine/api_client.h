@@ -1,5 +1,6 @@
-// The service's REST API: simple one-attempt requests (apiGet) and the rate-limited client
-// (DiscordApiClient) with its process-wide registry.
+// The service's REST API: the rate-limited client (DiscordApiClient) with its process-wide
+// registry, and fetchJson, the form in which listings and lookups read an answer. Every request
+// to the service goes through the shared client of its token, mode and token kind.
 #pragma once
 
 #include <boost/json.hpp>
@@ -23,12 +24,6 @@ inline constexpr const char* kCdnBase = "https://cdn.discordapp.com";
 
 // The user's message for a failed status (Chinese texts of the application).
 std::string describeStatus(int status, std::string_view detail);
-
-// GET kApiBase + path with the Authorization header, one attempt. A 2xx body parsed as JSON, or a
-// failure: for a failure status the describeStatus message with `status` set; a network failure
-// or an unparsable body as its own text.
-Result<boost::json::value> apiGet(RequestFunction& request, std::string_view path,
-                                  const std::string& token, const CancelToken* cancel = nullptr);
 
 // Seconds of a retry-after header value: a decimal number, or an HTTP date (seconds from `nowMs`,
 // 0 when past); none when missing, blank or unreadable.
@@ -103,5 +98,11 @@ class ApiClientRegistry {
   mutable std::mutex mutex_;
   std::list<Entry> entries_;  // least recently used first
 };
+
+// DiscordApiClient::fetch of `path`, with its waits and retries, read as JSON: a 2xx body parsed,
+// or a failure: for a failure status (after the retries) the describeStatus message with `status`
+// set; a network failure or an unparsable body as its own text; a cancellation.
+Result<boost::json::value> fetchJson(DiscordApiClient& client, std::string_view path,
+                                     const CancelToken* cancel = nullptr);
 
 }  // namespace quillbox

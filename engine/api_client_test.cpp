@@ -24,7 +24,7 @@ using Headers = std::map<std::string, std::string>;
 const std::string kPastDate = "Wed, 21 Oct 2015 07:28:00 GMT";
 
 // ---------------------------------------------------------------------------------------------
-// Simple requests and header parsing
+// Reading answers and header parsing
 
 TEST(ApiClient, DescribeStatusGivesTheUsersMessage) {
   struct Case {
@@ -48,10 +48,12 @@ TEST(ApiClient, DescribeStatusGivesTheUsersMessage) {
   }
 }
 
-TEST(ApiClient, ApiGetSendsTheTokenOnceAndParsesTheBody) {
-  ScriptedRequestFunction fake;
+TEST(ApiClient, FetchJsonParsesTheBodyOfTheClientsRequest) {
+  FakeClock clock;
+  ScriptedRequestFunction fake(&clock);
   fake.pushResponse(200, {}, R"({"id":"42","username":"q"})");
-  Result<boost::json::value> me = apiGet(fake, "/users/@me", "Bot a.b.c");
+  DiscordApiClient client("Bot a.b.c", RateLimitMode::Optimal, TokenKind::Bot, fake, clock);
+  Result<boost::json::value> me = fetchJson(client, "/users/@me");
   ASSERT_TRUE(me.ok()) << me.error();
   EXPECT_EQ(me->at("id").as_string(), "42");
   const auto calls = fake.calls();
@@ -60,7 +62,9 @@ TEST(ApiClient, ApiGetSendsTheTokenOnceAndParsesTheBody) {
   EXPECT_EQ(calls[0].headers, (HeaderList{{"Authorization", "Bot a.b.c"}}));
 }
 
-TEST(ApiClient, ApiGetTurnsFailuresIntoMessages) {
+// Listings and lookups read their answers through the rate-limited client: a rate limit or a
+// server error is waited out and retried before it becomes the user's message.
+TEST(ApiClient, FetchJsonRetriesThenTurnsFailuresIntoMessages) {
   boost::system::error_code parseError;
   (void)boost::json::parse("{not json", parseError);
   struct Case {
@@ -68,28 +72,35 @@ TEST(ApiClient, ApiGetTurnsFailuresIntoMessages) {
     std::string body;
     std::string expectedMessage;
     int expectedStatus;
+    size_t attempts;
   };
   const Case cases[] = {
-      {404, "{\"message\":\"Unknown\"}", "找不到对应的资源。", 404},
-      {401, "", "Token 无效或已过期。", 401},
-      {418, "teapot", "请求失败：teapot", 418},
-      {502, "<html>", "Discord 服务异常（502）。", 502},
-      {200, "{not json", parseError.message(), 0},
-      {std::string("网络请求失败: timeout"), "", "网络请求失败: timeout", 0},
+      {404, "{\"message\":\"Unknown\"}", "找不到对应的资源。", 404, 1},
+      {401, "", "Token 无效或已过期。", 401, 1},
+      {418, "teapot", "请求失败：teapot", 418, 1},
+      {502, "<html>", "Discord 服务异常（502）。", 502, 4},
+      {429, "{}", "请求过于频繁，已被限流。", 429, 9},
+      {200, "{not json", parseError.message(), 0, 1},
+      {std::string("网络请求失败: timeout"), "", "网络请求失败: timeout", 0, 4},
   };
   for (const Case& c : cases) {
-    ScriptedRequestFunction fake;
-    if (const int* status = std::get_if<int>(&c.answer)) {
-      fake.pushResponse(*status, {}, c.body);
-    } else {
-      fake.pushFailure(std::get<std::string>(c.answer));
+    FakeClock clock;
+    ScriptedRequestFunction fake(&clock);
+    for (size_t i = 0; i < c.attempts; ++i) {
+      if (const int* status = std::get_if<int>(&c.answer)) {
+        fake.pushResponse(*status, {}, c.body);
+      } else {
+        fake.pushFailure(std::get<std::string>(c.answer));
+      }
     }
-    Result<boost::json::value> result = apiGet(fake, "/guilds/1/channels", "t");
+    DiscordApiClient client("t", RateLimitMode::Optimal, TokenKind::User, fake, clock,
+                            [] { return 0.0; });
+    Result<boost::json::value> result = fetchJson(client, "/guilds/1/channels");
     ASSERT_FALSE(result.ok()) << c.expectedMessage;
     EXPECT_EQ(result.error(), c.expectedMessage);
     EXPECT_EQ(result.failure().status, c.expectedStatus) << c.expectedMessage;
     EXPECT_FALSE(result.failure().cancelled);
-    EXPECT_EQ(fake.calls().size(), 1u) << "one attempt only";
+    EXPECT_EQ(fake.calls().size(), c.attempts) << c.expectedMessage;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,23 @@ TEST(BackgroundTask, ConcurrencyStartingAgainDropsTheUntakenResultAndDestruction
     });
   }
   EXPECT_EQ(finished.load(), 3) << "the destructor returned before the task under way ended";
+}
+
+TEST(BackgroundTask, ATasksExceptionReachesTheCallerInsteadOfEndingTheProcess) {
+  BackgroundTask<int> task;
+  task.start([]() -> int { throw std::runtime_error("unexpected record"); });
+  EXPECT_THROW(
+      {
+        try {
+          (void)task.take();
+        } catch (const std::runtime_error& error) {
+          EXPECT_STREQ(error.what(), "unexpected record");
+          throw;
+        }
+      },
+      std::runtime_error);
+  task.start([] { return 7; });
+  EXPECT_EQ(task.take(), 7) << "the thread goes on after a task threw";
 }
 
 }  // namespace

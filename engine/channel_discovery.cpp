@@ -216,7 +216,7 @@ void findUserThreads(ThreadCollector& collector, const std::vector<const Channel
 
 }  // namespace
 
-ResolvedChannels resolveManualChannels(RequestFunction& request, const std::string& token,
+ResolvedChannels resolveManualChannels(DiscordApiClient& client,
                                        const std::vector<std::string>& ids,
                                        const std::vector<ChannelEntry>& loaded,
                                        const CancelToken* cancel) {
@@ -227,6 +227,7 @@ ResolvedChannels resolveManualChannels(RequestFunction& request, const std::stri
   };
   auto unreachable = [&](const std::string& id, const Failure& failure) {
     result.warnings.push_back(fmt::format("频道 {} 无法访问：{}", id, failure.message));
+    result.unreachable.push_back(id);
   };
 
   for (const std::string& id : ids) {
@@ -237,7 +238,7 @@ ResolvedChannels resolveManualChannels(RequestFunction& request, const std::stri
       continue;
     }
     if (isCancelled(cancel)) break;
-    Result<json::object> record = fetchChannel(request, token, id, cancel);
+    Result<json::object> record = fetchChannel(client, id, cancel);
     if (!record.ok()) {
       if (record.failure().cancelled) break;
       unreachable(id, record.failure());
@@ -252,7 +253,7 @@ ResolvedChannels resolveManualChannels(RequestFunction& request, const std::stri
         continue;
       }
       if (isCancelled(cancel)) break;
-      Result<json::array> siblings = fetchGuildChannels(request, token, *guildId, cancel);
+      Result<json::array> siblings = fetchGuildChannels(client, *guildId, cancel);
       if (!siblings.ok()) {
         if (siblings.failure().cancelled) break;
         unreachable(id, siblings.failure());
@@ -283,8 +284,7 @@ ResolvedChannels resolveManualChannels(RequestFunction& request, const std::stri
   return result;
 }
 
-ResolvedChannels resolveServerChannels(RequestFunction& request, const std::string& token,
-                                       const std::string& guildId,
+ResolvedChannels resolveServerChannels(DiscordApiClient& client, const std::string& guildId,
                                        const std::vector<ChannelEntry>& loaded,
                                        const CancelToken* cancel) {
   ResolvedChannels result;
@@ -296,11 +296,12 @@ ResolvedChannels resolveServerChannels(RequestFunction& request, const std::stri
     return result;
   }
   if (isCancelled(cancel)) return result;
-  Result<json::array> list = fetchGuildChannels(request, token, guildId, cancel);
+  Result<json::array> list = fetchGuildChannels(client, guildId, cancel);
   if (!list.ok()) {
     if (!list.failure().cancelled) {
       result.warnings.push_back(
           fmt::format("服务器 {} 无法访问：{}", guildId, list.failure().message));
+      result.unreachable.push_back(guildId);
     }
     return result;
   }

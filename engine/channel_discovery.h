@@ -6,10 +6,9 @@
 //   fetchThreads           the threads under the channels about to be exported.
 //
 // None of them fails: every problem becomes a warning text (Chinese, as the service client words
-// them) or is skipped. The two resolutions use simple requests (one attempt, no rate limiting);
-// thread discovery uses the shared rate-limited client of the token, mode and kind, so that it
-// shares the global pause with the channel export jobs. All requests of one lookup go one after
-// another on the calling thread.
+// them) or is skipped. Every request goes through the shared rate-limited client of the token,
+// mode and kind, with its waits and retries, so that discovery shares the global pause with the
+// channel export jobs. All requests of one lookup go one after another on the calling thread.
 //
 // Cancellation: a fired CancelToken stops a lookup at its next request; it then returns what it
 // found so far, without a warning for the request it did not make. Callers test the token after.
@@ -22,7 +21,6 @@
 #include "engine/api_client.h"
 #include "engine/cancellation.h"
 #include "engine/export_model.h"
-#include "engine/http_types.h"
 #include "engine/rate_limiter.h"
 
 namespace quillbox {
@@ -30,6 +28,8 @@ namespace quillbox {
 struct ResolvedChannels {
   std::vector<ChannelEntry> channels;
   std::vector<std::string> warnings;
+  // The typed ids (or the server) that could not be read at all: a request that failed.
+  std::vector<std::string> unreachable;
 };
 
 // For each id in order: a loaded entry that is neither a category nor a forum is taken as it is;
@@ -42,7 +42,7 @@ struct ResolvedChannels {
 // Warnings: "频道 {id} 无法访问：{message}" (a request failed), "分类 {id} 不在服务器中，无法展开",
 // "分类 {name} 下没有可导出的频道", "论坛频道 {name}
 // 不能直接导出（其下线程需开启「线程包含模式」）".
-ResolvedChannels resolveManualChannels(RequestFunction& request, const std::string& token,
+ResolvedChannels resolveManualChannels(DiscordApiClient& client,
                                        const std::vector<std::string>& ids,
                                        const std::vector<ChannelEntry>& loaded,
                                        const CancelToken* cancel = nullptr);
@@ -51,8 +51,7 @@ ResolvedChannels resolveManualChannels(RequestFunction& request, const std::stri
 // no request, when the listings hold any channel of it; else those of the server's channel list,
 // with `guildName` "Discord" and parent names from that list. A failed list gives the warning
 // "服务器 {server id} 无法访问：{message}" and no channels.
-ResolvedChannels resolveServerChannels(RequestFunction& request, const std::string& token,
-                                       const std::string& guildId,
+ResolvedChannels resolveServerChannels(DiscordApiClient& client, const std::string& guildId,
                                        const std::vector<ChannelEntry>& loaded,
                                        const CancelToken* cancel = nullptr);
 

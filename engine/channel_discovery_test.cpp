@@ -124,6 +124,10 @@ class ChannelDiscoveryTest : public ::testing::Test {
     return found;
   }
 
+  DiscordApiClient& client() {
+    return *registry_->sharedFor(kToken, RateLimitMode::Optimal, TokenKind::User);
+  }
+
   ScopedEnv tz_{"TZ", "UTC-8"};  // local time is UTC+08:00: the cursor carries a "+"
   FakeService service_;
   FakeClock clock_;
@@ -147,8 +151,7 @@ class ChannelDiscoveryTest : public ::testing::Test {
 
 TEST_F(ChannelDiscoveryTest, TypedIdsExpandCategoriesAndWarnAboutTheRest) {
   ResolvedChannels resolved = resolveManualChannels(
-      *request_, kToken, {"111", "110", "130", "999", "120", "150", "210", "140", "160", "113"},
-      loaded_);
+      client(), {"111", "110", "130", "999", "120", "150", "210", "140", "160", "113"}, loaded_);
 
   EXPECT_EQ(describeAll(resolved.channels), (Lines{
                                                 "111|general|0|-|-|100|Alpha",
@@ -183,7 +186,7 @@ TEST_F(ChannelDiscoveryTest, ServerChannelsComeFromTheListingsOrTheService) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.guildId + (c.loaded.empty() ? " not loaded" : " loaded"));
     service_.clearLog();
-    ResolvedChannels resolved = resolveServerChannels(*request_, kToken, c.guildId, c.loaded);
+    ResolvedChannels resolved = resolveServerChannels(client(), c.guildId, c.loaded);
     EXPECT_EQ(describeAll(resolved.channels), c.channels);
     EXPECT_EQ(resolved.warnings, c.warnings);
     EXPECT_EQ(service_.requests().size(), c.requests);
@@ -341,8 +344,7 @@ TEST(ChannelDiscovery, CancellationStopsAtTheNextRequest) {
   CancelToken cancelManual;
   script.push(ScriptedRequestFunction::response(200, {}, R"({"id":"300","type":0})"),
               [&] { cancelManual.cancel(); });
-  ResolvedChannels resolved =
-      resolveManualChannels(script, kToken, {"300", "301"}, {}, &cancelManual);
+  ResolvedChannels resolved = resolveManualChannels(*client, {"300", "301"}, {}, &cancelManual);
   EXPECT_EQ(idsOf(resolved.channels), Lines{"300"});
   EXPECT_EQ(resolved.warnings, Lines{});
   EXPECT_EQ(script.calls().size(), 2u);

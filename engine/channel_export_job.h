@@ -1,23 +1,24 @@
-// The channel export job: exports one channel, thread or direct conversation. It checks the range,
-// looks up the channel, its parent and its server, pages through the messages in the requested
-// direction, enriches each message with what the format needs, drops what the filter rejects,
-// renders the rest one message at a time and streams the output parts into a PartSink.
+// The channel export job: exports one channel, thread or direct conversation, on the caller's
+// thread. It checks the range, looks up the channel (channel_lookups.h), lets the caller choose
+// where the output goes from the channel's names, pages through the messages (message_pager.h),
+// enriches each (message_enrichment.h), drops what the filter rejects and streams the rest through
+// the part writer (part_writer.h) into the caller's PartSink.
 //
-// A job never throws: every failure, a cancellation included, comes back as a Failure with the
-// user's error text, and the sink is then discarded so that nothing of the job stays on disk.
-// Several jobs may run at once on different threads; they share only the rate-limited clients of
-// the registry.
+// A job returns its failures as values: every failure, a cancellation included, comes back as a
+// Failure with the user's error text, and the sink is then discarded so that nothing of the job
+// stays on disk. Several jobs may run at once on different threads; they share only the
+// rate-limited clients of the registry.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/api_client.h"
 #include "engine/contracts.h"
 #include "engine/export_model.h"
-#include "engine/http_types.h"
+#include "engine/output_paths.h"
 #include "engine/part_sink.h"
 #include "engine/result.h"
 
@@ -28,7 +29,7 @@ struct JobServices {
   ApiClientRegistry& clients;   // the shared rate-limited clients of every request
   FormatWriterFactory writers;  // the writer of the format code
   const FilterLanguage* filterLanguage = nullptr;  // required when a filter text is given
-  const MessageHelpers* helpers = nullptr;         // invites and media; avatar rules otherwise
+  const MessageHelpers* helpers = nullptr;         // invites and media
 };
 
 struct JobProgress {
@@ -37,22 +38,32 @@ struct JobProgress {
 };
 using JobProgressCallback = std::function<void(const JobProgress&)>;
 
-// Runs the job on the calling thread. `cancel` (may be null) stops it at its next request or
-// wait; it then fails with Failure::cancellation().
-Result<JobOutput> startExportJob(const JobParameters& parameters, const JobServices& services,
-                                 PartSink& sink, const JobProgressCallback& onProgress = nullptr,
-                                 const CancelToken* cancel = nullptr);
+// Where a channel's output goes, chosen once its names are known.
+struct OutputPlan {
+  PartSink* sink = nullptr;               // required; must outlive the job
+  std::shared_ptr<AssetResolver> assets;  // media download; null without
+};
+// Chooses the output of a channel from its names (channelPathContext of its lookups). A failure
+// fails the job with its text.
+using OutputPlanner = std::function<Result<OutputPlan>(const PathContext& names)>;
 
-// The job's file name: "{server}[ - {category}] - {channel} [{id}][ (range)].{ext}" with the
-// characters that file systems refuse replaced by "_".
-std::string getOutputFileName(const ExportContext& context, int formatCode, std::string_view after,
-                              std::string_view before);
+// One channel's export: the request it belongs to and what is particular to the channel.
+struct ChannelJob {
+  const ExportRequest& request;
+  std::string channelId;
+  const ChannelEntry* entry = nullptr;  // the listing's entry: names where lookups give none
+  OutputPlanner plan;
+  JobProgressCallback onProgress;       // may be empty
+  const CancelToken* cancel = nullptr;  // stops the job at its next request or wait
+};
 
-// The name of part `index` (from 1) of a multi-part output: "{stem} [part {index}].{ext}".
-std::string partFileName(std::string_view fileName, int index);
+// The texts of a job's own failures.
+inline constexpr const char* kTimeError = "The export time error.";
+inline constexpr const char* kEndBeforeStart = "The end time must be greater than the start time.";
+inline constexpr const char* kFilterInvalid = "过滤表达式无效：";
+inline constexpr const char* kExportFailed = "Export failed";
 
-// Fills the mention maps of the context for one message: its channel, role and user mentions.
-void populateMentions(const json::object& message, ExportContext& context, DiscordApiClient& client,
-                      const CancelToken* cancel);
+// Runs the job on the calling thread; on cancellation it fails with Failure::cancellation().
+Result<JobOutput> exportChannelOnThisThread(const ChannelJob& job, const JobServices& services);
 
 }  // namespace quillbox

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "engine/http_client.h"
 #include "engine/kinds.h"
+#include "engine/partition_limit.h"
 #include "engine/snowflake.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
@@ -62,16 +64,21 @@ json::object message(int64_t ms, const std::string& content, const std::string& 
                       {"tts", false}};
 }
 
-// Writes "HEAD", one line per message ("id content") and "TAIL count". For the HTML codes it
-// marks the render state as the HTML writers do, so the closing "</div>" shows.
+// Writes "HEAD", one line per message ("id content") and "TAIL count"; it asks for the lookups
+// of the format whose code it stands in for.
 class LineWriter : public FormatWriter {
  public:
   explicit LineWriter(int code) : code_(code) {}
+  WriterLookups lookups() const override {
+    WriterLookups needs;
+    needs.invites = isHtmlFormat(code_);
+    needs.reactionUsers = needs.members = code_ == kJson;
+    return needs;
+  }
   void preamble(const ExportContext& context, std::string& out) override {
     out += fmt::format("HEAD {}\n", json::value_to<std::string>(context.channel.at("name")));
   }
-  void message(const json::object& message, const ExportContext&, RenderState& state,
-               std::string& out) override {
+  void message(const json::object& message, const ExportContext&, std::string& out) override {
     out += fmt::format("{} {}", json::value_to<std::string>(message.at("id")),
                        json::value_to<std::string>(message.at("content")));
     if (auto reactions = message.if_contains("reactions")) {
@@ -87,7 +94,6 @@ class LineWriter : public FormatWriter {
       if (message.contains(dropped)) out += fmt::format(" kept-{}", dropped);
     }
     out += "\n";
-    if (isHtmlFormat(code_)) state.hasRenderedAnyHtml = true;
   }
   void postamble(const ExportContext&, int64_t count, std::string& out) override {
     out += fmt::format("TAIL {}\n", count);
@@ -112,11 +118,33 @@ class InviteHelpers : public MessageHelpers {
   json::object normalizeInvite(const json::object& invite, std::string_view code) const override {
     return json::object{{"code", code}, {"guild", invite.at("guild").at("name")}};
   }
-  std::string avatarUrl(std::string_view userId, std::string_view, std::string_view,
-                        std::string_view, std::string_view) const override {
-    return fmt::format("avatar:{}", userId);
-  }
   void localizeAssets(json::object&, const ExportContext&) const override {}
+};
+
+// The request of a test job and the channel it exports.
+struct JobRequest : ExportRequest {
+  std::string channelId = "123";
+};
+
+// Writes the parts into a folder, under the names the job's planner gives once the channel's
+// names are known.
+class FolderSink : public PartSink {
+ public:
+  explicit FolderSink(std::string folder) : folder_(std::move(folder)) {}
+  const std::string& folder() const { return folder_; }
+  void place(TempFileSink::Placement placement) { sink_.emplace(folder_, std::move(placement)); }
+
+  Status openPart(int index) override { return sink_->openPart(index); }
+  Status append(std::string_view text) override { return sink_->append(text); }
+  Status closePart() override { return sink_->closePart(); }
+  Result<std::vector<std::string>> commit() override { return sink_->commit(); }
+  void discard() override {
+    if (sink_) sink_->discard();
+  }
+
+ private:
+  std::string folder_;
+  std::optional<TempFileSink> sink_;
 };
 
 class ChannelExportJobTest : public ::testing::Test {
@@ -137,23 +165,36 @@ class ChannelExportJobTest : public ::testing::Test {
         {{"id", "123"}, {"type", 0}, {"name", "general"}, {"guild_id", "1"}, {"parent_id", "10"}});
   }
 
-  JobParameters parameters(int format = kText) {
-    JobParameters p;
+  JobRequest parameters(int format = kText) {
+    JobRequest p;
     p.token = kToken;
-    p.channel_id = "123";
     p.after = "2024/01/01 00:00:00";
     p.before = "2024/02/01 00:00:00";
-    p.export_format = format;
+    p.format = format;
     p.locale = "en-US";
     return p;
   }
 
-  Result<JobOutput> run(const JobParameters& p, PartSink& sink,
+  // Runs the job with its parts in `sink`, named as an export into a folder names them.
+  Result<JobOutput> run(const JobRequest& p, PartSink& sink,
                         const JobProgressCallback& progress = nullptr,
                         const CancelToken* cancel = nullptr) {
     JobServices services{*registry_, [](int code) { return std::make_unique<LineWriter>(code); },
                          nullptr, &helpers_};
-    return startExportJob(p, services, sink, progress, cancel);
+    auto* memory = dynamic_cast<MemorySink*>(&sink);
+    auto* folder = dynamic_cast<FolderSink*>(&sink);
+    auto plan = [&](const PathContext& names) -> Result<OutputPlan> {
+      ResolvedOutput resolved =
+          resolveOutputFile(folder != nullptr ? folder->folder() : "/memory", p.format, names);
+      auto placement = [resolved](int index, int count) {
+        return placeOutputFile(resolved, index, count);
+      };
+      if (memory != nullptr) memory->setPlacement(placement);
+      if (folder != nullptr) folder->place(placement);
+      return OutputPlan{&sink, nullptr};
+    };
+    return exportChannelOnThisThread(ChannelJob{p, p.channelId, nullptr, plan, progress, cancel},
+                                     services);
   }
 
   void addMessages(int count, int64_t startMs = kJan1 + 1000, int64_t stepMs = 60000) {
@@ -194,7 +235,7 @@ TEST_F(ChannelExportJobTest, PagesInReverseNewestFirst) {
   addMessages(150);
   MemorySink sink;
   auto p = parameters();
-  p.reverse_order = true;
+  p.reverseOrder = true;
   auto result = run(p, sink);
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result->totalMessages, 150);
@@ -244,9 +285,9 @@ TEST_F(ChannelExportJobTest, PartitionsByCountAndBySize) {
                                          {"40b", {2, 2, 1}},
                                          {"ten", {5}}}) {
     TempDir dir;
-    TempFileSink sink(dir.path());
+    FolderSink sink(dir.path());
     auto p = parameters();
-    p.partition_limit = c.limit;
+    p.partitionLimit = parsePartitionLimit(c.limit);
     auto result = run(p, sink);
     ASSERT_TRUE(result.ok()) << result.error();
     std::vector<int64_t> counts;
@@ -293,7 +334,7 @@ TEST_F(ChannelExportJobTest, MapsFailuresToTheirTexts) {
     }
     service_.addFault(fault);
     TempDir dir;
-    TempFileSink sink(dir.path());
+    FolderSink sink(dir.path());
     auto result = run(parameters(), sink);
     ASSERT_FALSE(result.ok()) << c.path << " " << c.status;
     EXPECT_EQ(result.error(), c.error);
@@ -386,9 +427,6 @@ TEST_F(ChannelExportJobTest, ReadsReactionUsersForJsonAndInvitesForHtmlOnly) {
     EXPECT_EQ(service_.countRequests("/api/v10/invites/abc"), isHtmlFormat(format) ? 1u : 0u);
     EXPECT_EQ(out.find("invites=") != std::string::npos, isHtmlFormat(format)) << out;
     EXPECT_EQ(out.find("users=") != std::string::npos, format == kJson) << out;
-    if (isHtmlFormat(format)) {
-      EXPECT_TRUE(out.ends_with("</div>\nTAIL 1\n")) << out;
-    }
   }
   // The reacting user, read for JSON: the member of the bot is not looked up for reactions, so the
   // nickname falls back to the user name; the emoji travels percent-encoded.
@@ -428,8 +466,8 @@ TEST_F(ChannelExportJobTest, ConcurrencyReactionUsersOfAPageArriveAtTheirOwnReac
     std::string id, content;
     std::istringstream(line) >> id >> content;  // "<id> m<index> users=[...] users=[...]"
     const std::string index = content.substr(1);
-    const size_t up = line.find("\"name\":\"up" + index + "\"");
-    const size_t party = line.find("\"name\":\"party" + index + "\"");
+    const size_t up = line.find("\"username\":\"up" + index + "\"");
+    const size_t party = line.find("\"username\":\"party" + index + "\"");
     EXPECT_NE(up, std::string::npos) << line;
     EXPECT_NE(party, std::string::npos) << line;
     EXPECT_LT(up, party) << line;
@@ -438,7 +476,7 @@ TEST_F(ChannelExportJobTest, ConcurrencyReactionUsersOfAPageArriveAtTheirOwnReac
   EXPECT_EQ(checked, 150);
 }
 
-TEST_F(ChannelExportJobTest, ReactionUserRecord) {
+TEST_F(ChannelExportJobTest, ReactionUsersTravelAsTheServiceListsThem) {
   tzset();
   json::object author = user("700", "robot");
   json::object m = message(kJan1 + 5000, "<@700>", "700");
@@ -452,11 +490,12 @@ TEST_F(ChannelExportJobTest, ReactionUserRecord) {
   MemorySink sink;
   auto result = run(parameters(kJson), sink);
   ASSERT_TRUE(result.ok()) << result.error();
-  EXPECT_NE(sink.parts[0].find(R"(users=[{"id":"700","name":"robot","discriminator":"0000",)"
-                               R"("nickname":"Robo","color":"#3366FF","isBot":true,)"
-                               R"("avatarUrl":"avatar:700"}])"),
+  // The users travel as the service lists them; the JSON writer makes its user objects of them.
+  EXPECT_NE(sink.parts[0].find(R"(users=[{"id":"700","username":"robot","global_name":null,)"
+                               R"("discriminator":"0","avatar":null,"bot":true}])"),
             std::string::npos)
       << sink.parts[0];
+  EXPECT_EQ(service_.countRequests("/api/v10/guilds/1/members/700"), 1u);
 }
 
 TEST_F(ChannelExportJobTest, NamesDirectConversationsFromRecipientsSortedAsText) {
@@ -467,7 +506,7 @@ TEST_F(ChannelExportJobTest, NamesDirectConversationsFromRecipientsSortedAsText)
        {"recipients", {user("20", "bob"), user("100", "alice"), user("3", "carol")}}});
   MemorySink sink;
   auto p = parameters();
-  p.channel_id = "77";
+  p.channelId = "77";
   auto result = run(p, sink);
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result->fileName,
@@ -483,9 +522,9 @@ TEST_F(ChannelExportJobTest, FailureAfterWrittenPartsLeavesNoFile) {
   service_.addFault(
       Fault{.kind = Fault::Kind::Status, .pathPrefix = messages, .times = -1, .status = 500});
   TempDir dir;
-  TempFileSink sink(dir.path());
+  FolderSink sink(dir.path());
   auto p = parameters();
-  p.partition_limit = "30";
+  p.partitionLimit = parsePartitionLimit("30");
   auto result = run(p, sink);
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error(), "Discord API error: Internal Server Error");
@@ -496,7 +535,7 @@ TEST_F(ChannelExportJobTest, CancelStopsTheJobAndLeavesNoFile) {
   tzset();
   addMessages(450);
   TempDir dir;
-  TempFileSink sink(dir.path());
+  FolderSink sink(dir.path());
   CancelToken cancel;
   int reports = 0;
   auto result = run(
@@ -533,7 +572,7 @@ TEST_F(ChannelExportJobTest, ReportsProgressAsTheShareOfTheRange) {
   // Reverse order: the first kept message is the newest, so the progress creeps.
   fractions.clear();
   auto p = parameters();
-  p.reverse_order = true;
+  p.reverseOrder = true;
   ASSERT_TRUE(run(p, sink, [&](const JobProgress& progress) {
                 fractions.push_back(progress.fraction);
               }).ok());
@@ -564,8 +603,8 @@ TEST_F(ChannelExportJobTest, ConcurrencyJobsShareTheClientOfTheirToken) {
   for (int c = 0; c < kChannels; ++c) {
     threads.emplace_back([&, c] {
       auto p = parameters(kJson);
-      p.channel_id = std::to_string(200 + c);
-      TempFileSink sink(dir.path());
+      p.channelId = std::to_string(200 + c);
+      FolderSink sink(dir.path());
       results[c] = run(p, sink);
     });
   }

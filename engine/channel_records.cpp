@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ascii_text.h"
+
 namespace quillbox::record {
 
 std::string_view text(const boost::json::object& record, std::string_view key) {
@@ -61,8 +63,8 @@ ChannelEntry channelEntryFromRecord(const boost::json::object& record,
                                     std::string_view fallbackId) {
   ChannelEntry entry;
   entry.id = record::id(record, "id").value_or(std::string(fallbackId));
-  const std::string_view name = record::text(record, "name");
-  entry.name = name.empty() ? entry.id : std::string(name);
+  entry.name = directConversationName(record);
+  if (entry.name.empty()) entry.name = entry.id;
   entry.type = static_cast<int>(record::integer(record, "type").value_or(0));
   entry.parentId = record::id(record, "parent_id");
   if (auto position = record::integer(record, "position")) {
@@ -80,22 +82,23 @@ std::string directConversationName(const boost::json::object& record) {
   if (const std::string_view name = record::text(record, "name"); !name.empty()) {
     return std::string(name);
   }
-  std::vector<std::pair<std::string, std::string>> recipients;  // id, shown name
+  std::vector<std::pair<std::string, std::string_view>> recipients;  // id, shown name
   if (const boost::json::array* list = record::array(record, "recipients")) {
     for (const boost::json::value& value : *list) {
       if (!value.is_object()) continue;
       const boost::json::object& user = value.get_object();
       std::string_view shown = record::text(user, "global_name");
-      if (shown.empty()) shown = record::text(user, "username");
-      recipients.emplace_back(record::id(user, "id").value_or(""), std::string(shown));
+      if (trimAsciiSpace(shown).empty()) shown = record::text(user, "username");
+      if (shown.empty()) continue;
+      recipients.emplace_back(record::id(user, "id").value_or(""), shown);
     }
   }
   std::stable_sort(recipients.begin(), recipients.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string joined;
-  for (size_t i = 0; i < recipients.size(); ++i) {
-    if (i > 0) joined += ", ";
-    joined += recipients[i].second;
+  for (const auto& [id, shown] : recipients) {
+    if (!joined.empty()) joined += ", ";
+    joined += shown;
   }
   if (joined.empty()) return record::id(record, "id").value_or("");
   return joined;

@@ -29,15 +29,17 @@ const boost::json::array* array(const boost::json::object& record, std::string_v
 namespace quillbox {
 
 // The fields every channel entry takes from its record: `id` (`fallbackId` when the record has
-// none), `name` (the id when the record has none or an empty one), `type` (0 when absent),
+// none), `name` (directConversationName: the record's name, else its recipients', else the id),
+// `type` (0 when absent),
 // `parentId`, `position`, `topic`, `nsfw`. The guild fields are left for the caller to set;
 // `parentName` stays absent.
 ChannelEntry channelEntryFromRecord(const boost::json::object& record,
                                     std::string_view fallbackId = {});
 
-// The name of a direct conversation: its `name` when non-empty; otherwise its recipients sorted by
-// id compared as text, each as its `global_name` when non-empty else its `username`, joined with
-// ", "; when that is empty, the conversation's id.
+// The name of a direct conversation, the one rule of the listings and the exported files: its
+// `name` when non-empty; otherwise its recipients sorted by id compared as text, each as its
+// `global_name` when not blank else its `username` (a recipient with neither is left out), joined
+// with ", "; when that is empty, the conversation's id.
 std::string directConversationName(const boost::json::object& record);
 
 }  // namespace quillbox

@@ -15,14 +15,25 @@
 
 namespace quillbox {
 
-// Renders one format. One instance serves one channel job and is used by one thread at a time.
+// What a writer reads beyond the service's message records, so that the job asks for it only
+// when the format shows it.
+struct WriterLookups {
+  bool reactionUsers = false;  // "users" of each reaction: the raw user records
+  bool members = false;        // the server member of each author and mentioned user
+  bool invites = false;        // "invites": the invites a message links to, resolved
+};
+
+// Renders one format, and owns everything of it: the per-part state (grouping, separators) and
+// every byte of markup. One instance serves one channel job and is used by one thread at a time.
 class FormatWriter {
  public:
   virtual ~FormatWriter() = default;
-  // Each call appends its text to `out`.
+  virtual WriterLookups lookups() const { return {}; }
+  // Each call appends its text to `out`. preamble starts a part (fresh per-part state);
+  // postamble ends it, closing whatever the part's messages left open.
   virtual void preamble(const ExportContext& context, std::string& out) = 0;
   virtual void message(const json::object& message, const ExportContext& context,
-                       RenderState& state, std::string& out) = 0;
+                       std::string& out) = 0;
   virtual void postamble(const ExportContext& context, int64_t messageCount, std::string& out) = 0;
 };
 
@@ -51,12 +62,7 @@ class MessageHelpers {
   // The invite codes of a message content, in order of appearance.
   virtual std::vector<std::string> inviteCodes(std::string_view content) const = 0;
   // The invite record written into exports for the service's invite record and its code.
-  virtual json::object normalizeInvite(const json::object& invite,
-                                       std::string_view code) const = 0;
-  // The avatar URL of a user, with the server avatar when the member has one.
-  virtual std::string avatarUrl(std::string_view userId, std::string_view avatarHash,
-                                std::string_view guildId, std::string_view guildAvatarHash,
-                                std::string_view discriminator) const = 0;
+  virtual json::object normalizeInvite(const json::object& invite, std::string_view code) const = 0;
   // Resolves every media URL of the message through context.resolveAssetUrl and records the
   // replacements on the message.
   virtual void localizeAssets(json::object& message, const ExportContext& context) const = 0;

@@ -1,6 +1,6 @@
 // The records that travel through an export: the listings' channel and guild entries, the export
-// request (screen/command line -> runner), the job parameters (runner -> channel job), the export
-// context and render state (job -> writers) and the results that come back.
+// request (screen/command line -> runner -> channel job), the export context (job -> writers) and
+// the results that come back.
 #pragma once
 
 #include <boost/json.hpp>
@@ -11,6 +11,10 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/kinds.h"
+#include "engine/partition_limit.h"
+#include "engine/request_types.h"
 
 namespace quillbox {
 
@@ -26,11 +30,11 @@ inline constexpr const char* kDefaultAvatarZeroPath = "/embed/avatars/0.png";
 // One channel, thread or direct conversation as the listings hold it.
 struct ChannelEntry {
   std::string id;
-  std::string name;                       // the id when the service gives none
-  int type = 0;                           // ChannelType
-  std::optional<std::string> parentId;    // category, or a thread's parent channel
+  std::string name;                     // the id when the service gives none
+  int type = 0;                         // ChannelType
+  std::optional<std::string> parentId;  // category, or a thread's parent channel
   std::optional<std::string> parentName;
-  std::optional<int> position;            // 0 for direct conversations
+  std::optional<int> position;  // 0 for direct conversations
   std::string guildId = kDirectMessagesGuildId;
   std::string guildName = kDirectMessagesGuildName;
   std::optional<std::string> topic;
@@ -45,61 +49,51 @@ struct GuildEntry {
 
 // Which channels an export covers.
 struct ExportScope {
-  std::string kind = "channels";  // "channels", "guild", "all" or "dm"
-  std::string guildId;            // for "guild"
-  bool includeGuilds = true;      // for "all"
-  bool includeDms = true;         // for "all"
-  bool includeVoice = false;      // for "all"
-  std::string manualChannelIds;   // channel or category ids added to any scope
+  ScopeKind kind = ScopeKind::Channels;
+  std::string guildId;           // for Guild; none (empty) means the selected channels
+  bool includeGuilds = true;     // for All
+  bool includeDms = true;        // for All
+  bool includeVoice = false;     // for All
+  std::string manualChannelIds;  // channel or category ids added to any scope
 };
 
-// One export as the user asked for it. Defaults are those of an absent field.
+// Where a run reports its progress: the command line prints it, the window sends it to its page,
+// tests record it. Called from worker threads, one call at a time.
+class ExportProgress {
+ public:
+  virtual ~ExportProgress() = default;
+  // The run's percentage (0-100, never lower than one reported before) and a label naming the
+  // channel last heard from.
+  virtual void progress(double percent, const std::string& label) = 0;
+  // Messages written so far over all channels.
+  virtual void messagesWritten(int64_t /*total*/) {}
+};
+
+// One export as the user asked for it, its texts already read at the edge (the command line, the
+// window's commands). Every field carries its default, that of an absent choice.
 struct ExportRequest {
-  std::string token;                          // sent unchanged as Authorization; required
-  std::string tokenType = "user";             // "user" or "bot"
-  std::vector<ChannelEntry> allChannels;      // every channel of the loaded listings
-  std::vector<ChannelEntry> selectedChannels; // the channels the user ticked
-  std::string format;                         // format name, e.g. "HTML (Dark)"; required
-  std::string outputPath;                     // output file, folder or template; required
-  std::string after;                          // range text; messages strictly after it
-  std::string before;                         // range text; messages strictly before it
-  std::string locale;                         // "" means the platform's
-  bool reverseOrder = false;                  // newest message first
-  bool formatMarkdown = false;                // markdown as plain text in text and CSV
-  std::string messageFilter;                  // "" means every message
-  std::string partitionMode = "none";         // "none", "count" or "size"
-  std::string partitionValue;                 // message count or size such as "10mb"
-  bool utcNormalization = false;              // dates in UTC instead of local time
-  std::string rateLimit = "Optimal";          // "Optimal", "Burst" or "Disabled"
-  bool downloadAssets = false;                // download referenced media
-  bool reuseAssets = false;                   // keep media files that already exist
-  std::string assetsDirPath;                  // "" means beside each channel's output
-  std::string threadInclusionMode = "None";   // "None", "Active" or "All"
-  std::string parallelLimit = "1";            // channels at once, normalised to 1-16
+  std::string token;  // required; sent as the Authorization
+  TokenKind tokenKind = TokenKind::User;
+  std::vector<ChannelEntry> allChannels;       // every channel of the loaded listings
+  std::vector<ChannelEntry> selectedChannels;  // the channels the user ticked
+  int format = kText;                          // format code (FormatCode)
+  std::string outputPath;                      // output file, folder or template; required
+  std::string after;                           // range text; messages strictly after it
+  std::string before;                          // range text; messages strictly before it
+  std::string locale;                          // "" means the platform's
+  bool reverseOrder = false;                   // newest message first
+  bool formatMarkdown = false;                 // markdown as plain text in text and CSV
+  std::string messageFilter;                   // "" means every message
+  PartitionLimit partitionLimit;               // unlimited: one part per channel
+  bool utcNormalization = false;               // dates in UTC instead of local time
+  RateLimitMode rateLimit = RateLimitMode::Optimal;
+  bool downloadAssets = false;  // download referenced media
+  bool reuseAssets = false;     // keep media files that already exist
+  std::string assetsDirPath;    // "" means beside each channel's output
+  ThreadInclusion threadInclusion = ThreadInclusion::None;
+  int parallelLimit = 1;  // channels at once, 1-16
   ExportScope scope;
-  // Progress: percent 0-100 and a label naming the channel. May be called from worker threads.
-  std::function<void(double percent, const std::string& label)> onProgress;
-  // Messages written so far over all channels. May be called from worker threads.
-  std::function<void(int64_t total)> onMessagesWritten;
-};
-
-// What the runner hands to one channel export job.
-struct JobParameters {
-  std::string token;
-  std::string channel_id;
-  std::string after;
-  std::string before;
-  int export_format = 0;           // format code
-  std::string locale;              // "" means the platform's
-  bool reverse_order = false;
-  bool format_markdown = false;
-  std::string message_filter;
-  std::string partition_limit;     // "" for none, digits for a count, or a size text
-  bool utc_normalization = false;
-  std::string rate_limit = "Optimal";
-  std::string token_type = "user";
-  bool download_assets = false;
-  std::shared_ptr<AssetResolver> resolve_asset_url;  // set when download_assets is on
+  ExportProgress* progress = nullptr;  // none: no reports; must outlive the run
 };
 
 struct GuildInfo {
@@ -137,13 +131,12 @@ struct ExportContext {
   std::optional<std::string> guildIconUrl;   // present only when assets are downloaded
 };
 
-// One per output part; the writers read and update it.
+// The per-part state of the HTML writer (message grouping): fresh for every part.
 struct RenderState {
   std::optional<std::string> lastAuthorId;
   int64_t lastTimestamp = 0;
   bool lastIsSystem = false;
   std::string lastAuthorFullName;
-  bool isFirstJsonMessage = true;
   bool hasRenderedAnyHtml = false;
 };
 
@@ -172,11 +165,14 @@ struct ChannelExportResult {
 };
 
 struct ExportResult {
-  std::vector<std::string> files;             // in the order the channels finished
+  std::vector<std::string> files;  // in the order the channels finished
   int64_t count = 0;
-  std::vector<ChannelExportResult> results;   // in the order the channels finished
+  std::vector<ChannelExportResult> results;  // in the order the channels finished
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
+  // Typed ids and a typed server that could not be read (each also has its warning): what the
+  // user asked for by id and did not get.
+  std::vector<std::string> unreachableIds;
   bool cancelled = false;  // the run was cancelled; channels not finished wrote nothing
 };
 

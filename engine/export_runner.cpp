@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -17,7 +18,6 @@
 #include "engine/kinds.h"
 #include "engine/output_paths.h"
 #include "engine/part_sink.h"
-#include "engine/partition_limit.h"
 #include "engine/snowflake.h"
 
 namespace quillbox {
@@ -36,21 +36,18 @@ bool containsId(const std::vector<ChannelEntry>& channels, const std::string& id
 // Collects what the workers report; guarded, since workers are real threads.
 class RunState {
  public:
-  RunState(const ExportRequest& request, size_t channelCount)
-      : onProgress_(request.onProgress),
-        onMessages_(request.onMessagesWritten),
-        channelCount_(channelCount) {}
+  RunState(ExportProgress* progress, size_t channelCount)
+      : progress_(progress), channelCount_(channelCount) {}
 
-  // `written`: the messages this channel has written so far.
   void progress(const ChannelEntry& channel, const JobProgress& job) {
     std::lock_guard<std::mutex> lock(mutex_);
     // The count first, so that a progress line printed for this step shows it.
     running_[channel.id] = job.messagesWritten;
     reportMessages();
-    if (onProgress_) {
+    if (progress_ != nullptr) {
       double percent =
           (static_cast<double>(done_) + job.fraction) / static_cast<double>(channelCount_) * 100.0;
-      onProgress_(percent, kExportingLabel + channel.name);
+      progress_->progress(percent, kExportingLabel + channel.name);
     }
   }
 
@@ -66,13 +63,12 @@ class RunState {
   }
 
   void failed(const ChannelEntry& channel, const Failure& failure) {
-    const std::string& channelName = channel.name;
     std::lock_guard<std::mutex> lock(mutex_);
     running_.erase(channel.id);
     if (failure.cancelled) {
       output_.cancelled = true;
     } else {
-      output_.errors.push_back(channelName + kFullWidthColon + failure.message);
+      output_.errors.push_back(channel.name + kFullWidthColon + failure.message);
     }
     ++done_;
   }
@@ -84,14 +80,13 @@ class RunState {
  private:
   // REQUIRES: mutex_ held.
   void reportMessages() {
-    if (!onMessages_) return;
+    if (progress_ == nullptr) return;
     int64_t total = output_.count;
     for (const auto& [id, written] : running_) total += written;
-    onMessages_(total);
+    progress_->messagesWritten(total);
   }
 
-  const std::function<void(double, const std::string&)>& onProgress_;
-  const std::function<void(int64_t)>& onMessages_;
+  ExportProgress* progress_;
   size_t channelCount_;
   std::unordered_map<std::string, int64_t> running_;
   std::mutex mutex_;
@@ -99,56 +94,41 @@ class RunState {
   ExportResult output_;
 };
 
-struct ChannelSettings {
-  const ExportRequest& request;
-  const RunnerServices& services;
-  const std::vector<ChannelEntry>& loaded;
-  std::string partitionLimit;
-  const CancelToken* cancel;
-};
-
-Result<ChannelExportResult> exportChannel(const ChannelEntry& channel,
-                                          const ChannelSettings& settings, RunState& state) {
-  const ExportRequest& request = settings.request;
-  PathContext path = makePathContext(channel, request.after, request.before, settings.loaded);
-  ResolvedOutput resolved = resolveOutputFile(request.outputPath, request.format, path);
-  std::string folder = outputFolder(resolved);
-  int format = formatCode(request.format).value_or(kText);
-
-  JobParameters parameters;
-  parameters.token = request.token;
-  parameters.channel_id = channel.id;
-  parameters.after = request.after;
-  parameters.before = request.before;
-  parameters.export_format = format;
-  parameters.locale = request.locale;
-  parameters.reverse_order = request.reverseOrder;
-  parameters.format_markdown = request.formatMarkdown;
-  parameters.message_filter = request.messageFilter;
-  parameters.partition_limit = settings.partitionLimit;
-  parameters.utc_normalization = request.utcNormalization;
-  parameters.rate_limit = request.rateLimit.empty() ? "Optimal" : request.rateLimit;
-  parameters.token_type = request.tokenType == "bot" ? "bot" : "user";
-  parameters.download_assets = request.downloadAssets;
-  if (request.downloadAssets) {
-    AssetResolverOptions media;
-    media.mediaFolder = mediaFolderFor(request.assetsDirPath, resolved.path);
-    media.exportFolder = folder;
-    media.form = isHtmlFormat(format) ? AssetReferenceForm::kUrl : AssetReferenceForm::kPath;
-    media.reuseExisting = request.reuseAssets;
-    media.cancel = settings.cancel;
-    parameters.resolve_asset_url = makeAssetResolver(settings.services.http, std::move(media));
-  }
-
-  TempFileSink sink(folder.empty() ? std::string(".") : folder,
-                    [&](int index, int count, const std::string& fileName) {
-                      return placeOutputFile(resolved, index, count, fileName);
-                    });
-  JobServices jobServices{settings.services.clients, settings.services.writers,
-                          settings.services.filterLanguage, settings.services.helpers};
-  auto output = startExportJob(
-      parameters, jobServices, sink,
-      [&](const JobProgress& progress) { state.progress(channel, progress); }, settings.cancel);
+// Exports one channel: once the job knows the channel's names, they fix where its files go and
+// where its media go, from the one file name of the channel.
+Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const ExportRequest& request,
+                                          const RunnerServices& services, RunState& state,
+                                          const CancelToken* cancel) {
+  std::optional<TempFileSink> sink;
+  auto plan = [&](const PathContext& names) -> Result<OutputPlan> {
+    ResolvedOutput resolved = resolveOutputFile(request.outputPath, request.format, names);
+    std::string folder = outputFolder(resolved);
+    OutputPlan planned;
+    if (request.downloadAssets) {
+      AssetResolverOptions media;
+      media.mediaFolder = mediaFolderFor(request.assetsDirPath, resolved.path);
+      media.exportFolder = folder;
+      media.form =
+          isHtmlFormat(request.format) ? AssetReferenceForm::kUrl : AssetReferenceForm::kPath;
+      media.reuseExisting = request.reuseAssets;
+      media.cancel = cancel;
+      planned.assets = makeAssetResolver(services.http, std::move(media));
+    }
+    sink.emplace(folder.empty() ? std::string(".") : folder, [resolved](int index, int count) {
+      return placeOutputFile(resolved, index, count);
+    });
+    planned.sink = &*sink;
+    return planned;
+  };
+  JobServices jobServices{services.clients, services.writers, services.filterLanguage,
+                          services.helpers};
+  ChannelJob job{request,
+                 channel.id,
+                 &channel,
+                 plan,
+                 [&](const JobProgress& progress) { state.progress(channel, progress); },
+                 cancel};
+  auto output = exportChannelOnThisThread(job, jobServices);
   if (!output.ok()) return output.failure();
   if (output->parts.empty()) return Failure{"导出失败：引擎未返回内容"};
 
@@ -161,6 +141,22 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel,
   return result;
 }
 
+// exportChannel with the worker thread's boundary guarded: whatever is thrown while one channel
+// is exported (an allocation failure, a record of a shape no one expected) fails that channel
+// alone, and unwinding removes its temporary files.
+Result<ChannelExportResult> exportChannelGuarded(const ChannelEntry& channel,
+                                                 const ExportRequest& request,
+                                                 const RunnerServices& services, RunState& state,
+                                                 const CancelToken* cancel) {
+  try {
+    return exportChannel(channel, request, services, state, cancel);
+  } catch (const std::exception& error) {
+    return Failure{fmt::format("{}: {}", kExportFailed, error.what())};
+  } catch (...) {
+    return Failure{kExportFailed};
+  }
+}
+
 }  // namespace
 
 std::vector<ChannelEntry> resolveScopeChannels(const ExportScope& scope,
@@ -170,12 +166,12 @@ std::vector<ChannelEntry> resolveScopeChannels(const ExportScope& scope,
   auto serverChannel = [](const ChannelEntry& channel) {
     return !isCategory(channel.type) && !isForum(channel.type);
   };
-  if (scope.kind == "guild") {
+  if (scope.kind == ScopeKind::Guild) {
     if (scope.guildId.empty()) return selected;
     for (const ChannelEntry& channel : allChannels) {
       if (channel.guildId == scope.guildId && serverChannel(channel)) channels.push_back(channel);
     }
-  } else if (scope.kind == "all") {
+  } else if (scope.kind == ScopeKind::All) {
     if (scope.includeGuilds) {
       for (const ChannelEntry& channel : allChannels) {
         if (channel.guildId != kDirectMessagesGuildId && serverChannel(channel)) {
@@ -191,7 +187,7 @@ std::vector<ChannelEntry> resolveScopeChannels(const ExportScope& scope,
     if (!scope.includeVoice) {
       std::erase_if(channels, [](const ChannelEntry& channel) { return isVoice(channel.type); });
     }
-  } else if (scope.kind == "dm") {
+  } else if (scope.kind == ScopeKind::DirectMessages) {
     for (const ChannelEntry& channel : allChannels) {
       if (channel.guildId == kDirectMessagesGuildId) channels.push_back(channel);
     }
@@ -235,20 +231,24 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
   std::vector<ChannelEntry> channels =
       resolveScopeChannels(request.scope, request.allChannels, request.selectedChannels);
   std::vector<std::string> warnings;
+  std::vector<std::string> unreachable;
+  auto client = services.clients.sharedFor(request.token, request.rateLimit, request.tokenKind);
 
   std::vector<std::string> manualIds = parseIdList(request.scope.manualChannelIds);
   if (!manualIds.empty()) {
-    ResolvedChannels manual = resolveManualChannels(services.request, request.token, manualIds,
-                                                    request.allChannels, cancel);
+    ResolvedChannels manual =
+        resolveManualChannels(*client, manualIds, request.allChannels, cancel);
     warnings.insert(warnings.end(), manual.warnings.begin(), manual.warnings.end());
+    unreachable = std::move(manual.unreachable);
     for (ChannelEntry& channel : manual.channels) {
       if (!containsId(channels, channel.id)) channels.push_back(std::move(channel));
     }
   }
-  if (request.scope.kind == "guild" && !request.scope.guildId.empty()) {
-    ResolvedChannels server = resolveServerChannels(
-        services.request, request.token, request.scope.guildId, request.allChannels, cancel);
+  if (request.scope.kind == ScopeKind::Guild && !request.scope.guildId.empty()) {
+    ResolvedChannels server =
+        resolveServerChannels(*client, request.scope.guildId, request.allChannels, cancel);
     warnings.insert(warnings.end(), server.warnings.begin(), server.warnings.end());
+    unreachable.insert(unreachable.end(), server.unreachable.begin(), server.unreachable.end());
     if (!server.channels.empty()) channels = std::move(server.channels);
   }
   std::erase_if(channels, [](const ChannelEntry& channel) { return isForum(channel.type); });
@@ -257,19 +257,19 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     result.cancelled = true;
     return result;
   }
+  result.unreachableIds = unreachable;
   if (channels.empty()) {
     result.warnings.push_back(kNothingToExport);
     return result;
   }
 
-  if (request.threadInclusionMode == "Active" || request.threadInclusionMode == "All") {
+  if (request.threadInclusion != ThreadInclusion::None) {
     ThreadQuery query;
-    query.includeArchived = request.threadInclusionMode == "All";
+    query.includeArchived = request.threadInclusion == ThreadInclusion::All;
     query.afterSnowflake = dateToSnowflake(request.after);
     query.beforeSnowflake = dateToSnowflake(request.before);
-    query.tokenKind = parseTokenKind(request.tokenType);
-    query.mode = parseRateLimitMode(request.rateLimit);
-    auto client = services.clients.sharedFor(request.token, query.mode, query.tokenKind);
+    query.tokenKind = request.tokenKind;
+    query.mode = request.rateLimit;
     // A thread typed as an id is already in the list: exporting it twice would write one file
     // from two workers.
     for (ChannelEntry& thread : fetchThreads(*client, channels, query, cancel)) {
@@ -290,12 +290,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     return result;
   }
 
-  ChannelSettings settings{
-      request, services, request.allChannels,
-      partitionLimitText(request.partitionMode.empty() ? "none" : request.partitionMode,
-                         request.partitionValue),
-      cancel};
-  RunState state(request, channels.size());
+  RunState state(request.progress, channels.size());
   state.output().warnings = std::move(warnings);
   std::atomic<size_t> next{0};
   auto worker = [&] {
@@ -304,7 +299,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
       size_t index = next.fetch_add(1);
       if (index >= channels.size()) return;
       const ChannelEntry& channel = channels[index];
-      auto exported = exportChannel(channel, settings, state);
+      auto exported = exportChannelGuarded(channel, request, services, state, cancel);
       if (exported.ok()) {
         state.succeeded(std::move(*exported));
       } else {
@@ -312,13 +307,14 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
       }
     }
   };
-  size_t workers = std::min<size_t>(
-      static_cast<size_t>(normalizeParallelLimit(request.parallelLimit)), channels.size());
+  size_t workers = std::min<size_t>(static_cast<size_t>(std::clamp(request.parallelLimit, 1, 16)),
+                                    channels.size());
   std::vector<std::thread> threads;
   for (size_t i = 1; i < workers; ++i) threads.emplace_back(worker);
   worker();
   for (std::thread& thread : threads) thread.join();
   ExportResult output = state.take();
+  output.unreachableIds = std::move(unreachable);
   if (cancel != nullptr && cancel->cancelled()) output.cancelled = true;
   return output;
 }

@@ -5,7 +5,9 @@
 // written paths, message counts, warnings and errors.
 //
 // Thread-safety: runExport blocks its caller until every worker has stopped. The request's
-// onProgress is called from worker threads (one call at a time). Cancelling the token stops every
+// progress reporter is called from worker threads (one call at a time). Whatever is thrown while
+// a channel is exported fails that channel alone ("Export failed: " and the exception's text),
+// leaving no file of it. Cancelling the token stops every
 // running channel at its next request or wait (its files are removed) and starts no new channel;
 // channels already finished keep their files. A run cancelled while it still looks up channels or
 // threads ends with `cancelled` set and nothing else.
@@ -27,8 +29,7 @@ namespace quillbox {
 // What a run reaches outside itself. The references must outlive the run.
 struct RunnerServices {
   std::shared_ptr<HttpClient> http;  // media downloads
-  RequestFunction& request;          // direct requests (lookups, typed ids)
-  ApiClientRegistry& clients;        // the shared rate-limited clients
+  ApiClientRegistry& clients;        // the shared rate-limited clients of every service request
   FormatWriterFactory writers;
   const FilterLanguage* filterLanguage = nullptr;
   const MessageHelpers* helpers = nullptr;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <regex>
 #include <set>
 #include <string>
@@ -112,7 +113,7 @@ TEST(ExportRunner, ResolvesTheChannelsOfAScope) {
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} {} {} {} {}", c.kind, c.guildId, c.guilds, c.dms, c.voice));
     ExportScope scope;
-    scope.kind = c.kind;
+    scope.kind = scopeKindFromName(c.kind).value_or(ScopeKind::Channels);
     scope.guildId = c.guildId;
     scope.includeGuilds = c.guilds;
     scope.includeDms = c.dms;
@@ -179,14 +180,25 @@ class LineWriter : public FormatWriter {
   explicit LineWriter(JobCounter& counter) : counter_(counter) {}
   ~LineWriter() override { counter_.finished(); }
   void preamble(const ExportContext&, std::string&) override {}
-  void message(const json::object& message, const ExportContext&, RenderState&,
-               std::string& out) override {
-    out += json::value_to<std::string>(message.at("content")) + "\n";
+  void message(const json::object& message, const ExportContext&, std::string& out) override {
+    std::string content = json::value_to<std::string>(message.at("content"));
+    if (content.find("throws") != std::string::npos) throw std::bad_alloc();
+    out += content + "\n";
   }
   void postamble(const ExportContext&, int64_t, std::string&) override {}
 
  private:
   JobCounter& counter_;
+};
+
+// What a run reported: every percentage with its label, and the last count of messages.
+struct RecordedProgress : ExportProgress {
+  void progress(double percent, const std::string& label) override {
+    reports.emplace_back(percent, label);
+  }
+  void messagesWritten(int64_t total) override { written = total; }
+  std::vector<std::pair<double, std::string>> reports;
+  int64_t written = -1;
 };
 
 class ExportRunnerTest : public ::testing::Test {
@@ -232,7 +244,7 @@ class ExportRunnerTest : public ::testing::Test {
   ExportRequest request(std::vector<std::string> selected, std::string typedIds = "") const {
     ExportRequest request;
     request.token = kToken;
-    request.format = "Text";
+    request.format = kText;
     request.outputPath = dir_.path();
     request.after = "2015/01/01 00:00:00";
     request.before = "2025/01/01 00:00:00";
@@ -243,7 +255,7 @@ class ExportRunnerTest : public ::testing::Test {
   }
 
   ExportResult run(const ExportRequest& request) {
-    RunnerServices services{http_, *request_, *registry_,
+    RunnerServices services{http_, *registry_,
                             [this](int) { return std::make_unique<LineWriter>(jobs_); }};
     return runExport(request, services);
   }
@@ -266,7 +278,7 @@ class ExportRunnerTest : public ::testing::Test {
 
 TEST_F(ExportRunnerTest, EndsWithOneWarningWhenNoChannelIsLeft) {
   ExportRequest unknownServer = request({});
-  unknownServer.scope.kind = "guild";
+  unknownServer.scope.kind = ScopeKind::Guild;
   unknownServer.scope.guildId = "100000000000000099";
   // The warnings of the lookups (forum, unreachable id, unknown server) are not reported.
   for (const ExportRequest& r :
@@ -291,15 +303,39 @@ TEST_F(ExportRunnerTest, WritesAChannelWithoutMessagesAndWarns) {
   EXPECT_EQ(result.count, 0);
 }
 
+// Nothing thrown while one channel is exported (here an allocation failure in its writer) may end
+// the run or leave its temporary file behind.
+TEST_F(ExportRunnerTest, AnExceptionFailsItsChannelAloneAndLeavesNoFileOfIt) {
+  const int64_t ms = kJan1 + 10 * 60000;
+  service_.addMessage(kRandom,
+                      {{"id", std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22)},
+                       {"type", 0},
+                       {"content", "this one throws"},
+                       {"timestamp", "2024-01-01T00:10:00.000000+00:00"},
+                       {"author", {{"id", "7"}, {"username", "seven"}}}});
+  for (int parallel : {1, 2}) {
+    SCOPED_TRACE(parallel);
+    for (const std::string& name : dir_.list()) std::filesystem::remove(dir_.path() + "/" + name);
+    ExportRequest r = request({kRandom, kGeneral});
+    r.parallelLimit = parallel;
+    ExportResult result = run(r);
+    EXPECT_EQ(result.errors, std::vector<std::string>{"random：Export failed: std::bad_alloc"});
+    ASSERT_EQ(result.results.size(), 1u);
+    EXPECT_EQ(result.results[0].channelId, kGeneral);
+    EXPECT_EQ(result.files.size(), 1u);
+    EXPECT_EQ(dir_.list(),
+              std::vector<std::string>{
+                  std::filesystem::path(result.results[0].filePath).filename().string()});
+  }
+}
+
 TEST_F(ExportRunnerTest, ExportsATypedIdThatIsTickedOnceAndReportsProgress) {
   ExportRequest r = request({kGeneral}, fmt::format("{};{}", kGeneral, kRandom));
-  std::vector<std::pair<double, std::string>> reports;
-  int64_t written = -1;
-  r.onProgress = [&](double percent, const std::string& label) {
-    reports.emplace_back(percent, label);
-  };
-  r.onMessagesWritten = [&](int64_t total) { written = total; };
+  RecordedProgress recorded;
+  r.progress = &recorded;
   ExportResult result = run(r);
+  const auto& reports = recorded.reports;
+  const int64_t written = recorded.written;
   EXPECT_TRUE(result.errors.empty());
   EXPECT_TRUE(result.warnings.empty());
   std::vector<std::string> exported;
@@ -339,7 +375,7 @@ TEST_F(ExportRunnerTest, ChecksTheOutputPathAgainstEveryChannelThreadsIncluded) 
     SCOPED_TRACE(fmt::format("{} {}", c.selected.size(), c.threads));
     ExportRequest r = request(c.selected);
     r.outputPath = file;
-    r.threadInclusionMode = c.threads;
+    r.threadInclusion = threadInclusionFromName(c.threads).value();
     ExportResult result = run(r);
     EXPECT_EQ(result.files, c.files);
     if (c.files.empty()) {
@@ -376,7 +412,7 @@ TEST_F(ExportRunnerConcurrency, RunsAtMostTheParallelLimitOfChannelsAtOnce) {
       ids.push_back(id);
     }
     ExportRequest r = request(ids);
-    r.parallelLimit = c.limit;
+    r.parallelLimit = normalizeParallelLimit(c.limit);
     jobs_.reset();
     ExportResult result = run(r);
     EXPECT_TRUE(result.errors.empty()) << result.errors.front();

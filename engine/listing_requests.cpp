@@ -1,15 +1,14 @@
 #include "engine/listing_requests.h"
 
+#include <string>
 #include <utility>
-
-#include "engine/api_client.h"
 
 namespace quillbox {
 namespace {
 
-Result<boost::json::array> listAt(RequestFunction& request, const std::string& path,
-                                  const std::string& token, const CancelToken* cancel) {
-  Result<boost::json::value> body = apiGet(request, path, token, cancel);
+Result<boost::json::array> listAt(DiscordApiClient& client, const std::string& path,
+                                  const CancelToken* cancel) {
+  Result<boost::json::value> body = fetchJson(client, path, cancel);
   if (!body.ok()) return body.failure();
   if (!body->is_array()) return boost::json::array{};
   return std::move(body->get_array());
@@ -17,25 +16,24 @@ Result<boost::json::array> listAt(RequestFunction& request, const std::string& p
 
 }  // namespace
 
-Result<boost::json::array> fetchGuilds(RequestFunction& request, const std::string& token,
-                                       const CancelToken* cancel) {
-  return listAt(request, "/users/@me/guilds", token, cancel);
+Result<boost::json::array> fetchGuilds(DiscordApiClient& client, const CancelToken* cancel) {
+  return listAt(client, "/users/@me/guilds", cancel);
 }
 
-Result<boost::json::array> fetchGuildChannels(RequestFunction& request, const std::string& token,
-                                              std::string_view guildId, const CancelToken* cancel) {
-  return listAt(request, "/guilds/" + std::string(guildId) + "/channels", token, cancel);
+Result<boost::json::array> fetchGuildChannels(DiscordApiClient& client, std::string_view guildId,
+                                              const CancelToken* cancel) {
+  return listAt(client, "/guilds/" + std::string(guildId) + "/channels", cancel);
 }
 
-Result<boost::json::array> fetchDirectChannels(RequestFunction& request, const std::string& token,
+Result<boost::json::array> fetchDirectChannels(DiscordApiClient& client,
                                                const CancelToken* cancel) {
-  return listAt(request, "/users/@me/channels", token, cancel);
+  return listAt(client, "/users/@me/channels", cancel);
 }
 
-Result<boost::json::object> fetchChannel(RequestFunction& request, const std::string& token,
-                                         std::string_view channelId, const CancelToken* cancel) {
+Result<boost::json::object> fetchChannel(DiscordApiClient& client, std::string_view channelId,
+                                         const CancelToken* cancel) {
   Result<boost::json::value> body =
-      apiGet(request, "/channels/" + std::string(channelId), token, cancel);
+      fetchJson(client, "/channels/" + std::string(channelId), cancel);
   if (!body.ok()) return body.failure();
   if (!body->is_object()) return boost::json::object{};
   return std::move(body->get_object());

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/kinds.h"
+#include "engine/snowflake.h"
 #include "markdown/text_scan.h"
 
 namespace quillbox {
@@ -174,23 +175,47 @@ std::string formatPath(std::string_view pattern, const PathContext& context) {
   return out;
 }
 
-std::string defaultOutputFileName(std::string_view guildName,
-                                  const std::optional<std::string>& parentName,
-                                  std::string_view channelName, std::string_view channelId,
-                                  std::string_view formatName, std::string_view after,
-                                  std::string_view before) {
-  std::string name(guildName);
-  if (parentName && !parentName->empty()) name.append(" - ").append(*parentName);
-  name.append(" - ").append(channelName).append(" [").append(channelId).append("]");
-  if (!after.empty() && !before.empty()) {
-    name.append(" (").append(after).append(" to ").append(before).append(")");
-  } else if (!after.empty()) {
-    name.append(" (after ").append(after).append(")");
-  } else if (!before.empty()) {
-    name.append(" (before ").append(before).append(")");
+namespace {
+
+// "YYYY-MM-DD" of the local date of a range text, or none.
+std::optional<std::string> datePart(std::string_view rangeText) {
+  std::string text(rangeText);
+  for (char& c : text) {
+    if (c == '-') c = '/';
+  }
+  if (size_t t = text.find('T'); t != std::string::npos) text[t] = ' ';
+  auto ms = parseLocalDateTime(text);
+  if (!ms) return std::nullopt;
+  return localDate(*ms);
+}
+
+std::string_view extensionOf(int formatCode) {
+  for (const FormatInfo& format : kFormats) {
+    if (format.code == formatCode) return format.extension;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string channelFileName(const PathContext& context, int formatCode) {
+  std::string name = context.guildId == kDirectMessagesGuildId
+                         ? std::string(kDirectMessagesGuildName)
+                         : context.guildName;
+  if (context.parentName && !context.parentName->empty())
+    name.append(" - ").append(*context.parentName);
+  name.append(" - ").append(context.channelName).append(" [").append(context.channelId).append("]");
+  auto start = datePart(context.after);
+  auto end = datePart(context.before);
+  if (start && end) {
+    name.append(" (").append(*start).append(" to ").append(*end).append(")");
+  } else if (start) {
+    name.append(" (after ").append(*start).append(")");
+  } else if (end) {
+    name.append(" (before ").append(*end).append(")");
   }
   name += '.';
-  name += formatExtension(formatName).value_or("");
+  name += extensionOf(formatCode);
   return escapeFileName(name);
 }
 
@@ -199,7 +224,7 @@ bool isExistingFolder(const std::string& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-ResolvedOutput resolveOutputFile(std::string_view outputPath, std::string_view formatName,
+ResolvedOutput resolveOutputFile(std::string_view outputPath, int formatCode,
                                  const PathContext& context, const FolderTest& folderTest) {
   std::string expanded = formatPath(outputPath, context);
   bool hasExtension = !hasNoExtension(outputPath);
@@ -214,39 +239,18 @@ ResolvedOutput resolveOutputFile(std::string_view outputPath, std::string_view f
   if (existingFolder || !hasExtension || endsWithSeparator(expanded)) {
     std::string path(withoutTrailingSeparators(expanded));
     path += '/';
-    path += defaultOutputFileName(context.guildName, context.parentName, context.channelName,
-                                  context.channelId, formatName, context.after, context.before);
+    path += channelFileName(context, formatCode);
     return ResolvedOutput{std::move(path), true};
   }
   return ResolvedOutput{std::move(expanded), false};
 }
 
-namespace {
-
-// N of a name that ends in "[part N]".
-std::optional<std::string_view> trailingPartNumber(std::string_view name) {
-  if (!name.ends_with(']')) return std::nullopt;
-  size_t open = name.rfind("[part ");
-  if (open == std::string_view::npos) return std::nullopt;
-  std::string_view digits = name.substr(open + 6, name.size() - open - 7);
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-    return std::nullopt;
-  }
-  return digits;
-}
-
-}  // namespace
-
-std::string insertPartIndex(std::string_view target, std::string_view jobFileName) {
-  // The job's name ends in "[part N]", optionally followed by an extension without dots.
-  std::optional<std::string_view> digits = trailingPartNumber(jobFileName);
-  if (size_t dot = jobFileName.rfind('.'); !digits && dot != std::string_view::npos) {
-    digits = trailingPartNumber(jobFileName.substr(0, dot));
-  }
-  size_t extension = extensionStart(target);
-  if (!digits || extension == std::string_view::npos) return std::string(target);
-  std::string result(target.substr(0, extension));
-  result.append(" [part ").append(*digits).append("]").append(target.substr(extension));
+std::string partPath(std::string_view path, int index) {
+  size_t extension = extensionStart(path);
+  if (extension == std::string_view::npos) extension = path.size();
+  std::string result(path.substr(0, extension));
+  result.append(" [part ").append(std::to_string(index)).append("]");
+  result.append(path.substr(extension));
   return result;
 }
 
@@ -254,14 +258,8 @@ std::string outputFolder(const ResolvedOutput& resolved) {
   return getDirectoryPart(resolved.path);
 }
 
-std::string placeOutputFile(const ResolvedOutput& resolved, int /*index*/, int count,
-                            std::string_view jobFileName) {
-  if (resolved.isFolder) {
-    std::string path = outputFolder(resolved);
-    if (!endsWithSeparator(path)) path += '/';
-    return path.append(jobFileName);
-  }
-  return count <= 1 ? resolved.path : insertPartIndex(resolved.path, jobFileName);
+std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count) {
+  return count <= 1 ? resolved.path : partPath(resolved.path, index);
 }
 
 Status validateOutputPath(std::string_view outputPath, size_t channelCount) {

@@ -60,16 +60,13 @@ std::string escapeFileName(std::string_view text);
 // Every value except "%%" passes through escapeFileName; the pattern's own text never does.
 std::string formatPath(std::string_view pattern, const PathContext& context);
 
-// "{server}[ - {category}] - {channel} [{id}][ (range)].{ext}" through escapeFileName (an empty
-// category counts as none). The range
-// is " ({after} to {before})", " (after {after})" or " (before {before})" as the texts are given
-// (non-empty ones count). `formatName` is a format name such as "JSON"; an unknown one gives no
-// extension.
-std::string defaultOutputFileName(std::string_view guildName,
-                                  const std::optional<std::string>& parentName,
-                                  std::string_view channelName, std::string_view channelId,
-                                  std::string_view formatName, std::string_view after,
-                                  std::string_view before);
+// The file name of a channel's output in a folder, the one name its files and its media folder
+// are made from: "{server}[ - {category}] - {channel} [{id}][ (range)].{ext}", the server being
+// "Direct Messages" for the guild id "0" and the category shown when its name is not empty. The
+// range gives the local dates of its ends: " ({start} to {end})", " (after {start})" or " (before
+// {end})" for the ends that read as dates (range texts with "/" or "-", optionally "T"). The
+// extension is the format code's. The whole name passes through escapeFileName.
+std::string channelFileName(const PathContext& context, int formatCode);
 
 // Whether `path` is an existing folder. A test that cannot tell answers false.
 using FolderTest = std::function<bool(const std::string& path)>;
@@ -85,27 +82,23 @@ struct ResolvedOutput {
 // The output of one channel. The output path is expanded with formatPath; it denotes a folder
 // when it has no extension as typed, or the expansion ends with a separator, or (asked only when
 // it has an extension) the expansion is an existing folder. A folder gives the expansion without
-// trailing separators, "/" and the default file name; anything else gives the expansion itself.
-// An exception from `folderTest` counts as false. An empty output path gives "/" + the default
-// name (validateOutputPath accepts it only for a single channel).
-ResolvedOutput resolveOutputFile(std::string_view outputPath, std::string_view formatName,
+// trailing separators, "/" and channelFileName; anything else gives the expansion itself.
+// An exception from `folderTest` counts as false. An empty output path gives "/" + the channel's
+// file name (validateOutputPath accepts it only for a single channel).
+ResolvedOutput resolveOutputFile(std::string_view outputPath, int formatCode,
                                  const PathContext& context,
                                  const FolderTest& folderTest = isExistingFolder);
 
-// When `jobFileName` ends in a part number before its extension (optional spaces, "[part N]",
-// then an optional extension without dots) and `target` has an extension: target's stem,
-// " [part N]" and target's extension. Otherwise `target` unchanged.
-std::string insertPartIndex(std::string_view target, std::string_view jobFileName);
+// `path` with " [part {index}]" before its extension, or at its end when it has none.
+std::string partPath(std::string_view path, int index);
 
 // The folder where the files of a resolved output go: the directory part of its path ("/" when
 // that separator is the first character; "" when there is none).
 std::string outputFolder(const ResolvedOutput& resolved);
 
-// Where part `index` (from 1) of `count` parts, named `jobFileName` by the channel job, is
-// written. Folder: the output folder, "/" and the job's file name. File: the resolved path for a
-// single output, else insertPartIndex of it. Fits TempFileSink::Placement.
-std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count,
-                            std::string_view jobFileName);
+// Where part `index` (from 1) of `count` parts is written: the resolved path for a single part,
+// else partPath of it. Folder or file, the part number is always given, never read from a name.
+std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count);
 
 // The exact messages of validateOutputPath.
 inline constexpr std::string_view kOutputPathMissing = "请先设置输出路径。";

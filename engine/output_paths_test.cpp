@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/kinds.h"
 #include "tests/test_support.h"
 
 namespace quillbox {
@@ -109,29 +110,46 @@ TEST(OutputPaths, BuildsTheContextFromTheListings) {
   EXPECT_EQ(formatPath("%P", makePathContext(orphan, "", "", {category}, clock)), "0");
 }
 
-TEST(OutputPaths, NamesDefaultFiles) {
+// The channel's file name: server, category, channel, id, the range by its local dates, and the
+// extension of the format; the whole name escaped.
+TEST(OutputPaths, NamesChannelFiles) {
+  testing::ScopedEnv tz("TZ", "UTC");
+  tzset();
   struct Case {
+    std::string guildId;
+    std::string guildName;
     std::optional<std::string> parent;
     const char* channel;
-    const char* format;
+    int format;
     const char* after;
     const char* before;
     const char* name;
   };
   const Case cases[] = {
-      {"Text", "general", "HTML (Dark)", "2024-01-01 00:00:00", "2024-02-01 00:00:00",
-       "Guild A - Text - general [123] (2024-01-01 00_00_00 to 2024-02-01 00_00_00).html"},
-      {std::nullopt, "general", "JSON", "2024-01-01 00:00:00", "",
-       "Guild A - general [123] (after 2024-01-01 00_00_00).json"},
-      {std::nullopt, "general", "CSV", "", "2024-02-01 00:00:00",
-       "Guild A - general [123] (before 2024-02-01 00_00_00).csv"},
-      {"", "a/b", "Text", "", "", "Guild A - a_b [123].txt"},
-      {std::nullopt, "..", "HTML (Light)", "", "", "Guild A - .. [123].html"},
+      {"9", "Guild A", "Text", "general", kJson, "2024/01/01 00:00:00", "2024/02/01 00:00:00",
+       "Guild A - Text - general [123] (2024-01-01 to 2024-02-01).json"},
+      {"9", "Guild A", "Text", "general", kHtmlLight, "2024-01-01T00:00:00", "",
+       "Guild A - Text - general [123] (after 2024-01-01).html"},
+      {"9", "Guild A", "Text", "general", kCsv, "", "2024/3/5",
+       "Guild A - Text - general [123] (before 2024-03-05).csv"},
+      {"9", "Guild A", std::nullopt, "general", kText, "2024-01-31 00:00:00", "2024-02-01 12:30:00",
+       "Guild A - general [123] (2024-01-31 to 2024-02-01).txt"},
+      {"9", "Guild A", "", "a/b", kText, "", "", "Guild A - a_b [123].txt"},
+      {"9", "Guild A", std::nullopt, "..", kHtmlDark, "", "", "Guild A - .. [123].html"},
+      {"0", "Direct Messages", std::nullopt, "a:b?", kText, "", "",
+       "Direct Messages - a_b_ [123].txt"},
+      {"0", "", std::nullopt, "x/y|z*", kText, "", "", "Direct Messages - x_y_z_ [123].txt"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(
-        defaultOutputFileName("Guild A", c.parent, c.channel, "123", c.format, c.after, c.before),
-        c.name);
+    PathContext context;
+    context.guildId = c.guildId;
+    context.guildName = c.guildName;
+    context.parentName = c.parent;
+    context.channelId = "123";
+    context.channelName = c.channel;
+    context.after = c.after;
+    context.before = c.before;
+    EXPECT_EQ(channelFileName(context, c.format), c.name);
   }
 }
 
@@ -163,7 +181,7 @@ TEST(OutputPaths, ResolvesFoldersAndFiles) {
       {"", fakeFolders, "/" + name, true},
   };
   for (const Case& c : cases) {
-    ResolvedOutput resolved = resolveOutputFile(c.outputPath, "HTML (Dark)", context, c.test);
+    ResolvedOutput resolved = resolveOutputFile(c.outputPath, kHtmlDark, context, c.test);
     EXPECT_EQ(resolved.path, c.path) << c.outputPath;
     EXPECT_EQ(resolved.isFolder, c.isFolder) << c.outputPath;
   }
@@ -173,8 +191,8 @@ TEST(OutputPaths, AsksTheDiskWhetherAFolderExists) {
   testing::TempDir dir;
   std::filesystem::create_directory(dir.path() + "/archive.2024");
   PathContext context = generalContext();
-  EXPECT_TRUE(resolveOutputFile(dir.path() + "/archive.2024", "Text", context).isFolder);
-  EXPECT_FALSE(resolveOutputFile(dir.path() + "/archive.2025", "Text", context).isFolder);
+  EXPECT_TRUE(resolveOutputFile(dir.path() + "/archive.2024", kText, context).isFolder);
+  EXPECT_FALSE(resolveOutputFile(dir.path() + "/archive.2025", kText, context).isFolder);
   EXPECT_FALSE(isExistingFolder(dir.path() + "/archive.2024/missing"));
 }
 
@@ -189,7 +207,7 @@ TEST(OutputPaths, KeepsOutsideNamesInsideTheChosenFolder) {
     context.parentName = name;
     context.guildName = context.channelName = name;
     for (const char* pattern : patterns) {
-      std::string path = resolveOutputFile(pattern, "JSON", context, noFolders).path;
+      std::string path = resolveOutputFile(pattern, kJson, context, noFolders).path;
       ASSERT_TRUE(path.starts_with("/exports/")) << path;
       // Split what follows the folder at both kinds of separator: no part may climb out.
       std::string rest = path.substr(9);
@@ -205,43 +223,41 @@ TEST(OutputPaths, KeepsOutsideNamesInsideTheChosenFolder) {
   }
 }
 
+// Every part's path comes from the part number it is given: in a folder and for a file alike.
 TEST(OutputPaths, PlacesPartsAndFiles) {
   PathContext context = generalContext();
   FolderTest noFolders = [](const std::string&) { return false; };
-  const char* part2 = "Guild A - general [123] [part 2].html";
-  ResolvedOutput file = resolveOutputFile("/exports/%G/%C.html", "HTML (Dark)", context, noFolders);
-  EXPECT_EQ(placeOutputFile(file, 2, 3, part2), "/exports/Guild A/general [part 2].html");
-  EXPECT_EQ(placeOutputFile(file, 1, 1, "Guild A - general [123].html"),
-            "/exports/Guild A/general.html");
+  ResolvedOutput file = resolveOutputFile("/exports/%G/%C.html", kHtmlDark, context, noFolders);
+  EXPECT_EQ(placeOutputFile(file, 2, 3), "/exports/Guild A/general [part 2].html");
+  EXPECT_EQ(placeOutputFile(file, 1, 1), "/exports/Guild A/general.html");
   EXPECT_EQ(outputFolder(file), "/exports/Guild A");
 
-  ResolvedOutput folder = resolveOutputFile("/exports", "HTML (Dark)", context, noFolders);
+  ResolvedOutput folder = resolveOutputFile("/exports", kHtmlDark, context, noFolders);
+  const std::string stem = "/exports/Guild A - Text - general [123] (2024-01-31 to 2024-02-01)";
   EXPECT_EQ(outputFolder(folder), "/exports");
-  EXPECT_EQ(placeOutputFile(folder, 2, 3, part2), std::string("/exports/") + part2);
-  ResolvedOutput root = resolveOutputFile("/", "HTML (Dark)", context, noFolders);
-  EXPECT_EQ(placeOutputFile(root, 1, 1, "a.html"), "/a.html");
+  EXPECT_EQ(placeOutputFile(folder, 1, 1), stem + ".html");
+  EXPECT_EQ(placeOutputFile(folder, 2, 3), stem + " [part 2].html");
+  ResolvedOutput root = resolveOutputFile("/", kHtmlDark, context, noFolders);
+  EXPECT_EQ(outputFolder(root), "/");
 }
 
-TEST(OutputPaths, InsertsPartIndexes) {
+TEST(OutputPaths, InsertsPartNumbers) {
   struct Case {
-    const char* target;
-    const char* jobFileName;
+    const char* path;
+    int index;
     const char* result;
   };
   const Case cases[] = {
-      {"/x/out.json", "Guild - c [1] [part 3].json", "/x/out [part 3].json"},
-      {"/x/out.json", "Guild - c [1][part 12]", "/x/out [part 12].json"},
-      {"/x/out.tar.gz", "n  [part 2].html", "/x/out.tar [part 2].gz"},
-      {"/x/out", "Guild - c [1] [part 3].json", "/x/out"},
-      {"/x.d/out", "c [part 3].json", "/x.d/out"},
-      {"/x/out.json", "Guild - c [1].json", "/x/out.json"},
-      {"/x/out.json", "c [part 3].tar.gz", "/x/out.json"},
-      {"/x/out.json", "c [part x].json", "/x/out.json"},
-      {"/x/out.json", "c [part ].json", "/x/out.json"},
+      {"/x/out.json", 3, "/x/out [part 3].json"},
+      {"/x/out.tar.gz", 2, "/x/out.tar [part 2].gz"},
+      {"/x/out", 12, "/x/out [part 12]"},  // no extension: the number still keeps parts apart
+      {"/x.d/out", 3, "/x.d/out [part 3]"},
+      {"Server - chat [1] (2024-01-01 to 2024-02-01).html", 2,
+       "Server - chat [1] (2024-01-01 to 2024-02-01) [part 2].html"},
+      {"a.b.txt", 10, "a.b [part 10].txt"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(insertPartIndex(c.target, c.jobFileName), c.result)
-        << c.target << " " << c.jobFileName;
+    EXPECT_EQ(partPath(c.path, c.index), c.result) << c.path << " " << c.index;
   }
 }
 

@@ -1,20 +1,21 @@
 #include "engine/part_sink.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <random>
-
-#include <fmt/format.h>
 
 namespace quillbox {
 namespace {
 
-std::string systemError() { return std::strerror(errno); }
+std::string systemError() {
+  return std::strerror(errno);
+}
 
 uint64_t randomBits() {
   thread_local std::mt19937_64 generator{std::random_device{}()};
@@ -23,15 +24,12 @@ uint64_t randomBits() {
 
 }  // namespace
 
-TempFileSink::TempFileSink(std::string folder)
-    : TempFileSink(folder, [folder](int, int, const std::string& fileName) {
-        return (std::filesystem::path(folder) / fileName).string();
-      }) {}
-
 TempFileSink::TempFileSink(std::string folder, Placement placement)
     : folder_(std::move(folder)), placement_(std::move(placement)) {}
 
-TempFileSink::~TempFileSink() { discard(); }
+TempFileSink::~TempFileSink() {
+  discard();
+}
 
 Status TempFileSink::openPart(int /*index*/) {
   std::error_code error;
@@ -82,12 +80,10 @@ Status TempFileSink::closePart() {
   return okStatus();
 }
 
-Result<std::vector<std::string>> TempFileSink::commit(const std::vector<std::string>& fileNames) {
+Result<std::vector<std::string>> TempFileSink::commit() {
   std::vector<std::string> paths;
   int count = static_cast<int>(tempPaths_.size());
-  for (int i = 0; i < count; ++i) {
-    paths.push_back(placement_(i + 1, count, fileNames.at(i)));
-  }
+  for (int i = 0; i < count; ++i) paths.push_back(placement_(i + 1, count));
   for (int i = 0; i < count; ++i) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(paths[i]).parent_path(), error);

@@ -1,6 +1,7 @@
 // PartSink: where a channel job streams its output parts. The job opens a part, appends text as
-// it renders, closes it, and at the end either commits every part under its final name or
-// discards them all. One sink serves one job on one thread.
+// it renders, closes it, and at the end either commits every part under its final path or
+// discards them all. The sink knows where each part goes; the job never names files. One sink
+// serves one job on one thread.
 #pragma once
 
 #include <cstdio>
@@ -20,9 +21,9 @@ class PartSink {
   virtual Status openPart(int index) = 0;
   virtual Status append(std::string_view text) = 0;
   virtual Status closePart() = 0;
-  // Places the closed parts; `fileNames[i]` is the job's file name of part i + 1. Returns the
-  // paths written, in part order. On failure nothing of the job remains.
-  virtual Result<std::vector<std::string>> commit(const std::vector<std::string>& fileNames) = 0;
+  // Places the closed parts. Returns the paths written, in part order. On failure nothing of the
+  // job remains.
+  virtual Result<std::vector<std::string>> commit() = 0;
   // Removes every part written so far. Safe to call more than once.
   virtual void discard() = 0;
 };
@@ -31,11 +32,9 @@ class PartSink {
 // into place on commit, replacing an existing file. The destructor discards what was not committed.
 class TempFileSink : public PartSink {
  public:
-  // Gives the final path of part `index` (from 1) of `count`, named `fileName` by the job.
-  using Placement = std::function<std::string(int index, int count, const std::string& fileName)>;
+  // Gives the final path of part `index` (from 1) of `count`.
+  using Placement = std::function<std::string(int index, int count)>;
 
-  // Parts go to `folder` + "/" + the job's file name of each part.
-  explicit TempFileSink(std::string folder);
   // Parts go to the paths `placement` gives; temporary files are made in `folder`, which must be
   // the folder of those paths (a rename does not cross file systems).
   TempFileSink(std::string folder, Placement placement);
@@ -44,7 +43,7 @@ class TempFileSink : public PartSink {
   Status openPart(int index) override;
   Status append(std::string_view text) override;
   Status closePart() override;
-  Result<std::vector<std::string>> commit(const std::vector<std::string>& fileNames) override;
+  Result<std::vector<std::string>> commit() override;
   void discard() override;
 
  private:
@@ -54,10 +53,15 @@ class TempFileSink : public PartSink {
   std::FILE* file_ = nullptr;
 };
 
-// Keeps every part in memory; for tests and benchmarks.
+// Keeps every part in memory; for tests and benchmarks. Commit gives the paths the placement gives
+// ("part {index}" without one) and keeps them in `names`.
 class MemorySink : public PartSink {
  public:
-  Status openPart(int) override {
+  void setPlacement(TempFileSink::Placement placement) { placement_ = std::move(placement); }
+
+  // Part 1 starts the sink afresh, so that one sink can serve one job after another.
+  Status openPart(int index) override {
+    if (index == 1) parts.clear();
     parts.emplace_back();
     return okStatus();
   }
@@ -66,31 +70,44 @@ class MemorySink : public PartSink {
     return okStatus();
   }
   Status closePart() override { return okStatus(); }
-  Result<std::vector<std::string>> commit(const std::vector<std::string>& fileNames) override {
-    names = fileNames;
-    return fileNames;
+  Result<std::vector<std::string>> commit() override {
+    names.clear();
+    const int count = static_cast<int>(parts.size());
+    for (int i = 1; i <= count; ++i) {
+      names.push_back(placement_ ? placement_(i, count) : "part " + std::to_string(i));
+    }
+    return names;
   }
   void discard() override { parts.clear(); }
 
   std::vector<std::string> parts;
   std::vector<std::string> names;
+
+ private:
+  TempFileSink::Placement placement_;
 };
 
 // Counts bytes and drops them; for benchmarks of the pipeline without the disk.
 class CountingSink : public PartSink {
  public:
-  Status openPart(int) override { return okStatus(); }
+  Status openPart(int) override {
+    ++parts;
+    return okStatus();
+  }
   Status append(std::string_view text) override {
     bytes += text.size();
     return okStatus();
   }
   Status closePart() override { return okStatus(); }
-  Result<std::vector<std::string>> commit(const std::vector<std::string>& fileNames) override {
-    return fileNames;
+  Result<std::vector<std::string>> commit() override {
+    std::vector<std::string> names;
+    for (int i = 1; i <= parts; ++i) names.push_back("part " + std::to_string(i));
+    return names;
   }
   void discard() override {}
 
   size_t bytes = 0;
+  int parts = 0;
 };
 
 }  // namespace quillbox

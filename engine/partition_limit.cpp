@@ -104,11 +104,4 @@ PartitionLimit partitionLimitFrom(std::string_view mode, std::string_view value)
   return parsePartitionLimit(value);
 }
 
-std::string partitionLimitText(std::string_view mode, std::string_view value) {
-  PartitionLimit limit = partitionLimitFrom(mode, value);
-  if (limit.unlimited()) return "";
-  if (mode == "count") return std::to_string(*limit.maxMessages);
-  return std::string(value);
-}
-
 }  // namespace quillbox

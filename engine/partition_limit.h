@@ -31,8 +31,4 @@ PartitionLimit parsePartitionLimit(std::string_view text);
 // The limit of a partition mode ("none", "count", "size") and the user's value.
 PartitionLimit partitionLimitFrom(std::string_view mode, std::string_view value);
 
-// The job parameter text of that limit: the message count in count mode, the value as typed in
-// size mode, "" without a limit.
-std::string partitionLimitText(std::string_view mode, std::string_view value);
-
 }  // namespace quillbox

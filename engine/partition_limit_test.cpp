@@ -10,39 +10,33 @@ struct LimitCase {
   const char* value;
   std::optional<int64_t> messages;
   std::optional<int64_t> bytes;
-  const char* parameterText;
 };
 
 TEST(PartitionLimit, ReadsModesAndValues) {
   const LimitCase cases[] = {
-      {"size", "10mb", std::nullopt, 10'000'000, "10mb"},
-      {"size", "1,5 GB", std::nullopt, 1'500'000'000, "1,5 GB"},
-      {"size", "500kb", std::nullopt, 500'000, "500kb"},
-      {"size", "100b", std::nullopt, 100, "100b"},
-      {"size", " 2.75 k B ", std::nullopt, 2750, " 2.75 k B "},
-      {"size", "100", 100, std::nullopt, "100"},
-      {"size", "2tb", std::nullopt, std::nullopt, ""},
-      {"size", "ten", std::nullopt, std::nullopt, ""},
-      {"size", "1.b", std::nullopt, std::nullopt, ""},
-      {"size", "0b", std::nullopt, std::nullopt, ""},  // zero is no limit
-      {"size", "0", std::nullopt, std::nullopt, ""},
-      {"count", " 25 ", 25, std::nullopt, "25"},
-      {"count", "2.9", 2, std::nullopt, "2"},
-      {"count", "0", std::nullopt, std::nullopt, ""},
-      {"count", "-3", std::nullopt, std::nullopt, ""},
-      {"count", "10mb", std::nullopt, std::nullopt, ""},
-      {"count", "", std::nullopt, std::nullopt, ""},
-      {"none", "10", std::nullopt, std::nullopt, ""},
+      {"size", "10mb", std::nullopt, 10'000'000},
+      {"size", "1,5 GB", std::nullopt, 1'500'000'000},
+      {"size", "500kb", std::nullopt, 500'000},
+      {"size", "100b", std::nullopt, 100},
+      {"size", " 2.75 k B ", std::nullopt, 2750},
+      {"size", "100", 100, std::nullopt},
+      {"size", "2tb", std::nullopt, std::nullopt},
+      {"size", "ten", std::nullopt, std::nullopt},
+      {"size", "1.b", std::nullopt, std::nullopt},
+      {"size", "0b", std::nullopt, std::nullopt},  // zero is no limit
+      {"size", "0", std::nullopt, std::nullopt},
+      {"count", " 25 ", 25, std::nullopt},
+      {"count", "2.9", 2, std::nullopt},
+      {"count", "0", std::nullopt, std::nullopt},
+      {"count", "-3", std::nullopt, std::nullopt},
+      {"count", "10mb", std::nullopt, std::nullopt},
+      {"count", "", std::nullopt, std::nullopt},
+      {"none", "10", std::nullopt, std::nullopt},
   };
   for (const LimitCase& c : cases) {
     PartitionLimit limit = partitionLimitFrom(c.mode, c.value);
     EXPECT_EQ(limit.maxMessages, c.messages) << c.mode << " '" << c.value << "'";
     EXPECT_EQ(limit.maxBytes, c.bytes) << c.mode << " '" << c.value << "'";
-    EXPECT_EQ(partitionLimitText(c.mode, c.value), c.parameterText) << c.value;
-    // What the job reads back from the parameter text is the same limit.
-    PartitionLimit reread = parsePartitionLimit(partitionLimitText(c.mode, c.value));
-    EXPECT_EQ(reread.maxMessages, c.messages) << c.value;
-    EXPECT_EQ(reread.maxBytes, c.bytes) << c.value;
   }
 }
 

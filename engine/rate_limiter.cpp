@@ -16,32 +16,6 @@ int64_t clampedMs(double seconds) {
 
 }  // namespace
 
-RateLimitMode parseRateLimitMode(std::string_view text) {
-  if (text == "Burst") return RateLimitMode::Burst;
-  if (text == "Disabled") return RateLimitMode::Disabled;
-  return RateLimitMode::Optimal;
-}
-
-std::string_view rateLimitModeName(RateLimitMode mode) {
-  switch (mode) {
-    case RateLimitMode::Burst:
-      return "Burst";
-    case RateLimitMode::Disabled:
-      return "Disabled";
-    case RateLimitMode::Optimal:
-      break;
-  }
-  return "Optimal";
-}
-
-TokenKind parseTokenKind(std::string_view text) {
-  return text == "bot" ? TokenKind::Bot : TokenKind::User;
-}
-
-std::string_view tokenKindName(TokenKind kind) {
-  return kind == TokenKind::Bot ? "bot" : "user";
-}
-
 RateLimiter::RateLimiter(RateLimitMode mode, TokenKind kind, Clock& clock)
     : mode_(mode), kind_(kind), clock_(clock) {}
 

@@ -10,18 +10,9 @@
 
 #include "engine/cancellation.h"
 #include "engine/clock.h"
+#include "engine/request_types.h"
 
 namespace quillbox {
-
-enum class RateLimitMode { Optimal, Burst, Disabled };
-enum class TokenKind { User, Bot };
-
-// "Optimal", "Burst", "Disabled"; anything else is Optimal.
-RateLimitMode parseRateLimitMode(std::string_view text);
-std::string_view rateLimitModeName(RateLimitMode mode);
-// "bot" is Bot, anything else User.
-TokenKind parseTokenKind(std::string_view text);
-std::string_view tokenKindName(TokenKind kind);
 
 class RateLimiter {
  public:

@@ -154,31 +154,5 @@ TEST(RateLimiter, WindowsAreIgnoredWhereAdvisoryLimitsAreAndReservingStopsWhenCa
   EXPECT_FALSE(limiter.reserveRequest(&cancel));
 }
 
-TEST(RateLimiter, ParsesAndNamesModesAndTokenKinds) {
-  const std::pair<const char*, RateLimitMode> modes[] = {
-      {"Optimal", RateLimitMode::Optimal},   {"Burst", RateLimitMode::Burst},
-      {"Disabled", RateLimitMode::Disabled}, {"burst", RateLimitMode::Optimal},
-      {"", RateLimitMode::Optimal},
-  };
-  for (const auto& [text, mode] : modes) {
-    EXPECT_EQ(parseRateLimitMode(text), mode) << text;
-  }
-  for (RateLimitMode mode :
-       {RateLimitMode::Optimal, RateLimitMode::Burst, RateLimitMode::Disabled}) {
-    EXPECT_EQ(parseRateLimitMode(rateLimitModeName(mode)), mode);
-  }
-  const std::pair<const char*, TokenKind> kinds[] = {
-      {"bot", TokenKind::Bot},
-      {"user", TokenKind::User},
-      {"Bot", TokenKind::User},
-      {"", TokenKind::User},
-  };
-  for (const auto& [text, kind] : kinds) {
-    EXPECT_EQ(parseTokenKind(text), kind) << text;
-  }
-  EXPECT_EQ(tokenKindName(TokenKind::Bot), "bot");
-  EXPECT_EQ(tokenKindName(TokenKind::User), "user");
-}
-
 }  // namespace
 }  // namespace quillbox

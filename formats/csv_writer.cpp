@@ -24,7 +24,7 @@ void CsvWriter::preamble(const ExportContext&, std::string& out) {
   out += kCsvHeaderRow;
 }
 
-void CsvWriter::message(const json::object& message, const ExportContext& context, RenderState&,
+void CsvWriter::message(const json::object& message, const ExportContext& context,
                         std::string& out) {
   appendCsvField(out, textOf(objectOf(message, "author"), "id"));
   out += ',';

@@ -17,7 +17,7 @@ inline constexpr std::string_view kCsvHeaderRow =
 class CsvWriter : public FormatWriter {
  public:
   void preamble(const ExportContext& context, std::string& out) override;
-  void message(const json::object& message, const ExportContext& context, RenderState& state,
+  void message(const json::object& message, const ExportContext& context,
                std::string& out) override;
   // Writes nothing: the file ends with the last row's line feed.
   void postamble(const ExportContext& context, int64_t messageCount, std::string& out) override;

@@ -70,9 +70,8 @@ TEST(CsvWriter, Rows) {
     context.utcNormalization = c.utc;
     context.formatMarkdown = c.markdown;
     context.membersCache["123"] = record(R"({"user":{"username":"u"},"nick":"Nick"})");
-    RenderState state;
     std::string out;
-    CsvWriter().message(record(withCdn(c.message)), context, state, out);
+    CsvWriter().message(record(withCdn(c.message)), context, out);
     EXPECT_EQ(out, withCdn(c.row) + "\n") << c.name;
   }
 }

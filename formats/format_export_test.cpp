@@ -107,21 +107,20 @@ class FormatExportTest : public ::testing::Test {
     service_.addMessage("123", third);
   }
 
-  JobParameters parameters(int format) {
-    JobParameters p;
+  ExportRequest parameters(int format) {
+    ExportRequest p;
     p.token = kToken;
-    p.channel_id = "123";
     p.after = "2024/01/01 00:00:00";
     p.before = "2024/02/01 00:00:00";
-    p.export_format = format;
+    p.format = format;
     p.locale = "en-US";
-    p.utc_normalization = true;
+    p.utcNormalization = true;
     return p;
   }
 
-  Result<JobOutput> run(const JobParameters& p, PartSink& sink) {
+  Result<JobOutput> run(const ExportRequest& p, const std::string& folder) {
     JobServices services{*registry_, makeFormatWriter, nullptr, &helpers_};
-    return startExportJob(p, services, sink);
+    return quillbox::testing::exportChannelIntoFolder(p, "123", folder, services);
   }
 
   quillbox::testing::ScopedEnv tz_{"TZ", "UTC"};
@@ -139,8 +138,7 @@ TEST_F(FormatExportTest, TextCsvAndJsonFiles) {
   };
   for (const Case& c : {Case{kText, "txt"}, Case{kCsv, "csv"}, Case{kJson, "json"}}) {
     quillbox::testing::TempDir dir;
-    TempFileSink sink(dir.path());
-    auto result = run(parameters(c.format), sink);
+    auto result = run(parameters(c.format), dir.path());
     ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(result->totalMessages, 3);
     std::string name =
@@ -193,10 +191,9 @@ TEST_F(FormatExportTest, TextCsvAndJsonFiles) {
 
 TEST_F(FormatExportTest, JsonPartsAreWholeDocuments) {
   quillbox::testing::TempDir dir;
-  TempFileSink sink(dir.path());
   auto p = parameters(kJson);
-  p.partition_limit = "2";
-  auto result = run(p, sink);
+  p.partitionLimit = parsePartitionLimit("2");
+  auto result = run(p, dir.path());
   ASSERT_TRUE(result.ok()) << result.error();
   ASSERT_EQ(result->parts.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {

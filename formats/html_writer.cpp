@@ -6,15 +6,17 @@
 namespace quillbox::formats {
 
 void HtmlWriter::preamble(const ExportContext& context, std::string& out) {
+  state_ = RenderState{};
   appendHtmlPreamble(dark_, context, out);
 }
 
 void HtmlWriter::message(const json::object& message, const ExportContext& context,
-                         RenderState& state, std::string& out) {
-  appendHtmlMessage(message, context, state, out);
+                         std::string& out) {
+  appendHtmlMessage(message, context, state_, out);
 }
 
 void HtmlWriter::postamble(const ExportContext& context, int64_t messageCount, std::string& out) {
+  if (state_.hasRenderedAnyHtml) out += "</div>\n";
   appendHtmlPostamble(context, messageCount, out);
 }
 

@@ -6,18 +6,21 @@
 
 namespace quillbox::formats {
 
-// One instance per channel job; the grouping state lives in the job's RenderState.
+// One instance per channel job; the grouping state of the current part lives here.
 class HtmlWriter : public FormatWriter {
  public:
   explicit HtmlWriter(bool dark) : dark_(dark) {}
 
+  WriterLookups lookups() const override { return {.invites = true}; }
   void preamble(const ExportContext& context, std::string& out) override;
-  void message(const json::object& message, const ExportContext& context, RenderState& state,
+  void message(const json::object& message, const ExportContext& context,
                std::string& out) override;
+  // Closes the part's last message group, then the page.
   void postamble(const ExportContext& context, int64_t messageCount, std::string& out) override;
 
  private:
   bool dark_;
+  RenderState state_;
 };
 
 }  // namespace quillbox::formats

@@ -191,7 +191,35 @@ void writeStickers(JsonStream& js, const json::object& message) {
   js.endArray();
 }
 
-void writeReactions(JsonStream& js, const json::object& message) {
+// The user object of one user who reacted: as an author's, without roles, with the member's
+// nickname and colour when the member is known.
+void writeReactionUser(JsonStream& js, const json::object& user, const ExportContext& context) {
+  std::string_view id = textOf(user, "id");
+  const json::object* member = nullptr;
+  if (auto it = context.membersCache.find(std::string(id));
+      it != context.membersCache.end() && it->second) {
+    member = &*it->second;
+  }
+  std::optional<std::string> color;
+  for (const RoleRef& role : memberRoles(member, context)) {
+    if ((color = roleColor(*role.role))) break;
+  }
+  js.beginObject();
+  js.member("id", id);
+  js.member("name", textOf(user, "username"));
+  std::string_view discriminator = textOf(user, "discriminator");
+  js.member("discriminator", padDiscriminator(discriminator.empty() ? "0" : discriminator));
+  js.member("nickname", jsonNickname(member, user));
+  optionalTextMember(js, "color", color);
+  js.member("isBot", flagOf(&user, "bot"));
+  std::string guildId = context.guild ? context.guild->id : "";
+  std::optional<std::string> avatar = getUserAvatarUrl(id, textOf(user, "avatar"), guildId,
+                                                       textOf(member, "avatar"), discriminator);
+  js.member("avatarUrl", avatar && !avatar->empty() ? *avatar : getDefaultAvatarUrl(id));
+  js.endObject();
+}
+
+void writeReactions(JsonStream& js, const json::object& message, const ExportContext& context) {
   js.key("reactions");
   js.beginArray();
   for (const json::value& value : listOf(message, "reactions")) {
@@ -203,12 +231,11 @@ void writeReactions(JsonStream& js, const json::object& message) {
     writeEmojiRecord(js, emoji ? reactionEmoji(*emoji) : EmojiRecord{});
     js.member("count", integerOf(&reaction, "count").value_or(0));
     js.key("users");
-    if (const json::value* users = reaction.if_contains("users"); users && users->is_array()) {
-      js.value(*users);
-    } else {
-      js.beginArray();
-      js.endArray();
+    js.beginArray();
+    for (const json::value& user : listOf(reaction, "users")) {
+      if (user.is_object()) writeReactionUser(js, user.get_object(), context);
     }
+    js.endArray();
     js.endObject();
   }
   js.endArray();
@@ -341,7 +368,7 @@ void writeMessageJson(JsonStream& js, const json::object& message, const ExportC
   writeAttachments(js, message);
   writeEmbeds(js, message, context);
   writeStickers(js, message);
-  writeReactions(js, message);
+  writeReactions(js, message, context);
   js.key("mentions");
   js.beginArray();
   for (const json::value& value : listOf(message, "mentions")) {
@@ -372,6 +399,7 @@ void writeMessageJson(JsonStream& js, const json::object& message, const ExportC
 }
 
 void JsonWriter::preamble(const ExportContext& context, std::string& out) {
+  firstMessageOfPart_ = true;
   size_t start = out.size();
   JsonStream js(out);
   js.beginObject();
@@ -425,11 +453,11 @@ void JsonWriter::preamble(const ExportContext& context, std::string& out) {
 }
 
 void JsonWriter::message(const json::object& message, const ExportContext& context,
-                         RenderState& state, std::string& out) {
-  if (!state.isFirstJsonMessage) out += ",\n";
+                         std::string& out) {
+  if (!firstMessageOfPart_) out += ",\n";
   JsonStream js(out, 4, true);
   writeMessageJson(js, message, context);
-  state.isFirstJsonMessage = false;
+  firstMessageOfPart_ = false;
 }
 
 void JsonWriter::postamble(const ExportContext&, int64_t messageCount, std::string& out) {

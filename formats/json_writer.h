@@ -19,14 +19,15 @@ class JsonWriter : public FormatWriter {
   // `clock` gives the "exportedAt" time of each head; it must outlive the writer.
   explicit JsonWriter(const Clock& clock = Clock::system()) : clock_(clock) {}
 
+  WriterLookups lookups() const override { return {.reactionUsers = true, .members = true}; }
   void preamble(const ExportContext& context, std::string& out) override;
-  // Uses and clears state.isFirstJsonMessage.
-  void message(const json::object& message, const ExportContext& context, RenderState& state,
+  void message(const json::object& message, const ExportContext& context,
                std::string& out) override;
   void postamble(const ExportContext& context, int64_t messageCount, std::string& out) override;
 
  private:
   const Clock& clock_;
+  bool firstMessageOfPart_ = true;
 };
 
 // Writes the message object of `message`, "forwardedMessage" included.

@@ -30,10 +30,9 @@ class JsonWriterTest : public ::testing::Test {
   // One whole document of `messages`.
   std::string render(const std::vector<json::object>& messages, const ExportContext& context) {
     JsonWriter writer(clock_);
-    RenderState state;
     std::string out;
     writer.preamble(context, out);
-    for (const json::object& message : messages) writer.message(message, context, state, out);
+    for (const json::object& message : messages) writer.message(message, context, out);
     writer.postamble(context, static_cast<int64_t>(messages.size()), out);
     return out;
   }
@@ -324,11 +323,10 @@ TEST_F(JsonWriterTest, EachPartIsAWholeDocument) {
   JsonWriter writer(clock_);
   std::vector<std::string> parts;
   for (int part = 0; part < 2; ++part) {
-    RenderState state;  // fresh per part, as the job makes it
     std::string out;
-    writer.preamble(context, out);
+    writer.preamble(context, out);  // one writer, a fresh part
     for (int i = 0; i < 2 + part; ++i) {
-      writer.message(record(fmt::format(R"({{"id":"{}"}})", i)), context, state, out);
+      writer.message(record(fmt::format(R"({{"id":"{}"}})", i)), context, out);
     }
     writer.postamble(context, 2 + part, out);
     parts.push_back(std::move(out));

@@ -15,13 +15,6 @@ json::object ProjectionHelpers::normalizeInvite(const json::object& invite,
   return formats::normalizeInvite(invite, code);
 }
 
-std::string ProjectionHelpers::avatarUrl(std::string_view userId, std::string_view avatarHash,
-                                         std::string_view guildId, std::string_view guildAvatarHash,
-                                         std::string_view discriminator) const {
-  return getUserAvatarUrl(userId, avatarHash, guildId, guildAvatarHash, discriminator)
-      .value_or(std::string());
-}
-
 void ProjectionHelpers::localizeAssets(json::object& message, const ExportContext& context) const {
   localizeMessageAssets(message, context);
 }

@@ -12,10 +12,6 @@ class ProjectionHelpers : public MessageHelpers {
  public:
   std::vector<std::string> inviteCodes(std::string_view content) const override;
   json::object normalizeInvite(const json::object& invite, std::string_view code) const override;
-  // The server, global or legacy-discriminator avatar; "" when none applies.
-  std::string avatarUrl(std::string_view userId, std::string_view avatarHash,
-                        std::string_view guildId, std::string_view guildAvatarHash,
-                        std::string_view discriminator) const override;
   void localizeAssets(json::object& message, const ExportContext& context) const override;
 };
 

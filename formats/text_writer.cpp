@@ -153,7 +153,7 @@ void TextWriter::preamble(const ExportContext& context, std::string& out) {
   out += '\n';
 }
 
-void TextWriter::message(const json::object& message, const ExportContext& context, RenderState&,
+void TextWriter::message(const json::object& message, const ExportContext& context,
                          std::string& out) {
   out += '[';
   out += localTime(context.formatLocalTime, textOf(message, "timestamp"));

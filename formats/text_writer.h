@@ -18,7 +18,7 @@ inline constexpr std::string_view kTextFrameLine =
 class TextWriter : public FormatWriter {
  public:
   void preamble(const ExportContext& context, std::string& out) override;
-  void message(const json::object& message, const ExportContext& context, RenderState& state,
+  void message(const json::object& message, const ExportContext& context,
                std::string& out) override;
   void postamble(const ExportContext& context, int64_t messageCount, std::string& out) override;
 };

@@ -323,7 +323,7 @@ TEST_F(Cli, ExportsTheChannelsOfEachScope) {
 TEST_F(Cli, ExpandsCategoriesAndWarnsOfForumsAndUnreachableIds) {
   Outcome result =
       run(exportArgs({"-c", kCategory, "-c", kForum, "-c", kUnknown, "-c", kGeneral, "-o", out()}));
-  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.exitCode, 1) << "an id that cannot be read is not exported\n" << result.err;
   // The voice channel under the category is left out; general comes once.
   EXPECT_EQ(exportedIds(result), (std::vector<std::string>{kGeneral, kRandom}));
   std::vector<std::string> errLines = lines(result.err);
@@ -453,9 +453,13 @@ TEST_F(Cli, OneFailingChannelDoesNotStopTheOthers) {
   Outcome result = run(exportArgs({"-c", kRandom, "-c", kGeneral, "-c", kDm, "-o", out()}));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(exportedIds(result), (std::vector<std::string>{kGeneral, kDm}));
-  EXPECT_NE(result.err.find("error: random：A channel with the provided ID was not found.\n"),
-            std::string::npos)
+  // A typed id is read by its own request, without loading every listing first.
+  EXPECT_NE(
+      result.err.find(fmt::format("warning: 频道 {} 无法访问：找不到对应的资源。\n", kRandom)),
+      std::string::npos)
       << result.err;
+  EXPECT_EQ(service_.countRequests("/api/v10/users/@me/guilds"), 0u);
+  EXPECT_EQ(service_.countRequests(fmt::format("/api/v10/guilds/{}/channels", kGuild)), 0u);
   EXPECT_EQ(lastLine(result.err), "Exported 6 messages from 2 channels into 2 files.");
 }
 

@@ -1,16 +1,14 @@
 #include "src/commands.h"
 
+#include <fmt/format.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <memory>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "engine/account_listings.h"
 #include "engine/api_client.h"
@@ -126,16 +124,16 @@ struct Connection {
   AccountListings listings;
 };
 
-Result<std::unique_ptr<Connection>> connect(const std::string& token, bool bot,
-                                            const CancelToken* cancel) {
+Result<std::unique_ptr<Connection>> connect(const std::string& token, TokenKind kind,
+                                            const ConnectOptions& options) {
   auto http = HttpClient::create();
   if (!http.ok()) return Failure{"构建 HTTP 客户端失败: " + http.error()};
   auto connection = std::make_unique<Connection>();
   connection->http = *http;
   connection->request = std::make_unique<ProxiedRequestFunction>(connection->http);
   connection->clients = std::make_unique<ApiClientRegistry>(*connection->request, Clock::system());
-  AccountSession session(*connection->request, *connection->clients);
-  auto listings = session.connect(token, bot ? TokenKind::Bot : TokenKind::User, nullptr, cancel);
+  AccountSession session(*connection->clients);
+  auto listings = session.connect(token, kind, options);
   if (!listings.ok()) return listings.failure();
   connection->listings = std::move(*listings);
   return connection;
@@ -152,12 +150,33 @@ int listingCommand(const std::vector<std::string>& args, CLI::App& app,
   if (!account.ok()) return usageError(account.error(), kUsage);
   CancelToken cancel;
   SignalCanceller signals(cancel);
-  auto connection = connect(account->token, account->bot, &cancel);
+  ConnectOptions options;
+  options.cancel = &cancel;
+  auto connection =
+      connect(account->token, account->bot ? TokenKind::Bot : TokenKind::User, options);
   if (!connection.ok()) {
     fmt::print(stderr, "quillbox: {}\n", connection.error());
     return cancel.cancelled() ? kExitCancelled : kExitFailed;
   }
+  for (const std::string& warning : (*connection)->listings.warnings) {
+    fmt::print(stderr, "warning: {}\n", warning);
+  }
   return print((*connection)->listings);
+}
+
+// The listings an export's scope reads: typed ids and a server are resolved by their own
+// requests, so only "dm" and "all" need the account's lists.
+ListingNeeds listingNeeds(const ExportScope& scope) {
+  switch (scope.kind) {
+    case ScopeKind::DirectMessages:
+      return ListingNeeds{.servers = false, .directMessages = true};
+    case ScopeKind::All:
+      return ListingNeeds{.servers = scope.includeGuilds, .directMessages = scope.includeDms};
+    case ScopeKind::Channels:
+    case ScopeKind::Guild:
+      break;
+  }
+  return ListingNeeds{.servers = false, .directMessages = false};
 }
 
 void printSummary(const ExportResult& result) {
@@ -174,7 +193,9 @@ void printSummary(const ExportResult& result) {
 
 }  // namespace
 
-const char* usageText() { return kUsage; }
+const char* usageText() {
+  return kUsage;
+}
 
 int exportCommand(const std::vector<std::string>& args) {
   if (wantsHelp(args)) {
@@ -186,7 +207,11 @@ int exportCommand(const std::vector<std::string>& args) {
 
   CancelToken cancel;
   SignalCanceller signals(cancel);
-  auto connection = connect(request->token, request->tokenType == "bot", &cancel);
+  ConnectOptions options;
+  options.mode = request->rateLimit;
+  options.needs = listingNeeds(request->scope);
+  options.cancel = &cancel;
+  auto connection = connect(request->token, request->tokenKind, options);
   if (!connection.ok()) {
     fmt::print(stderr, "quillbox: {}\n", connection.error());
     return cancel.cancelled() ? kExitCancelled : kExitFailed;
@@ -195,20 +220,22 @@ int exportCommand(const std::vector<std::string>& args) {
   request->allChannels = connected.listings.channels;
 
   ProgressPrinter progress(stderr, isatty(STDERR_FILENO) != 0);
-  request->onProgress = [&](double percent, const std::string& label) {
-    progress.report(percent, label);
-  };
-  request->onMessagesWritten = [&](int64_t total) { progress.setMessages(total); };
+  request->progress = &progress;
   MessageFilterLanguage filterLanguage;
   formats::ProjectionHelpers helpers;
-  RunnerServices services{connected.http,        *connected.request, *connected.clients,
-                          formats::makeFormatWriter, &filterLanguage, &helpers};
+  RunnerServices services{connected.http, *connected.clients, formats::makeFormatWriter,
+                          &filterLanguage, &helpers};
   ExportResult result = runExport(*request, services, &cancel);
   progress.finish();
+  result.warnings.insert(result.warnings.begin(), connected.listings.warnings.begin(),
+                         connected.listings.warnings.end());
   printSummary(result);
   if (result.cancelled) return kExitCancelled;
-  // Nothing exported at all (no channel found) is a failure for a command line user too.
-  return result.errors.empty() && !result.results.empty() ? kExitOk : kExitFailed;
+  // Nothing exported at all (no channel found), or an id the user typed that could not be read,
+  // is a failure for a command line user too.
+  return result.errors.empty() && result.unreachableIds.empty() && !result.results.empty()
+             ? kExitOk
+             : kExitFailed;
 }
 
 int guildsCommand(const std::vector<std::string>& args) {
@@ -243,7 +270,8 @@ int dmsCommand(const std::vector<std::string>& args) {
   CLI::App app{"quillbox dms"};
   return listingCommand(args, app, [](const AccountListings& listings) {
     for (const ChannelEntry& channel : listings.channels) {
-      if (channel.guildId == kDirectMessagesGuildId) fmt::print("{}\t{}\n", channel.id, channel.name);
+      if (channel.guildId == kDirectMessagesGuildId)
+        fmt::print("{}\t{}\n", channel.id, channel.name);
     }
     return kExitOk;
   });

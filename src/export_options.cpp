@@ -1,14 +1,13 @@
 #include "src/export_options.h"
 
-#include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-
-#include <fmt/format.h>
 
 #include "engine/kinds.h"
 #include "engine/partition_limit.h"
@@ -66,12 +65,11 @@ std::string rangeTextOf(int64_t ms) {
                      t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
-std::optional<std::string> readFormatName(std::string_view text) {
+std::optional<int> readFormat(std::string_view text) {
   for (const FormatAlias& alias : kFormatAliases) {
-    if (lower(text) == alias.alias) return std::string(alias.name);
+    if (lower(text) == alias.alias) return formatCode(alias.name);
   }
-  if (formatCode(text)) return std::string(text);
-  return std::nullopt;
+  return formatCode(text);
 }
 
 std::string downloadFolder() {
@@ -81,8 +79,7 @@ std::string downloadFolder() {
     return expandHome(direct, home);
   }
   const char* configValue = std::getenv("XDG_CONFIG_HOME");
-  std::string config =
-      configValue != nullptr && *configValue ? configValue : home + "/.config";
+  std::string config = configValue != nullptr && *configValue ? configValue : home + "/.config";
   std::ifstream dirs(config + "/user-dirs.dirs");
   std::string line;
   while (std::getline(dirs, line)) {
@@ -140,7 +137,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   }
   if (token.empty()) return Failure{"no token: give --token or set QUILLBOX_TOKEN"};
   request.token = token;
-  request.tokenType = bot ? "bot" : "user";
+  request.tokenKind = bot ? TokenKind::Bot : TokenKind::User;
 
   int scopes = (!guild.empty()) + dm + all;
   if (scopes > 1) return Failure{"--guild, --dm and --all exclude one another"};
@@ -151,7 +148,10 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   if (scopes == 0 && channels.empty()) {
     return Failure{"nothing to export: give -c, --guild, --dm or --all"};
   }
-  request.scope.kind = !guild.empty() ? "guild" : dm ? "dm" : all ? "all" : "channels";
+  request.scope.kind = !guild.empty() ? ScopeKind::Guild
+                       : dm           ? ScopeKind::DirectMessages
+                       : all          ? ScopeKind::All
+                                      : ScopeKind::Channels;
   request.scope.guildId = guild;
   request.scope.includeGuilds = !noGuilds;
   request.scope.includeDms = !noDms;
@@ -164,9 +164,9 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
     request.scope.manualChannelIds += id;
   }
 
-  auto formatName = readFormatName(format);
-  if (!formatName) return Failure{fmt::format("unknown format: {}", format)};
-  request.format = *formatName;
+  auto formatCode = readFormat(format);
+  if (!formatCode) return Failure{fmt::format("unknown format: {}", format)};
+  request.format = *formatCode;
   request.outputPath = output.empty() ? downloadFolder() + "/Quillbox" : output;
 
   if (after.empty()) {
@@ -189,8 +189,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
     if (parsePartitionLimit(partition).unlimited()) {
       return Failure{fmt::format("--partition: not a size or a message count: {}", partition)};
     }
-    request.partitionMode = "size";
-    request.partitionValue = partition;
+    request.partitionLimit = parsePartitionLimit(partition);
   }
   request.messageFilter = filter;
   request.reverseOrder = reverse;
@@ -206,21 +205,24 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
 
   const std::string threadMode = lower(threads);
   if (threadMode == "none" || threadMode == "active" || threadMode == "all") {
-    request.threadInclusionMode = threadMode == "none" ? "None" : threadMode == "active" ? "Active"
-                                                                                         : "All";
+    request.threadInclusion = threadMode == "none"     ? ThreadInclusion::None
+                              : threadMode == "active" ? ThreadInclusion::Active
+                                                       : ThreadInclusion::All;
   } else {
     return Failure{fmt::format("--threads: none, active or all, not {}", threads)};
   }
-  bool parallelIsNumber = !parallel.empty() && parallel.size() <= 2 &&
-                          std::all_of(parallel.begin(), parallel.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+  bool parallelIsNumber =
+      !parallel.empty() && parallel.size() <= 2 &&
+      std::all_of(parallel.begin(), parallel.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!parallelIsNumber || std::stoi(parallel) < 1 || std::stoi(parallel) > 16) {
     return Failure{fmt::format("--parallel: a number from 1 to 16, not {}", parallel)};
   }
-  request.parallelLimit = parallel;
+  request.parallelLimit = std::stoi(parallel);
   const std::string mode = lower(rateLimit);
   if (mode == "optimal" || mode == "burst" || mode == "disabled") {
-    request.rateLimit = mode == "optimal" ? "Optimal" : mode == "burst" ? "Burst" : "Disabled";
+    request.rateLimit = mode == "optimal" ? RateLimitMode::Optimal
+                        : mode == "burst" ? RateLimitMode::Burst
+                                          : RateLimitMode::Disabled;
   } else {
     return Failure{fmt::format("--rate-limit: optimal, burst or disabled, not {}", rateLimit)};
   }

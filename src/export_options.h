@@ -17,8 +17,9 @@ std::optional<std::string> readRangeDate(std::string_view text);
 // The range text of an instant in local time.
 std::string rangeTextOf(int64_t ms);
 
-// The format name of "text", "html-dark", "html-light", "csv", "json" or a format name.
-std::optional<std::string> readFormatName(std::string_view text);
+// The format code of "text", "html-dark", "html-light", "csv", "json" (in any case) or a format
+// name.
+std::optional<int> readFormat(std::string_view text);
 
 // The user's download folder: XDG_DOWNLOAD_DIR (from the environment or user-dirs.dirs), else
 // HOME/Downloads.

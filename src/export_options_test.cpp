@@ -26,14 +26,17 @@ TEST(ExportOptions, RefusesBadInputWithAClearMessage) {
       {{"-c", "123456789012345678"}, "no token: give --token or set QUILLBOX_TOKEN"},
       {{"--token", "t"}, "nothing to export: give -c, --guild, --dm or --all"},
       {{"--token", "t", "--dm", "--all"}, "--guild, --dm and --all exclude one another"},
-      {{"--token", "t", "--dm", "--no-dms"}, "--no-guilds, --no-dms and --include-voice go with --all"},
-      {{"--token", "t", "--all", "--no-dms", "--no-guilds"}, "--no-guilds with --no-dms leaves nothing"},
+      {{"--token", "t", "--dm", "--no-dms"},
+       "--no-guilds, --no-dms and --include-voice go with --all"},
+      {{"--token", "t", "--all", "--no-dms", "--no-guilds"},
+       "--no-guilds with --no-dms leaves nothing"},
       {{"--token", "t", "--dm", "-f", "pdf"}, "unknown format: pdf"},
       {{"--token", "t", "--dm", "--after", "yesterday"}, "--after: not a date: yesterday"},
       {{"--token", "t", "--dm", "--before", "2024/02/30"}, "--before: not a date: 2024/02/30"},
       {{"--token", "t", "--dm", "--after", "2024-05-01", "--before", "2024-04-01"},
        "--before must be later than --after"},
-      {{"--token", "t", "--dm", "--parallel", "four"}, "--parallel: a number from 1 to 16, not four"},
+      {{"--token", "t", "--dm", "--parallel", "four"},
+       "--parallel: a number from 1 to 16, not four"},
       {{"--token", "t", "--dm", "--parallel", "17"}, "--parallel: a number from 1 to 16, not 17"},
       {{"--token", "t", "--dm", "--partition", "2tb"},
        "--partition: not a size or a message count: 2tb"},
@@ -57,40 +60,42 @@ TEST(ExportOptions, BuildsTheRequest) {
   ScopedEnv home("HOME", "/home/ada");
   ScopedEnv downloads("XDG_DOWNLOAD_DIR", std::nullopt);
   ScopedEnv config("XDG_CONFIG_HOME", "/nonexistent");
-  auto request = parse({"-c", "111111111111111111", "--channel", "222222222222222222", "--bot",
-                        "-f", "HTML (Light)", "--after", "2024-03-05T10:00", "--partition",
-                        "10mb", "--threads", "all", "--parallel", "8", "--rate-limit", "burst",
-                        "--media", "--reuse-media"});
+  auto request =
+      parse({"-c", "111111111111111111", "--channel", "222222222222222222", "--bot", "-f",
+             "HTML (Light)", "--after", "2024-03-05T10:00", "--partition", "10mb", "--threads",
+             "all", "--parallel", "8", "--rate-limit", "burst", "--media", "--reuse-media"});
   ASSERT_TRUE(request.ok()) << request.error();
   EXPECT_EQ(request->token, "secret-token");
-  EXPECT_EQ(request->tokenType, "bot");
-  EXPECT_EQ(request->scope.kind, "channels");
+  EXPECT_EQ(request->tokenKind, TokenKind::Bot);
+  EXPECT_EQ(request->scope.kind, ScopeKind::Channels);
   EXPECT_EQ(request->scope.manualChannelIds, "111111111111111111 222222222222222222");
-  EXPECT_EQ(request->format, "HTML (Light)");
+  EXPECT_EQ(request->format, kHtmlLight);
   EXPECT_EQ(request->outputPath, "/home/ada/Downloads/Quillbox");
   EXPECT_EQ(request->after, "2024/03/05 10:00:00");
   EXPECT_EQ(request->before, "2025/01/01 12:00:00");
-  EXPECT_EQ(request->partitionMode, "size");
-  EXPECT_EQ(request->partitionValue, "10mb");
-  EXPECT_EQ(request->threadInclusionMode, "All");
-  EXPECT_EQ(request->parallelLimit, "8");
-  EXPECT_EQ(request->rateLimit, "Burst");
+  EXPECT_EQ(request->partitionLimit.maxBytes, 10'000'000);
+  EXPECT_EQ(request->partitionLimit.maxMessages, std::nullopt);
+  EXPECT_EQ(request->threadInclusion, ThreadInclusion::All);
+  EXPECT_EQ(request->parallelLimit, 8);
+  EXPECT_EQ(request->rateLimit, RateLimitMode::Burst);
   EXPECT_TRUE(request->downloadAssets);
   EXPECT_TRUE(request->reuseAssets);
 
   auto all = parse({"--all", "--no-dms", "--include-voice", "-f", "json", "-o", "/x/%C.json"});
   ASSERT_TRUE(all.ok()) << all.error();
-  EXPECT_EQ(all->scope.kind, "all");
+  EXPECT_EQ(all->scope.kind, ScopeKind::All);
   EXPECT_FALSE(all->scope.includeDms);
   EXPECT_TRUE(all->scope.includeVoice);
-  EXPECT_EQ(all->format, "JSON");
+  EXPECT_EQ(all->format, kJson);
   EXPECT_EQ(all->after, "2015/01/01 00:00:00");
 }
 
 TEST(ExportOptions, ReadsDatesInEveryForm) {
   const std::pair<const char*, const char*> cases[] = {
-      {"2024/03/05", "2024/03/05 00:00:00"},     {"2024-3-5", "2024/03/05 00:00:00"},
-      {"2024/03/05 7:05", "2024/03/05 07:05:00"}, {"2024-03-05T07:05:09", "2024/03/05 07:05:09"},
+      {"2024/03/05", "2024/03/05 00:00:00"},
+      {"2024-3-5", "2024/03/05 00:00:00"},
+      {"2024/03/05 7:05", "2024/03/05 07:05:00"},
+      {"2024-03-05T07:05:09", "2024/03/05 07:05:09"},
   };
   for (const auto& [text, range] : cases) EXPECT_EQ(readRangeDate(text), range) << text;
   for (const char* bad : {"2024/13/01", "2024/03/05 24:00", "2024/03/05 noon", "05/03/2024"}) {

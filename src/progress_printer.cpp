@@ -1,9 +1,9 @@
 #include "src/progress_printer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace quillbox::cli {
 namespace {
@@ -15,7 +15,7 @@ constexpr int kBarWidth = 30;
 ProgressPrinter::ProgressPrinter(std::FILE* out, bool interactive)
     : out_(out), interactive_(interactive) {}
 
-void ProgressPrinter::report(double percent, const std::string& label) {
+void ProgressPrinter::progress(double percent, const std::string& label) {
   std::lock_guard<std::mutex> lock(mutex_);
   percent_ = std::clamp(percent, 0.0, 100.0);
   label_ = label;
@@ -48,7 +48,7 @@ void ProgressPrinter::finish() {
   std::fflush(out_);
 }
 
-void ProgressPrinter::setMessages(int64_t total) {
+void ProgressPrinter::messagesWritten(int64_t total) {
   std::lock_guard<std::mutex> lock(mutex_);
   messages_ = total;
   if (interactive_) draw(false);

@@ -8,16 +8,18 @@
 #include <mutex>
 #include <string>
 
+#include "engine/export_model.h"
+
 namespace quillbox::cli {
 
-class ProgressPrinter {
+class ProgressPrinter : public ExportProgress {
  public:
   // `interactive`: redraw one line in place (a terminal) instead of printing lines.
   ProgressPrinter(std::FILE* out, bool interactive);
 
-  void report(double percent, const std::string& label);
+  void progress(double percent, const std::string& label) override;
   // The number of messages written so far, over all channels.
-  void setMessages(int64_t total);
+  void messagesWritten(int64_t total) override;
   // Ends the progress line so that what follows starts on a fresh line.
   void finish();
 

@@ -53,8 +53,8 @@ TempDir::~TempDir() {
 std::vector<std::string> TempDir::list(const std::string& sub) const {
   std::vector<std::string> names;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(
-           sub.empty() ? path_ : path_ + "/" + sub, error)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(sub.empty() ? path_ : path_ + "/" + sub, error)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
@@ -132,6 +132,23 @@ Result<HttpResponse> ScriptedRequestFunction::get(const std::string& url, const 
   }
   if (onServe) onServe();
   return answer;
+}
+
+Result<JobOutput> exportChannelIntoFolder(const ExportRequest& request,
+                                          const std::string& channelId, const std::string& folder,
+                                          const JobServices& services,
+                                          const JobProgressCallback& progress,
+                                          const CancelToken* cancel) {
+  std::optional<TempFileSink> sink;
+  auto plan = [&](const PathContext& names) -> Result<OutputPlan> {
+    ResolvedOutput resolved = resolveOutputFile(folder, request.format, names);
+    sink.emplace(folder, [resolved](int index, int count) {
+      return placeOutputFile(resolved, index, count);
+    });
+    return OutputPlan{&*sink, nullptr};
+  };
+  return exportChannelOnThisThread(ChannelJob{request, channelId, nullptr, plan, progress, cancel},
+                                   services);
 }
 
 }  // namespace quillbox::testing

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/channel_export_job.h"
 #include "engine/clock.h"
 #include "engine/http_types.h"
 
@@ -103,5 +104,13 @@ class ScriptedRequestFunction : public RequestFunction {
   std::deque<Step> steps_;
   std::vector<Call> calls_;
 };
+
+// Runs one channel job as an export into the folder `folder` does: its parts are written there
+// under the channel's file name.
+Result<JobOutput> exportChannelIntoFolder(const ExportRequest& request,
+                                          const std::string& channelId, const std::string& folder,
+                                          const JobServices& services,
+                                          const JobProgressCallback& progress = nullptr,
+                                          const CancelToken* cancel = nullptr);
 
 }  // namespace quillbox::testing

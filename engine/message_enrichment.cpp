@@ -1,0 +1,239 @@
+#include "engine/message_enrichment.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/channel_records.h"
+#include "engine/url_encoding.h"
+
+namespace quillbox {
+namespace {
+
+using record::text;
+
+// Fields of a message record that no export reads.
+constexpr const char* kDroppedFields[] = {
+    "application", "application_id", "flags", "webhook_id",       "activity",
+    "thread",      "nonce",          "tts",   "mention_everyone", "mention_roles"};
+
+void addUnique(std::vector<std::string>& ids, std::string_view id) {
+  if (id.empty()) return;
+  if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.emplace_back(id);
+}
+
+// The ids of "<#id>" / "<#!id>", "<@&id>" and "<@id>" / "<@!id>" mentions of a content.
+struct ContentMentions {
+  std::vector<std::string> channels;
+  std::vector<std::string> roles;
+  std::vector<std::string> users;
+};
+
+ContentMentions scanMentions(std::string_view content) {
+  ContentMentions found;
+  for (size_t i = content.find('<'); i != std::string_view::npos; i = content.find('<', i + 1)) {
+    size_t pos = i + 1;
+    if (pos >= content.size()) break;
+    std::vector<std::string>* target = nullptr;
+    if (content[pos] == '#') {
+      target = &found.channels;
+      ++pos;
+      if (pos < content.size() && content[pos] == '!') ++pos;
+    } else if (content[pos] == '@') {
+      ++pos;
+      if (pos < content.size() && content[pos] == '&') {
+        target = &found.roles;
+        ++pos;
+      } else {
+        target = &found.users;
+        if (pos < content.size() && content[pos] == '!') ++pos;
+      }
+    } else {
+      continue;
+    }
+    size_t digitsStart = pos;
+    while (pos < content.size() && content[pos] >= '0' && content[pos] <= '9') ++pos;
+    if (pos > digitsStart && pos < content.size() && content[pos] == '>') {
+      addUnique(*target, content.substr(digitsStart, pos - digitsStart));
+    }
+  }
+  return found;
+}
+
+// An object record from a 2xx response, or none.
+std::optional<json::object> recordOf(const Result<HttpResponse>& response) {
+  if (!response.ok() || !response->ok()) return std::nullopt;
+  boost::system::error_code error;
+  json::value parsed = json::parse(response->body, error);
+  if (error || !parsed.is_object()) return std::nullopt;
+  return std::move(parsed.get_object());
+}
+
+// The request for the users of one reaction of a message; none without an emoji.
+std::optional<std::string> reactionUsersPath(std::string_view channelId, std::string_view messageId,
+                                             const json::object& reaction) {
+  const json::object* emoji = record::object(reaction, "emoji");
+  if (emoji == nullptr) return std::nullopt;
+  std::string key(text(*emoji, "name"));
+  if (std::string_view id = text(*emoji, "id"); !id.empty()) key += ":" + std::string(id);
+  return fmt::format("/channels/{}/messages/{}/reactions/{}?limit=100", channelId, messageId,
+                     encodeUriComponent(key));
+}
+
+}  // namespace
+
+MessageEnricher::MessageEnricher(DiscordApiClient& client, ExportContext& context,
+                                 const WriterLookups& needs, const MessageHelpers* helpers,
+                                 std::string channelId, const CancelToken* cancel)
+    : client_(client),
+      context_(context),
+      needs_(needs),
+      helpers_(helpers),
+      channelId_(std::move(channelId)),
+      cancel_(cancel) {}
+
+bool MessageEnricher::inServer() const {
+  return context_.guild && context_.guild->id != kDirectMessagesGuildId;
+}
+
+// One request per reaction adds up to many times the page's own request: they go four at a time.
+void MessageEnricher::beginPage(const json::array& page,
+                                const std::function<bool(const json::object&)>& pastEnd) {
+  reactionUsers_.clear();
+  if (!needs_.reactionUsers) return;
+  std::vector<std::string> paths;
+  for (const json::value& value : page) {
+    if (!value.is_object()) continue;
+    const json::object& message = value.get_object();
+    if (const json::array* reactions = record::array(message, "reactions")) {
+      for (const json::value& reaction : *reactions) {
+        if (!reaction.is_object()) continue;
+        auto path = reactionUsersPath(channelId_, text(message, "id"), reaction.get_object());
+        if (path) paths.push_back(std::move(*path));
+      }
+    }
+    if (pastEnd(message)) break;
+  }
+  std::vector<std::optional<Result<HttpResponse>>> answers(paths.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < paths.size(); i = next++) {
+      answers[i] = client_.fetch(paths[i], {}, cancel_);
+    }
+    return true;
+  };
+  const size_t helpers = std::min(paths.size(), workers_.size() + 1);
+  for (size_t k = 1; k < helpers; ++k) workers_[k - 1].start(work);
+  work();
+  for (size_t k = 1; k < helpers; ++k) (void)workers_[k - 1].take();
+  for (size_t i = 0; i < paths.size(); ++i) {
+    reactionUsers_.emplace(paths[i], std::move(*answers[i]));
+  }
+}
+
+void MessageEnricher::lookUp(json::object& message) {
+  populateMentions(message, context_, client_, cancel_);
+  if (needs_.members && inServer()) lookUpMembers(message);
+  if (needs_.reactionUsers) attachReactionUsers(message);
+  if (needs_.invites && helpers_ != nullptr) lookUpInvites(message);
+}
+
+void MessageEnricher::prepareForWriting(json::object& message) const {
+  for (const char* field : kDroppedFields) message.erase(field);
+  if (context_.resolveAssetUrl != nullptr && helpers_ != nullptr) {
+    helpers_->localizeAssets(message, context_);
+  }
+}
+
+void MessageEnricher::lookUpMembers(const json::object& message) {
+  std::vector<std::string> ids;
+  if (const json::object* author = record::object(message, "author")) {
+    addUnique(ids, text(*author, "id"));
+  }
+  if (const json::array* mentions = record::array(message, "mentions")) {
+    for (const json::value& user : *mentions) {
+      if (user.is_object()) addUnique(ids, text(user.get_object(), "id"));
+    }
+  }
+  for (const std::string& id : ids) {
+    if (context_.membersCache.contains(id)) continue;
+    auto member =
+        recordOf(client_.fetch("/guilds/" + context_.guild->id + "/members/" + id, {}, cancel_));
+    context_.membersCache[id] = std::move(member);
+  }
+}
+
+// Adds "users" to each reaction of a message: the user records the service lists for it, from
+// the page's answers or, for a request not among them, from the service.
+void MessageEnricher::attachReactionUsers(json::object& message) {
+  auto reactionsIt = message.find("reactions");
+  if (reactionsIt == message.end() || !reactionsIt->value().is_array()) return;
+  std::string messageId(text(message, "id"));
+  for (json::value& reactionValue : reactionsIt->value().get_array()) {
+    if (!reactionValue.is_object()) continue;
+    json::object& reaction = reactionValue.get_object();
+    auto path = reactionUsersPath(channelId_, messageId, reaction);
+    if (!path) continue;
+    auto it = reactionUsers_.find(*path);
+    auto response = it != reactionUsers_.end() ? it->second : client_.fetch(*path, {}, cancel_);
+    if (!response.ok() || !response->ok()) continue;
+    boost::system::error_code error;
+    json::value users = json::parse(response->body, error);
+    if (error || !users.is_array()) continue;
+    json::array list(reaction.storage());
+    for (const json::value& user : users.get_array()) {
+      if (user.is_object()) list.push_back(user);
+    }
+    reaction["users"] = std::move(list);
+  }
+}
+
+void MessageEnricher::lookUpInvites(json::object& message) {
+  std::string_view content = text(message, "content");
+  if (content.empty()) return;
+  json::array invites(message.storage());
+  for (const std::string& code : helpers_->inviteCodes(content)) {
+    auto invite = recordOf(client_.fetch("/invites/" + encodeUriComponent(code), {}, cancel_));
+    if (invite) invites.push_back(helpers_->normalizeInvite(*invite, code));
+  }
+  if (!invites.empty()) message["invites"] = std::move(invites);
+}
+
+void populateMentions(const json::object& message, ExportContext& context, DiscordApiClient& client,
+                      const CancelToken* cancel) {
+  std::string_view content = text(message, "content");
+  if (content.empty()) return;
+  ContentMentions mentions = scanMentions(content);
+  if (const json::array* listed = record::array(message, "mentions")) {
+    for (const json::value& user : *listed) {
+      if (user.is_object()) addUnique(mentions.users, text(user.get_object(), "id"));
+    }
+  }
+  for (const std::string& id : mentions.channels) {
+    if (context.mentionedChannels.contains(id)) continue;
+    context.mentionedChannels[id] = recordOf(client.fetch("/channels/" + id, {}, cancel));
+  }
+  if (context.rolesMap) {
+    for (const std::string& id : mentions.roles) {
+      if (context.mentionedRoles.contains(id)) continue;
+      auto it = context.rolesMap->find(id);
+      context.mentionedRoles[id] =
+          it == context.rolesMap->end() ? std::nullopt : std::optional<json::object>(it->second);
+    }
+  }
+  if (context.guild && context.guild->id != kDirectMessagesGuildId) {
+    for (const std::string& id : mentions.users) {
+      if (context.mentionedMembers.contains(id) || context.membersCache.contains(id)) continue;
+      auto member =
+          recordOf(client.fetch("/guilds/" + context.guild->id + "/members/" + id, {}, cancel));
+      if (member) context.membersCache[id] = member;
+      context.mentionedMembers[id] = std::move(member);
+    }
+  }
+}
+
+}  // namespace quillbox

@@ -1,0 +1,96 @@
+#include "engine/message_pager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/background_task.h"
+#include "engine/channel_lookups.h"
+#include "engine/channel_records.h"
+#include "engine/page_boundary.h"
+#include "engine/snowflake.h"
+
+namespace quillbox {
+namespace {
+
+namespace json = boost::json;
+
+// A page's records and the arena they live in, released as a whole when the page is done: a
+// non-owning pointer to the arena spares every record a reference count and a destructor. No
+// record of a page may outlive it (caches copy what they keep by assignment, into their own
+// storage). The arena's first block is sized from the body so that most pages need no second.
+struct ParsedPage {
+  explicit ParsedPage(size_t bodySize) : arena(bodySize * 2) {}
+  json::monotonic_resource arena;
+  json::value records = json::value(json::storage_ptr(&arena));  // assigning to it moves
+};
+
+}  // namespace
+
+MessagePager::MessagePager(DiscordApiClient& client, std::string channelId, PageRange range,
+                           const CancelToken* cancel)
+    : client_(client),
+      channelId_(std::move(channelId)),
+      range_(std::move(range)),
+      afterValue_(parseSnowflake(range_.afterSnowflake).value_or(0)),
+      beforeValue_(parseSnowflake(range_.beforeSnowflake).value_or(0)),
+      cancel_(cancel) {}
+
+bool MessagePager::isPastRangeEnd(std::string_view id) const {
+  const uint64_t value = parseSnowflake(id).value_or(0);
+  if (!range_.reverse) return value >= beforeValue_;
+  return afterValue_ != 0 && value <= afterValue_;
+}
+
+Status MessagePager::run(const PageHandler& handle) {
+  const bool reverse = range_.reverse;
+  auto pagePath = [&](std::string_view from) {
+    return fmt::format("/channels/{}/messages?limit=100&{}={}", channelId_,
+                       reverse ? "before" : "after", from);
+  };
+  BackgroundTask<Result<HttpResponse>> fetching;
+  std::string fetchingPath;
+  std::string boundary = reverse ? range_.beforeSnowflake : range_.afterSnowflake;
+
+  for (;;) {
+    if (cancel_ != nullptr && cancel_->cancelled()) return Failure::cancellation();
+    const std::string path = pagePath(boundary);
+    std::optional<Result<HttpResponse>> fetched;
+    if (path == fetchingPath) fetched = fetching.take();
+    fetchingPath.clear();
+    Result<HttpResponse> response =
+        fetched ? std::move(*fetched) : client_.fetch(path, {}, cancel_);
+    if (!response.ok()) return response.failure();
+    if (response->status == 401 || response->status == 403) return Failure{kBadToken};
+    if (response->status == 404) return Failure{kNoChannel};
+    if (!response->ok()) return Failure{kApiError + response->statusText};
+    if (auto next = pageBoundaryId(response->body, reverse ? PageEnd::kLast : PageEnd::kFirst);
+        next && !isPastRangeEnd(*next)) {
+      fetchingPath = pagePath(*next);
+      fetching.start(
+          [this, nextPath = fetchingPath] { return client_.fetch(nextPath, {}, cancel_); });
+    }
+
+    ParsedPage page(response->body.size());
+    parser_.reset(json::storage_ptr(&page.arena));
+    boost::system::error_code error;
+    parser_.write(response->body, error);
+    if (error) return Failure{error.message()};
+    page.records = parser_.release();
+    if (!page.records.is_array() || page.records.get_array().empty()) break;
+    json::array& records = page.records.get_array();
+    if (!reverse) std::reverse(records.begin(), records.end());
+    auto endReached = handle(records);
+    if (!endReached.ok()) return endReached.failure();
+    if (*endReached) break;
+    const json::value& last = records.back();
+    boundary =
+        last.is_object() ? std::string(record::text(last.get_object(), "id")) : std::string();
+    if (boundary.empty()) break;
+  }
+  return okStatus();
+}
+
+}  // namespace quillbox
