@@ -249,8 +249,7 @@ TEST_F(JsonWriterTest, AttachmentsStickersAndReactions) {
     "attachments":[{"id":"a","url":"javascript:x","filename":"x.png"}],
     "sticker_items":[{"id":"9","name":"wave","format_type":3}],
     "reactions":[{"emoji":{"id":null,"name":"😀"},"count":2,
-                  "users":[{"id":"7","name":"alice","discriminator":"0000","nickname":"Alice",
-                            "color":null,"isBot":false,"avatarUrl":"{CDN}/embed/avatars/0.png"}]},
+                  "users":[{"id":"7","username":"alice","global_name":"Alice"}]},
                  {"emoji":{"id":"5","name":"pepe","animated":true},"count":1}]})")),
                                       exampleContext());
   EXPECT_EQ(object.at("attachments"),
@@ -271,6 +270,31 @@ TEST_F(JsonWriterTest, AttachmentsStickersAndReactions) {
     inline_.emplace_back(emoji.at("code").as_string());
   }
   EXPECT_EQ(inline_, (std::vector<std::string>{"pepe", "grinning"}));
+}
+
+// The users of a reaction arrive as the service lists them; the writer makes each the user object
+// of the format: the member's nickname and colour when the member is known, no roles.
+TEST_F(JsonWriterTest, ReactionUsersAreWrittenAsUserObjects) {
+  ExportContext context = exampleContext();
+  context.rolesMap = {{"r3", record(R"({"id":"r3","name":"Three","color":3368703,"position":2})")},
+                      {"r5", record(R"({"id":"r5","name":"Grey","color":0,"position":5})")}};
+  context.membersCache["700"] = record(R"({"nick":"Robo","roles":["r3","r5"]})");
+  context.membersCache["701"] = std::nullopt;  // looked up, not a member
+  json::object object = messageObject(record(withCdn(R"({"id":"1",
+    "reactions":[{"emoji":{"id":"55","name":"party"},"count":3,"users":[
+      {"id":"700","username":"robot","discriminator":"7","avatar":null,"bot":true},
+      {"id":"701","username":"ann","global_name":"Ann","discriminator":"0","avatar":"ab"},
+      {"id":"702","username":"cy"}]}]})")),
+                                      context);
+  const json::value& users = object.at("reactions").at(0).at("users");
+  EXPECT_EQ(users, record(withCdn(R"({"u":[
+      {"id":"700","name":"robot","discriminator":"0007","nickname":"Robo","color":"#3366FF",
+       "isBot":true,"avatarUrl":"{CDN}/embed/avatars/2.png"},
+      {"id":"701","name":"ann","discriminator":"0000","nickname":"Ann","color":null,
+       "isBot":false,"avatarUrl":"{CDN}/avatars/701/ab.png?size=512"},
+      {"id":"702","name":"cy","discriminator":"0000","nickname":"cy","color":null,
+       "isBot":false,"avatarUrl":"{CDN}/embed/avatars/0.png"}]})"))
+                       .at("u"));
 }
 
 TEST_F(JsonWriterTest, Embeds) {

@@ -444,6 +444,43 @@ TEST_F(Cli, DownloadsMediaAndReusesThem) {
   EXPECT_EQ(service_.countRequests(kGonePath), 2u);
 }
 
+// The page and its media folder take their names from the one file name of the channel, so that
+// the page's links find the media, and a later export of the same range reuses them (the range
+// end defaults to now: the name must not carry the time of day).
+TEST_F(Cli, MediaFolderIsNamedAfterThePageOfATypedThread) {
+  json::object withMedia = message(kJan1 + 120000, "look");
+  withMedia["attachments"] =
+      json::array{{{"id", "1"},
+                   {"filename", "photo.png"},
+                   {"size", 26},
+                   {"url", std::string("https://cdn.discordapp.com") + kPhotoPath}}};
+  service_.addMessage(kActiveThread, withMedia);
+  for (bool reuse : {false, true}) {
+    SCOPED_TRACE(reuse ? "reuse" : "first");
+    std::vector<std::string> args{"-c", kActiveThread, "-f", "html-dark", "--media", "-o", out()};
+    if (reuse) args.push_back("--reuse-media");
+    Outcome result = run(exportArgs(args));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> files = lines(result.out);
+    ASSERT_EQ(files.size(), 1u);
+    const fs::path page(files[0]);
+    EXPECT_TRUE(page.filename().string().starts_with(
+        fmt::format("Guild A - general - help [{}] (2015-01-01 to ", kActiveThread)))
+        << page;
+    const fs::path media = page.string() + "_Files";
+    ASSERT_TRUE(fs::is_directory(media)) << media;
+    std::vector<std::string> inMedia;
+    for (const auto& entry : fs::directory_iterator(media)) {
+      inMedia.push_back(entry.path().filename().string());
+    }
+    ASSERT_EQ(inMedia.size(), 1u);
+    EXPECT_TRUE(inMedia[0].starts_with("photo-")) << inMedia[0];
+    EXPECT_EQ(std::distance(fs::directory_iterator(out()), fs::directory_iterator()), 2)
+        << "the page and its media folder, nothing else";
+  }
+  EXPECT_EQ(service_.countRequests(kPhotoPath), 1u);
+}
+
 TEST_F(Cli, OneFailingChannelDoesNotStopTheOthers) {
   service_.addFault({.kind = Fault::Kind::Status,
                      .pathPrefix = std::string("/api/v10/channels/") + kRandom,
