@@ -32,7 +32,7 @@ ExportContext benchContext(const fake::SyntheticSource& source, const json::arra
   ExportContext context;
   context.channel = json::parse(source.channelRecord()).as_object();
   context.channel["categoryName"] = "Text Channels";
-  context.guild = GuildInfo{kGuildId, "Bench Server", std::nullopt};
+  context.guild = GuildEntry{kGuildId, "Bench Server", std::nullopt};
   context.rolesMap.emplace();
   json::value roles = json::parse("[" + fake::syntheticRolesJsonItems() + "]");
   for (json::value& role : roles.as_array()) {

@@ -59,7 +59,7 @@ Status lookUpOwnRecord(DiscordApiClient& client, std::string_view channelId,
 Status lookUpGuild(DiscordApiClient& client, ChannelLookups& lookups, const CancelToken* cancel) {
   std::string guildId(text(lookups.channel, "guild_id"));
   if (guildId.empty()) {
-    lookups.guild = GuildInfo{kDirectMessagesGuildId, kDirectMessagesGuildName,
+    lookups.guild = GuildEntry{kDirectMessagesGuildId, kDirectMessagesGuildName,
                               std::string(kCdnBase) + kDefaultAvatarZeroPath};
     return okStatus();
   }
@@ -70,7 +70,7 @@ Status lookUpGuild(DiscordApiClient& client, ChannelLookups& lookups, const Canc
   if (!parsed.ok()) return parsed.failure();
   if (!parsed->is_object()) return okStatus();
   const json::object& guild = parsed->get_object();
-  GuildInfo info{guildId, std::string(text(guild, "name")), std::nullopt};
+  GuildEntry info{guildId, std::string(text(guild, "name")), std::nullopt};
   if (std::string_view icon = text(guild, "icon"); !icon.empty()) {
     info.iconUrl = guildIconUrl(guildId, icon, 512);
   }

@@ -30,7 +30,7 @@ struct ChannelLookups {
   json::object channel;
   std::optional<json::object> parent;  // none without a parent, or when its lookup failed
   // The server; the direct-messages guild outside servers; none when the server lookup failed.
-  std::optional<GuildInfo> guild;
+  std::optional<GuildEntry> guild;
   // Role id to role record: empty when the roles request failed, none outside servers.
   std::optional<std::unordered_map<std::string, json::object>> rolesMap;
   std::optional<json::object> lastMessage;  // the newest message before the range end

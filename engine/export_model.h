@@ -41,6 +41,8 @@ struct ChannelEntry {
   std::optional<bool> nsfw;
 };
 
+// One server: as the listings hold it (icon at size 128), and as an export shows it (icon at size
+// 512; the direct-messages guild for a conversation).
 struct GuildEntry {
   std::string id;
   std::string name;
@@ -96,11 +98,6 @@ struct ExportRequest {
   ExportProgress* progress = nullptr;  // none: no reports; must outlive the run
 };
 
-struct GuildInfo {
-  std::string id;
-  std::string name;
-  std::optional<std::string> iconUrl;
-};
 
 // A lookup cache: id to record, or to none after a failed lookup (never looked up again).
 using RecordCache = std::unordered_map<std::string, std::optional<json::object>>;
@@ -108,7 +105,7 @@ using RecordCache = std::unordered_map<std::string, std::optional<json::object>>
 // Built once per channel job and handed to every writer call.
 struct ExportContext {
   json::object channel;            // completed: "name" always set, "iconUrl", "categoryName"
-  std::optional<GuildInfo> guild;  // none when the server lookup failed
+  std::optional<GuildEntry> guild;  // none when the server lookup failed
   // Role id to role record; empty when the roles request failed, none for direct messages.
   std::optional<std::unordered_map<std::string, json::object>> rolesMap;
   RecordCache membersCache;

@@ -42,7 +42,7 @@ inline ExportContext exampleContext(std::string locale = "en-US", bool utc = fal
       R"({"id":"90","type":0,"guild_id":"81","name":"general","parent_id":"85",
           "categoryName":"Text Channels","iconUrl":null})");
   context.guild =
-      GuildInfo{"81", "Example Server", std::string(kCdnBase) + "/icons/81/abc.png?size=512"};
+      GuildEntry{"81", "Example Server", std::string(kCdnBase) + "/icons/81/abc.png?size=512"};
   context.rolesMap.emplace();
   context.after = "2024/01/01 00:00:00";
   context.before = "2024/01/02 00:00:00";

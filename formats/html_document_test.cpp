@@ -55,7 +55,7 @@ TEST_F(HtmlDocumentTest, TitleAndPreambleEntries) {
        kServerEntries},
       {"direct conversation",
        [](ExportContext& c) {
-         c.guild = GuildInfo{"0", "Direct Messages", std::nullopt};
+         c.guild = GuildEntry{"0", "Direct Messages", std::nullopt};
          c.after.clear();
          c.before.clear();
        },
