@@ -21,6 +21,7 @@
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
 #include "engine/url_encoding.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
@@ -43,10 +44,6 @@ constexpr const char* kDroppedFields[] = {
 constexpr size_t kFlushThreshold = 1 << 20;
 
 using record::text;
-
-bool isBlank(std::string_view value) {
-  return value.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
-}
 
 void addUnique(std::vector<std::string>& ids, std::string_view id) {
   if (id.empty()) return;
@@ -221,7 +218,7 @@ class ChannelExportJob {
         std::string name;
         for (const json::object* user : users) {
           std::string_view globalName = text(*user, "global_name");
-          std::string_view shown = isBlank(globalName) ? text(*user, "username") : globalName;
+          std::string_view shown = isAsciiBlank(globalName) ? text(*user, "username") : globalName;
           if (shown.empty()) continue;
           if (!name.empty()) name += ", ";
           name += shown;

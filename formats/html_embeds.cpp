@@ -1,9 +1,10 @@
 #include "formats/html_embeds.h"
 
-#include "engine/ascii_text.h"
 #include "formats/embeds.h"
 #include "formats/record_access.h"
 #include "formats/special_embeds.h"
+#include "text/ascii.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats::markup {
 namespace {

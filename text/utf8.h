@@ -47,6 +47,14 @@ inline UChar32 codePointAt(std::string_view text, size_t position) {
   return readCodePoint(text, position);
 }
 
+// The position after the code point that starts at `position` as readCodePoint reads it: past
+// the maximal subpart of an ill-formed sequence; text.size() at or past the end.
+inline size_t nextCodePoint(std::string_view text, size_t position) {
+  if (position >= text.size()) return text.size();
+  readCodePoint(text, position);
+  return position;
+}
+
 // The start of the next character: the first byte after `position` that does not continue a
 // character; text.size() at or past the end. On valid UTF-8 the position after the code point at
 // `position`.
@@ -70,6 +78,14 @@ inline size_t previousCharacter(std::string_view text, size_t position) {
 inline UChar32 codePointBefore(std::string_view text, size_t position) {
   if (position == 0) return kNoCodePoint;
   return codePointAt(text, previousCharacter(text, position));
+}
+
+// The number of characters in `text`: the bytes that do not continue one. On valid UTF-8 the
+// number of code points.
+inline size_t characterCount(std::string_view text) {
+  size_t count = 0;
+  for (char c : text) count += !isContinuationByte(c);
+  return count;
 }
 
 // Whether `text` is well-formed UTF-8.

@@ -220,6 +220,8 @@ TEST(Utf8Test, SteppingBackAndForth) {
     EXPECT_EQ(codePointAt(text, c.position), c.at);
     EXPECT_EQ(codePointBefore(text, c.position), c.before);
   }
+  for (const Case& c : cases) EXPECT_EQ(nextCodePoint(text, c.position), c.next) << c.position;
+  EXPECT_EQ(characterCount(text), 4u);
   EXPECT_EQ(codePointAt(text, 42), kNoCodePoint);
   EXPECT_EQ(nextCharacter(text, 42), text.size());
   EXPECT_EQ(codePointAt("", 0), kNoCodePoint);
@@ -233,6 +235,12 @@ TEST(Utf8Test, SteppingBackAndForth) {
   EXPECT_EQ(nextCharacter(stray, 0), 2u);
   EXPECT_EQ(nextCharacter(stray, 2), 3u);
   EXPECT_EQ(nextCharacter(stray, 3), 5u);
+  // Reading steps over each stray byte alone and over a cut-off sequence whole.
+  EXPECT_EQ(nextCodePoint(stray, 0), 1u);
+  EXPECT_EQ(nextCodePoint(stray, 1), 2u);
+  EXPECT_EQ(nextCodePoint(stray, 3), 5u);
+  EXPECT_EQ(nextCodePoint(stray, 5), 5u);
+  EXPECT_EQ(characterCount(stray), 2u);  // "x" and the cut-off sequence
   EXPECT_EQ(previousCharacter(stray, 5), 3u);
   EXPECT_EQ(previousCharacter(stray, 2), 0u);
   EXPECT_EQ(codePointAt(stray, 1), kBad);
