@@ -9,6 +9,7 @@
 #include "engine/image_urls.h"
 #include "engine/kinds.h"
 #include "engine/listing_requests.h"
+#include "engine/service_hosts.h"
 #include "text/ascii.h"
 
 namespace quillbox {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/output_paths.h"
+#include "engine/service_hosts.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "text/white_space.h"

@@ -18,6 +18,7 @@
 #include "engine/kinds.h"
 #include "engine/page_boundary.h"
 #include "engine/partition_limit.h"
+#include "engine/service_hosts.h"
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
 #include "engine/url_encoding.h"

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/service_hosts.h"
 #include "text/ascii.h"
 
 namespace quillbox {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/service_hosts.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -133,8 +134,9 @@ bool isInviteLink(std::string_view link) {
     }
     return false;
   };
-  if (hostFollowedBy(kInviteShortHost, "/")) return true;
-  for (std::string_view host : kInviteWebHosts) {
+  // The hosts are compared without regard to case.
+  if (hostFollowedBy(kInviteHost, "/")) return true;
+  for (std::string_view host : kWebAppHosts) {
     if (hostFollowedBy(host, "/invite/")) return true;
   }
   return false;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "engine/api_client.h"
+#include "engine/service_hosts.h"
 #include "text/ascii.h"
 #include "text/white_space.h"
 

@@ -1,5 +1,6 @@
 #include "formats/html_message_extras.h"
 
+#include "engine/service_hosts.h"
 #include "formats/attachments.h"
 #include "formats/emoji_images.h"
 #include "formats/invites.h"

@@ -4,6 +4,7 @@
 
 #include "engine/export_model.h"
 #include "engine/image_urls.h"
+#include "engine/service_hosts.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
