@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "engine/service_hosts.h"
+#include "formats/filterable_message.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
 namespace quillbox {
-
-using formats::FilterableMessage;
-using formats::FilterableUser;
 
 struct ParsedMessageFilter::Node {
   enum class Kind { kChain, kNot, kContains, kFrom, kMentions, kReaction, kHas };

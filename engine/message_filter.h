@@ -20,8 +20,8 @@
 
 #include "engine/contracts.h"
 #include "engine/export_model.h"
+#include "engine/filterable_message.h"
 #include "engine/result.h"
-#include "formats/filterable_message.h"
 
 namespace quillbox {
 
@@ -46,7 +46,7 @@ class ParsedMessageFilter final : public MessageFilter {
   ~ParsedMessageFilter() override;
 
   // True when the filter accepts the view.
-  bool isMatch(const formats::FilterableMessage& message) const;
+  bool isMatch(const FilterableMessage& message) const;
 
   // Builds the filterable view of the service's message record and tests it. `context` is not
   // used: the view depends on the record alone.
