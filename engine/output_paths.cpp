@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/kinds.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
@@ -213,9 +214,7 @@ std::optional<std::string_view> trailingPartNumber(std::string_view name) {
   size_t open = name.rfind("[part ");
   if (open == std::string_view::npos) return std::nullopt;
   std::string_view digits = name.substr(open + 6, name.size() - open - 7);
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-    return std::nullopt;
-  }
+  if (!isAsciiDigits(digits)) return std::nullopt;
   return digits;
 }
 
