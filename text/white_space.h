@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace quillbox {
 
 // Whether `c` is white space; false for kNoCodePoint (-1).
@@ -36,10 +38,28 @@ constexpr bool isWhiteSpace(UChar32 c) {
 
 // `text` without white space at either end. An ill-formed sequence reads as U+FFFD, which is not
 // white space.
-std::string_view trimWhiteSpace(std::string_view text);
+inline std::string_view trimWhiteSpace(std::string_view text) {
+  size_t start = 0;
+  for (size_t next = 0; start < text.size(); start = next) {
+    if (!isWhiteSpace(readCodePoint(text, next))) break;
+  }
+  size_t end = text.size();
+  while (end > start) {
+    const size_t previous = previousCharacter(text, end);
+    // Before `start` only when [start, end) is stray continuation bytes: not white space.
+    if (previous < start || !isWhiteSpace(codePointAt(text, previous))) break;
+    end = previous;
+  }
+  return text.substr(start, end - start);
+}
 
 // Whether `text` is empty or white space only (see isAsciiBlank in ascii.h for ASCII white space
 // alone).
-bool isBlank(std::string_view text);
+inline bool isBlank(std::string_view text) {
+  for (size_t position = 0; position < text.size();) {
+    if (!isWhiteSpace(readCodePoint(text, position))) return false;
+  }
+  return true;
+}
 
 }  // namespace quillbox
