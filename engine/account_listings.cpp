@@ -9,18 +9,13 @@
 #include "engine/image_urls.h"
 #include "engine/kinds.h"
 #include "engine/listing_requests.h"
+#include "engine/service_hosts.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
 
 constexpr int kListingImageSize = 128;
-
-std::string_view trimBlank(std::string_view text) {
-  constexpr std::string_view kBlank = " \t\r\n\f\v";
-  const size_t first = text.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
-}
 
 GuildEntry guildEntryFromRecord(const boost::json::object& record) {
   GuildEntry guild;
@@ -150,7 +145,7 @@ AccountSession::AccountSession(ApiClientRegistry& clients) : clients_(clients) {
 Result<AccountListings> AccountSession::connect(std::string_view token, TokenKind kind,
                                                 const ConnectOptions& options) {
   std::lock_guard<std::mutex> operation(operation_);
-  const std::string trimmed(trimBlank(token));
+  const std::string trimmed(trimAsciiSpace(token));
   if (trimmed.empty()) return Failure{kEmptyTokenMessage};
   {
     std::lock_guard<std::mutex> state(state_);

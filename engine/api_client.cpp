@@ -9,28 +9,18 @@
 #include <string>
 #include <utility>
 
-#include "engine/ascii_text.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
 
 constexpr double kMaxDelaySeconds = 60.0;
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Digits, optionally followed by "." and more digits.
 bool isPlainDecimal(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && isDigit(text[i])) ++i;
-  if (i == 0) return false;
-  if (i == text.size()) return true;
-  if (text[i] != '.' || i + 1 == text.size()) return false;
-  for (++i; i < text.size(); ++i) {
-    if (!isDigit(text[i])) return false;
-  }
-  return true;
+  const size_t whole = leadingDigitCount(text);
+  if (whole == 0) return false;
+  return whole == text.size() || (text[whole] == '.' && isAsciiDigits(text.substr(whole + 1)));
 }
 
 // The whole trimmed text as a number of type T, or none.

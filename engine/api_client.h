@@ -16,11 +16,9 @@
 #include "engine/clock.h"
 #include "engine/http_types.h"
 #include "engine/rate_limiter.h"
+#include "engine/service_hosts.h"
 
 namespace quillbox {
-
-inline constexpr const char* kApiBase = "https://discord.com/api/v10";
-inline constexpr const char* kCdnBase = "https://cdn.discordapp.com";
 
 // The user's message for a failed status (Chinese texts of the application).
 std::string describeStatus(int status, std::string_view detail);

@@ -12,10 +12,10 @@
 #include <unordered_set>
 #include <utility>
 
-#include "engine/ascii_text.h"
 #include "engine/asset_names.h"
 #include "engine/http_client.h"
 #include "engine/result.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {

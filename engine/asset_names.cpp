@@ -5,11 +5,12 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
-#include "engine/ascii_text.h"
 #include "engine/output_paths.h"
-#include "markdown/text_scan.h"
+#include "engine/service_hosts.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
+#include "text/white_space.h"
 
 namespace quillbox {
 namespace {
@@ -20,121 +21,10 @@ constexpr size_t kMaxExtensionUnits = 41;
 constexpr std::string_view kSignatureParameters[] = {"ex", "is", "hm"};
 constexpr char kHex[] = "0123456789ABCDEF";
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 void appendEscaped(std::string& out, unsigned char byte) {
   out += '%';
   out += kHex[byte >> 4];
   out += kHex[byte & 15];
-}
-
-// One step of UTF-8 decoding at `i`: the code point and the bytes it takes, or, for an invalid
-// sequence, nullopt with `length` the bytes of its maximal valid prefix (at least 1), which a
-// decoder replaces by one U+FFFD.
-std::optional<char32_t> decodeUtf8(std::string_view text, size_t i, size_t& length) {
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  length = 1;
-  if (b0 < 0x80) return b0;
-  size_t need = 0;
-  unsigned char lower = 0x80;
-  unsigned char upper = 0xBF;
-  char32_t cp = 0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    need = 1;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    need = 2;
-    cp = b0 & 0x0F;
-    if (b0 == 0xE0) lower = 0xA0;
-    if (b0 == 0xED) upper = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    need = 3;
-    cp = b0 & 0x07;
-    if (b0 == 0xF0) lower = 0x90;
-    if (b0 == 0xF4) upper = 0x8F;
-  } else {
-    return std::nullopt;
-  }
-  for (size_t k = 1; k <= need; ++k) {
-    if (i + k >= text.size()) return std::nullopt;
-    const auto b = static_cast<unsigned char>(text[i + k]);
-    if (b < lower || b > upper) return std::nullopt;
-    lower = 0x80;
-    upper = 0xBF;
-    cp = (cp << 6) | (b & 0x3F);
-    length = k + 1;
-  }
-  length = need + 1;
-  return cp;
-}
-
-bool isValidUtf8(std::string_view text) {
-  for (size_t i = 0, length = 0; i < text.size(); i += length) {
-    if (!decodeUtf8(text, i, length)) return false;
-  }
-  return true;
-}
-
-// Invalid sequences replaced by U+FFFD, as a browser decodes bytes.
-std::string repairUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0, length = 0; i < text.size(); i += length) {
-    if (decodeUtf8(text, i, length)) {
-      out.append(text.substr(i, length));
-    } else {
-      out += "\xEF\xBF\xBD";
-    }
-  }
-  return out;
-}
-
-// The code points of valid UTF-8 text with their byte offsets.
-struct CodePoint {
-  char32_t value;
-  size_t offset;
-  size_t length;
-};
-std::vector<CodePoint> codePoints(std::string_view text) {
-  std::vector<CodePoint> points;
-  for (size_t i = 0, length = 0; i < text.size(); i += length) {
-    std::optional<char32_t> cp = decodeUtf8(text, i, length);
-    points.push_back({cp.value_or(0xFFFD), i, length});
-  }
-  return points;
-}
-
-size_t utf16Units(char32_t cp) {
-  return cp >= 0x10000 ? 2 : 1;
-}
-
-size_t utf16Length(std::string_view text) {
-  size_t units = 0;
-  for (const CodePoint& point : codePoints(text)) units += utf16Units(point.value);
-  return units;
-}
-
-// The longest prefix of at most `maxUnits` UTF-16 units; a character that would be split in
-// half is left out whole.
-std::string_view utf16Prefix(std::string_view text, size_t maxUnits) {
-  size_t units = 0;
-  for (const CodePoint& point : codePoints(text)) {
-    units += utf16Units(point.value);
-    if (units > maxUnits) return text.substr(0, point.offset);
-  }
-  return text;
-}
-
-bool isBlank(std::string_view text) {
-  for (const CodePoint& point : codePoints(text)) {
-    if (!markdown::isWhiteSpace(static_cast<UChar32>(point.value))) return false;
-  }
-  return true;
 }
 
 std::string sha256Hex(std::string_view text) {
@@ -219,8 +109,8 @@ std::optional<std::string> decodeComponent(std::string_view text) {
       continue;
     }
     if (i + 2 >= text.size()) return std::nullopt;
-    const int high = hexValue(text[i + 1]);
-    const int low = hexValue(text[i + 2]);
+    const int high = hexDigitValue(text[i + 1]);
+    const int low = hexDigitValue(text[i + 2]);
     if (high < 0 || low < 0) return std::nullopt;
     out += static_cast<char>(high * 16 + low);
     i += 2;
@@ -233,8 +123,8 @@ std::optional<std::string> decodeComponent(std::string_view text) {
 std::string formDecode(std::string_view text) {
   std::string bytes;
   for (size_t i = 0; i < text.size(); ++i) {
-    const int high = i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
-    const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
+    const int high = i + 2 < text.size() ? hexDigitValue(text[i + 1]) : -1;
+    const int low = i + 2 < text.size() ? hexDigitValue(text[i + 2]) : -1;
     if (text[i] == '%' && high >= 0 && low >= 0) {
       bytes += static_cast<char>(high * 16 + low);
       i += 2;
@@ -242,15 +132,14 @@ std::string formDecode(std::string_view text) {
       bytes += text[i] == '+' ? ' ' : text[i];
     }
   }
-  return repairUtf8(bytes);
+  return toValidUtf8(bytes);
 }
 
 std::string formEncode(std::string_view text) {
   std::string out;
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    const bool kept = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                      ch == '*' || ch == '-' || ch == '.' || ch == '_';
+    const bool kept = isAsciiAlphanumeric(ch) || ch == '*' || ch == '-' || ch == '.' || ch == '_';
     if (kept) {
       out += ch;
     } else if (ch == ' ') {

@@ -11,10 +11,6 @@
 
 namespace quillbox {
 
-// The service's hosts whose links carry expiry and signature parameters.
-inline constexpr const char* kCdnHost = "cdn.discordapp.com";
-inline constexpr const char* kMediaProxyHost = "media.discordapp.net";
-
 // The URL that names a medium. For a URL on the CDN or media-proxy host: scheme, "://", host
 // (with a port other than the scheme's default), path (percent-encoded as a browser's URL parser
 // gives it) and, when any query parameter remains after removing "ex", "is" and "hm", "?" and the

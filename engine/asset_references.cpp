@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/url_encoding.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
@@ -41,9 +42,8 @@ std::string relativePath(std::string_view path, std::string_view folder) {
 
 bool isAbsolute(std::string_view path) {
 #ifdef _WIN32
-  const bool drive = path.size() >= 3 &&
-                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
-                     path[1] == ':' && isSeparator(path[2]);
+  const bool drive =
+      path.size() >= 3 && isAsciiLetter(path[0]) && path[1] == ':' && isSeparator(path[2]);
   return drive || (!path.empty() && isSeparator(path[0]));
 #else
   return path.starts_with('/');

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ascii_text.h"
+#include "text/ascii.h"
 
 namespace quillbox::record {
 
@@ -88,7 +88,7 @@ std::string directConversationName(const boost::json::object& record) {
       if (!value.is_object()) continue;
       const boost::json::object& user = value.get_object();
       std::string_view shown = record::text(user, "global_name");
-      if (trimAsciiSpace(shown).empty()) shown = record::text(user, "username");
+      if (isAsciiBlank(shown)) shown = record::text(user, "username");
       if (shown.empty()) continue;
       recipients.emplace_back(record::id(user, "id").value_or(""), shown);
     }

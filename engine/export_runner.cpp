@@ -11,7 +11,6 @@
 #include <thread>
 #include <unordered_map>
 
-#include "engine/ascii_text.h"
 #include "engine/asset_downloader.h"
 #include "engine/channel_discovery.h"
 #include "engine/channel_export_job.h"
@@ -19,6 +18,8 @@
 #include "engine/output_paths.h"
 #include "engine/part_sink.h"
 #include "engine/snowflake.h"
+#include "text/ascii.h"
+#include "text/id_shape.h"
 
 namespace quillbox {
 namespace {
@@ -205,10 +206,9 @@ std::vector<std::string> parseIdList(std::string_view text) {
     size_t start = i;
     while (i < text.size() && !isAsciiSpace(text[i]) && text[i] != ',' && text[i] != ';') ++i;
     std::string_view piece = text.substr(start, i - start);
-    bool digits =
-        piece.size() >= 15 && piece.size() <= 25 &&
-        std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits && std::find(ids.begin(), ids.end(), piece) == ids.end()) ids.emplace_back(piece);
+    if (isGivenId(piece) && std::find(ids.begin(), ids.end(), piece) == ids.end()) {
+      ids.emplace_back(piece);
+    }
   }
   return ids;
 }

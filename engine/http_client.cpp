@@ -19,7 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ascii_text.h"
+#include "engine/service_hosts.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
@@ -39,13 +40,9 @@ constexpr std::string_view kBadMethodText = "非法 HTTP 方法: invalid HTTP me
 constexpr std::string_view kSendFailedPrefix = "网络请求失败: ";
 constexpr std::string_view kBodyFailedPrefix = "读取响应体失败: ";
 
-char asciiUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // RFC 9110 tchar.
 bool isTokenChar(unsigned char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  if (isAsciiAlphanumeric(static_cast<char>(c))) return true;
   return std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
@@ -75,13 +72,11 @@ bool isPlainHeaderValue(std::string_view value) {
   return true;
 }
 
+// Without the optional white space (space, tab) of a header at either end, nor the line break
+// at its end.
 std::string_view trimWhitespace(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
-                           text.back() == '\n')) {
-    text.remove_suffix(1);
-  }
-  return text;
+  return trimBack(trimFront(text, isSpaceOrTab),
+                  [](char c) { return isSpaceOrTab(c) || c == '\r' || c == '\n'; });
 }
 
 struct UrlDeleter {
@@ -635,9 +630,7 @@ bool isAllowedUrl(std::string_view url) {
 
 std::optional<std::string> normalizeHttpMethod(std::string_view method) {
   if (!isToken(method)) return std::nullopt;
-  std::string upper(method);
-  for (char& c : upper) c = asciiUpper(c);
-  return upper;
+  return asciiUpperCase(method);
 }
 
 Status checkProxiedRequest(std::string_view url, std::string_view method) {

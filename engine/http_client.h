@@ -30,10 +30,6 @@ inline constexpr const char* kUserAgent =
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
     "Chrome/126.0.0.0 Safari/537.36";
 
-// The service's domains, in order; a host matches one when equal to it or ending in "." + it.
-inline constexpr const char* kProxiedDomains[] = {"discord.com", "discordapp.com", "discordapp.net",
-                                                  "discord.gg"};
-
 // True when `host` (lower case, as a URL parser gives it) is on the allow-list.
 bool isProxiedDomain(std::string_view host);
 

@@ -1,11 +1,11 @@
 #include "engine/image_urls.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdint>
 
-#include <fmt/format.h>
-
-#include "engine/api_client.h"
+#include "engine/service_hosts.h"
 #include "engine/snowflake.h"
 
 namespace quillbox {

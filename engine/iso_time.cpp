@@ -1,7 +1,8 @@
 #include "engine/iso_time.h"
 
-#include <cctype>
 #include <chrono>
+
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
@@ -12,7 +13,7 @@ bool readDigits(std::string_view text, size_t& pos, int width, int& value) {
   value = 0;
   for (int i = 0; i < width; ++i) {
     char c = text[pos + i];
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (!isAsciiDigit(c)) return false;
     value = value * 10 + (c - '0');
   }
   pos += width;
@@ -50,7 +51,7 @@ std::optional<int64_t> parseIsoTimestampMs(std::string_view text) {
   if (pos < text.size() && text[pos] == '.') {
     ++pos;
     int digits = 0;
-    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+    while (pos < text.size() && isAsciiDigit(text[pos])) {
       if (digits < 3) millis = millis * 10 + (text[pos] - '0');
       ++digits;
       ++pos;

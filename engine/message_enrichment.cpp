@@ -10,6 +10,7 @@
 
 #include "engine/channel_records.h"
 #include "engine/url_encoding.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
@@ -56,7 +57,7 @@ ContentMentions scanMentions(std::string_view content) {
       continue;
     }
     size_t digitsStart = pos;
-    while (pos < content.size() && content[pos] >= '0' && content[pos] <= '9') ++pos;
+    pos += leadingDigitCount(content.substr(pos));
     if (pos > digitsStart && pos < content.size() && content[pos] == '>') {
       addUnique(*target, content.substr(digitsStart, pos - digitsStart));
     }

@@ -3,22 +3,18 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "engine/ascii_text.h"
-#include "markdown/text_scan.h"
+#include "engine/service_hosts.h"
+#include "formats/filterable_message.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
+#include "text/white_space.h"
 
 namespace quillbox {
-
-using formats::FilterableMessage;
-using formats::FilterableUser;
-using markdown::codePointAt;
-using markdown::codePointBefore;
-using markdown::isWhiteSpace;
 
 struct ParsedMessageFilter::Node {
   enum class Kind { kChain, kNot, kContains, kFrom, kMentions, kReaction, kHas };
@@ -37,20 +33,6 @@ using Node = ParsedMessageFilter::Node;
 using Kind = Node::Kind;
 
 // --- Text helpers -------------------------------------------------------------------------------
-
-// The position after the character at `position` (invalid UTF-8 counts one byte per error).
-size_t nextPosition(std::string_view text, size_t position) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  auto offset = static_cast<int32_t>(position);
-  UChar32 c;
-  U8_NEXT_OR_FFFD(bytes, offset, static_cast<int32_t>(text.size()), c);
-  (void)c;
-  return static_cast<size_t>(offset);
-}
-
-bool isAsciiWordCharacter(UChar32 c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 std::string lowerCase(std::string_view text) {
   bool ascii = true;
@@ -72,11 +54,11 @@ bool isWordBoundary(std::string_view text, size_t position) {
 
 // Whether `lowered` (already lower-cased) occurs as a word in `field`.
 bool occursAsWord(std::string_view field, std::string_view lowered) {
-  if (formats::isBlank(field)) return false;
+  if (isBlank(field)) return false;
   std::string haystack = lowerCase(field);
   if (lowered.empty()) {
     for (char c : haystack) {
-      if (isAsciiWordCharacter(static_cast<unsigned char>(c))) return true;
+      if (isAsciiWordCharacter(c)) return true;
     }
     return false;
   }
@@ -120,7 +102,7 @@ bool anyLink(std::string_view content, Test test) {
     size_t end = start + scheme;
     if (scheme != 0) {
       while (end < content.size() && !endsLink(codePointAt(content, end))) {
-        end = nextPosition(content, end);
+        end = nextCodePoint(content, end);
       }
     }
     if (scheme == 0 || end == start + scheme) {
@@ -133,7 +115,7 @@ bool anyLink(std::string_view content, Test test) {
 }
 
 bool isInviteCodeCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+  return isAsciiAlphanumeric(c) || c == '-';
 }
 
 // Whether `text` continues at `position` with `prefix` and at least one invite code character.
@@ -150,8 +132,9 @@ bool isInviteLink(std::string_view link) {
     }
     return false;
   };
-  if (hostFollowedBy(kInviteShortHost, "/")) return true;
-  for (std::string_view host : kInviteWebHosts) {
+  // The hosts are compared without regard to case.
+  if (hostFollowedBy(kInviteHost, "/")) return true;
+  for (std::string_view host : kWebAppHosts) {
     if (hostFollowedBy(host, "/invite/")) return true;
   }
   return false;
@@ -290,7 +273,7 @@ class Parser {
  private:
   bool atEnd() const { return position_ >= text_.size(); }
   UChar32 peek() const { return codePointAt(text_, position_); }
-  void advance() { position_ = nextPosition(text_, position_); }
+  void advance() { position_ = nextCodePoint(text_, position_); }
 
   void skipBlanks() {
     while (!atEnd() && isWhiteSpace(peek())) advance();
@@ -373,7 +356,7 @@ class Parser {
       if (u_tolower(codePointAt(text_, position)) != static_cast<UChar32>(expected)) {
         return std::nullopt;
       }
-      position = nextPosition(text_, position);
+      position = nextCodePoint(text_, position);
     }
     return position;
   }
@@ -396,7 +379,7 @@ class Parser {
 
   // Appends the character at the position to `out` and moves past it.
   void take(std::string& out) {
-    size_t next = nextPosition(text_, position_);
+    size_t next = nextCodePoint(text_, position_);
     out.append(text_.substr(position_, next - position_));
     position_ = next;
   }
@@ -452,7 +435,7 @@ std::string ParsedMessageFilter::describe() const {
 }
 
 Result<std::shared_ptr<const ParsedMessageFilter>> parseMessageFilter(std::string_view expression) {
-  std::string_view text = formats::trimWhite(expression);
+  std::string_view text = trimWhiteSpace(expression);
   if (text.empty()) return std::shared_ptr<const ParsedMessageFilter>();
   Result<Node> root = Parser(text).parse();
   if (!root.ok()) return root.failure();

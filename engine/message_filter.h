@@ -20,8 +20,8 @@
 
 #include "engine/contracts.h"
 #include "engine/export_model.h"
+#include "engine/filterable_message.h"
 #include "engine/result.h"
-#include "formats/filterable_message.h"
 
 namespace quillbox {
 
@@ -37,12 +37,6 @@ inline constexpr std::string_view kFilterParseError = "过滤表达式无法解�
 // deep), so that no expression can exhaust the stack.
 inline constexpr int kMaxFilterNesting = 100;
 
-// The invite hosts: the short-link host (followed by "/" and a code) and the web hosts (followed
-// by "/invite/" and a code). Compared without regard to case.
-inline constexpr std::string_view kInviteShortHost = "discord.gg";
-inline constexpr std::array<std::string_view, 2> kInviteWebHosts = {"discord.com",
-                                                                    "discordapp.com"};
-
 // A parsed, non-empty filter expression.
 class ParsedMessageFilter final : public MessageFilter {
  public:
@@ -52,7 +46,7 @@ class ParsedMessageFilter final : public MessageFilter {
   ~ParsedMessageFilter() override;
 
   // True when the filter accepts the view.
-  bool isMatch(const formats::FilterableMessage& message) const;
+  bool isMatch(const FilterableMessage& message) const;
 
   // Builds the filterable view of the service's message record and tests it. `context` is not
   // used: the view depends on the record alone.

@@ -7,15 +7,12 @@
 
 #include "engine/kinds.h"
 #include "engine/snowflake.h"
-#include "markdown/text_scan.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
+#include "text/white_space.h"
 
 namespace quillbox {
 namespace {
-
-using markdown::codePointAt;
-using markdown::codePointBefore;
-using markdown::isWhiteSpace;
-using markdown::previousCharacter;
 
 bool isSeparator(char c) {
   return c == '/' || c == '\\';
@@ -36,18 +33,6 @@ size_t extensionStart(std::string_view path) {
 std::string_view withoutTrailingSeparators(std::string_view path) {
   while (!path.empty() && isSeparator(path.back())) path.remove_suffix(1);
   return path;
-}
-
-std::string_view trimmed(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size() && isWhiteSpace(codePointAt(text, start))) {
-    start = start + U8_LENGTH(codePointAt(text, start));
-  }
-  size_t end = text.size();
-  while (end > start && isWhiteSpace(codePointBefore(text, end))) {
-    end = previousCharacter(text, end);
-  }
-  return text.substr(start, end - start);
 }
 
 std::string dashed(std::string_view rangeText) {
@@ -264,7 +249,7 @@ std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count
 
 Status validateOutputPath(std::string_view outputPath, size_t channelCount) {
   if (channelCount <= 1) return okStatus();
-  std::string_view path = trimmed(outputPath);
+  std::string_view path = trimWhiteSpace(outputPath);
   if (path.empty()) return Failure{std::string(kOutputPathMissing)};
   if (path.find('%') != std::string_view::npos || endsWithSeparator(path) || hasNoExtension(path)) {
     return okStatus();
@@ -288,7 +273,7 @@ std::string getDirectoryPart(std::string_view path) {
 }
 
 std::string normalizePickedPath(std::string_view picked) {
-  std::string_view path = trimmed(picked);
+  std::string_view path = trimWhiteSpace(picked);
   if (path.size() == 1 && isSeparator(path[0])) return std::string(path);
   return std::string(withoutTrailingSeparators(path));
 }

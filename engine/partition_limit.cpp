@@ -1,23 +1,14 @@
 #include "engine/partition_limit.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "engine/ascii_text.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
-
-bool isDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
-}
 
 PartitionLimit messageLimit(int64_t count) {
   PartitionLimit limit;
@@ -32,12 +23,12 @@ std::optional<int64_t> tryParseFileSizeBytes(std::string_view text) {
   text = trimAsciiSpace(text);
   size_t i = 0;
   std::string number;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) number += text[i++];
+  while (i < text.size() && isAsciiDigit(text[i])) number += text[i++];
   if (number.empty()) return std::nullopt;
   if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
     size_t fractionStart = ++i;
     std::string fraction;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    while (i < text.size() && isAsciiDigit(text[i])) {
       fraction += text[i++];
     }
     if (i == fractionStart) return std::nullopt;
@@ -46,7 +37,7 @@ std::optional<int64_t> tryParseFileSizeBytes(std::string_view text) {
   while (i < text.size() && text[i] == ' ') ++i;
   double factor = 1;
   if (i + 1 < text.size()) {
-    switch (std::tolower(static_cast<unsigned char>(text[i]))) {
+    switch (asciiLower(text[i])) {
       case 'g':
         factor = 1e9;
         ++i;
@@ -64,7 +55,7 @@ std::optional<int64_t> tryParseFileSizeBytes(std::string_view text) {
     }
     while (i < text.size() && text[i] == ' ') ++i;
   }
-  if (i + 1 != text.size() || std::tolower(static_cast<unsigned char>(text[i])) != 'b') {
+  if (i + 1 != text.size() || asciiLower(text[i]) != 'b') {
     return std::nullopt;
   }
   double bytes = std::floor(std::strtod(number.c_str(), nullptr) * factor);
@@ -80,7 +71,7 @@ PartitionLimit parsePartitionLimit(std::string_view text) {
     if (*bytes > 0) limit.maxBytes = *bytes;
     return limit;
   }
-  if (isDigits(text)) {
+  if (isAsciiDigits(text)) {
     int64_t count = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     if (error != std::errc()) return {};

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/ascii_text.h"
+#include "text/ascii.h"
+#include "text/id_shape.h"
 
 namespace quillbox {
 namespace {
@@ -15,14 +16,10 @@ constexpr int kTimestampShift = 22;
 // The largest delta the 42 time bits of a snowflake can hold.
 constexpr int64_t kMaxSnowflakeDeltaMs = (int64_t{1} << 42) - 1;
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Reads minDigits..maxDigits decimal digits from the front of `s` and drops them from it.
 std::optional<int> takeNumber(std::string_view& s, size_t minDigits, size_t maxDigits) {
   size_t n = 0;
-  while (n < s.size() && n < maxDigits && isDigit(s[n])) ++n;
+  while (n < s.size() && n < maxDigits && isAsciiDigit(s[n])) ++n;
   if (n < minDigits) return std::nullopt;
   int value = 0;
   std::from_chars(s.data(), s.data() + n, value);
@@ -129,10 +126,7 @@ std::string dateToSnowflake(std::string_view text) {
 }
 
 std::optional<uint64_t> parseSnowflake(std::string_view id) {
-  if (id.empty() || id.size() > 20) return std::nullopt;
-  for (char c : id) {
-    if (!isDigit(c)) return std::nullopt;
-  }
+  if (!isSnowflakeDigits(id)) return std::nullopt;
   uint64_t value = 0;
   auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
   if (error != std::errc() || end != id.data() + id.size()) return std::nullopt;

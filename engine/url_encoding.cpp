@@ -1,6 +1,6 @@
 #include "engine/url_encoding.h"
 
-#include <cctype>
+#include "text/ascii.h"
 
 namespace quillbox {
 
@@ -8,11 +8,12 @@ std::string encodeUriComponent(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || std::string_view("-_.!~*'()").find(static_cast<char>(c)) !=
-                               std::string_view::npos) {
-      out += static_cast<char>(c);
+  for (char ch : text) {
+    if (isAsciiAlphanumeric(ch) ||
+        std::string_view("-_.!~*'()").find(ch) != std::string_view::npos) {
+      out += ch;
     } else {
+      const auto c = static_cast<unsigned char>(ch);
       out += '%';
       out += kHex[c >> 4];
       out += kHex[c & 15];

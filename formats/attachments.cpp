@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "engine/api_client.h"
-#include "engine/ascii_text.h"
+#include "engine/service_hosts.h"
+#include "text/ascii.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats {
 namespace {
@@ -73,7 +74,7 @@ std::string formatFileSize(const json::value* size) {
   if (size != nullptr && size->is_number()) {
     bytes = size->to_number<double>();
   } else if (size != nullptr && size->is_string()) {
-    std::string text(trimWhite(size->get_string()));
+    std::string text(trimWhiteSpace(size->get_string()));
     char* end = nullptr;
     double parsed = std::strtod(text.c_str(), &end);
     if (!text.empty() && end == text.c_str() + text.size()) bytes = parsed;

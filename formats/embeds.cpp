@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/ascii_text.h"
+#include "text/ascii.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats {
 namespace {

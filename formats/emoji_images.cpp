@@ -1,35 +1,13 @@
 #include "formats/emoji_images.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 
 #include "markdown/emoji_index.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace quillbox::formats {
 namespace {
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool isWordCharacter(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool isValidUtf8(std::string_view text) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const auto length = static_cast<int32_t>(text.size());
-  for (int32_t offset = 0; offset < length;) {
-    if (bytes[offset] < 0x80) {
-      ++offset;
-      continue;
-    }
-    UChar32 c;
-    U8_NEXT(bytes, offset, length, c);
-    if (c < 0) return false;
-  }
-  return true;
-}
 
 // Every match of <a?:([^:]+):([0-9]+)>, left to right.
 void scanCustom(std::string_view text, std::vector<EmojiRecord>& out) {
@@ -49,7 +27,7 @@ void scanCustom(std::string_view text, std::vector<EmojiRecord>& out) {
       continue;
     }
     size_t idStart = colon + 1, idEnd = idStart;
-    while (idEnd < text.size() && isDigit(text[idEnd])) ++idEnd;
+    while (idEnd < text.size() && isAsciiDigit(text[idEnd])) ++idEnd;
     if (idEnd == idStart || idEnd >= text.size() || text[idEnd] != '>') {
       ++i;
       continue;
@@ -90,7 +68,7 @@ void scanCoded(std::string_view text, std::vector<EmojiRecord>& out) {
   size_t i = 0;
   while ((i = text.find(':', i)) != std::string_view::npos) {
     size_t end = i + 1;
-    while (end < text.size() && isWordCharacter(text[end])) ++end;
+    while (end < text.size() && isAsciiWordCharacter(text[end])) ++end;
     if (end == i + 1 || end >= text.size() || text[end] != ':') {
       ++i;
       continue;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/service_hosts.h"
 #include "formats/html_escape.h"
 #include "formats/html_icons.h"
 #include "formats/html_style_sheet.h"

@@ -15,9 +15,6 @@
 
 namespace quillbox::formats {
 
-// Where highlight.js and lottie-web are loaded from.
-inline constexpr std::string_view kScriptCdnBase = "https://cdnjs.cloudflare.com";
-
 // The page functions and the start-up scripts of the two libraries (contents of <script>).
 extern const std::string_view kHtmlPageFunctions;
 extern const std::string_view kHighlightStartScript;

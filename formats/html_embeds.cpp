@@ -1,9 +1,10 @@
 #include "formats/html_embeds.h"
 
-#include "engine/ascii_text.h"
 #include "formats/embeds.h"
 #include "formats/record_access.h"
 #include "formats/special_embeds.h"
+#include "text/ascii.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats::markup {
 namespace {
@@ -33,7 +34,7 @@ void embedAuthor(const Scope& s, const json::object& embed) {
   s.raw(R"(<div class="chatlog__embed-author-container">)");
   if (std::string_view icon = textOf(author, "icon_url"); !icon.empty()) {
     s.raw(R"(<img class="chatlog__embed-author-icon" src=")");
-    s.localUrl(firstText({textOf(author, "proxy_icon_url"), icon}));
+    s.localUrl(firstNonEmpty({textOf(author, "proxy_icon_url"), icon}));
     s.raw(
         R"(" alt="Author icon" loading="lazy" onerror="this.style.visibility='hidden'" data-canonical-url=")");
     s.url(icon);
@@ -117,7 +118,7 @@ void richEmbed(const Scope& s, const json::object& embed) {
   const json::object* thumbnail = objectOf(embed, "thumbnail");
   if (std::string_view url = textOf(thumbnail, "url"); !isBlank(url)) {
     std::string t = escapeHtml(
-        assetUrl(s.message, screenedUrl(firstText({textOf(thumbnail, "proxy_url"), url}))));
+        assetUrl(s.message, screenedUrl(firstNonEmpty({textOf(thumbnail, "proxy_url"), url}))));
     s.raw(
         R"(<div class="chatlog__embed-thumbnail-container"><a class="chatlog__embed-thumbnail-link" href=")");
     s.raw(t);
@@ -137,7 +138,7 @@ void richEmbed(const Scope& s, const json::object& embed) {
       std::string_view url = textOf(image, "url");
       if (url.empty()) continue;
       std::string i = escapeHtml(
-          assetUrl(s.message, screenedUrl(firstText({textOf(image, "proxy_url"), url}))));
+          assetUrl(s.message, screenedUrl(firstNonEmpty({textOf(image, "proxy_url"), url}))));
       s.raw(
           R"(<div class="chatlog__embed-image-container"><a class="chatlog__embed-image-link" href=")");
       s.raw(i);
@@ -155,7 +156,7 @@ void richEmbed(const Scope& s, const json::object& embed) {
     s.raw(R"(<div class="chatlog__embed-footer">)");
     if (std::string_view icon = textOf(footer, "icon_url"); !icon.empty()) {
       s.raw(R"(<img class="chatlog__embed-footer-icon" src=")");
-      s.localUrl(firstText({textOf(footer, "proxy_icon_url"), icon}));
+      s.localUrl(firstNonEmpty({textOf(footer, "proxy_icon_url"), icon}));
       s.raw(R"(" alt="Footer icon" loading="lazy" data-canonical-url=")");
       s.url(icon);
       s.raw("\">");
@@ -181,13 +182,13 @@ void youTubeEmbed(const Scope& s, const json::object& embed, const YouTubeVideo&
   s.url(video.url);
   s.raw(R"("><img class="chatlog__embed-youtube-thumbnail" src=")");
   if (!proxy.empty() || !url.empty()) {
-    s.localUrl(firstText({proxy, url}));
+    s.localUrl(firstNonEmpty({proxy, url}));
   } else {
     s.url(video.thumbnailUrl);
   }
   s.raw(
       R"(" alt="YouTube video thumbnail" loading="lazy" onerror="this.style.visibility='hidden'" data-canonical-url=")");
-  s.url(firstText({url, video.thumbnailUrl}));
+  s.url(firstNonEmpty({url, video.thumbnailUrl}));
   s.raw(R"("></a></div></div></div></div></div>)");
 }
 
@@ -205,10 +206,10 @@ void genericVideo(const Scope& s, const json::object& embed, bool gifv) {
   s.raw(gifv
             ? R"~(" loop onmouseover="this.play()" onmouseout="this.pause()" data-canonical-url=")~"
             : R"(" controls data-canonical-url=")");
-  s.url(firstText({videoUrl, embedUrl}));
+  s.url(firstNonEmpty({videoUrl, embedUrl}));
   s.raw(R"("><source src=")");
   if (!proxy.empty() || !videoUrl.empty()) {
-    s.localUrl(firstText({proxy, videoUrl}));
+    s.localUrl(firstNonEmpty({proxy, videoUrl}));
   } else {
     s.url(embedUrl);
   }
@@ -219,8 +220,9 @@ void genericVideo(const Scope& s, const json::object& embed, bool gifv) {
 void genericImage(const Scope& s, const json::object& embed) {
   const json::object* image = objectOf(embed, "image");
   const json::object* thumbnail = objectOf(embed, "thumbnail");
-  std::string_view source = firstText({textOf(image, "proxy_url"), textOf(image, "url"),
-                                       textOf(thumbnail, "proxy_url"), textOf(thumbnail, "url")});
+  std::string_view source =
+      firstNonEmpty({textOf(image, "proxy_url"), textOf(image, "url"),
+                     textOf(thumbnail, "proxy_url"), textOf(thumbnail, "url")});
   std::string link = escapeHtml(source.empty() ? screenedUrl(textOf(embed, "url"))
                                                : assetUrl(s.message, screenedUrl(source)));
   s.raw(R"(<div class="chatlog__embed"><a href=")");
@@ -228,7 +230,7 @@ void genericImage(const Scope& s, const json::object& embed) {
   s.raw(R"("><img class="chatlog__embed-generic-image" src=")");
   s.raw(link);
   s.raw(R"(" alt="Embedded image" loading="lazy" data-canonical-url=")");
-  s.url(firstText({textOf(image, "url"), textOf(thumbnail, "url"), textOf(embed, "url")}));
+  s.url(firstNonEmpty({textOf(image, "url"), textOf(thumbnail, "url"), textOf(embed, "url")}));
   s.raw(R"("></a></div>)");
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/ascii.h"
+
 namespace quillbox::formats {
 namespace {
 
@@ -41,7 +43,7 @@ std::string escapeHtml(std::string_view text) {
 
 void appendDigitsOnly(std::string_view id, std::string& out) {
   for (char c : id) {
-    if (c >= '0' && c <= '9') out += c;
+    if (isAsciiDigit(c)) out += c;
   }
 }
 

@@ -15,10 +15,6 @@ const json::object* objectAt(const json::value& value) {
   return value.is_object() ? &value.get_object() : nullptr;
 }
 
-std::string_view firstText(std::initializer_list<std::string_view> texts) {
-  return firstNonEmpty(texts);
-}
-
 void anchorHref(const Scope& s, std::string_view id) {
   s.raw(kAnchorPrefix);
   s.text(id);

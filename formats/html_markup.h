@@ -3,7 +3,6 @@
 // part follows, and small helpers the parts share.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -44,9 +43,6 @@ std::string localTime(const ExportContext& context, std::string_view timestamp);
 
 // The object a value holds, or null.
 const json::object* objectAt(const json::value& value);
-
-// The first non-empty text.
-std::string_view firstText(std::initializer_list<std::string_view> texts);
 
 // Writes the escaped in-page link to the message `id`.
 void anchorHref(const Scope& s, std::string_view id);

@@ -11,27 +11,12 @@
 #include "formats/record_access.h"
 #include "formats/system_messages.h"
 #include "formats/user_names.h"
+#include "text/utf8.h"
 
 namespace quillbox::formats {
 namespace {
 
 using namespace markup;  // NOLINT: the parts of this file's markup
-
-// The first `limit` UTF-16 code units of `text` (never splitting a character), and whether the
-// text is longer.
-std::pair<std::string_view, bool> leadingUnits(std::string_view text, size_t limit) {
-  size_t units = 0;
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    size_t width = length == 4 ? 2 : 1;
-    if (units + width > limit) return {text.substr(0, i), true};
-    units += width;
-    i += std::min(length, text.size() - i);
-  }
-  return {text, false};
-}
 
 // --- reply line, header, content ---------------------------------------------------------------
 
@@ -59,8 +44,7 @@ void replyLine(const Scope& s) {
     if (content.empty()) {
       s.raw("<em>Click to see attachment</em>");
     } else {
-      auto [head, longer] = leadingUnits(content, 80);
-      if (longer) {
+      if (std::string_view head = utf16Prefix(content, 80); head.size() < content.size()) {
         s.fragment(std::string(head) + "...");
       } else {
         s.fragment(content);

@@ -1,5 +1,6 @@
 #include "formats/html_message_extras.h"
 
+#include "engine/service_hosts.h"
 #include "formats/attachments.h"
 #include "formats/emoji_images.h"
 #include "formats/invites.h"
@@ -108,17 +109,17 @@ void invites(const Scope& s) {
     s.raw(flagOf(channel, "isDirect") ? "Invite to join a group DM" : "Invite to join a server");
     s.raw(
         R"(</div><div class="chatlog__embed-invite"><div class="chatlog__embed-invite-guild-icon-container"><img class="chatlog__embed-invite-guild-icon" src=")");
-    s.url(firstText({textOf(channel, "iconUrl"), textOf(guild, "iconUrl")}));
+    s.url(firstNonEmpty({textOf(channel, "iconUrl"), textOf(guild, "iconUrl")}));
     s.raw(
         R"(" alt="Guild icon" loading="lazy"></div><div class="chatlog__embed-invite-info"><div class="chatlog__embed-invite-guild-name"><a href="https://)");
     s.raw(kInviteHost);
     s.raw("/@");
     s.text(textOf(invite, "code"));
     s.raw("\">");
-    s.text(firstText({textOf(guild, "name"), "Unknown"}));
+    s.text(firstNonEmpty({textOf(guild, "name"), "Unknown"}));
     s.raw(
         R"(</a></div><div class="chatlog__embed-invite-channel-name"><svg class="chatlog__embed-invite-channel-icon"><use href="#channel-icon"></use></svg><span> )");
-    s.text(firstText({textOf(channel, "name"), "Unknown Channel"}));
+    s.text(firstNonEmpty({textOf(channel, "name"), "Unknown Channel"}));
     s.raw("</span></div></div></div></div></div>");
   }
 }

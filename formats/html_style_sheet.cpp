@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/service_hosts.h"
+
 namespace quillbox::formats {
 namespace {
 

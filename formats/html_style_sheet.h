@@ -10,11 +10,6 @@
 
 namespace quillbox::formats {
 
-// Where the "gg sans" web fonts are loaded from: the base of files named
-// "ggsans-{normal|italic}-{weight}.woff2".
-inline constexpr std::string_view kWebFontBase =
-    "https://cdn.jsdelivr.net/gh/quillbox-app/web-fonts@1/gg-sans";
-
 // The whole style sheet of a theme (the contents of the page's <style> element).
 std::string_view htmlStyleSheet(bool dark);
 

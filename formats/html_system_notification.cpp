@@ -6,6 +6,7 @@
 #include "formats/record_access.h"
 #include "formats/system_messages.h"
 #include "formats/user_names.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats::markup {
 namespace {

@@ -4,14 +4,13 @@
 
 #include "engine/export_model.h"
 #include "engine/image_urls.h"
-#include "markdown/text_scan.h"
+#include "engine/service_hosts.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats {
 namespace {
-
-bool isWordCharacter(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
 
 // The code of a whole invite link, or "".
 std::string_view inviteCode(std::string_view link) {
@@ -24,7 +23,9 @@ std::string_view inviteCode(std::string_view link) {
     }
     std::string_view code = rest.substr(kInviteHost.size() + 1);
     if (code.ends_with('/')) code.remove_suffix(1);
-    if (code.empty() || !std::all_of(code.begin(), code.end(), isWordCharacter)) return {};
+    if (code.empty() ||
+        !std::all_of(code.begin(), code.end(), [](char c) { return isAsciiWordCharacter(c); }))
+      return {};
     return code;
   }
   return {};
@@ -36,17 +37,12 @@ size_t autoLinkEndAt(std::string_view text, size_t start) {
   std::string_view rest = text.substr(start);
   size_t schemeLength = rest.starts_with("https://") ? 8 : rest.starts_with("http://") ? 7 : 0;
   if (schemeLength == 0) return 0;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const auto length = static_cast<int32_t>(text.size());
-  auto offset = static_cast<int32_t>(start + schemeLength);
-  while (offset < length) {
-    int32_t next = offset;
-    UChar32 c;
-    U8_NEXT_OR_FFFD(bytes, next, length, c);
-    if (markdown::isWhiteSpace(c)) break;
-    offset = next;
+  size_t end = start + schemeLength;
+  while (end < text.size()) {
+    size_t next = end;
+    if (isWhiteSpace(readCodePoint(text, next))) break;
+    end = next;
   }
-  auto end = static_cast<size_t>(offset);
   while (end > start + schemeLength &&
          std::string_view(".,:;\"'").find(text[end - 1]) != std::string_view::npos) {
     --end;

@@ -10,8 +10,6 @@
 
 namespace quillbox::formats {
 
-inline constexpr std::string_view kInviteHost = "discord.gg";
-
 // The end (byte offset) of the link that starts at `start` by the auto-link rule: "http://" or
 // "https://", then characters that are not white space, the last of them not a full stop, comma,
 // colon, semicolon or quotation mark; 0 when no link starts there.

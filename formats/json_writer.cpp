@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/api_client.h"
+#include "engine/export_model.h"
 #include "engine/kinds.h"
+#include "engine/service_hosts.h"
 #include "formats/asset_localization.h"
 #include "formats/attachments.h"
 #include "formats/avatars.h"

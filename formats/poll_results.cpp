@@ -4,6 +4,7 @@
 
 #include "formats/embeds.h"
 #include "formats/emoji_images.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // reads it); 0 when there is none.
 int64_t countOf(std::optional<std::string_view> text) {
   if (!text) return 0;
-  std::string_view digits = trimWhite(*text);
+  std::string_view digits = trimWhiteSpace(*text);
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   int64_t value = 0;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

@@ -1,6 +1,6 @@
 // Reading the service's loosely typed records (Boost.JSON objects) the way every helper of the
 // message projection does: a missing field, a null or a value of another type counts as empty,
-// and nothing here throws. Also the white-space rules of the service's texts (trim, blank).
+// and nothing here throws.
 #pragma once
 
 #include <boost/json.hpp>
@@ -76,15 +76,6 @@ inline std::string_view firstNonEmpty(std::initializer_list<std::string_view> te
     if (!text.empty()) return text;
   }
   return {};
-}
-
-// `text` without leading and trailing white space: ASCII white space, the Unicode space
-// separators, U+2028, U+2029 and U+FEFF.
-std::string_view trimWhite(std::string_view text);
-
-// True when `text` is empty or white space only.
-inline bool isBlank(std::string_view text) {
-  return trimWhite(text).empty();
 }
 
 // `text` left-padded with "0" to four characters.

@@ -1,6 +1,8 @@
 #include "formats/special_embeds.h"
 
 #include "formats/embeds.h"
+#include "text/ascii.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats {
 namespace {
@@ -24,8 +26,7 @@ std::optional<std::string> segmentAfter(std::string_view url, std::string_view p
 }
 
 bool isVideoIdCharacter(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-         c == '-';
+  return isAsciiWordCharacter(c) || c == '-';
 }
 
 // Eleven id characters at the start of `text`.

@@ -9,6 +9,7 @@
 #include "formats/number_format.h"
 #include "formats/poll_results.h"
 #include "formats/user_names.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats {
 namespace {
@@ -30,7 +31,7 @@ std::string pollSentence(const json::object& message) {
   if (!result) return "A poll has closed.";
   const json::object* author = objectOf(message, "author");
   std::string sentence(firstNonEmpty({textOf(author, "global_name"), textOf(author, "username")}));
-  std::string_view question = trimWhite(result->question);
+  std::string_view question = trimWhiteSpace(result->question);
   sentence += "'s poll ";
   if (!question.empty()) {
     sentence += question;

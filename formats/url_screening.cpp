@@ -1,7 +1,8 @@
 #include "formats/url_screening.h"
 
-#include "engine/ascii_text.h"
 #include "formats/record_access.h"
+#include "text/ascii.h"
+#include "text/white_space.h"
 
 namespace quillbox::formats {
 namespace {
@@ -23,7 +24,7 @@ std::string schemeText(std::string_view url) {
 // No character outside ASCII lower-cases into one of these ASCII schemes, so an ASCII
 // comparison without regard to case is the full rule.
 bool isScriptUrl(std::string_view url) {
-  const std::string start = schemeText(trimWhite(url));
+  const std::string start = schemeText(trimWhiteSpace(url));
   for (std::string_view scheme : {"javascript:", "data:text/html", "vbscript:"}) {
     if (startsWithAsciiNoCase(start, scheme)) return true;
   }

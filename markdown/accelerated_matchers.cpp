@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "markdown/text_scan.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
+#include "text/white_space.h"
 
 namespace quillbox::markdown {
 namespace {
@@ -17,10 +19,6 @@ void closingStars(std::string_view source, std::vector<size_t>& positions) {
     if (before == '*' || isWhiteSpace(before)) continue;
     positions.push_back(at);
   }
-}
-
-bool isAsciiWordCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 }  // namespace
@@ -87,10 +85,6 @@ std::optional<MatchSpan> DelimitedMatcher::findCandidate(ParseState& state, size
 }
 
 namespace {
-
-bool isAsciiDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Where a custom emoji may close: a colon followed by digits and ">".
 void customEmojiClosings(std::string_view source, std::vector<size_t>& positions) {
@@ -169,7 +163,7 @@ std::optional<MatchSpan> ListMatcher::findCandidate(ParseState& state, size_t fr
     // line ends) must be a marker followed by white space.
     size_t at = *line;
     UChar32 c = codePointAt(source, at);
-    while (c != U_SENTINEL && isWhiteSpace(c)) {
+    while (c != kNoCodePoint && isWhiteSpace(c)) {
       at = nextCharacter(source, at);
       c = codePointAt(source, at);
     }

@@ -4,7 +4,6 @@
 #include <unicode/uniset.h>
 #include <unicode/usetiter.h>
 #include <unicode/utf16.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +13,8 @@
 #include <unordered_map>
 
 #include "markdown/emoji_data.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace quillbox::markdown {
 namespace {
@@ -113,19 +114,15 @@ size_t emojiIndexSize() {
 
 size_t rgiEmojiLengthAt(std::string_view text, size_t position) {
   const RgiShape& shape = rgiShape();
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const auto length = static_cast<int32_t>(text.size());
-  auto offset = static_cast<int32_t>(position);
-  if (offset >= length) return 0;
-
-  UChar32 first;
-  U8_NEXT_OR_FFFD(bytes, offset, length, first);
+  if (position >= text.size()) return 0;
+  size_t offset = position;
+  const UChar32 first = readCodePoint(text, offset);
   if (!shape.starters.contains(first)) return 0;
 
   // Candidate code points and, for each prefix, its end in bytes and its length in UTF-16.
   constexpr int kMaxCandidate = 16;
   std::array<UChar, 2 * kMaxCandidate> utf16{};
-  std::array<int32_t, kMaxCandidate> byteEnds{};
+  std::array<size_t, kMaxCandidate> byteEnds{};
   std::array<int32_t, kMaxCandidate> utf16Ends{};
   int32_t utf16Length = 0;
   U16_APPEND_UNSAFE(utf16.data(), utf16Length, first);
@@ -134,10 +131,9 @@ size_t rgiEmojiLengthAt(std::string_view text, size_t position) {
   int count = 1;
   UChar32 previous = first;
   const int limit = std::min(shape.maxLength, kMaxCandidate);
-  while (count < limit && offset < length) {
-    int32_t next = offset;
-    UChar32 c;
-    U8_NEXT_OR_FFFD(bytes, next, length, c);
+  while (count < limit && offset < text.size()) {
+    size_t next = offset;
+    const UChar32 c = readCodePoint(text, next);
     if (!mayContinue(shape, first, previous, count, c)) break;
     U16_APPEND_UNSAFE(utf16.data(), utf16Length, c);
     offset = next;
@@ -150,7 +146,7 @@ size_t rgiEmojiLengthAt(std::string_view text, size_t position) {
   const int shortest = first < 0x80 ? 2 : 1;
   for (int n = count; n >= shortest; --n) {
     if (u_stringHasBinaryProperty(utf16.data(), utf16Ends[n - 1], UCHAR_RGI_EMOJI)) {
-      return static_cast<size_t>(byteEnds[n - 1]) - position;
+      return byteEnds[n - 1] - position;
     }
   }
   return 0;
@@ -173,28 +169,24 @@ std::optional<EmojiSpan> findRgiEmoji(std::string_view text, size_t from) {
     if (byte < 0x80) {
       // Among ASCII characters only "#", "*" and digits begin a sequence (a keycap), and only
       // when a character beyond ASCII (U+FE0F or U+20E3) follows.
-      if ((byte == '#' || byte == '*' || (byte >= '0' && byte <= '9')) && i + 1 < text.size() &&
-          static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+      if ((byte == '#' || byte == '*' || isAsciiDigit(static_cast<char>(byte))) &&
+          i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80) {
         if (size_t n = rgiEmojiLengthAt(text, i)) return EmojiSpan{i, n};
       }
       ++i;
       continue;
     }
     if (size_t n = rgiEmojiLengthAt(text, i)) return EmojiSpan{i, n};
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    i = nextCharacter(text, i);
   }
   return std::nullopt;
 }
 
 std::string twemojiUrl(std::string_view sequence) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(sequence.data());
-  const auto length = static_cast<int32_t>(sequence.size());
   bool hasJoiner = sequence.find("\xE2\x80\x8D") != std::string_view::npos;
   std::string id;
-  for (int32_t offset = 0; offset < length;) {
-    UChar32 c;
-    U8_NEXT_OR_FFFD(bytes, offset, length, c);
+  for (size_t offset = 0; offset < sequence.size();) {
+    const UChar32 c = readCodePoint(sequence, offset);
     if (c == kVariationSelector16 && !hasJoiner) continue;
     char hex[16];
     int n = snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(c));

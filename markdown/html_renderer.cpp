@@ -1,6 +1,4 @@
 // The HTML renderer (markdown_renderer.h).
-#include <unicode/utf8.h>
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -8,31 +6,20 @@
 #include <array>
 #include <string>
 
-#include "engine/ascii_text.h"
 #include "markdown/emoji_index.h"
 #include "markdown/markdown_parser.h"
 #include "markdown/markdown_renderer.h"
-#include "markdown/text_scan.h"
 #include "markdown/timestamp_format.h"
+#include "text/ascii.h"
+#include "text/white_space.h"
 
 namespace quillbox::markdown {
 namespace {
 
-bool isBlankText(std::string_view text) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const auto length = static_cast<int32_t>(text.size());
-  for (int32_t offset = 0; offset < length;) {
-    UChar32 c;
-    U8_NEXT_OR_FFFD(bytes, offset, length, c);
-    if (!isWhiteSpace(c)) return false;
-  }
-  return true;
-}
-
 bool isJumbo(const std::vector<Node>& nodes) {
   for (const Node& node : nodes) {
     if (node.kind == NodeKind::kEmoji) continue;
-    if (node.kind == NodeKind::kText && isBlankText(node.text)) continue;
+    if (node.kind == NodeKind::kText && isBlank(node.text)) continue;
     return false;
   }
   return true;
@@ -51,9 +38,7 @@ std::optional<std::string_view> linkedMessageId(std::string_view url) {
       size_t slash = path.rfind('/');
       if (slash == std::string_view::npos) return std::nullopt;
       std::string_view id = path.substr(slash + 1);
-      if (id.empty() || id.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-      }
+      if (!isAsciiDigits(id)) return std::nullopt;
       return id;
     }
   }
@@ -101,7 +86,7 @@ class HtmlWriter {
         return;
       case NodeKind::kMultiLineCode:
         out_ += R"(<code class="chatlog__markdown-pre chatlog__markdown-pre--multiline )";
-        if (isBlankText(node.language)) {
+        if (isBlank(node.language)) {
           out_ += "nohighlight";
         } else {
           out_ += "language-";

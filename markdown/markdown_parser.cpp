@@ -1,11 +1,7 @@
 #include "markdown/markdown_parser.h"
 
-#include <unicode/utf8.h>
-
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -13,6 +9,8 @@
 #include "markdown/emoji_index.h"
 #include "markdown/matcher.h"
 #include "markdown/parser_matchers.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace quillbox::markdown {
 namespace {
@@ -26,16 +24,6 @@ Segment groupSegment(const ParseContext& context, const MatchSpan& match, int gr
 
 std::string groupText(const ParseContext& context, const MatchSpan& match, int group) {
   return std::string(match.group(context.source(), group));
-}
-
-size_t codePointCount(std::string_view text) {
-  size_t count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
 }
 
 // --- Escapes -------------------------------------------------------------------------------
@@ -334,7 +322,7 @@ Node buildList(const ParseContext& context, const MatchSpan& match) {
   std::string_view source = context.source();
   const size_t base = match.start;
   std::string_view matched = source.substr(base, match.end - base);
-  const size_t indent = codePointCount(match.group(source, 1));
+  const size_t indent = characterCount(match.group(source, 1));
 
   std::vector<std::pair<size_t, size_t>> stretches;
   size_t lineStart = 0;
@@ -343,11 +331,11 @@ Node buildList(const ParseContext& context, const MatchSpan& match) {
     if (lineEnd == std::string_view::npos) lineEnd = matched.size();
     std::string_view line = matched.substr(lineStart, lineEnd - lineStart);
     size_t blanks = 0;
-    while (blanks < line.size() && isBlank(line[blanks])) ++blanks;
+    while (blanks < line.size() && isSpaceOrTab(line[blanks])) ++blanks;
     if (blanks == indent && blanks + 1 < line.size() &&
-        (line[blanks] == '-' || line[blanks] == '*') && isBlank(line[blanks + 1])) {
+        (line[blanks] == '-' || line[blanks] == '*') && isSpaceOrTab(line[blanks + 1])) {
       size_t textStart = blanks + 1;
-      while (textStart < line.size() && isBlank(line[textStart])) ++textStart;
+      while (textStart < line.size() && isSpaceOrTab(line[textStart])) ++textStart;
       stretches.emplace_back(base + lineStart + textStart, base + lineEnd);
     } else if (blanks > indent && !stretches.empty()) {
       stretches.back().second = base + lineEnd;
@@ -371,46 +359,6 @@ Node buildList(const ParseContext& context, const MatchSpan& match) {
 Node buildMaskedLink(const ParseContext& context, const MatchSpan& match) {
   return Node::makeLink(groupText(context, match, 2),
                         parseSegment(context, groupSegment(context, match, 1), matcherSets().full));
-}
-
-// The text with each maximal invalid UTF-8 subsequence replaced by U+FFFD; none when the text
-// is valid.
-std::optional<std::string> repairedUtf8(std::string_view text) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const auto length = static_cast<int32_t>(text.size());
-  int32_t offset = 0;
-  bool valid = true;
-  while (offset < length) {
-    // Eight ASCII bytes at a time.
-    uint64_t word;
-    if (offset + 8 <= length) {
-      std::memcpy(&word, bytes + offset, sizeof word);
-      if ((word & 0x8080808080808080u) == 0) {
-        offset += 8;
-        continue;
-      }
-    }
-    UChar32 c;
-    U8_NEXT(bytes, offset, length, c);
-    if (c < 0) {
-      valid = false;
-      break;
-    }
-  }
-  if (valid) return std::nullopt;
-  std::string repaired;
-  repaired.reserve(text.size() + 8);
-  for (offset = 0; offset < length;) {
-    int32_t start = offset;
-    UChar32 c;
-    U8_NEXT(bytes, offset, length, c);
-    if (c < 0) {
-      repaired += "\xEF\xBF\xBD";
-    } else {
-      repaired.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(offset - start)));
-    }
-  }
-  return repaired;
 }
 
 }  // namespace

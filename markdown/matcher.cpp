@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/utf8.h"
+
 namespace quillbox::markdown {
 namespace {
 
@@ -12,15 +14,6 @@ std::atomic<int> matcherCount{0};
 std::atomic<int> setCount{0};
 
 }  // namespace
-
-size_t nextCharacter(std::string_view text, size_t position) {
-  if (position >= text.size()) return text.size();
-  ++position;
-  while (position < text.size() && (static_cast<unsigned char>(text[position]) & 0xC0) == 0x80) {
-    ++position;
-  }
-  return position;
-}
 
 thread_local ParseState::Memory ParseState::spare_;
 

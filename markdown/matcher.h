@@ -275,7 +275,4 @@ const std::vector<size_t>& ParseState::positions(const Matcher& matcher, Build b
 std::vector<Node> parseSegment(const ParseContext& context, const Segment& segment,
                                const AggregateMatcher& set);
 
-// The index of the character after the one at `position` (the end when at the end).
-size_t nextCharacter(std::string_view text, size_t position);
-
 }  // namespace quillbox::markdown

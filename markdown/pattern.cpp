@@ -3,9 +3,10 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+
+#include "text/ascii.h"
 
 namespace quillbox::markdown {
 namespace {
@@ -164,7 +165,7 @@ Pattern::Pattern(std::string_view pattern, unsigned flags)
     firstBytes_ = ByteSet();
     firstBytes_.add(static_cast<unsigned char>(unit));
     // A letter may stand for both of its cases (a caseless part).
-    if (std::isalpha(static_cast<int>(unit)) && unit < 0x80) {
+    if (unit < 0x80 && isAsciiLetter(static_cast<char>(unit))) {
       firstBytes_.add(static_cast<unsigned char>(unit ^ 0x20));
     }
   } else if (firstType == 0) {
@@ -182,7 +183,7 @@ Pattern::Pattern(std::string_view pattern, unsigned flags)
   if (lastType == 1) {
     uint32_t unit = 0;
     pcre2_pattern_info(impl_->code, PCRE2_INFO_LASTCODEUNIT, &unit);
-    if (!(unit < 0x80 && std::isalpha(static_cast<int>(unit)))) {
+    if (!(unit < 0x80 && isAsciiLetter(static_cast<char>(unit)))) {
       requiredByte_ = static_cast<int>(unit);
     }
   }

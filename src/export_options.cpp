@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -12,6 +10,8 @@
 #include "engine/kinds.h"
 #include "engine/partition_limit.h"
 #include "engine/snowflake.h"
+#include "text/ascii.h"
+#include "text/id_shape.h"
 
 namespace quillbox::cli {
 namespace {
@@ -27,12 +27,6 @@ constexpr FormatAlias kFormatAliases[] = {{"text", "Text"},
                                           {"html-light", "HTML (Light)"},
                                           {"csv", "CSV"},
                                           {"json", "JSON"}};
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // "$HOME/x" of a user-dirs.dirs value.
 std::string expandHome(std::string value, const std::string& home) {
@@ -67,7 +61,7 @@ std::string rangeTextOf(int64_t ms) {
 
 std::optional<int> readFormat(std::string_view text) {
   for (const FormatAlias& alias : kFormatAliases) {
-    if (lower(text) == alias.alias) return formatCode(alias.name);
+    if (asciiLowerCase(text) == alias.alias) return formatCode(alias.name);
   }
   return formatCode(text);
 }
@@ -131,10 +125,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   if (token.empty()) {
     if (const char* fromEnvironment = std::getenv("QUILLBOX_TOKEN")) token = fromEnvironment;
   }
-  while (!token.empty() && std::isspace(static_cast<unsigned char>(token.back()))) token.pop_back();
-  while (!token.empty() && std::isspace(static_cast<unsigned char>(token.front()))) {
-    token.erase(0, 1);
-  }
+  token = std::string(trimAsciiSpace(token));
   if (token.empty()) return Failure{"no token: give --token or set QUILLBOX_TOKEN"};
   request.token = token;
   request.tokenKind = bot ? TokenKind::Bot : TokenKind::User;
@@ -157,9 +148,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   request.scope.includeDms = !noDms;
   request.scope.includeVoice = includeVoice;
   for (const std::string& id : channels) {
-    bool isId = id.size() >= 15 && id.size() <= 25 &&
-                std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!isId) return Failure{fmt::format("not a channel id (15 to 25 digits): {}", id)};
+    if (!isGivenId(id)) return Failure{fmt::format("not a channel id (15 to 25 digits): {}", id)};
     if (!request.scope.manualChannelIds.empty()) request.scope.manualChannelIds += " ";
     request.scope.manualChannelIds += id;
   }
@@ -203,7 +192,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   request.locale = locale;
   request.utcNormalization = utc;
 
-  const std::string threadMode = lower(threads);
+  const std::string threadMode = asciiLowerCase(threads);
   if (threadMode == "none" || threadMode == "active" || threadMode == "all") {
     request.threadInclusion = threadMode == "none"     ? ThreadInclusion::None
                               : threadMode == "active" ? ThreadInclusion::Active
@@ -211,14 +200,12 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   } else {
     return Failure{fmt::format("--threads: none, active or all, not {}", threads)};
   }
-  bool parallelIsNumber =
-      !parallel.empty() && parallel.size() <= 2 &&
-      std::all_of(parallel.begin(), parallel.end(), [](char c) { return c >= '0' && c <= '9'; });
+  bool parallelIsNumber = parallel.size() <= 2 && isAsciiDigits(parallel);
   if (!parallelIsNumber || std::stoi(parallel) < 1 || std::stoi(parallel) > 16) {
     return Failure{fmt::format("--parallel: a number from 1 to 16, not {}", parallel)};
   }
   request.parallelLimit = std::stoi(parallel);
-  const std::string mode = lower(rateLimit);
+  const std::string mode = asciiLowerCase(rateLimit);
   if (mode == "optimal" || mode == "burst" || mode == "disabled") {
     request.rateLimit = mode == "optimal" ? RateLimitMode::Optimal
                         : mode == "burst" ? RateLimitMode::Burst
