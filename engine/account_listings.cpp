@@ -10,6 +10,7 @@
 #include "engine/kinds.h"
 #include "engine/listing_requests.h"
 #include "engine/service_hosts.h"
+#include "engine/user_texts.h"
 #include "text/ascii.h"
 
 namespace quillbox {
@@ -90,7 +91,8 @@ Result<AccountListings> loadAccountListings(DiscordApiClient& client, const List
     Result<boost::json::array> channels = fetchGuildChannels(client, guild.id, cancel);
     if (!channels.ok()) {
       const Failure& failure = channels.failure();
-      std::string message = fmt::format("服务器 {} 无法访问：{}", guild.id, failure.message);
+      std::string message = formatText(UserTextId::ServerUnreachable, fmt::arg("id", guild.id),
+                                       fmt::arg("message", failure.message));
       if (failure.cancelled || !isRefusal(failure)) {
         return Failure{failure.cancelled ? failure.message : message, failure.status,
                        failure.cancelled};
@@ -119,7 +121,8 @@ Result<AccountListings> loadAccountListings(DiscordApiClient& client, const List
   Result<boost::json::array> direct = fetchDirectChannels(client, cancel);
   if (!direct.ok()) {
     const Failure& failure = direct.failure();
-    std::string message = fmt::format("私信列表无法访问：{}", failure.message);
+    std::string message =
+        formatText(UserTextId::DirectMessagesUnreachable, fmt::arg("message", failure.message));
     if (failure.cancelled || !isRefusal(failure)) {
       return Failure{failure.cancelled ? failure.message : message, failure.status,
                      failure.cancelled};
@@ -146,7 +149,7 @@ Result<AccountListings> AccountSession::connect(std::string_view token, TokenKin
                                                 const ConnectOptions& options) {
   std::lock_guard<std::mutex> operation(operation_);
   const std::string trimmed(trimAsciiSpace(token));
-  if (trimmed.empty()) return Failure{kEmptyTokenMessage};
+  if (trimmed.empty()) return Failure{formatText(UserTextId::EmptyToken)};
   {
     std::lock_guard<std::mutex> state(state_);
     if (!token_.empty() && token_ != trimmed) clients_.clearForToken(token_);

@@ -24,9 +24,6 @@
 
 namespace quillbox {
 
-// The failure of connecting with an empty (or blank) token.
-inline constexpr const char* kEmptyTokenMessage = "请输入 Token";
-
 // The connected account as "/users/@me" describes it.
 struct ConnectedUser {
   std::string id;
@@ -103,7 +100,7 @@ class AccountSession {
   // `clients` must outlive the session.
   explicit AccountSession(ApiClientRegistry& clients);
 
-  // Trims the token; an empty one fails with kEmptyTokenMessage and requests nothing. When the
+  // Trims the token; an empty one fails with UserTextId::EmptyToken and requests nothing. When the
   // session holds another token, that token's shared clients are removed first. On a good token
   // the session holds the trimmed token and its kind and is connected; it stays connected only
   // when the listings load (see loadAccountListings). A token whose user request fails is not

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/user_texts.h"
 #include "text/ascii.h"
 
 namespace quillbox {
@@ -84,19 +85,21 @@ class MissingRequestFunction : public RequestFunction {
 std::string describeStatus(int status, std::string_view detail) {
   switch (status) {
     case 401:
-      return "Token 无效或已过期。";
+      return formatText(UserTextId::StatusInvalidToken);
     case 403:
-      return "没有访问该资源的权限。";
+      return formatText(UserTextId::StatusNoAccess);
     case 404:
-      return "找不到对应的资源。";
+      return formatText(UserTextId::StatusNotFound);
     case 429:
-      return "请求过于频繁，已被限流。";
+      return formatText(UserTextId::StatusRateLimited);
     default:
       break;
   }
-  if (status >= 500) return "Discord 服务异常（" + std::to_string(status) + "）。";
-  if (!detail.empty()) return "请求失败：" + std::string(detail);
-  return "请求失败（" + std::to_string(status) + "）。";
+  if (status >= 500) return formatText(UserTextId::StatusServiceError, fmt::arg("status", status));
+  if (!detail.empty()) {
+    return formatText(UserTextId::StatusRequestFailedWithDetail, fmt::arg("detail", detail));
+  }
+  return formatText(UserTextId::StatusRequestFailed, fmt::arg("status", status));
 }
 
 std::optional<double> parseRetryAfter(std::optional<std::string_view> value, int64_t nowMs) {

@@ -15,6 +15,7 @@
 #include "engine/asset_names.h"
 #include "engine/http_client.h"
 #include "engine/result.h"
+#include "engine/user_texts.h"
 #include "text/ascii.h"
 
 namespace quillbox {
@@ -99,7 +100,9 @@ class DownloadingAssetResolver final : public AssetResolver {
     std::error_code error;
     const fs::path folder = fs::path(target).parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
-    if (error) return Failure{"创建目录失败 (" + folder.string() + "): " + error.message()};
+    if (error)
+      return Failure{formatText(UserTextId::CreateFolderFailed, fmt::arg("path", folder.string()),
+                                fmt::arg("message", error.message()))};
 
     const std::string temporary = (folder / temporaryFileName()).string();
     const std::optional<std::string> host = assetUrlHost(url);
@@ -107,13 +110,15 @@ class DownloadingAssetResolver final : public AssetResolver {
     Result<int> status = client_->download(url, temporary, proxied, options_.cancel);
     if (!status) return status.failure();
     if (*status < 200 || *status > 299) {
-      return Failure{"下载失败：HTTP " + std::to_string(*status), *status};
+      return Failure{formatText(UserTextId::DownloadFailedStatus, fmt::arg("status", *status)),
+                     *status};
     }
     fs::rename(temporary, target, error);
     if (error) {
       std::error_code ignored;
       fs::remove(temporary, ignored);
-      return Failure{"写入文件失败 (" + target + "): " + error.message()};
+      return Failure{formatText(UserTextId::WriteFileFailed, fmt::arg("path", target),
+                                fmt::arg("message", error.message()))};
     }
     return okStatus();
   }

@@ -14,6 +14,7 @@
 #include "engine/listing_requests.h"
 #include "engine/snowflake.h"
 #include "engine/url_encoding.h"
+#include "engine/user_texts.h"
 
 namespace quillbox {
 namespace {
@@ -226,7 +227,8 @@ ResolvedChannels resolveManualChannels(DiscordApiClient& client,
     if (taken.insert(entry.id).second) result.channels.push_back(std::move(entry));
   };
   auto unreachable = [&](const std::string& id, const Failure& failure) {
-    result.warnings.push_back(fmt::format("频道 {} 无法访问：{}", id, failure.message));
+    result.warnings.push_back(formatText(UserTextId::ChannelUnreachable, fmt::arg("id", id),
+                                         fmt::arg("message", failure.message)));
     result.unreachable.push_back(id);
   };
 
@@ -249,7 +251,8 @@ ResolvedChannels resolveManualChannels(DiscordApiClient& client,
     if (isCategory(channel.type)) {
       std::optional<std::string> guildId = record::id(*record, "guild_id");
       if (!guildId) {
-        result.warnings.push_back(fmt::format("分类 {} 不在服务器中，无法展开", id));
+        result.warnings.push_back(
+            formatText(UserTextId::CategoryOutsideServer, fmt::arg("id", id)));
         continue;
       }
       if (isCancelled(cancel)) break;
@@ -269,14 +272,15 @@ ResolvedChannels resolveManualChannels(DiscordApiClient& client,
         children.push_back(std::move(child));
       }
       if (children.empty()) {
-        result.warnings.push_back(fmt::format("分类 {} 下没有可导出的频道", channel.name));
+        result.warnings.push_back(
+            formatText(UserTextId::CategoryWithoutChannels, fmt::arg("name", channel.name)));
       }
       for (ChannelEntry& child : children) take(std::move(child));
       continue;
     }
     if (isForum(channel.type)) {
       result.warnings.push_back(
-          fmt::format("论坛频道 {} 不能直接导出（其下线程需开启「线程包含模式」）", channel.name));
+          formatText(UserTextId::ForumNotExportable, fmt::arg("name", channel.name)));
       continue;
     }
     take(std::move(channel));
@@ -299,8 +303,8 @@ ResolvedChannels resolveServerChannels(DiscordApiClient& client, const std::stri
   Result<json::array> list = fetchGuildChannels(client, guildId, cancel);
   if (!list.ok()) {
     if (!list.failure().cancelled) {
-      result.warnings.push_back(
-          fmt::format("服务器 {} 无法访问：{}", guildId, list.failure().message));
+      result.warnings.push_back(formatText(UserTextId::ServerUnreachable, fmt::arg("id", guildId),
+                                           fmt::arg("message", list.failure().message)));
       result.unreachable.push_back(guildId);
     }
     return result;

@@ -13,6 +13,7 @@
 #include "engine/part_writer.h"
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
+#include "engine/user_texts.h"
 
 namespace quillbox {
 namespace {
@@ -34,15 +35,16 @@ class ChannelExportJob {
     if (!result.ok()) {
       if (sink_ != nullptr) sink_->discard();
       if (job_.cancel != nullptr && job_.cancel->cancelled()) return Failure::cancellation();
-      if (result.error().empty()) return Failure{kExportFailed};
+      if (result.error().empty()) return Failure{formatText(UserTextId::ExportFailed)};
     }
     return result;
   }
 
  private:
   Result<JobOutput> runSteps() {
-    if (request_.after.size() != 19 || request_.before.size() != 19) return Failure{kTimeError};
-    if (!(request_.before > request_.after)) return Failure{kEndBeforeStart};
+    if (request_.after.size() != 19 || request_.before.size() != 19)
+      return Failure{formatText(UserTextId::TimeError)};
+    if (!(request_.before > request_.after)) return Failure{formatText(UserTextId::EndBeforeStart)};
 
     client_ = services_.clients.sharedFor(request_.token, request_.rateLimit, request_.tokenKind);
     PageRange range{dateToSnowflake(request_.after), dateToSnowflake(request_.before),
@@ -58,14 +60,17 @@ class ChannelExportJob {
     std::shared_ptr<const MessageFilter> filter;
     if (!request_.messageFilter.empty()) {
       if (services_.filterLanguage == nullptr) {
-        return Failure{std::string(kFilterInvalid) + "no filter language"};
+        return Failure{
+            formatText(UserTextId::FilterInvalid, fmt::arg("message", "no filter language"))};
       }
       auto parsed = services_.filterLanguage->parse(request_.messageFilter);
-      if (!parsed.ok()) return Failure{kFilterInvalid + parsed.error()};
+      if (!parsed.ok()) {
+        return Failure{formatText(UserTextId::FilterInvalid, fmt::arg("message", parsed.error()))};
+      }
       filter = *parsed;
     }
     std::unique_ptr<FormatWriter> writer = services_.writers(request_.format);
-    if (!writer) return Failure{kExportFailed};
+    if (!writer) return Failure{formatText(UserTextId::ExportFailed)};
 
     PartWriter parts(*writer, *sink_, context_, request_.partitionLimit);
     MessageEnricher enricher(*client_, context_, writer->lookups(), services_.helpers,

@@ -57,12 +57,6 @@ struct ChannelJob {
   const CancelToken* cancel = nullptr;  // stops the job at its next request or wait
 };
 
-// The texts of a job's own failures.
-inline constexpr const char* kTimeError = "The export time error.";
-inline constexpr const char* kEndBeforeStart = "The end time must be greater than the start time.";
-inline constexpr const char* kFilterInvalid = "过滤表达式无效：";
-inline constexpr const char* kExportFailed = "Export failed";
-
 // Runs the job on the calling thread; on cancellation it fails with Failure::cancellation().
 Result<JobOutput> exportChannelOnThisThread(const ChannelJob& job, const JobServices& services);
 

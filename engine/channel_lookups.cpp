@@ -6,6 +6,7 @@
 
 #include "engine/channel_records.h"
 #include "engine/image_urls.h"
+#include "engine/user_texts.h"
 
 namespace quillbox {
 namespace {
@@ -32,12 +33,14 @@ Status lookUpOwnRecord(DiscordApiClient& client, std::string_view channelId,
                        ChannelLookups& lookups, const CancelToken* cancel) {
   auto response = client.fetch("/channels/" + std::string(channelId), {}, cancel);
   if (!response.ok()) return response.failure();
-  if (response->status == 401 || response->status == 403) return Failure{kBadToken};
-  if (response->status == 404) return Failure{kNoChannel};
-  if (!response->ok()) return Failure{kChannelInfoFailed};
+  if (response->status == 401 || response->status == 403) {
+    return Failure{formatText(UserTextId::TokenRefused)};
+  }
+  if (response->status == 404) return Failure{formatText(UserTextId::ChannelNotFound)};
+  if (!response->ok()) return Failure{formatText(UserTextId::ChannelInfoFailed)};
   auto parsed = parseBody(response->body);
   if (!parsed.ok()) return parsed.failure();
-  if (!parsed->is_object()) return Failure{kChannelInfoFailed};
+  if (!parsed->is_object()) return Failure{formatText(UserTextId::ChannelInfoFailed)};
   json::object& channel = lookups.channel = std::move(parsed->get_object());
 
   if (text(channel, "name").empty()) channel["name"] = directConversationName(channel);
@@ -60,7 +63,7 @@ Status lookUpGuild(DiscordApiClient& client, ChannelLookups& lookups, const Canc
   std::string guildId(text(lookups.channel, "guild_id"));
   if (guildId.empty()) {
     lookups.guild = GuildEntry{kDirectMessagesGuildId, kDirectMessagesGuildName,
-                              std::string(kCdnBase) + kDefaultAvatarZeroPath};
+                               std::string(kCdnBase) + kDefaultAvatarZeroPath};
     return okStatus();
   }
   auto response = client.fetch("/guilds/" + guildId, {}, cancel);

@@ -36,15 +36,9 @@ struct ChannelLookups {
   std::optional<json::object> lastMessage;  // the newest message before the range end
 };
 
-// The texts of the channel's failures: the channel cannot be read with this token, does not
-// exist, or its record cannot be had.
-inline constexpr const char* kBadToken = "Authentication token is invalid.";
-inline constexpr const char* kNoChannel = "A channel with the provided ID was not found.";
-inline constexpr const char* kChannelInfoFailed = "Failed to fetch channel info";
-
 // Looks up the channel, its parent, its server and roles, and the newest message before
-// `beforeSnowflake`. Fails with kBadToken (401, 403), kNoChannel (404) or kChannelInfoFailed for
-// the channel's own record, with a network failure's text or an unreadable body of the server
+// `beforeSnowflake`. Fails with TokenRefused (401, 403), ChannelNotFound (404) or ChannelInfoFailed
+// for the channel's own record, with a network failure's text or an unreadable body of the server
 // or last-message lookups, and on cancellation. The parent, the roles and a server answering a
 // failure status only leave their data out.
 Result<ChannelLookups> lookUpChannel(DiscordApiClient& client, std::string_view channelId,

@@ -98,13 +98,12 @@ struct ExportRequest {
   ExportProgress* progress = nullptr;  // none: no reports; must outlive the run
 };
 
-
 // A lookup cache: id to record, or to none after a failed lookup (never looked up again).
 using RecordCache = std::unordered_map<std::string, std::optional<json::object>>;
 
 // Built once per channel job and handed to every writer call.
 struct ExportContext {
-  json::object channel;            // completed: "name" always set, "iconUrl", "categoryName"
+  json::object channel;             // completed: "name" always set, "iconUrl", "categoryName"
   std::optional<GuildEntry> guild;  // none when the server lookup failed
   // Role id to role record; empty when the roles request failed, none for direct messages.
   std::optional<std::unordered_map<std::string, json::object>> rolesMap;

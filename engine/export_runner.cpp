@@ -18,16 +18,12 @@
 #include "engine/output_paths.h"
 #include "engine/part_sink.h"
 #include "engine/snowflake.h"
+#include "engine/user_texts.h"
 #include "text/ascii.h"
 #include "text/id_shape.h"
 
 namespace quillbox {
 namespace {
-
-constexpr const char* kNothingToExport = "没有可导出的频道。";
-constexpr const char* kNoMessages = "：没有消息";
-constexpr const char* kFullWidthColon = "：";
-constexpr const char* kExportingLabel = "正在导出 ";
 
 bool containsId(const std::vector<ChannelEntry>& channels, const std::string& id) {
   return std::any_of(channels.begin(), channels.end(),
@@ -48,13 +44,17 @@ class RunState {
     if (progress_ != nullptr) {
       double percent =
           (static_cast<double>(done_) + job.fraction) / static_cast<double>(channelCount_) * 100.0;
-      progress_->progress(percent, kExportingLabel + channel.name);
+      progress_->progress(
+          percent, formatText(UserTextId::ExportingChannel, fmt::arg("channel", channel.name)));
     }
   }
 
   void succeeded(ChannelExportResult result) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (result.count == 0) output_.warnings.push_back(result.channelName + kNoMessages);
+    if (result.count == 0) {
+      output_.warnings.push_back(
+          formatText(UserTextId::ChannelWithoutMessages, fmt::arg("channel", result.channelName)));
+    }
     output_.files.insert(output_.files.end(), result.filePaths.begin(), result.filePaths.end());
     output_.count += result.count;
     running_.erase(result.channelId);
@@ -69,7 +69,9 @@ class RunState {
     if (failure.cancelled) {
       output_.cancelled = true;
     } else {
-      output_.errors.push_back(channel.name + kFullWidthColon + failure.message);
+      output_.errors.push_back(formatText(UserTextId::ChannelFailed,
+                                          fmt::arg("channel", channel.name),
+                                          fmt::arg("message", failure.message)));
     }
     ++done_;
   }
@@ -131,7 +133,7 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
                  cancel};
   auto output = exportChannelOnThisThread(job, jobServices);
   if (!output.ok()) return output.failure();
-  if (output->parts.empty()) return Failure{"导出失败：引擎未返回内容"};
+  if (output->parts.empty()) return Failure{formatText(UserTextId::EngineReturnedNothing)};
 
   ChannelExportResult result;
   result.channelId = channel.id;
@@ -152,9 +154,10 @@ Result<ChannelExportResult> exportChannelGuarded(const ChannelEntry& channel,
   try {
     return exportChannel(channel, request, services, state, cancel);
   } catch (const std::exception& error) {
-    return Failure{fmt::format("{}: {}", kExportFailed, error.what())};
+    return Failure{
+        formatText(UserTextId::ExportFailedWithReason, fmt::arg("reason", error.what()))};
   } catch (...) {
-    return Failure{kExportFailed};
+    return Failure{formatText(UserTextId::ExportFailed)};
   }
 }
 
@@ -259,7 +262,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
   }
   result.unreachableIds = unreachable;
   if (channels.empty()) {
-    result.warnings.push_back(kNothingToExport);
+    result.warnings.push_back(formatText(UserTextId::NothingToExport));
     return result;
   }
 
@@ -284,7 +287,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
   Status valid = validateOutputPath(request.outputPath, channels.size());
   // A single channel with no output path would land in the root folder: refuse that as well.
   if (valid.ok() && trimAsciiSpace(request.outputPath).empty())
-    valid = Failure{std::string(kOutputPathMissing)};
+    valid = Failure{formatText(UserTextId::OutputPathMissing)};
   if (!valid.ok()) {
     result.errors.push_back(valid.error());
     return result;

@@ -379,7 +379,8 @@ TEST_F(ExportRunnerTest, ChecksTheOutputPathAgainstEveryChannelThreadsIncluded) 
     ExportResult result = run(r);
     EXPECT_EQ(result.files, c.files);
     if (c.files.empty()) {
-      EXPECT_EQ(result.errors, std::vector<std::string>{std::string(kOutputPathOverwrites)});
+      EXPECT_EQ(result.errors,
+                std::vector<std::string>{std::string(userText(UserTextId::OutputPathOverwrites))});
       EXPECT_TRUE(dir_.list().empty());
     } else {
       EXPECT_TRUE(result.errors.empty());

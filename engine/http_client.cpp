@@ -20,10 +20,16 @@
 #include <vector>
 
 #include "engine/service_hosts.h"
+#include "engine/user_texts.h"
 #include "text/ascii.h"
 
 namespace quillbox {
 namespace {
+
+// "网络请求失败: " and the description.
+std::string sendFailed(std::string_view description) {
+  return formatText(UserTextId::RequestSendFailed, fmt::arg("message", description));
+}
 
 constexpr long kConnectTimeoutMs = 10000;
 constexpr long kTimeoutMs = 60000;
@@ -34,11 +40,6 @@ constexpr long kMaxPooledConnections = 64;
 // callback is asked within this time even when no data moves.
 constexpr int kActivePollMs = 50;
 constexpr int kIdlePollMs = 60000;
-
-constexpr std::string_view kRefusedPrefix = "拒绝请求非白名单域名: ";
-constexpr std::string_view kBadMethodText = "非法 HTTP 方法: invalid HTTP method";
-constexpr std::string_view kSendFailedPrefix = "网络请求失败: ";
-constexpr std::string_view kBodyFailedPrefix = "读取响应体失败: ";
 
 // RFC 9110 tchar.
 bool isTokenChar(unsigned char c) {
@@ -108,7 +109,7 @@ UrlHandle parseAllowedUrl(std::string_view url) {
 }
 
 Failure refusedUrl(std::string_view url) {
-  return Failure{std::string(kRefusedPrefix) + std::string(url)};
+  return Failure{formatText(UserTextId::RequestRefusedHost, fmt::arg("url", url))};
 }
 
 struct ReasonPhrase {
@@ -448,8 +449,10 @@ class CurlHttpClient final : public HttpClient {
       if (empty == nullptr || std::fclose(empty) != 0) transfer.fileErrno = errno;
     }
     if (transfer.fileErrno != 0) {
-      return Failure{"写入文件失败 (" + path + "): " +
-                     std::error_code(transfer.fileErrno, std::generic_category()).message()};
+      return Failure{formatText(
+          UserTextId::WriteFileFailed, fmt::arg("path", path),
+          fmt::arg("message",
+                   std::error_code(transfer.fileErrno, std::generic_category()).message()))};
     }
     if (!sent) return sent.failure();
     return static_cast<int>(status);
@@ -459,7 +462,7 @@ class CurlHttpClient final : public HttpClient {
   Result<HttpResponse> perform(const HttpRequest& request, CURLU* parsedUrl,
                                const CancelToken* cancel) {
     std::optional<std::string> method = normalizeHttpMethod(request.method);
-    if (!method) return Failure{std::string(kBadMethodText)};
+    if (!method) return Failure{formatText(UserTextId::RequestBadMethod)};
     HttpResponse response;
     Transfer transfer;
     transfer.body = &response.body;
@@ -483,28 +486,27 @@ class CurlHttpClient final : public HttpClient {
           equalsAsciiNoCase(name, "user-agent")) {
         continue;
       }
-      if (!isToken(name))
-        return Failure{std::string(kSendFailedPrefix) + "invalid HTTP header name"};
+      if (!isToken(name)) return Failure{sendFailed("invalid HTTP header name")};
       if (!isValidRequestHeaderValue(value)) {
-        return Failure{std::string(kSendFailedPrefix) + "invalid HTTP header value for " + name};
+        return Failure{sendFailed("invalid HTTP header value for " + name)};
       }
       if (equalsAsciiNoCase(name, "content-type")) hasContentType = true;
       // "Name;" is libcurl's way to send a header with an empty value.
       if (!append(headers, value.empty() ? name + ";" : name + ": " + value)) {
-        return Failure{std::string(kSendFailedPrefix) + curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+        return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
       }
     }
     // A body goes as it is: no "Expect: 100-continue" round trip first, and no form content type
     // that the caller did not give.
     if (!request.body.empty() &&
         (!append(headers, "Expect:") || (!hasContentType && !append(headers, "Content-Type:")))) {
-      return Failure{std::string(kSendFailedPrefix) + curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+      return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
     }
     if (cancel != nullptr && cancel->cancelled()) return Failure::cancellation();
 
     CURL* easy = acquire();
     if (easy == nullptr) {
-      return Failure{std::string(kSendFailedPrefix) + curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+      return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
     }
     transfer.easy = easy;
     transfer.cancel = cancel;
@@ -526,7 +528,9 @@ class CurlHttpClient final : public HttpClient {
     const bool readingBody =
         transfer.headersComplete && !transfer.redirectPending && transfer.currentStatus >= 200 &&
         transfer.redirectsAtHeaders == redirects && code != CURLE_TOO_MANY_REDIRECTS;
-    return Failure{std::string(readingBody ? kBodyFailedPrefix : kSendFailedPrefix) + description};
+    return Failure{
+        formatText(readingBody ? UserTextId::RequestBodyReadFailed : UserTextId::RequestSendFailed,
+                   fmt::arg("message", description))};
   }
 
   void configure(CURL* easy, const HttpRequest& request, const std::string& method,
@@ -635,7 +639,7 @@ std::optional<std::string> normalizeHttpMethod(std::string_view method) {
 
 Status checkProxiedRequest(std::string_view url, std::string_view method) {
   if (!isAllowedUrl(url)) return refusedUrl(url);
-  if (!normalizeHttpMethod(method)) return Failure{std::string(kBadMethodText)};
+  if (!normalizeHttpMethod(method)) return Failure{formatText(UserTextId::RequestBadMethod)};
   return okStatus();
 }
 

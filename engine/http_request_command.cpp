@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base64.h"
+#include "engine/user_texts.h"
 
 namespace quillbox {
 namespace json = boost::json;
@@ -47,7 +48,10 @@ Result<json::object> runHttpRequestCommand(HttpClient& client, const json::objec
     return checked.failure();
   }
   Result<std::string> body = base64Decode(bodyBase64.value());
-  if (!body) return Failure{"请求体解码失败: " + body.error()};
+  if (!body) {
+    return Failure{
+        formatText(UserTextId::RequestBodyUndecodable, fmt::arg("message", body.error()))};
+  }
   request.body = std::move(body.value());
 
   Result<HttpResponse> response = client.sendProxied(request, cancel);

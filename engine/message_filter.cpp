@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/service_hosts.h"
+#include "engine/user_texts.h"
 #include "formats/filterable_message.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
@@ -265,7 +266,8 @@ class Parser {
     skipBlanks();
     if (failedAt_) position_ = *failedAt_;
     if (position_ < text_.size()) {
-      return Failure{std::string(kFilterParseError) + std::string(text_.substr(position_))};
+      return Failure{
+          formatText(UserTextId::FilterUnparsable, fmt::arg("message", text_.substr(position_)))};
     }
     return root;
   }

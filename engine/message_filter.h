@@ -31,7 +31,6 @@ inline constexpr std::array<std::string_view, 8> kHasKinds = {"link",  "embed", 
                                                               "image", "sound", "pin",  "invite"};
 
 // The message of a parse failure; the text left over follows it.
-inline constexpr std::string_view kFilterParseError = "过滤表达式无法解析：";
 
 // Parentheses and negations nested deeper than this fail to parse (at the operand that goes too
 // deep), so that no expression can exhaust the stack.
@@ -61,7 +60,8 @@ class ParsedMessageFilter final : public MessageFilter {
 };
 
 // Parses `expression`. An expression that is empty after trimming white space gives no filter
-// (null: every message is accepted). Fails with kFilterParseError followed by the text left over.
+// (null: every message is accepted). Fails with UserTextId::FilterUnparsable and the text left
+// over.
 Result<std::shared_ptr<const ParsedMessageFilter>> parseMessageFilter(std::string_view expression);
 
 // The filter language of the channel export job.

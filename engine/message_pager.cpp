@@ -11,6 +11,7 @@
 #include "engine/channel_records.h"
 #include "engine/page_boundary.h"
 #include "engine/snowflake.h"
+#include "engine/user_texts.h"
 
 namespace quillbox {
 namespace {
@@ -63,9 +64,13 @@ Status MessagePager::run(const PageHandler& handle) {
     Result<HttpResponse> response =
         fetched ? std::move(*fetched) : client_.fetch(path, {}, cancel_);
     if (!response.ok()) return response.failure();
-    if (response->status == 401 || response->status == 403) return Failure{kBadToken};
-    if (response->status == 404) return Failure{kNoChannel};
-    if (!response->ok()) return Failure{kApiError + response->statusText};
+    if (response->status == 401 || response->status == 403) {
+      return Failure{formatText(UserTextId::TokenRefused)};
+    }
+    if (response->status == 404) return Failure{formatText(UserTextId::ChannelNotFound)};
+    if (!response->ok()) {
+      return Failure{formatText(UserTextId::ApiError, fmt::arg("status", response->statusText))};
+    }
     if (auto next = pageBoundaryId(response->body, reverse ? PageEnd::kLast : PageEnd::kFirst);
         next && !isPastRangeEnd(*next)) {
       fetchingPath = pagePath(*next);

@@ -26,9 +26,6 @@ struct PageRange {
   bool reverse = false;  // newest first
 };
 
-// The failure text of a page answered with an unexpected status: this prefix and the status text.
-inline constexpr const char* kApiError = "Discord API error: ";
-
 class MessagePager {
  public:
   MessagePager(DiscordApiClient& client, std::string channelId, PageRange range,
@@ -44,7 +41,7 @@ class MessagePager {
   // Fetches the pages in order and hands each non-empty one to `handle`, which answers whether
   // the page reached the end of the range. Ends at an empty page, a page reaching the end, or a
   // page whose last record has no id. Fails with the channel's texts for 401/403 and 404 (see
-  // channel_lookups.h), kApiError and the status text for other failure statuses, a network
+  // channel_lookups.h), ApiError with the status text for other failure statuses, a network
   // failure's text, the parser's message, a handler's failure, or a cancellation.
   Status run(const PageHandler& handle);
 

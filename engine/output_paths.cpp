@@ -7,6 +7,7 @@
 
 #include "engine/kinds.h"
 #include "engine/snowflake.h"
+#include "engine/user_texts.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -250,11 +251,11 @@ std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count
 Status validateOutputPath(std::string_view outputPath, size_t channelCount) {
   if (channelCount <= 1) return okStatus();
   std::string_view path = trimWhiteSpace(outputPath);
-  if (path.empty()) return Failure{std::string(kOutputPathMissing)};
+  if (path.empty()) return Failure{formatText(UserTextId::OutputPathMissing)};
   if (path.find('%') != std::string_view::npos || endsWithSeparator(path) || hasNoExtension(path)) {
     return okStatus();
   }
-  return Failure{std::string(kOutputPathOverwrites)};
+  return Failure{formatText(UserTextId::OutputPathOverwrites)};
 }
 
 bool hasNoExtension(std::string_view path) {

@@ -100,14 +100,10 @@ std::string outputFolder(const ResolvedOutput& resolved);
 // else partPath of it. Folder or file, the part number is always given, never read from a name.
 std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count);
 
-// The exact messages of validateOutputPath.
-inline constexpr std::string_view kOutputPathMissing = "请先设置输出路径。";
-inline constexpr std::string_view kOutputPathOverwrites =
-    "多频道导出时，输出路径必须是目录或包含 %C 等频道变量，否则各频道会互相覆盖。";
-
 // Checks the output path before an export of `channelCount` channels: one channel or none is
-// always ok; else an empty (trimmed) path fails with kOutputPathMissing; a path with "%", ending
-// in a separator or without extension is ok; anything else fails with kOutputPathOverwrites.
+// always ok; else an empty (trimmed) path fails with UserTextId::OutputPathMissing; a path with
+// "%", ending in a separator or without extension is ok; anything else fails with
+// UserTextId::OutputPathOverwrites.
 // ("%" passes even where it does not vary per channel, as in "%d".)
 Status validateOutputPath(std::string_view outputPath, size_t channelCount);
 

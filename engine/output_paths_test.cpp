@@ -262,26 +262,25 @@ TEST(OutputPaths, InsertsPartNumbers) {
 }
 
 TEST(OutputPaths, ValidatesTheOutputPath) {
-  const std::string overwrites(kOutputPathOverwrites);
-  EXPECT_EQ(overwrites,
-            "多频道导出时，输出路径必须是目录或包含 %C 等频道变量，否则各频道会互相覆盖。");
-  EXPECT_EQ(kOutputPathMissing, "请先设置输出路径。");
+  const char* overwrites =
+      "多频道导出时，输出路径必须是目录或包含 %C 等频道变量，否则各频道会互相覆盖。";
+  const char* missing = "请先设置输出路径。";
   struct Case {
     const char* path;
     size_t channels;
     const char* error;  // "" for ok
   };
   const Case cases[] = {
-      {"/x/out.html", 2, kOutputPathOverwrites.data()},
-      {"C:\\x\\out.html", 5, kOutputPathOverwrites.data()},
+      {"/x/out.html", 2, overwrites},
+      {"C:\\x\\out.html", 5, overwrites},
       {"/x/out", 2, ""},
       {"/x/out/", 2, ""},
       {"C:\\x\\out.d\\", 2, ""},
       {"/x/%C.html", 2, ""},
       {"/x/%d.html", 2, ""},
       {"/x.d/out", 2, ""},
-      {"", 2, kOutputPathMissing.data()},
-      {" \t ", 3, kOutputPathMissing.data()},
+      {"", 2, missing},
+      {" \t ", 3, missing},
       {"", 1, ""},
       {"/x/out.html", 1, ""},
       {"/x/out.html", 0, ""},

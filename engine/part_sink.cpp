@@ -10,11 +10,19 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/user_texts.h"
+
 namespace quillbox {
 namespace {
 
 std::string systemError() {
   return std::strerror(errno);
+}
+
+// "写入文件失败 (" path "): " and the system's description of errno.
+std::string writeFailed(const std::string& path) {
+  return formatText(UserTextId::WriteFileFailed, fmt::arg("path", path),
+                    fmt::arg("message", systemError()));
 }
 
 uint64_t randomBits() {
@@ -35,7 +43,8 @@ Status TempFileSink::openPart(int /*index*/) {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error) {
-    return Failure{fmt::format("创建目录失败（{}）: {}", folder_, error.message())};
+    return Failure{formatText(UserTextId::CreateFolderFailed, fmt::arg("path", folder_),
+                              fmt::arg("message", error.message()))};
   }
   // Not mkstemp: its files are private (0600), and the finished export must get the ordinary
   // permissions that the user's umask gives.
@@ -49,13 +58,13 @@ Status TempFileSink::openPart(int /*index*/) {
     if (descriptor < 0 && errno != EEXIST) break;
   }
   if (descriptor < 0) {
-    return Failure{fmt::format("写入文件失败（{}）: {}", folder_, systemError())};
+    return Failure{writeFailed(folder_)};
   }
   file_ = fdopen(descriptor, "wb");
   if (file_ == nullptr) {
     close(descriptor);
     unlink(pattern.c_str());
-    return Failure{fmt::format("写入文件失败（{}）: {}", pattern, systemError())};
+    return Failure{writeFailed(pattern)};
   }
   static constexpr size_t kBufferSize = 1 << 18;
   std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
@@ -66,7 +75,7 @@ Status TempFileSink::openPart(int /*index*/) {
 Status TempFileSink::append(std::string_view text) {
   if (text.empty()) return okStatus();
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-    return Failure{fmt::format("写入文件失败（{}）: {}", tempPaths_.back(), systemError())};
+    return Failure{writeFailed(tempPaths_.back())};
   }
   return okStatus();
 }
@@ -75,7 +84,7 @@ Status TempFileSink::closePart() {
   std::FILE* file = file_;
   file_ = nullptr;
   if (file != nullptr && std::fclose(file) != 0) {
-    return Failure{fmt::format("写入文件失败（{}）: {}", tempPaths_.back(), systemError())};
+    return Failure{writeFailed(tempPaths_.back())};
   }
   return okStatus();
 }
@@ -88,7 +97,7 @@ Result<std::vector<std::string>> TempFileSink::commit() {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(paths[i]).parent_path(), error);
     if (std::rename(tempPaths_[i].c_str(), paths[i].c_str()) != 0) {
-      std::string message = fmt::format("写入文件失败（{}）: {}", paths[i], systemError());
+      std::string message = writeFailed(paths[i]);
       // Parts already renamed belong to this failed job too: take them back.
       for (int j = 0; j < i; ++j) std::filesystem::remove(paths[j], error);
       discard();

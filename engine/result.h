@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include "engine/user_texts.h"
+
 namespace quillbox {
 
 // A failure: the text shown to the user, the HTTP status when one caused it (0 otherwise), and
@@ -15,13 +17,15 @@ struct Failure {
   int status = 0;
   bool cancelled = false;
 
-  static Failure cancellation() { return Failure{"Export cancelled.", 0, true}; }
+  static Failure cancellation() {
+    return Failure{formatText(UserTextId::ExportCancelled), 0, true};
+  }
 };
 
 template <typename T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::move(value)) {}  // NOLINT: implicit by design
+  Result(T value) : state_(std::move(value)) {}            // NOLINT: implicit by design
   Result(Failure failure) : state_(std::move(failure)) {}  // NOLINT
 
   bool ok() const { return state_.index() == 0; }
@@ -47,6 +51,8 @@ class [[nodiscard]] Result {
 // Status: a Result without a value.
 struct Ok {};
 using Status = Result<Ok>;
-inline Status okStatus() { return Ok{}; }
+inline Status okStatus() {
+  return Ok{};
+}
 
 }  // namespace quillbox

@@ -16,6 +16,7 @@
 #include "engine/http_client.h"
 #include "engine/kinds.h"
 #include "engine/message_filter.h"
+#include "engine/user_texts.h"
 #include "formats/format_writers.h"
 #include "formats/projection_helpers.h"
 #include "src/export_options.h"
@@ -127,7 +128,9 @@ struct Connection {
 Result<std::unique_ptr<Connection>> connect(const std::string& token, TokenKind kind,
                                             const ConnectOptions& options) {
   auto http = HttpClient::create();
-  if (!http.ok()) return Failure{"构建 HTTP 客户端失败: " + http.error()};
+  if (!http.ok()) {
+    return Failure{formatText(UserTextId::HttpClientFailed, fmt::arg("message", http.error()))};
+  }
   auto connection = std::make_unique<Connection>();
   connection->http = *http;
   connection->request = std::make_unique<ProxiedRequestFunction>(connection->http);
