@@ -29,12 +29,12 @@ test-browser: build
 
 test-asan: setup
 	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address > /dev/null
-	@ninja -C build-asan -j $(JOBS) core_tests
+	@ninja -C build-asan -j $(JOBS) test_programs
 	@cd build-asan && ctest --output-on-failure
 
 test-tsan: setup
 	@cmake -S . -B build-tsan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=thread > /dev/null
-	@ninja -C build-tsan -j $(JOBS) core_tests
+	@ninja -C build-tsan -j $(JOBS) test_programs
 	@cd build-tsan && ctest --output-on-failure
 
 test: test-plain test-browser test-asan test-tsan
@@ -44,4 +44,4 @@ bench: build
 	@./build/cli_bench
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz
