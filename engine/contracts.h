@@ -51,8 +51,7 @@ class MessageHelpers {
   // The invite codes of a message content, in order of appearance.
   virtual std::vector<std::string> inviteCodes(std::string_view content) const = 0;
   // The invite record written into exports for the service's invite record and its code.
-  virtual json::object normalizeInvite(const json::object& invite,
-                                       std::string_view code) const = 0;
+  virtual json::object normalizeInvite(const json::object& invite, std::string_view code) const = 0;
   // The avatar URL of a user, with the server avatar when the member has one.
   virtual std::string avatarUrl(std::string_view userId, std::string_view avatarHash,
                                 std::string_view guildId, std::string_view guildAvatarHash,

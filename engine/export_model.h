@@ -26,11 +26,11 @@ inline constexpr const char* kDefaultAvatarZeroPath = "/embed/avatars/0.png";
 // One channel, thread or direct conversation as the listings hold it.
 struct ChannelEntry {
   std::string id;
-  std::string name;                       // the id when the service gives none
-  int type = 0;                           // ChannelType
-  std::optional<std::string> parentId;    // category, or a thread's parent channel
+  std::string name;                     // the id when the service gives none
+  int type = 0;                         // ChannelType
+  std::optional<std::string> parentId;  // category, or a thread's parent channel
   std::optional<std::string> parentName;
-  std::optional<int> position;            // 0 for direct conversations
+  std::optional<int> position;  // 0 for direct conversations
   std::string guildId = kDirectMessagesGuildId;
   std::string guildName = kDirectMessagesGuildName;
   std::optional<std::string> topic;
@@ -55,27 +55,27 @@ struct ExportScope {
 
 // One export as the user asked for it. Defaults are those of an absent field.
 struct ExportRequest {
-  std::string token;                          // sent unchanged as Authorization; required
-  std::string tokenType = "user";             // "user" or "bot"
-  std::vector<ChannelEntry> allChannels;      // every channel of the loaded listings
-  std::vector<ChannelEntry> selectedChannels; // the channels the user ticked
-  std::string format;                         // format name, e.g. "HTML (Dark)"; required
-  std::string outputPath;                     // output file, folder or template; required
-  std::string after;                          // range text; messages strictly after it
-  std::string before;                         // range text; messages strictly before it
-  std::string locale;                         // "" means the platform's
-  bool reverseOrder = false;                  // newest message first
-  bool formatMarkdown = false;                // markdown as plain text in text and CSV
-  std::string messageFilter;                  // "" means every message
-  std::string partitionMode = "none";         // "none", "count" or "size"
-  std::string partitionValue;                 // message count or size such as "10mb"
-  bool utcNormalization = false;              // dates in UTC instead of local time
-  std::string rateLimit = "Optimal";          // "Optimal", "Burst" or "Disabled"
-  bool downloadAssets = false;                // download referenced media
-  bool reuseAssets = false;                   // keep media files that already exist
-  std::string assetsDirPath;                  // "" means beside each channel's output
-  std::string threadInclusionMode = "None";   // "None", "Active" or "All"
-  std::string parallelLimit = "1";            // channels at once, normalised to 1-16
+  std::string token;                           // sent unchanged as Authorization; required
+  std::string tokenType = "user";              // "user" or "bot"
+  std::vector<ChannelEntry> allChannels;       // every channel of the loaded listings
+  std::vector<ChannelEntry> selectedChannels;  // the channels the user ticked
+  std::string format;                          // format name, e.g. "HTML (Dark)"; required
+  std::string outputPath;                      // output file, folder or template; required
+  std::string after;                           // range text; messages strictly after it
+  std::string before;                          // range text; messages strictly before it
+  std::string locale;                          // "" means the platform's
+  bool reverseOrder = false;                   // newest message first
+  bool formatMarkdown = false;                 // markdown as plain text in text and CSV
+  std::string messageFilter;                   // "" means every message
+  std::string partitionMode = "none";          // "none", "count" or "size"
+  std::string partitionValue;                  // message count or size such as "10mb"
+  bool utcNormalization = false;               // dates in UTC instead of local time
+  std::string rateLimit = "Optimal";           // "Optimal", "Burst" or "Disabled"
+  bool downloadAssets = false;                 // download referenced media
+  bool reuseAssets = false;                    // keep media files that already exist
+  std::string assetsDirPath;                   // "" means beside each channel's output
+  std::string threadInclusionMode = "None";    // "None", "Active" or "All"
+  std::string parallelLimit = "1";             // channels at once, normalised to 1-16
   ExportScope scope;
   // Progress: percent 0-100 and a label naming the channel. May be called from worker threads.
   std::function<void(double percent, const std::string& label)> onProgress;
@@ -89,12 +89,12 @@ struct JobParameters {
   std::string channel_id;
   std::string after;
   std::string before;
-  int export_format = 0;           // format code
-  std::string locale;              // "" means the platform's
+  int export_format = 0;  // format code
+  std::string locale;     // "" means the platform's
   bool reverse_order = false;
   bool format_markdown = false;
   std::string message_filter;
-  std::string partition_limit;     // "" for none, digits for a count, or a size text
+  std::string partition_limit;  // "" for none, digits for a count, or a size text
   bool utc_normalization = false;
   std::string rate_limit = "Optimal";
   std::string token_type = "user";
@@ -172,9 +172,9 @@ struct ChannelExportResult {
 };
 
 struct ExportResult {
-  std::vector<std::string> files;             // in the order the channels finished
+  std::vector<std::string> files;  // in the order the channels finished
   int64_t count = 0;
-  std::vector<ChannelExportResult> results;   // in the order the channels finished
+  std::vector<ChannelExportResult> results;  // in the order the channels finished
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
   bool cancelled = false;  // the run was cancelled; channels not finished wrote nothing

@@ -18,9 +18,9 @@ using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpResponse {
   int status = 0;
-  std::string statusText;                     // canonical reason phrase, "" when the code has none
-  std::map<std::string, std::string> headers; // lower-case names, one value per name
-  std::string body;                           // raw bytes
+  std::string statusText;                      // canonical reason phrase, "" when the code has none
+  std::map<std::string, std::string> headers;  // lower-case names, one value per name
+  std::string body;                            // raw bytes
 
   bool ok() const { return status >= 200 && status <= 299; }
 

@@ -1,9 +1,9 @@
 #include "engine/image_urls.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdint>
-
-#include <fmt/format.h>
 
 #include "engine/api_client.h"
 #include "engine/snowflake.h"

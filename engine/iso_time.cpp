@@ -77,8 +77,7 @@ std::optional<int64_t> parseIsoTimestampMs(std::string_view text) {
   }
   if (pos != text.size()) return std::nullopt;
   using namespace std::chrono;
-  year_month_day date{std::chrono::year(year), std::chrono::month(month),
-                      std::chrono::day(day)};
+  year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
   if (!date.ok() || hour > 23 || minute > 59 || second > 60) return std::nullopt;
   int64_t days = sys_days(date).time_since_epoch().count();
   int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second - offsetMinutes * 60;

@@ -29,9 +29,15 @@ std::string channelTypeExportName(int type);
 // Kinds that category expansion, server channel resolution and thread discovery leave out:
 // voice, category, stage, directory, forum.
 bool isNonExportable(int type);
-inline bool isCategory(int type) { return type == GuildCategory; }
-inline bool isForum(int type) { return type == GuildForum; }
-inline bool isVoice(int type) { return type == GuildVoice || type == GuildStageVoice; }
+inline bool isCategory(int type) {
+  return type == GuildCategory;
+}
+inline bool isForum(int type) {
+  return type == GuildForum;
+}
+inline bool isVoice(int type) {
+  return type == GuildVoice || type == GuildStageVoice;
+}
 
 // The export name of a message kind ("Default", "Reply", ...); kinds without one as decimal text.
 std::string messageTypeName(int type);
@@ -56,6 +62,8 @@ enum FormatCode : int { kText = 0, kHtmlDark = 1, kHtmlLight = 2, kCsv = 3, kJso
 // FORMAT_CODE and FORMAT_EXT: by format name; none for an unknown name.
 std::optional<int> formatCode(std::string_view name);
 std::optional<std::string_view> formatExtension(std::string_view name);
-inline bool isHtmlFormat(int code) { return code == kHtmlDark || code == kHtmlLight; }
+inline bool isHtmlFormat(int code) {
+  return code == kHtmlDark || code == kHtmlLight;
+}
 
 }  // namespace quillbox

@@ -1,20 +1,21 @@
 #include "engine/part_sink.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <random>
-
-#include <fmt/format.h>
 
 namespace quillbox {
 namespace {
 
-std::string systemError() { return std::strerror(errno); }
+std::string systemError() {
+  return std::strerror(errno);
+}
 
 uint64_t randomBits() {
   thread_local std::mt19937_64 generator{std::random_device{}()};
@@ -31,7 +32,9 @@ TempFileSink::TempFileSink(std::string folder)
 TempFileSink::TempFileSink(std::string folder, Placement placement)
     : folder_(std::move(folder)), placement_(std::move(placement)) {}
 
-TempFileSink::~TempFileSink() { discard(); }
+TempFileSink::~TempFileSink() {
+  discard();
+}
 
 Status TempFileSink::openPart(int /*index*/) {
   std::error_code error;

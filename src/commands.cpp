@@ -1,16 +1,14 @@
 #include "src/commands.h"
 
+#include <fmt/format.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <memory>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "engine/account_listings.h"
 #include "engine/api_client.h"
@@ -174,7 +172,9 @@ void printSummary(const ExportResult& result) {
 
 }  // namespace
 
-const char* usageText() { return kUsage; }
+const char* usageText() {
+  return kUsage;
+}
 
 int exportCommand(const std::vector<std::string>& args) {
   if (wantsHelp(args)) {
@@ -201,8 +201,9 @@ int exportCommand(const std::vector<std::string>& args) {
   request->onMessagesWritten = [&](int64_t total) { progress.setMessages(total); };
   MessageFilterLanguage filterLanguage;
   formats::ProjectionHelpers helpers;
-  RunnerServices services{connected.http,        *connected.request, *connected.clients,
-                          formats::makeFormatWriter, &filterLanguage, &helpers};
+  RunnerServices services{connected.http,     *connected.request,
+                          *connected.clients, formats::makeFormatWriter,
+                          &filterLanguage,    &helpers};
   ExportResult result = runExport(*request, services, &cancel);
   progress.finish();
   printSummary(result);
@@ -243,7 +244,8 @@ int dmsCommand(const std::vector<std::string>& args) {
   CLI::App app{"quillbox dms"};
   return listingCommand(args, app, [](const AccountListings& listings) {
     for (const ChannelEntry& channel : listings.channels) {
-      if (channel.guildId == kDirectMessagesGuildId) fmt::print("{}\t{}\n", channel.id, channel.name);
+      if (channel.guildId == kDirectMessagesGuildId)
+        fmt::print("{}\t{}\n", channel.id, channel.name);
     }
     return kExitOk;
   });

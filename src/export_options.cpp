@@ -1,14 +1,13 @@
 #include "src/export_options.h"
 
-#include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-
-#include <fmt/format.h>
 
 #include "engine/kinds.h"
 #include "engine/partition_limit.h"
@@ -81,8 +80,7 @@ std::string downloadFolder() {
     return expandHome(direct, home);
   }
   const char* configValue = std::getenv("XDG_CONFIG_HOME");
-  std::string config =
-      configValue != nullptr && *configValue ? configValue : home + "/.config";
+  std::string config = configValue != nullptr && *configValue ? configValue : home + "/.config";
   std::ifstream dirs(config + "/user-dirs.dirs");
   std::string line;
   while (std::getline(dirs, line)) {
@@ -206,14 +204,15 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
 
   const std::string threadMode = lower(threads);
   if (threadMode == "none" || threadMode == "active" || threadMode == "all") {
-    request.threadInclusionMode = threadMode == "none" ? "None" : threadMode == "active" ? "Active"
-                                                                                         : "All";
+    request.threadInclusionMode = threadMode == "none"     ? "None"
+                                  : threadMode == "active" ? "Active"
+                                                           : "All";
   } else {
     return Failure{fmt::format("--threads: none, active or all, not {}", threads)};
   }
-  bool parallelIsNumber = !parallel.empty() && parallel.size() <= 2 &&
-                          std::all_of(parallel.begin(), parallel.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+  bool parallelIsNumber =
+      !parallel.empty() && parallel.size() <= 2 &&
+      std::all_of(parallel.begin(), parallel.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!parallelIsNumber || std::stoi(parallel) < 1 || std::stoi(parallel) > 16) {
     return Failure{fmt::format("--parallel: a number from 1 to 16, not {}", parallel)};
   }

@@ -26,14 +26,17 @@ TEST(ExportOptions, RefusesBadInputWithAClearMessage) {
       {{"-c", "123456789012345678"}, "no token: give --token or set QUILLBOX_TOKEN"},
       {{"--token", "t"}, "nothing to export: give -c, --guild, --dm or --all"},
       {{"--token", "t", "--dm", "--all"}, "--guild, --dm and --all exclude one another"},
-      {{"--token", "t", "--dm", "--no-dms"}, "--no-guilds, --no-dms and --include-voice go with --all"},
-      {{"--token", "t", "--all", "--no-dms", "--no-guilds"}, "--no-guilds with --no-dms leaves nothing"},
+      {{"--token", "t", "--dm", "--no-dms"},
+       "--no-guilds, --no-dms and --include-voice go with --all"},
+      {{"--token", "t", "--all", "--no-dms", "--no-guilds"},
+       "--no-guilds with --no-dms leaves nothing"},
       {{"--token", "t", "--dm", "-f", "pdf"}, "unknown format: pdf"},
       {{"--token", "t", "--dm", "--after", "yesterday"}, "--after: not a date: yesterday"},
       {{"--token", "t", "--dm", "--before", "2024/02/30"}, "--before: not a date: 2024/02/30"},
       {{"--token", "t", "--dm", "--after", "2024-05-01", "--before", "2024-04-01"},
        "--before must be later than --after"},
-      {{"--token", "t", "--dm", "--parallel", "four"}, "--parallel: a number from 1 to 16, not four"},
+      {{"--token", "t", "--dm", "--parallel", "four"},
+       "--parallel: a number from 1 to 16, not four"},
       {{"--token", "t", "--dm", "--parallel", "17"}, "--parallel: a number from 1 to 16, not 17"},
       {{"--token", "t", "--dm", "--partition", "2tb"},
        "--partition: not a size or a message count: 2tb"},
@@ -57,10 +60,10 @@ TEST(ExportOptions, BuildsTheRequest) {
   ScopedEnv home("HOME", "/home/ada");
   ScopedEnv downloads("XDG_DOWNLOAD_DIR", std::nullopt);
   ScopedEnv config("XDG_CONFIG_HOME", "/nonexistent");
-  auto request = parse({"-c", "111111111111111111", "--channel", "222222222222222222", "--bot",
-                        "-f", "HTML (Light)", "--after", "2024-03-05T10:00", "--partition",
-                        "10mb", "--threads", "all", "--parallel", "8", "--rate-limit", "burst",
-                        "--media", "--reuse-media"});
+  auto request =
+      parse({"-c", "111111111111111111", "--channel", "222222222222222222", "--bot", "-f",
+             "HTML (Light)", "--after", "2024-03-05T10:00", "--partition", "10mb", "--threads",
+             "all", "--parallel", "8", "--rate-limit", "burst", "--media", "--reuse-media"});
   ASSERT_TRUE(request.ok()) << request.error();
   EXPECT_EQ(request->token, "secret-token");
   EXPECT_EQ(request->tokenType, "bot");
@@ -89,8 +92,10 @@ TEST(ExportOptions, BuildsTheRequest) {
 
 TEST(ExportOptions, ReadsDatesInEveryForm) {
   const std::pair<const char*, const char*> cases[] = {
-      {"2024/03/05", "2024/03/05 00:00:00"},     {"2024-3-5", "2024/03/05 00:00:00"},
-      {"2024/03/05 7:05", "2024/03/05 07:05:00"}, {"2024-03-05T07:05:09", "2024/03/05 07:05:09"},
+      {"2024/03/05", "2024/03/05 00:00:00"},
+      {"2024-3-5", "2024/03/05 00:00:00"},
+      {"2024/03/05 7:05", "2024/03/05 07:05:00"},
+      {"2024-03-05T07:05:09", "2024/03/05 07:05:09"},
   };
   for (const auto& [text, range] : cases) EXPECT_EQ(readRangeDate(text), range) << text;
   for (const char* bad : {"2024/13/01", "2024/03/05 24:00", "2024/03/05 noon", "05/03/2024"}) {

@@ -1,10 +1,10 @@
 // quillbox: the entry point. A table of subcommands, each with its own arguments.
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "src/commands.h"
 

@@ -1,9 +1,9 @@
 #include "src/progress_printer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace quillbox::cli {
 namespace {

@@ -53,8 +53,8 @@ TempDir::~TempDir() {
 std::vector<std::string> TempDir::list(const std::string& sub) const {
   std::vector<std::string> names;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(
-           sub.empty() ? path_ : path_ + "/" + sub, error)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(sub.empty() ? path_ : path_ + "/" + sub, error)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
