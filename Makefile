@@ -9,7 +9,14 @@ JOBS ?= $(shell nproc)
 ARGS ?= --help
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run test test-plain test-browser test-asan test-tsan bench clean
+.PHONY: setup build run test test-plain test-browser test-asan test-tsan format format-check \
+	bench clean
+
+# Every C++ source of the project, for clang-format. markdown/emoji_data.cpp is left out: it is
+# generated (scripts/generate_emoji_index.mjs), 380 KB of table between "clang-format off" marks.
+FORMAT_FILES = $(shell find engine markdown formats src tests bench \
+	-path tests/browser/node_modules -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) \
+	-not -path markdown/emoji_data.cpp -print | sort)
 
 setup:
 	@bash scripts/setup.sh
@@ -37,7 +44,14 @@ test-tsan: setup
 	@ninja -C build-tsan -j $(JOBS) test_programs
 	@cd build-tsan && ctest --output-on-failure
 
-test: test-plain test-browser test-asan test-tsan
+format-check: setup
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
+	@echo "format-check: $(words $(FORMAT_FILES)) files as clang-format writes them"
+
+format: setup
+	@clang-format -i $(FORMAT_FILES)
+
+test: format-check test-plain test-browser test-asan test-tsan
 
 bench: build
 	@./build/export_bench
