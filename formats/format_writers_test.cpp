@@ -1,5 +1,7 @@
 // The writers end to end: a fixture channel exported from the fake service by the channel export
 // job with the format writers and the projection helpers into temporary files.
+#include "formats/format_writers.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include "engine/http_client.h"
 #include "engine/kinds.h"
 #include "engine/snowflake.h"
-#include "formats/format_writers.h"
 #include "formats/projection_helpers.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
