@@ -420,7 +420,9 @@ TEST_F(Cli, DownloadsMediaAndReusesThem) {
   const std::string goneUrl = std::string("https://cdn.discordapp.com") + kGonePath;
   for (bool reuse : {false, true}) {
     SCOPED_TRACE(reuse ? "reuse" : "first");
-    std::vector<std::string> args{"-c", kRandom, "--media", "-o", out()};
+    // A fixed range end: the default, now, is part of the file name and so of the media folder
+    // beside it, which differ between the two runs when a second passes between them.
+    std::vector<std::string> args{"-c", kRandom, "--media", "--before", "2024-02-01", "-o", out()};
     if (reuse) args.push_back("--reuse-media");
     Outcome result = run(exportArgs(args));
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -436,7 +438,7 @@ TEST_F(Cli, DownloadsMediaAndReusesThem) {
         copies.push_back(entry.path());
       }
     }
-    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(copies.size(), 1u) << ::testing::PrintToString(copies);
     std::string reference = fs::relative(copies[0], out()).string();
     EXPECT_NE(content.find(reference), std::string::npos) << reference << "\n" << content;
   }
