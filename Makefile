@@ -1,8 +1,9 @@
 # The two commands of the project:
 #   make run    installs what is missing, builds, and runs the application (for now the command line)
-#   make test   installs what is missing, builds, and runs every test, also under AddressSanitizer +
-#               UndefinedBehaviorSanitizer and (the concurrency tests) ThreadSanitizer, and the
-#               exported HTML pages in headless Chromium
+#   make test   installs what is missing, checks the formatting of the C++ sources, builds, and
+#               runs every test (with the fuzz corpus replay), also under AddressSanitizer +
+#               UndefinedBehaviorSanitizer and under ThreadSanitizer, and the exported HTML pages in
+#               headless Chromium
 # ARGS="..." passes arguments to `make run`.
 
 JOBS ?= $(shell nproc)

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <latch>
 #include <limits>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace quillbox::formats {
 namespace {
@@ -73,6 +77,40 @@ TEST(FormatNumbers, ShortestForms) {
                                                     {kNaN, "null"},
                                                     {1.2345e-10, "1.2345e-10"}};
   for (const auto& [x, expected] : numbers) EXPECT_EQ(shortestNumber(x), expected) << x;
+}
+
+// Channels exported at once format their counts on several threads in the same locales, from
+// the first call on. No other test formats numbers in these locales, so their formatters are new
+// here. Each thread's texts are those of the same calls made afterwards on this thread.
+TEST(FormatNumbersConcurrency, ThreadsFormatInTheSameLocales) {
+  const std::vector<std::string> locales = {"es-MX", "it-IT", "nl-NL", "pl-PL",
+                                            "sv-SE", "tr-TR", "id-ID", "vi-VN"};
+  auto texts = [&locales] {
+    std::vector<std::string> out;
+    for (const std::string& locale : locales) {
+      for (int i = 0; i < 5; ++i) {
+        out.push_back(formatNumberN0(1234500 + i, locale));
+        out.push_back(formatPercentP0(i / 100.0, locale));
+      }
+    }
+    return out;
+  };
+  constexpr int kThreads = 4;
+  std::vector<std::vector<std::string>> results(kThreads);
+  std::latch start(kThreads);
+  std::vector<std::thread> threads;
+  for (std::vector<std::string>& result : results) {
+    threads.emplace_back([&result, &start, &texts] {
+      start.arrive_and_wait();
+      result = texts();
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  const std::vector<std::string> expected = texts();
+  for (const std::vector<std::string>& result : results) EXPECT_EQ(result, expected);
+  ASSERT_EQ(expected.size(), 80u);
+  EXPECT_EQ(expected[0], "1,234,500");   // es-MX
+  EXPECT_EQ(expected[12], "1.234.501");  // it-IT
 }
 
 }  // namespace
