@@ -14,20 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/http_client.h"
 #include "engine/kinds.h"
 #include "engine/output_paths.h"
-#include "engine/snowflake.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
 
 namespace quillbox {
 namespace {
 
-using fake::FakeService;
 using fake::Fault;
-using testing::FakeClock;
+using testing::idsOf;
+using testing::kJan1;
 using testing::ScopedEnv;
+using testing::snowflakeAt;
 using testing::TempDir;
 
 constexpr const char* kToken = "runner-token";
@@ -38,13 +37,6 @@ constexpr const char* kQuiet = "100000000000000013";
 constexpr const char* kForum = "100000000000000014";
 constexpr const char* kUnknown = "999999999999999999";
 constexpr const char* kNothingToExport = "没有可导出的频道。";
-constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
-
-std::vector<std::string> idsOf(const std::vector<ChannelEntry>& channels) {
-  std::vector<std::string> ids;
-  for (const ChannelEntry& channel : channels) ids.push_back(channel.id);
-  return ids;
-}
 
 ChannelEntry entry(std::string id, std::string name, int type, std::string guildId) {
   ChannelEntry channel;
@@ -189,17 +181,13 @@ class LineWriter : public FormatWriter {
   JobCounter& counter_;
 };
 
-class ExportRunnerTest : public ::testing::Test {
+class ExportRunnerTest : public testing::FakeServiceTest {
  protected:
   void SetUp() override {
-    service_.exportEnvironment();
-    service_.addToken(kToken);
-    auto client = HttpClient::create();
-    ASSERT_TRUE(client.ok()) << client.error();
-    http_ = *client;
-    proxied_ = std::make_unique<ProxiedRequestFunction>(http_);
-    request_ = std::make_unique<CountingRequestFunction>(*proxied_, jobs_);
-    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_, [] { return 0.5; });
+    ASSERT_NO_FATAL_FAILURE(connect({kToken}));
+    // The jobs' requests go through a counter.
+    counting_ = std::make_unique<CountingRequestFunction>(*request_, jobs_);
+    registry_ = std::make_unique<ApiClientRegistry>(*counting_, clock_, [] { return 0.5; });
 
     service_.addGuild({{"id", kGuild}, {"name", "Guild A"}, {"icon", nullptr}});
     for (const ChannelEntry& channel : loaded_) {
@@ -216,7 +204,7 @@ class ExportRunnerTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) {
       int64_t ms = kJan1 + i * 60000;
       service_.addMessage(channelId,
-                          {{"id", std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22)},
+                          {{"id", snowflakeAt(ms)},
                            {"type", 0},
                            {"content", fmt::format("{} {}", channelId, i)},
                            {"timestamp", fmt::format("2024-01-01T00:{:02}:00.000000+00:00", i)},
@@ -243,7 +231,7 @@ class ExportRunnerTest : public ::testing::Test {
   }
 
   ExportResult run(const ExportRequest& request) {
-    RunnerServices services{http_, *request_, *registry_,
+    RunnerServices services{http_, *counting_, *registry_,
                             [this](int) { return std::make_unique<LineWriter>(jobs_); }};
     return runExport(request, services);
   }
@@ -254,14 +242,9 @@ class ExportRunnerTest : public ::testing::Test {
   // With TZ set, glibc's mktime in the jobs keeps its zone instead of parsing it again on every
   // call under a lock that ThreadSanitizer cannot see.
   ScopedEnv tz_{"TZ", "UTC"};
-  FakeService service_;
-  FakeClock clock_;
   TempDir dir_;
   JobCounter jobs_;
-  std::shared_ptr<HttpClient> http_;
-  std::unique_ptr<ProxiedRequestFunction> proxied_;
-  std::unique_ptr<CountingRequestFunction> request_;
-  std::unique_ptr<ApiClientRegistry> registry_;
+  std::unique_ptr<CountingRequestFunction> counting_;
 };
 
 TEST_F(ExportRunnerTest, EndsWithOneWarningWhenNoChannelIsLeft) {
