@@ -1,15 +1,23 @@
 # The two commands of the project:
 #   make run    installs what is missing, builds, and runs the application (for now the command line)
-#   make test   installs what is missing, builds, and runs every test, also under AddressSanitizer +
-#               UndefinedBehaviorSanitizer and (the concurrency tests) ThreadSanitizer, and the
-#               exported HTML pages in headless Chromium
+#   make test   installs what is missing, checks the formatting of the C++ sources, builds, and
+#               runs every test (with the fuzz corpus replay), also under AddressSanitizer +
+#               UndefinedBehaviorSanitizer and under ThreadSanitizer, and the exported HTML pages in
+#               headless Chromium
 # ARGS="..." passes arguments to `make run`.
 
 JOBS ?= $(shell nproc)
 ARGS ?= --help
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run test test-plain test-browser test-asan test-tsan bench clean
+.PHONY: setup build run test test-plain test-browser test-asan test-tsan format format-check \
+	bench clean
+
+# Every C++ source of the project, for clang-format. markdown/emoji_data.cpp is left out: it is
+# generated (scripts/generate_emoji_index.mjs), 380 KB of table between "clang-format off" marks.
+FORMAT_FILES = $(shell find text engine markdown formats src tests bench \
+	-path tests/browser/node_modules -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) \
+	-not -path markdown/emoji_data.cpp -print | sort)
 
 setup:
 	@bash scripts/setup.sh
@@ -29,19 +37,26 @@ test-browser: build
 
 test-asan: setup
 	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address > /dev/null
-	@ninja -C build-asan -j $(JOBS) core_tests
+	@ninja -C build-asan -j $(JOBS) test_programs
 	@cd build-asan && ctest --output-on-failure
 
 test-tsan: setup
 	@cmake -S . -B build-tsan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=thread > /dev/null
-	@ninja -C build-tsan -j $(JOBS) core_tests
+	@ninja -C build-tsan -j $(JOBS) test_programs
 	@cd build-tsan && ctest --output-on-failure
 
-test: test-plain test-browser test-asan test-tsan
+format-check: setup
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
+	@echo "format-check: $(words $(FORMAT_FILES)) files as clang-format writes them"
+
+format: setup
+	@clang-format -i $(FORMAT_FILES)
+
+test: format-check test-plain test-browser test-asan test-tsan
 
 bench: build
 	@./build/export_bench
 	@./build/cli_bench
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz

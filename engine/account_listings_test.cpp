@@ -10,16 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/http_client.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
 
 namespace quillbox {
 namespace {
 
-using fake::FakeService;
 using fake::Fault;
-using testing::FakeClock;
 
 constexpr const char* kToken = "tok-1";
 constexpr const char* kOtherToken = "tok-2";
@@ -38,16 +35,10 @@ std::vector<std::string> describeAll(const std::vector<ChannelEntry>& channels) 
   return lines;
 }
 
-class AccountListingsTest : public ::testing::Test {
+class AccountListingsTest : public testing::FakeServiceTest {
  protected:
   void SetUp() override {
-    service_.exportEnvironment();
-    service_.addToken(kToken);
-    service_.addToken(kOtherToken);
-    auto client = HttpClient::create();
-    ASSERT_TRUE(client.ok()) << client.error();
-    request_ = std::make_unique<ProxiedRequestFunction>(*client);
-    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_);
+    ASSERT_NO_FATAL_FAILURE(connect({kToken, kOtherToken}));
     session_ = std::make_unique<AccountSession>(*registry_);
 
     service_.setCurrentUser({{"id", "42"},
@@ -87,10 +78,6 @@ class AccountListingsTest : public ::testing::Test {
                        .status = 403});
   }
 
-  FakeService service_;
-  FakeClock clock_;
-  std::unique_ptr<RequestFunction> request_;
-  std::unique_ptr<ApiClientRegistry> registry_;
   std::unique_ptr<AccountSession> session_;
 };
 

@@ -38,10 +38,8 @@ void writeFile(const std::string& path, const std::string& bytes) {
 class AssetDownloaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    service_.exportEnvironment();
-    Result<std::shared_ptr<HttpClient>> client = HttpClient::create();
-    ASSERT_TRUE(client.ok()) << client.error();
-    client_ = *client;
+    client_ = testing::connectTo(service_);
+    ASSERT_TRUE(client_);
   }
 
   // A resolver writing into `folder` for an export whose files lie in the temporary folder.

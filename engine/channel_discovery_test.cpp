@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/http_client.h"
 #include "engine/kinds.h"
 #include "engine/snowflake.h"
 #include "tests/fake-service/fake_service.h"
@@ -18,11 +17,12 @@
 namespace quillbox {
 namespace {
 
-using fake::FakeService;
 using fake::Fault;
 using testing::FakeClock;
+using testing::idsOf;
 using testing::ScopedEnv;
 using testing::ScriptedRequestFunction;
+using testing::snowflakeAt;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kToken = "tok";
@@ -36,12 +36,6 @@ Lines describeAll(const std::vector<ChannelEntry>& channels) {
   Lines lines;
   for (const ChannelEntry& channel : channels) lines.push_back(describe(channel));
   return lines;
-}
-
-Lines idsOf(const std::vector<ChannelEntry>& channels) {
-  Lines ids;
-  for (const ChannelEntry& channel : channels) ids.push_back(channel.id);
-  return ids;
 }
 
 ChannelEntry loadedEntry(std::string id, std::string name, int type, std::string guildId,
@@ -67,15 +61,10 @@ boost::json::object thread(std::string id, std::string parentId,
 // Server 100 "Alpha": category 110 "Text" holding text 111, voice 112 and announcements 113;
 // category 120 "Voice" holding only voice 121; forum 130; stage 140. Category 150 outside any
 // server; direct conversation 160; server 200 whose channel list is refused.
-class ChannelDiscoveryTest : public ::testing::Test {
+class ChannelDiscoveryTest : public testing::FakeServiceTest {
  protected:
   void SetUp() override {
-    service_.exportEnvironment();
-    service_.addToken(kToken);
-    auto client = HttpClient::create();
-    ASSERT_TRUE(client.ok()) << client.error();
-    request_ = std::make_unique<ProxiedRequestFunction>(*client);
-    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_);
+    ASSERT_NO_FATAL_FAILURE(connect({kToken}));
 
     auto channel = [&](std::string id, int type, std::string name, std::string guild,
                        std::string parent = "") {
@@ -129,10 +118,6 @@ class ChannelDiscoveryTest : public ::testing::Test {
   }
 
   ScopedEnv tz_{"TZ", "UTC-8"};  // local time is UTC+08:00: the cursor carries a "+"
-  FakeService service_;
-  FakeClock clock_;
-  std::unique_ptr<RequestFunction> request_;
-  std::unique_ptr<ApiClientRegistry> registry_;
   const std::vector<ChannelEntry> loaded_{
       loadedEntry("110", "Text", 4, "100", "Alpha"),
       loadedEntry("111", "general", 0, "100", "Alpha"),
@@ -251,23 +236,19 @@ TEST_F(ChannelDiscoveryTest, BotTokenWithActiveThreadsOnlyAsksEachServerOnce) {
 
 TEST_F(ChannelDiscoveryTest, UserTokenSearchesByOffsetUntilTheRangeStart) {
   const int64_t rangeStartMs = 1706745600000;  // 2024-02-01T00:00:00Z
-  auto lastMessage = [](int64_t ms) {
-    return std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22);
-  };
   // 30 active threads of 111, one hour apart; the oldest three end before the range start.
   for (int i = 0; i < 30; ++i) {
     service_.addSearchableThread(
         "111", thread(std::to_string(1000 + i), "111",
                       {{"archived", false},
-                       {"last_message_id", lastMessage(rangeStartMs + (i - 2) * 3600000)}}));
+                       {"last_message_id", snowflakeAt(rangeStartMs + (i - 2) * 3600000)}}));
   }
   service_.addSearchableThread(
       "111", thread("2000", "111",
-                    {{"archived", true}, {"last_message_id", lastMessage(rangeStartMs + 1)}}));
+                    {{"archived", true}, {"last_message_id", snowflakeAt(rangeStartMs + 1)}}));
   service_.addSearchableThread("111", {{"id", "2001"}, {"thread_metadata", {{"archived", true}}}});
 
-  const std::string after =
-      std::to_string(static_cast<uint64_t>(rangeStartMs - DISCORD_EPOCH) << 22);
+  const std::string after = snowflakeAt(rangeStartMs);
   std::vector<ChannelEntry> found = threads(TokenKind::User, true, after);
 
   Lines expected;

@@ -13,29 +13,23 @@
 #include <thread>
 #include <vector>
 
-#include "engine/http_client.h"
 #include "engine/kinds.h"
 #include "engine/partition_limit.h"
-#include "engine/snowflake.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
 
 namespace quillbox {
 namespace {
 
-using fake::FakeService;
 using fake::Fault;
-using testing::FakeClock;
+using testing::kJan1;
 using testing::ScopedEnv;
+using testing::snowflakeAt;
 using testing::TempDir;
+using testing::userRecord;
 
 constexpr const char* kToken = "test-token";
-constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
 constexpr int64_t kDay = 86400000;
-
-std::string snowflakeAt(int64_t ms, int sequence = 0) {
-  return std::to_string((static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22) + sequence);
-}
 
 std::string isoAt(int64_t ms) {
   time_t seconds = ms / 1000;
@@ -45,20 +39,12 @@ std::string isoAt(int64_t ms) {
                      t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
-json::object user(const std::string& id, const std::string& name) {
-  return json::object{{"id", id},
-                      {"username", name},
-                      {"global_name", nullptr},
-                      {"discriminator", "0"},
-                      {"avatar", nullptr}};
-}
-
 json::object message(int64_t ms, const std::string& content, const std::string& authorId = "500") {
   return json::object{{"id", snowflakeAt(ms)},
                       {"type", 0},
                       {"content", content},
                       {"timestamp", isoAt(ms)},
-                      {"author", user(authorId, "alice")},
+                      {"author", userRecord(authorId, "alice")},
                       {"mentions", json::array()},
                       {"nonce", "x"},
                       {"tts", false}};
@@ -147,31 +133,18 @@ class FolderSink : public PartSink {
   std::optional<TempFileSink> sink_;
 };
 
-class ChannelExportJobTest : public ::testing::Test {
+class ChannelExportJobTest : public testing::FakeServiceTest {
  protected:
   void SetUp() override {
-    service_.exportEnvironment();
-    service_.addToken(kToken);
-    auto client = HttpClient::create();
-    ASSERT_TRUE(client.ok()) << client.error();
-    request_ = std::make_unique<ProxiedRequestFunction>(*client);
-    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_, [] { return 0.5; });
+    ASSERT_NO_FATAL_FAILURE(connect({kToken}, [] { return 0.5; }));
 
-    service_.addGuild({{"id", "1"}, {"name", "Guild A"}, {"icon", nullptr}});
-    service_.addRole("1", {{"id", "900"}, {"name", "Admin"}, {"color", 0x3366ff}, {"position", 2}});
+    testing::addGeneralChannel(service_);
     service_.addRole("1", {{"id", "901"}, {"name", "Grey"}, {"color", 0}, {"position", 5}});
-    service_.addChannel({{"id", "10"}, {"type", 4}, {"name", "Text"}, {"guild_id", "1"}});
-    service_.addChannel(
-        {{"id", "123"}, {"type", 0}, {"name", "general"}, {"guild_id", "1"}, {"parent_id", "10"}});
   }
 
   JobRequest parameters(int format = kText) {
     JobRequest p;
-    p.token = kToken;
-    p.after = "2024/01/01 00:00:00";
-    p.before = "2024/02/01 00:00:00";
-    p.format = format;
-    p.locale = "en-US";
+    static_cast<ExportRequest&>(p) = testing::generalChannelJob(kToken, format);
     return p;
   }
 
@@ -206,11 +179,7 @@ class ChannelExportJobTest : public ::testing::Test {
   size_t pageRequests() const { return service_.countRequests("/api/v10/channels/123/messages"); }
 
   ScopedEnv tz_{"TZ", "UTC"};
-  FakeService service_;
-  FakeClock clock_;
   InviteHelpers helpers_;
-  std::unique_ptr<RequestFunction> request_;
-  std::unique_ptr<ApiClientRegistry> registry_;
 };
 
 TEST_F(ChannelExportJobTest, PagesForwardOldestFirstAcrossPages) {
@@ -384,11 +353,12 @@ TEST_F(ChannelExportJobTest, LookupsWaitOutRateLimitsInsteadOfLosingTheServer) {
 
 TEST_F(ChannelExportJobTest, CachesMemberAndMentionLookups) {
   tzset();
-  service_.addMember("1", {{"user", user("600", "bob")}, {"nick", "Bobby"}, {"roles", {"900"}}});
+  service_.addMember("1",
+                     {{"user", userRecord("600", "bob")}, {"nick", "Bobby"}, {"roles", {"900"}}});
   service_.addChannel({{"id", "124"}, {"type", 0}, {"name", "random"}, {"guild_id", "1"}});
   for (int i = 0; i < 3; ++i) {
     json::object m = message(kJan1 + 1000 + i, "hi <@600> and <@!600> in <#124> <#999> <@&900>");
-    m["mentions"] = json::array{user("600", "bob")};
+    m["mentions"] = json::array{userRecord("600", "bob")};
     service_.addMessage("123", m);
   }
   for (int format : {kText, kJson}) {
@@ -410,7 +380,7 @@ TEST_F(ChannelExportJobTest, ReadsReactionUsersForJsonAndInvitesForHtmlOnly) {
   m["reactions"] =
       json::array{json::object{{"emoji", {{"id", nullptr}, {"name", "👍"}}}, {"count", 1}}};
   service_.addMessage("123", m);
-  json::object bot = user("700", "robot");
+  json::object bot = userRecord("700", "robot");
   bot["bot"] = true;
   bot["discriminator"] = "7";
   service_.addReactionUsers("123", snowflakeAt(kJan1 + 5000), "👍", {bot});
@@ -449,9 +419,10 @@ TEST_F(ChannelExportJobTest, ConcurrencyReactionUsersOfAPageArriveAtTheirOwnReac
         json::array{json::object{{"emoji", {{"id", nullptr}, {"name", "👍"}}}, {"count", 1}},
                     json::object{{"emoji", {{"id", "55"}, {"name", "party"}}}, {"count", 1}}};
     service_.addMessage("123", m);
-    service_.addReactionUsers("123", snowflakeAt(ms), "👍", {user("1", fmt::format("up{}", i))});
+    service_.addReactionUsers("123", snowflakeAt(ms), "👍",
+                              {userRecord("1", fmt::format("up{}", i))});
     service_.addReactionUsers("123", snowflakeAt(ms), "party:55",
-                              {user("2", fmt::format("party{}", i))});
+                              {userRecord("2", fmt::format("party{}", i))});
   }
   MemorySink sink;
   auto result = run(parameters(kJson), sink);
@@ -478,7 +449,7 @@ TEST_F(ChannelExportJobTest, ConcurrencyReactionUsersOfAPageArriveAtTheirOwnReac
 
 TEST_F(ChannelExportJobTest, ReactionUsersTravelAsTheServiceListsThem) {
   tzset();
-  json::object author = user("700", "robot");
+  json::object author = userRecord("700", "robot");
   json::object m = message(kJan1 + 5000, "<@700>", "700");
   m["mentions"] = json::array{author};
   m["reactions"] =
@@ -503,7 +474,8 @@ TEST_F(ChannelExportJobTest, NamesDirectConversationsFromRecipientsSortedAsText)
   service_.addChannel(
       {{"id", "77"},
        {"type", 3},
-       {"recipients", {user("20", "bob"), user("100", "alice"), user("3", "carol")}}});
+       {"recipients",
+        {userRecord("20", "bob"), userRecord("100", "alice"), userRecord("3", "carol")}}});
   MemorySink sink;
   auto p = parameters();
   p.channelId = "77";

@@ -15,20 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/http_client.h"
 #include "engine/kinds.h"
 #include "engine/output_paths.h"
-#include "engine/snowflake.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
 
 namespace quillbox {
 namespace {
 
-using fake::FakeService;
 using fake::Fault;
-using testing::FakeClock;
+using testing::idsOf;
+using testing::kJan1;
 using testing::ScopedEnv;
+using testing::snowflakeAt;
 using testing::TempDir;
 
 constexpr const char* kToken = "runner-token";
@@ -39,13 +38,6 @@ constexpr const char* kQuiet = "100000000000000013";
 constexpr const char* kForum = "100000000000000014";
 constexpr const char* kUnknown = "999999999999999999";
 constexpr const char* kNothingToExport = "没有可导出的频道。";
-constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
-
-std::vector<std::string> idsOf(const std::vector<ChannelEntry>& channels) {
-  std::vector<std::string> ids;
-  for (const ChannelEntry& channel : channels) ids.push_back(channel.id);
-  return ids;
-}
 
 ChannelEntry entry(std::string id, std::string name, int type, std::string guildId) {
   ChannelEntry channel;
@@ -201,17 +193,13 @@ struct RecordedProgress : ExportProgress {
   int64_t written = -1;
 };
 
-class ExportRunnerTest : public ::testing::Test {
+class ExportRunnerTest : public testing::FakeServiceTest {
  protected:
   void SetUp() override {
-    service_.exportEnvironment();
-    service_.addToken(kToken);
-    auto client = HttpClient::create();
-    ASSERT_TRUE(client.ok()) << client.error();
-    http_ = *client;
-    proxied_ = std::make_unique<ProxiedRequestFunction>(http_);
-    request_ = std::make_unique<CountingRequestFunction>(*proxied_, jobs_);
-    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_, [] { return 0.5; });
+    ASSERT_NO_FATAL_FAILURE(connect({kToken}));
+    // The jobs' requests go through a counter.
+    counting_ = std::make_unique<CountingRequestFunction>(*request_, jobs_);
+    registry_ = std::make_unique<ApiClientRegistry>(*counting_, clock_, [] { return 0.5; });
 
     service_.addGuild({{"id", kGuild}, {"name", "Guild A"}, {"icon", nullptr}});
     for (const ChannelEntry& channel : loaded_) {
@@ -228,7 +216,7 @@ class ExportRunnerTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) {
       int64_t ms = kJan1 + i * 60000;
       service_.addMessage(channelId,
-                          {{"id", std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22)},
+                          {{"id", snowflakeAt(ms)},
                            {"type", 0},
                            {"content", fmt::format("{} {}", channelId, i)},
                            {"timestamp", fmt::format("2024-01-01T00:{:02}:00.000000+00:00", i)},
@@ -266,14 +254,9 @@ class ExportRunnerTest : public ::testing::Test {
   // With TZ set, glibc's mktime in the jobs keeps its zone instead of parsing it again on every
   // call under a lock that ThreadSanitizer cannot see.
   ScopedEnv tz_{"TZ", "UTC"};
-  FakeService service_;
-  FakeClock clock_;
   TempDir dir_;
   JobCounter jobs_;
-  std::shared_ptr<HttpClient> http_;
-  std::unique_ptr<ProxiedRequestFunction> proxied_;
-  std::unique_ptr<CountingRequestFunction> request_;
-  std::unique_ptr<ApiClientRegistry> registry_;
+  std::unique_ptr<CountingRequestFunction> counting_;
 };
 
 TEST_F(ExportRunnerTest, EndsWithOneWarningWhenNoChannelIsLeft) {
@@ -307,12 +290,11 @@ TEST_F(ExportRunnerTest, WritesAChannelWithoutMessagesAndWarns) {
 // the run or leave its temporary file behind.
 TEST_F(ExportRunnerTest, AnExceptionFailsItsChannelAloneAndLeavesNoFileOfIt) {
   const int64_t ms = kJan1 + 10 * 60000;
-  service_.addMessage(kRandom,
-                      {{"id", std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22)},
-                       {"type", 0},
-                       {"content", "this one throws"},
-                       {"timestamp", "2024-01-01T00:10:00.000000+00:00"},
-                       {"author", {{"id", "7"}, {"username", "seven"}}}});
+  service_.addMessage(kRandom, {{"id", snowflakeAt(ms)},
+                                {"type", 0},
+                                {"content", "this one throws"},
+                                {"timestamp", "2024-01-01T00:10:00.000000+00:00"},
+                                {"author", {{"id", "7"}, {"username", "seven"}}}});
   for (int parallel : {1, 2}) {
     SCOPED_TRACE(parallel);
     for (const std::string& name : dir_.list()) std::filesystem::remove(dir_.path() + "/" + name);

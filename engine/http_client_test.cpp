@@ -533,10 +533,8 @@ TEST(HttpClientWire, MalformedCallerHeadersFailBeforeSending) {
 class HttpClientService : public ::testing::Test {
  protected:
   void SetUp() override {
-    fake_.exportEnvironment();
-    Result<std::shared_ptr<HttpClient>> client = HttpClient::create();
-    ASSERT_TRUE(client.ok()) << client.error();
-    client_ = client.value();
+    client_ = testing::connectTo(fake_);
+    ASSERT_TRUE(client_);
   }
 
   Result<HttpResponse> get(const std::string& url, HeaderList headers = {},
@@ -760,10 +758,8 @@ TEST_F(HttpClientService, DownloadWritesOnlyASuccessfulBody) {
 
 TEST(HttpClientConcurrency, FourThreadsShareOneClient) {
   FakeService fake;
-  fake.exportEnvironment();
-  Result<std::shared_ptr<HttpClient>> created = HttpClient::create();
-  ASSERT_TRUE(created.ok()) << created.error();
-  std::shared_ptr<HttpClient> client = created.value();
+  std::shared_ptr<HttpClient> client = testing::connectTo(fake);
+  ASSERT_TRUE(client);
   constexpr int kThreads = 4;
   constexpr int kRequestsPerThread = 50;
   for (int t = 0; t < kThreads; ++t) {

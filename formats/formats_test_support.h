@@ -1,13 +1,17 @@
-// Shared pieces of the format tests: records from JSON text and export contexts.
+// Shared pieces of the format tests: records from JSON text, export contexts and whole outputs
+// of a writer.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/api_client.h"
+#include "engine/contracts.h"
 #include "engine/export_model.h"
 #include "engine/time_formatters.h"
 
@@ -52,6 +56,17 @@ inline ExportContext exampleContext(std::string locale = "en-US", bool utc = fal
   context.formatLocalTime = std::move(formatters.localTime);
   context.formatTimeOnly = std::move(formatters.timeOnly);
   return context;
+}
+
+// One whole output of `writer`: its preamble, each of `messages` with one render state, and its
+// postamble with their count.
+inline std::string renderDocument(FormatWriter& writer, const std::vector<json::object>& messages,
+                                  const ExportContext& context) {
+  std::string out;
+  writer.preamble(context, out);
+  for (const json::object& message : messages) writer.message(message, context, out);
+  writer.postamble(context, static_cast<int64_t>(messages.size()), out);
+  return out;
 }
 
 }  // namespace quillbox::formats::testing

@@ -30,11 +30,7 @@ class JsonWriterTest : public ::testing::Test {
   // One whole document of `messages`.
   std::string render(const std::vector<json::object>& messages, const ExportContext& context) {
     JsonWriter writer(clock_);
-    std::string out;
-    writer.preamble(context, out);
-    for (const json::object& message : messages) writer.message(message, context, out);
-    writer.postamble(context, static_cast<int64_t>(messages.size()), out);
-    return out;
+    return testing::renderDocument(writer, messages, context);
   }
 
   // The document read back; its "messages" and "messageCount" must both be `count`.

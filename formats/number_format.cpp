@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "engine/time_formatters.h"
@@ -21,11 +20,12 @@ struct LocaleFormatters {
   number::LocalizedNumberFormatter percent;
 };
 
-// The formatters of a usable locale tag, built on first use; none for an unusable tag.
+// The formatters of a usable locale tag, built on first use; none for an unusable tag. Each
+// thread has its own, as with the date formats of markdown/timestamp_format.cpp: an ICU number
+// formatter builds a faster form of itself on its third call and hands it to the other threads
+// through atomics inside ICU, an ordering that ThreadSanitizer cannot see.
 const LocaleFormatters* formattersFor(std::string_view tag) {
-  static std::mutex mutex;
-  static std::map<std::string, std::unique_ptr<LocaleFormatters>, std::less<>> cache;
-  std::lock_guard lock(mutex);
+  thread_local std::map<std::string, std::unique_ptr<LocaleFormatters>, std::less<>> cache;
   if (auto it = cache.find(tag); it != cache.end()) return it->second.get();
   std::unique_ptr<LocaleFormatters> made;
   if (isUsableLocaleTag(tag)) {

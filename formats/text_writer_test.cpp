@@ -19,11 +19,7 @@ using testing::withCdn;
 
 std::string render(const std::vector<json::object>& messages, const ExportContext& context) {
   TextWriter writer;
-  std::string out;
-  writer.preamble(context, out);
-  for (const json::object& message : messages) writer.message(message, context, out);
-  writer.postamble(context, static_cast<int64_t>(messages.size()), out);
-  return out;
+  return testing::renderDocument(writer, messages, context);
 }
 
 std::string block(const json::object& message, const ExportContext& context) {

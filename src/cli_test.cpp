@@ -21,7 +21,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/snowflake.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
 
@@ -34,8 +33,10 @@ namespace fs = std::filesystem;
 namespace json = boost::json;
 using fake::FakeService;
 using fake::Fault;
+using testing::kJan1;
 using testing::readFile;
 using testing::ScopedEnv;
+using testing::snowflakeAt;
 using testing::TempDir;
 
 constexpr auto kTimeout = std::chrono::seconds(60);
@@ -57,7 +58,6 @@ constexpr const char* kArchivedThread = "100000000000000022";
 constexpr const char* kSlow = "100000000000000030";
 constexpr const char* kUnknown = "999999999999999999";
 
-constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
 constexpr const char* kPhotoPath = "/attachments/100000000000000012/1/photo.png";
 constexpr const char* kGonePath = "/attachments/100000000000000012/2/gone.png";
 constexpr const char* kPhotoBytes = "not-really-a-png-but-bytes";
@@ -136,10 +136,6 @@ std::vector<std::string> lines(const std::string& text) {
   std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) result.push_back(line);
   return result;
-}
-
-std::string snowflakeAt(int64_t ms) {
-  return std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22);
 }
 
 json::object message(int64_t ms, const std::string& content) {
@@ -420,7 +416,9 @@ TEST_F(Cli, DownloadsMediaAndReusesThem) {
   const std::string goneUrl = std::string("https://cdn.discordapp.com") + kGonePath;
   for (bool reuse : {false, true}) {
     SCOPED_TRACE(reuse ? "reuse" : "first");
-    std::vector<std::string> args{"-c", kRandom, "--media", "-o", out()};
+    // A fixed range end: the default, now, is part of the file name and so of the media folder
+    // beside it, which differ between the two runs when a second passes between them.
+    std::vector<std::string> args{"-c", kRandom, "--media", "--before", "2024-02-01", "-o", out()};
     if (reuse) args.push_back("--reuse-media");
     Outcome result = run(exportArgs(args));
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -436,7 +434,7 @@ TEST_F(Cli, DownloadsMediaAndReusesThem) {
         copies.push_back(entry.path());
       }
     }
-    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(copies.size(), 1u) << ::testing::PrintToString(copies);
     std::string reference = fs::relative(copies[0], out()).string();
     EXPECT_NE(content.find(reference), std::string::npos) << reference << "\n" << content;
   }

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/snowflake.h"
+
 namespace quillbox::testing {
 
 int64_t FakeClock::nowMs() const {
@@ -132,6 +134,63 @@ Result<HttpResponse> ScriptedRequestFunction::get(const std::string& url, const 
   }
   if (onServe) onServe();
   return answer;
+}
+
+std::string snowflakeAt(int64_t ms, int sequence) {
+  return std::to_string((static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22) + sequence);
+}
+
+boost::json::object userRecord(const std::string& id, const std::string& name) {
+  return boost::json::object{{"id", id},
+                             {"username", name},
+                             {"global_name", nullptr},
+                             {"discriminator", "0"},
+                             {"avatar", nullptr}};
+}
+
+void addGeneralChannel(fake::FakeService& service, const boost::json::object& channelFields) {
+  service.addGuild({{"id", "1"}, {"name", "Guild A"}, {"icon", nullptr}});
+  service.addRole("1", {{"id", "900"}, {"name", "Admin"}, {"color", 0x3366ff}, {"position", 2}});
+  service.addChannel({{"id", "10"}, {"type", 4}, {"name", "Text"}, {"guild_id", "1"}});
+  boost::json::object channel{
+      {"id", "123"}, {"type", 0}, {"name", "general"}, {"guild_id", "1"}, {"parent_id", "10"}};
+  for (const auto& field : channelFields) channel[field.key()] = field.value();
+  service.addChannel(std::move(channel));
+}
+
+ExportRequest generalChannelJob(const std::string& token, int format) {
+  ExportRequest p;
+  p.token = token;
+  p.after = "2024/01/01 00:00:00";
+  p.before = "2024/02/01 00:00:00";
+  p.format = format;
+  p.locale = "en-US";
+  return p;
+}
+
+std::vector<std::string> idsOf(const std::vector<ChannelEntry>& channels) {
+  std::vector<std::string> ids;
+  for (const ChannelEntry& channel : channels) ids.push_back(channel.id);
+  return ids;
+}
+
+std::shared_ptr<HttpClient> connectTo(const fake::FakeService& service) {
+  service.exportEnvironment();
+  Result<std::shared_ptr<HttpClient>> client = HttpClient::create();
+  if (!client.ok()) {
+    ADD_FAILURE() << client.error();
+    return nullptr;
+  }
+  return *client;
+}
+
+void FakeServiceTest::connect(const std::vector<std::string>& tokens,
+                              std::function<double()> random) {
+  for (const std::string& token : tokens) service_.addToken(token);
+  http_ = connectTo(service_);
+  ASSERT_TRUE(http_);
+  request_ = std::make_unique<ProxiedRequestFunction>(http_);
+  registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_, std::move(random));
 }
 
 Result<JobOutput> exportChannelIntoFolder(const ExportRequest& request,

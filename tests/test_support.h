@@ -1,25 +1,38 @@
-// Shared helpers of the tests: a virtual clock, a temporary folder and an environment override.
+// Shared helpers of the tests: a virtual clock, a temporary folder, an environment override,
+// a scripted request function, fixture records, and a fixture that reaches the fake chat service
+// through the engine.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/api_client.h"
 #include "engine/channel_export_job.h"
 #include "engine/clock.h"
+#include "engine/export_model.h"
+#include "engine/http_client.h"
 #include "engine/http_types.h"
+#include "tests/fake-service/fake_service.h"
 
 namespace quillbox::testing {
+
+// 2024-01-01T00:00:00Z in milliseconds since 1970: where the fixture messages of the tests begin.
+inline constexpr int64_t kJan1 = 1704067200000;
 
 // A clock in virtual time: sleeps return at once, advance the time and are recorded. Thread-safe.
 class FakeClock : public Clock {
  public:
-  explicit FakeClock(int64_t startMs = 1704067200000) : now_(startMs) {}
+  explicit FakeClock(int64_t startMs = kJan1) : now_(startMs) {}
 
   int64_t nowMs() const override;
   bool sleepFor(int64_t ms, const CancelToken* cancel) override;
@@ -103,6 +116,47 @@ class ScriptedRequestFunction : public RequestFunction {
   mutable std::mutex mutex_;
   std::deque<Step> steps_;
   std::vector<Call> calls_;
+};
+
+// The snowflake id of the instant `ms` (milliseconds since 1970) with `sequence` in its low bits.
+std::string snowflakeAt(int64_t ms, int sequence = 0);
+
+// A user record as the service sends it: the id and user name given, no global name,
+// discriminator "0", no avatar.
+boost::json::object userRecord(const std::string& id, const std::string& name);
+
+// The server of the export tests: "Guild A" (id 1, no icon) with the role "Admin" (900, colour
+// #3366FF), the category "Text" (10) and in it the text channel "general" (123), to which
+// `channelFields` adds fields.
+void addGeneralChannel(fake::FakeService& service, const boost::json::object& channelFields = {});
+
+// The request of a job that exports channel 123 with `token` in `format` (a format code),
+// messages of January 2024 in en-US.
+ExportRequest generalChannelJob(const std::string& token, int format);
+
+// The ids of `channels`, in their order.
+std::vector<std::string> idsOf(const std::vector<ChannelEntry>& channels);
+
+// A real HTTP client routed to `service`: points the process's QUILLBOX_CONNECT_TO and
+// QUILLBOX_CA_FILE at it, then creates the client, which reads them. Adds a failure to the test
+// and gives null when the client cannot be made.
+std::shared_ptr<HttpClient> connectTo(const fake::FakeService& service);
+
+// A fixture whose tests reach the fake chat service through the engine: the service, a virtual
+// clock and, once connect() has run in SetUp, a real HTTP client routed to the service, its
+// request function and an API client registry over them.
+class FakeServiceTest : public ::testing::Test {
+ protected:
+  // Adds `tokens` to the service and makes the client, the request function and the registry,
+  // whose back-off draws `random` (the registry's own when null). Call it under
+  // ASSERT_NO_FATAL_FAILURE: it fails the test when the client cannot be made.
+  void connect(const std::vector<std::string>& tokens, std::function<double()> random = nullptr);
+
+  fake::FakeService service_;
+  FakeClock clock_;
+  std::shared_ptr<HttpClient> http_;
+  std::unique_ptr<RequestFunction> request_;
+  std::unique_ptr<ApiClientRegistry> registry_;
 };
 
 // Runs one channel job as an export into the folder `folder` does: its parts are written there

@@ -1,5 +1,6 @@
 // libFuzzer target: the markdown parser with both matcher sets and both renderers, on any bytes.
-// Build and run with tests/fuzz/run_markdown_fuzz.sh.
+// Replayed on its corpus by the test markdown_fuzz_replay; run with libFuzzer by
+// tests/fuzz/run_fuzz.sh markdown SECONDS.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

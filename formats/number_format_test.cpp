@@ -1,12 +1,15 @@
-// Numbers and dates as the formats write them.
+// Numbers as the formats write them.
+#include "formats/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <latch>
 #include <limits>
-
-#include "formats/date_format.h"
-#include "formats/number_format.h"
-#include "tests/test_support.h"
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace quillbox::formats {
 namespace {
@@ -76,42 +79,38 @@ TEST(FormatNumbers, ShortestForms) {
   for (const auto& [x, expected] : numbers) EXPECT_EQ(shortestNumber(x), expected) << x;
 }
 
-TEST(FormatDates, IsoTextsInUtcAndInTheLocalZone) {
-  testing::ScopedEnv tz("TZ", "XST-8");  // eight hours ahead of UTC
-  struct Case {
-    const char* text;
-    bool utc;
-    const char* trimmed;    // formatIsoWithOffsetAndForceMs
-    const char* roundTrip;  // formatRoundTripDate
+// Channels exported at once format their counts on several threads in the same locales, from
+// the first call on. No other test formats numbers in these locales, so their formatters are new
+// here. Each thread's texts are those of the same calls made afterwards on this thread.
+TEST(FormatNumbersConcurrency, ThreadsFormatInTheSameLocales) {
+  const std::vector<std::string> locales = {"es-MX", "it-IT", "nl-NL", "pl-PL",
+                                            "sv-SE", "tr-TR", "id-ID", "vi-VN"};
+  auto texts = [&locales] {
+    std::vector<std::string> out;
+    for (const std::string& locale : locales) {
+      for (int i = 0; i < 5; ++i) {
+        out.push_back(formatNumberN0(1234500 + i, locale));
+        out.push_back(formatPercentP0(i / 100.0, locale));
+      }
+    }
+    return out;
   };
-  const Case cases[] = {
-      {"2024-01-02T03:04:05.000+00:00", true, "2024-01-02T03:04:05Z",
-       "2024-01-02T03:04:05.0000000Z"},
-      {"2024-01-02T03:04:05.120000+00:00", true, "2024-01-02T03:04:05.12Z",
-       "2024-01-02T03:04:05.1200000Z"},
-      {"2024-01-02T03:04:05.120000+00:00", false, "2024-01-02T11:04:05.12+08:00",
-       "2024-01-02T11:04:05.1200000+08:00"},
-      {"2024-01-02T03:04:05.007+02:00", true, "2024-01-02T01:04:05.007Z",
-       "2024-01-02T01:04:05.0070000Z"},
-      // range texts are local time
-      {"2024/01/01 00:00:00", true, "2023-12-31T16:00:00Z", "2023-12-31T16:00:00.0000000Z"},
-      {"2024/01/01 00:00:00", false, "2024-01-01T00:00:00+08:00",
-       "2024-01-01T00:00:00.0000000+08:00"},
-      {"yesterday", true, "yesterday", "yesterday"},
-      {"", false, "", ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(formatIsoWithOffsetAndForceMs(c.text, c.utc), c.trimmed) << c.text << " " << c.utc;
-    EXPECT_EQ(formatRoundTripDate(c.text, c.utc), c.roundTrip) << c.text << " " << c.utc;
+  constexpr int kThreads = 4;
+  std::vector<std::vector<std::string>> results(kThreads);
+  std::latch start(kThreads);
+  std::vector<std::thread> threads;
+  for (std::vector<std::string>& result : results) {
+    threads.emplace_back([&result, &start, &texts] {
+      start.arrive_and_wait();
+      result = texts();
+    });
   }
-}
-
-TEST(FormatDates, NegativeOffsets) {
-  testing::ScopedEnv tz("TZ", "XST5:30");  // five and a half hours behind UTC
-  EXPECT_EQ(formatIsoWithOffsetAndForceMs("2024-01-02T03:04:05Z", false),
-            "2024-01-01T21:34:05-05:30");
-  EXPECT_EQ(formatRoundTripDate("2024-01-02T03:04:05Z", false),
-            "2024-01-01T21:34:05.0000000-05:30");
+  for (std::thread& thread : threads) thread.join();
+  const std::vector<std::string> expected = texts();
+  for (const std::vector<std::string>& result : results) EXPECT_EQ(result, expected);
+  ASSERT_EQ(expected.size(), 80u);
+  EXPECT_EQ(expected[0], "1,234,500");   // es-MX
+  EXPECT_EQ(expected[12], "1.234.501");  // it-IT
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The writers end to end: a fixture channel exported from the fake service by the channel export
 // job with the format writers and the projection helpers into temporary files.
+#include "formats/format_writers.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -8,10 +10,7 @@
 #include <string>
 
 #include "engine/channel_export_job.h"
-#include "engine/http_client.h"
 #include "engine/kinds.h"
-#include "engine/snowflake.h"
-#include "formats/format_writers.h"
 #include "formats/projection_helpers.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
@@ -19,20 +18,11 @@
 namespace quillbox::formats {
 namespace {
 
+using quillbox::testing::kJan1;
+using quillbox::testing::snowflakeAt;
+using quillbox::testing::userRecord;
+
 constexpr const char* kToken = "test-token";
-constexpr int64_t kJan1 = 1704067200000;  // 2024-01-01T00:00:00Z
-
-std::string snowflakeAt(int64_t ms) {
-  return std::to_string(static_cast<uint64_t>(ms - DISCORD_EPOCH) << 22);
-}
-
-json::object user(const std::string& id, const std::string& name) {
-  return json::object{{"id", id},
-                      {"username", name},
-                      {"global_name", nullptr},
-                      {"discriminator", "0"},
-                      {"avatar", nullptr}};
-}
 
 json::object message(int seconds, const std::string& content, json::object author) {
   int64_t ms = kJan1 + seconds * 1000;
@@ -66,29 +56,16 @@ std::string pythonCounts(const std::string& path) {
   return output;
 }
 
-class FormatExportTest : public ::testing::Test {
+class FormatExportTest : public quillbox::testing::FakeServiceTest {
  protected:
   void SetUp() override {
-    service_.exportEnvironment();
-    service_.addToken(kToken);
-    auto client = HttpClient::create();
-    ASSERT_TRUE(client.ok()) << client.error();
-    request_ = std::make_unique<ProxiedRequestFunction>(*client);
-    registry_ = std::make_unique<ApiClientRegistry>(*request_, clock_, [] { return 0.5; });
+    ASSERT_NO_FATAL_FAILURE(connect({kToken}, [] { return 0.5; }));
 
-    service_.addGuild({{"id", "1"}, {"name", "Guild A"}, {"icon", nullptr}});
-    service_.addRole("1", {{"id", "900"}, {"name", "Admin"}, {"color", 0x3366ff}, {"position", 2}});
-    service_.addChannel({{"id", "10"}, {"type", 4}, {"name", "Text"}, {"guild_id", "1"}});
-    service_.addChannel({{"id", "123"},
-                         {"type", 0},
-                         {"name", "general"},
-                         {"guild_id", "1"},
-                         {"parent_id", "10"},
-                         {"topic", "Say \"hi\""}});
-    json::object bob = user("600", "bob");
+    quillbox::testing::addGeneralChannel(service_, {{"topic", "Say \"hi\""}});
+    json::object bob = userRecord("600", "bob");
     service_.addMember("1", {{"user", bob}, {"nick", "Bobby"}, {"roles", {"900"}}});
 
-    json::object first = message(1, "Hello <@600> :smile:", user("500", "alice"));
+    json::object first = message(1, "Hello <@600> :smile:", userRecord("500", "alice"));
     first["mentions"] = json::array{bob};
     first["attachments"] =
         json::array{json::object{{"id", "77"},
@@ -102,18 +79,13 @@ class FormatExportTest : public ::testing::Test {
     json::object second = message(2, "line one\nline two", bob);
     second["pinned"] = true;
     service_.addMessage("123", second);
-    json::object third = message(3, "", user("501", "carol"));
+    json::object third = message(3, "", userRecord("501", "carol"));
     third["type"] = 7;
     service_.addMessage("123", third);
   }
 
   ExportRequest parameters(int format) {
-    ExportRequest p;
-    p.token = kToken;
-    p.after = "2024/01/01 00:00:00";
-    p.before = "2024/02/01 00:00:00";
-    p.format = format;
-    p.locale = "en-US";
+    ExportRequest p = quillbox::testing::generalChannelJob(kToken, format);
     p.utcNormalization = true;
     return p;
   }
@@ -124,11 +96,7 @@ class FormatExportTest : public ::testing::Test {
   }
 
   quillbox::testing::ScopedEnv tz_{"TZ", "UTC"};
-  fake::FakeService service_;
-  quillbox::testing::FakeClock clock_;
   ProjectionHelpers helpers_;
-  std::unique_ptr<RequestFunction> request_;
-  std::unique_ptr<ApiClientRegistry> registry_;
 };
 
 TEST_F(FormatExportTest, TextCsvAndJsonFiles) {
