@@ -38,7 +38,7 @@ std::vector<std::string> describeAll(const std::vector<ChannelEntry>& channels) 
 class AccountListingsTest : public testing::FakeServiceTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(connect({kToken, kOtherToken}));
+    ASSERT_NO_FATAL_FAILURE(connect({kToken, kOtherToken, std::string("Bot ") + kToken}));
     session_ = std::make_unique<AccountSession>(*registry_);
 
     service_.setCurrentUser({{"id", "42"},
@@ -115,7 +115,8 @@ TEST_F(AccountListingsTest, ConnectLoadsTheAccountAndEveryListing) {
   std::vector<std::string> targets;
   for (const fake::LoggedRequest& logged : service_.requests()) {
     targets.push_back(logged.target());
-    EXPECT_EQ(logged.headers.at("authorization"), kToken) << logged.target();
+    // Connected as a bot: the token goes out with the prefix the service wants.
+    EXPECT_EQ(logged.headers.at("authorization"), std::string("Bot ") + kToken) << logged.target();
   }
   EXPECT_EQ(targets, (std::vector<std::string>{
                          "/api/v10/users/@me", "/api/v10/users/@me/guilds",

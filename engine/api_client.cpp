@@ -37,8 +37,8 @@ std::optional<T> parseNumber(std::optional<std::string> text) {
 
 // Authorization first, then the caller's headers merged over it: a caller header replaces one of
 // the same name (in any case) in place, others are appended.
-HeaderList requestHeaders(const std::string& token, const HeaderList& callerHeaders) {
-  HeaderList merged{{"Authorization", token}};
+HeaderList requestHeaders(const std::string& authorization, const HeaderList& callerHeaders) {
+  HeaderList merged{{"Authorization", authorization}};
   for (const auto& header : callerHeaders) {
     auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& existing) {
       return equalsAsciiNoCase(existing.first, header.first);
@@ -127,7 +127,7 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
   const std::string url = pathOrUrl.substr(0, 4) == "http"
                               ? std::string(pathOrUrl)
                               : std::string(kApiBase) + std::string(pathOrUrl);
-  const HeaderList sent = requestHeaders(token_, headers);
+  const HeaderList sent = requestHeaders(authorizationOf(token_, limiter_.kind()), headers);
   int retries = 0;
   int rateLimitRetries = 0;
 
@@ -190,6 +190,11 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
     }
     return result;
   }
+}
+
+std::string authorizationOf(const std::string& token, TokenKind kind) {
+  if (kind != TokenKind::Bot || token.starts_with(kBotAuthorizationPrefix)) return token;
+  return kBotAuthorizationPrefix + token;
 }
 
 Result<boost::json::value> fetchJson(DiscordApiClient& client, std::string_view path,

@@ -20,6 +20,14 @@
 
 namespace quillbox {
 
+// The service takes a bot token as "Bot " and the token; the developer portal hands it out
+// without that prefix.
+inline constexpr const char* kBotAuthorizationPrefix = "Bot ";
+
+// The Authorization value of a token: a user token as it is, a bot token with the "Bot " prefix
+// unless it already has it.
+std::string authorizationOf(const std::string& token, TokenKind kind);
+
 // The user's message for a failed status (Chinese texts of the application).
 std::string describeStatus(int status, std::string_view detail);
 
@@ -41,9 +49,10 @@ class DiscordApiClient {
                    Clock& clock, std::function<double()> random = nullptr);
 
   // GETs `pathOrUrl` (a path under kApiBase, or an absolute URL beginning "http") with the
-  // Authorization header and `headers`, waiting on rate limits and retrying 429 answers (8),
-  // server errors and network failures (3 together). Returns the final response whatever its
-  // status; fails only when a network failure outlasts the retries, or on cancellation.
+  // Authorization header (authorizationOf the token and kind) and `headers`, waiting on rate limits
+  // and retrying 429 answers (8), server errors and network failures (3 together). Returns the
+  // final response whatever its status; fails only when a network failure outlasts the retries, or
+  // on cancellation.
   Result<HttpResponse> fetch(std::string_view pathOrUrl, const HeaderList& headers = {},
                              const CancelToken* cancel = nullptr);
 

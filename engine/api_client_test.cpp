@@ -406,6 +406,30 @@ TEST(DiscordApiClient, SendsTheTokenUnchangedAndMergesCallerHeadersOverIt) {
   }
 }
 
+// A bot token from the developer portal has no prefix; the service wants "Bot " before it.
+TEST(DiscordApiClient, BotTokensAreSentWithTheirPrefixUserTokensAsTheyAre) {
+  struct Case {
+    const char* token;
+    TokenKind kind;
+    const char* authorization;
+  };
+  const Case cases[] = {
+      {"MTA.x-Y_z", TokenKind::Bot, "Bot MTA.x-Y_z"},
+      {"Bot MTA.x-Y_z", TokenKind::Bot, "Bot MTA.x-Y_z"},
+      {"MTA.x-Y_z", TokenKind::User, "MTA.x-Y_z"},
+      {"Bot MTA.x-Y_z", TokenKind::User, "Bot MTA.x-Y_z"},
+  };
+  for (const Case& c : cases) {
+    FakeClock clock;
+    ScriptedRequestFunction fake(&clock);
+    fake.pushResponse(200);
+    DiscordApiClient client(c.token, RateLimitMode::Optimal, c.kind, fake, clock);
+    ASSERT_TRUE(client.fetch("/users/@me").ok());
+    EXPECT_EQ(fake.calls().at(0).headers, (HeaderList{{"Authorization", c.authorization}}))
+        << c.token;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The registry
 

@@ -52,6 +52,11 @@ class DownloadingAssetResolver final : public AssetResolver {
     folder_ = folder;
   }
 
+  size_t failedDownloads() const override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failed_.size();
+  }
+
   std::string resolve(const std::string& url) override {
     std::optional<std::string> path = localFile(url);
     return path ? assetReference(*path, options_.exportFolder, options_.form) : url;
@@ -82,7 +87,12 @@ class DownloadingAssetResolver final : public AssetResolver {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       inFlight_.erase(url);
-      if (path) cache_.emplace(url, *path);
+      if (path) {
+        cache_.emplace(url, *path);
+        failed_.erase(url);
+      } else {
+        failed_.insert(url);
+      }
     }
     settled_.notify_all();
   }
@@ -127,10 +137,12 @@ class DownloadingAssetResolver final : public AssetResolver {
   const AssetResolverOptions options_;
   std::string folder_;  // the media folder without trailing separators
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable settled_;
   std::unordered_map<std::string, std::string> cache_;  // guarded by mutex_
   std::unordered_set<std::string> inFlight_;            // guarded by mutex_
+  // URLs whose download failed and that stay remote in the export; guarded by mutex_.
+  std::unordered_set<std::string> failed_;
 };
 
 }  // namespace

@@ -129,12 +129,17 @@ TEST_F(AssetDownloaderTest, FailedDownloadAnswersTheUrlAndIsTriedAgain) {
     auto assets = resolver(mediaFolder());
     EXPECT_EQ(assets->resolve(kSignedPhoto), kSignedPhoto);
     EXPECT_TRUE(dir_.list("media").empty());
+    EXPECT_EQ(assets->failedDownloads(), 1u);
     EXPECT_EQ(assets->resolve(kSignedPhoto), "media/" + assetFileName(kSignedPhoto));
     EXPECT_EQ(service_.requests().size(), 2u);
+    EXPECT_EQ(assets->failedDownloads(), 0u) << "it is local after all";
   }
-  // A medium the service does not have: 404 on every try.
+  // A medium the service does not have: 404 on every try, counted once.
   const std::string missing = "https://cdn.discordapp.com/attachments/1/2/missing.png";
-  EXPECT_EQ(resolver(mediaFolder())->resolve(missing), missing);
+  auto assets = resolver(mediaFolder());
+  EXPECT_EQ(assets->resolve(missing), missing);
+  EXPECT_EQ(assets->resolve(missing), missing);
+  EXPECT_EQ(assets->failedDownloads(), 1u);
 }
 
 TEST_F(AssetDownloaderTest, AskedFromTwoThreadsAtOnceDownloadsOnce) {

@@ -64,7 +64,8 @@ boost::json::object thread(std::string id, std::string parentId,
 class ChannelDiscoveryTest : public testing::FakeServiceTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(connect({kToken}));
+    // A bot token goes out with its "Bot " prefix.
+    ASSERT_NO_FATAL_FAILURE(connect({kToken, std::string("Bot ") + kToken}));
 
     auto channel = [&](std::string id, int type, std::string name, std::string guild,
                        std::string parent = "") {

@@ -287,10 +287,12 @@ TEST_F(ChannelExportJobTest, MapsFailuresToTheirTexts) {
   const std::string messages = "/api/v10/channels/123/messages";
   for (const Case& c : std::vector<Case>{
            {"/api/v10/channels/123", 401, "Authentication token is invalid."},
-           {"/api/v10/channels/123", 403, "Authentication token is invalid."},
+           // The token works (other channels export); only this channel is closed to it.
+           {"/api/v10/channels/123", 403, "Missing access to this channel."},
            {"/api/v10/channels/123", 404, "A channel with the provided ID was not found."},
            {"/api/v10/channels/123", 400, "Failed to fetch channel info"},
-           {messages, 403, "Authentication token is invalid."},
+           {messages, 401, "Authentication token is invalid."},
+           {messages, 403, "Missing access to this channel."},
            {messages, 404, "A channel with the provided ID was not found."},
            {messages, 418, "Discord API error: I'm a teapot"},
            {messages, 503, "Discord API error: Service Unavailable"},

@@ -33,10 +33,7 @@ Status lookUpOwnRecord(DiscordApiClient& client, std::string_view channelId,
                        ChannelLookups& lookups, const CancelToken* cancel) {
   auto response = client.fetch("/channels/" + std::string(channelId), {}, cancel);
   if (!response.ok()) return response.failure();
-  if (response->status == 401 || response->status == 403) {
-    return Failure{formatText(UserTextId::TokenRefused)};
-  }
-  if (response->status == 404) return Failure{formatText(UserTextId::ChannelNotFound)};
+  if (auto refused = channelRefusal(response->status)) return *refused;
   if (!response->ok()) return Failure{formatText(UserTextId::ChannelInfoFailed)};
   auto parsed = parseBody(response->body);
   if (!parsed.ok()) return parsed.failure();
@@ -118,6 +115,19 @@ std::optional<int> positionOf(const json::object& record) {
 }
 
 }  // namespace
+
+std::optional<Failure> channelRefusal(int status) {
+  switch (status) {
+    case 401:
+      return Failure{formatText(UserTextId::TokenRefused), status};
+    case 403:
+      return Failure{formatText(UserTextId::ChannelAccessMissing), status};
+    case 404:
+      return Failure{formatText(UserTextId::ChannelNotFound), status};
+    default:
+      return std::nullopt;
+  }
+}
 
 Result<ChannelLookups> lookUpChannel(DiscordApiClient& client, std::string_view channelId,
                                      std::string_view beforeSnowflake, const CancelToken* cancel) {

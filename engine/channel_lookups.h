@@ -36,8 +36,13 @@ struct ChannelLookups {
   std::optional<json::object> lastMessage;  // the newest message before the range end
 };
 
+// The failure of a channel's request that the service refused: 401 (the token itself is refused:
+// "Authentication token is invalid."), 403 (the token works but may not read this channel:
+// "Missing access to this channel."), 404; none for any other status.
+std::optional<Failure> channelRefusal(int status);
+
 // Looks up the channel, its parent, its server and roles, and the newest message before
-// `beforeSnowflake`. Fails with TokenRefused (401, 403), ChannelNotFound (404) or ChannelInfoFailed
+// `beforeSnowflake`. Fails with channelRefusal (401, 403, 404) or ChannelInfoFailed
 // for the channel's own record, with a network failure's text or an unreadable body of the server
 // or last-message lookups, and on cancellation. The parent, the roles and a server answering a
 // failure status only leave their data out.

@@ -74,6 +74,8 @@ class AssetResolver {
  public:
   virtual ~AssetResolver() = default;
   virtual std::string resolve(const std::string& url) = 0;
+  // The media whose download failed (each URL once) and that stay remote links in the export.
+  virtual size_t failedDownloads() const = 0;
 };
 
 }  // namespace quillbox

@@ -158,6 +158,7 @@ struct ChannelExportResult {
   std::string filePath;                // first file written
   std::vector<std::string> filePaths;  // all files written, in part order
   int64_t count = 0;
+  size_t failedDownloads = 0;  // media that could not be downloaded and stay remote links
 };
 
 struct ExportResult {

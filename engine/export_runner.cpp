@@ -36,14 +36,19 @@ class RunState {
   RunState(ExportProgress* progress, size_t channelCount)
       : progress_(progress), channelCount_(channelCount) {}
 
+  // The run's percentage: the channels done and the fractions of those running, over all; never
+  // lower than one reported before, however the channels' reports interleave.
   void progress(const ChannelEntry& channel, const JobProgress& job) {
     std::lock_guard<std::mutex> lock(mutex_);
     // The count first, so that a progress line printed for this step shows it.
-    running_[channel.id] = job.messagesWritten;
+    running_[channel.id] = Running{job.messagesWritten, job.fraction};
     reportMessages();
     if (progress_ != nullptr) {
-      double percent =
-          (static_cast<double>(done_) + job.fraction) / static_cast<double>(channelCount_) * 100.0;
+      double share = static_cast<double>(done_);
+      for (const auto& [id, running] : running_) share += running.fraction;
+      reported_ =
+          std::max(reported_, std::min(100.0, share / static_cast<double>(channelCount_) * 100.0));
+      const double percent = reported_;
       progress_->progress(
           percent, formatText(UserTextId::ExportingChannel, fmt::arg("channel", channel.name)));
     }
@@ -51,6 +56,7 @@ class RunState {
 
   void succeeded(ChannelExportResult result) {
     std::lock_guard<std::mutex> lock(mutex_);
+    failedDownloads_ += result.failedDownloads;
     if (result.count == 0) {
       output_.warnings.push_back(
           formatText(UserTextId::ChannelWithoutMessages, fmt::arg("channel", result.channelName)));
@@ -76,7 +82,14 @@ class RunState {
     ++done_;
   }
 
-  ExportResult take() { return std::move(output_); }
+  // The run's result, with the warning about media that stayed remote when there are any.
+  ExportResult take() {
+    if (failedDownloads_ > 0) {
+      output_.warnings.push_back(
+          formatText(UserTextId::MediaDownloadsFailed, fmt::arg("count", failedDownloads_)));
+    }
+    return std::move(output_);
+  }
 
   ExportResult& output() { return output_; }
 
@@ -85,15 +98,22 @@ class RunState {
   void reportMessages() {
     if (progress_ == nullptr) return;
     int64_t total = output_.count;
-    for (const auto& [id, written] : running_) total += written;
+    for (const auto& [id, running] : running_) total += running.written;
     progress_->messagesWritten(total);
   }
 
+  struct Running {
+    int64_t written = 0;  // messages written so far
+    double fraction = 0;  // of the channel's range
+  };
+
   ExportProgress* progress_;
   size_t channelCount_;
-  std::unordered_map<std::string, int64_t> running_;
+  std::unordered_map<std::string, Running> running_;
+  double reported_ = 0;  // the highest percentage reported
   std::mutex mutex_;
   size_t done_ = 0;
+  size_t failedDownloads_ = 0;  // over the channels that succeeded
   ExportResult output_;
 };
 
@@ -103,6 +123,7 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
                                           const RunnerServices& services, RunState& state,
                                           const CancelToken* cancel) {
   std::optional<TempFileSink> sink;
+  std::shared_ptr<AssetResolver> assets;
   auto plan = [&](const PathContext& names) -> Result<OutputPlan> {
     ResolvedOutput resolved = resolveOutputFile(request.outputPath, request.format, names);
     std::string folder = outputFolder(resolved);
@@ -115,7 +136,7 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
           isHtmlFormat(request.format) ? AssetReferenceForm::kUrl : AssetReferenceForm::kPath;
       media.reuseExisting = request.reuseAssets;
       media.cancel = cancel;
-      planned.assets = makeAssetResolver(services.http, std::move(media));
+      assets = planned.assets = makeAssetResolver(services.http, std::move(media));
     }
     sink.emplace(folder.empty() ? std::string(".") : folder, [resolved](int index, int count) {
       return placeOutputFile(resolved, index, count);
@@ -136,6 +157,7 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
   if (output->parts.empty()) return Failure{formatText(UserTextId::EngineReturnedNothing)};
 
   ChannelExportResult result;
+  if (assets) result.failedDownloads = assets->failedDownloads();
   result.channelId = channel.id;
   result.channelName = channel.name;
   for (const OutputPart& part : output->parts) result.filePaths.push_back(part.path);

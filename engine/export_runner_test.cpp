@@ -396,8 +396,16 @@ TEST_F(ExportRunnerConcurrency, RunsAtMostTheParallelLimitOfChannelsAtOnce) {
     }
     ExportRequest r = request(ids);
     r.parallelLimit = normalizeParallelLimit(c.limit);
+    RecordedProgress recorded;
+    r.progress = &recorded;
     jobs_.reset();
     ExportResult result = run(r);
+    // Channels running side by side report their own fractions: the run's percentage still only
+    // grows.
+    std::vector<double> percents;
+    for (const auto& [percent, label] : recorded.reports) percents.push_back(percent);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_LE(percents.back(), 100.0);
     EXPECT_TRUE(result.errors.empty()) << result.errors.front();
     EXPECT_EQ(result.results.size(), static_cast<size_t>(c.channels));
     EXPECT_EQ(result.count, 150 * c.channels);

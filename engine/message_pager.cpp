@@ -64,10 +64,7 @@ Status MessagePager::run(const PageHandler& handle) {
     Result<HttpResponse> response =
         fetched ? std::move(*fetched) : client_.fetch(path, {}, cancel_);
     if (!response.ok()) return response.failure();
-    if (response->status == 401 || response->status == 403) {
-      return Failure{formatText(UserTextId::TokenRefused)};
-    }
-    if (response->status == 404) return Failure{formatText(UserTextId::ChannelNotFound)};
+    if (auto refused = channelRefusal(response->status)) return *refused;
     if (!response->ok()) {
       return Failure{formatText(UserTextId::ApiError, fmt::arg("status", response->statusText))};
     }

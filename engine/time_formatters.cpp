@@ -11,6 +11,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "text/ascii.h"
+
 namespace quillbox {
 namespace {
 
@@ -178,6 +180,37 @@ std::string effectiveLocale(std::string_view requested) {
   if (!requested.empty()) return std::string(requested);
   std::string platform = platformLanguageTag();
   return platform.empty() ? "en-US" : platform;
+}
+
+namespace {
+
+// Whether `code` is in a null-terminated list of ICU's codes.
+bool listed(const char* const* codes, std::string_view code) {
+  for (; *codes != nullptr; ++codes) {
+    if (code == *codes) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> knownLocaleTag(std::string_view text) {
+  std::string tag(text.substr(0, text.find_first_of(".@")));
+  for (char& c : tag) {
+    if (c == '_') c = '-';
+  }
+  if (!isUsableLocaleTag(tag)) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
+  if (U_FAILURE(status) || locale.isBogus()) return std::nullopt;
+  const std::string_view language = locale.getLanguage();
+  const std::string_view region = locale.getCountry();
+  if (!listed(uloc_getISOLanguages(), language)) return std::nullopt;
+  const bool numericRegion = region.size() == 3 && isAsciiDigits(region);
+  if (!region.empty() && !numericRegion && !listed(uloc_getISOCountries(), region)) {
+    return std::nullopt;
+  }
+  return tag;
 }
 
 bool isUsableLocaleTag(std::string_view tag) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ std::string effectiveLocale(std::string_view requested);
 
 // True when `tag` is a well-formed language tag that date formatting can use.
 bool isUsableLocaleTag(std::string_view tag);
+
+// The language tag of a locale given as a tag ("de-DE") or in the POSIX form of the environment
+// ("de_DE.UTF-8", "sr_RS@latin"): "de-DE"; none when it is not well formed or names a language or
+// region that ICU does not know.
+std::optional<std::string> knownLocaleTag(std::string_view text);
 
 struct TimeFormatters {
   // Milliseconds since 1970 to text. Each function owns its formatter: call it from one thread

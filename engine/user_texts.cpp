@@ -1,65 +1,137 @@
 #include "engine/user_texts.h"
 
+#include <atomic>
+#include <cstdlib>
+
 namespace quillbox {
 
-// The wordings are those the program has always shown; most are Chinese, the channel job's own
-// are English.
+// The program's own wordings are those it has always shown: most are Chinese, the channel job's
+// own are English (so both renderings agree there).
 const UserText kUserTexts[] = {
-    {UserTextId::EmptyToken, "account.emptyToken", "请输入 Token"},
-    {UserTextId::ServerUnreachable, "listing.serverUnreachable", "服务器 {id} 无法访问：{message}"},
+    {UserTextId::EmptyToken, "account.emptyToken", "请输入 Token", "Enter a token."},
+    {UserTextId::ServerUnreachable, "listing.serverUnreachable", "服务器 {id} 无法访问：{message}",
+     "Server {id} cannot be read: {message}"},
     {UserTextId::DirectMessagesUnreachable, "listing.directMessagesUnreachable",
-     "私信列表无法访问：{message}"},
-    {UserTextId::StatusInvalidToken, "status.invalidToken", "Token 无效或已过期。"},
-    {UserTextId::StatusNoAccess, "status.noAccess", "没有访问该资源的权限。"},
-    {UserTextId::StatusNotFound, "status.notFound", "找不到对应的资源。"},
-    {UserTextId::StatusRateLimited, "status.rateLimited", "请求过于频繁，已被限流。"},
-    {UserTextId::StatusServiceError, "status.serviceError", "Discord 服务异常（{status}）。"},
+     "私信列表无法访问：{message}", "The direct conversations cannot be read: {message}"},
+    {UserTextId::StatusInvalidToken, "status.invalidToken", "Token 无效或已过期。",
+     "The token is invalid or has expired."},
+    {UserTextId::StatusNoAccess, "status.noAccess", "没有访问该资源的权限。",
+     "No access to this resource."},
+    {UserTextId::StatusNotFound, "status.notFound", "找不到对应的资源。", "Not found."},
+    {UserTextId::StatusRateLimited, "status.rateLimited", "请求过于频繁，已被限流。",
+     "Too many requests: rate limited."},
+    {UserTextId::StatusServiceError, "status.serviceError", "Discord 服务异常（{status}）。",
+     "Discord service error ({status})."},
     {UserTextId::StatusRequestFailedWithDetail, "status.requestFailedWithDetail",
-     "请求失败：{detail}"},
-    {UserTextId::StatusRequestFailed, "status.requestFailed", "请求失败（{status}）。"},
+     "请求失败：{detail}", "Request failed: {detail}"},
+    {UserTextId::StatusRequestFailed, "status.requestFailed", "请求失败（{status}）。",
+     "Request failed ({status})."},
     {UserTextId::ChannelUnreachable, "discovery.channelUnreachable",
-     "频道 {id} 无法访问：{message}"},
+     "频道 {id} 无法访问：{message}", "Channel {id} cannot be read: {message}"},
     {UserTextId::CategoryOutsideServer, "discovery.categoryOutsideServer",
-     "分类 {id} 不在服务器中，无法展开"},
+     "分类 {id} 不在服务器中，无法展开", "Category {id} is not in a server and cannot be expanded"},
     {UserTextId::CategoryWithoutChannels, "discovery.categoryWithoutChannels",
-     "分类 {name} 下没有可导出的频道"},
+     "分类 {name} 下没有可导出的频道", "Category {name} has no channel that can be exported"},
     {UserTextId::ForumNotExportable, "discovery.forumNotExportable",
-     "论坛频道 {name} 不能直接导出（其下线程需开启「线程包含模式」）"},
-    {UserTextId::NothingToExport, "run.nothingToExport", "没有可导出的频道。"},
-    {UserTextId::ChannelWithoutMessages, "run.channelWithoutMessages", "{channel}：没有消息"},
-    {UserTextId::ChannelFailed, "run.channelFailed", "{channel}：{message}"},
-    {UserTextId::ExportingChannel, "run.exportingChannel", "正在导出 {channel}"},
-    {UserTextId::EngineReturnedNothing, "run.engineReturnedNothing", "导出失败：引擎未返回内容"},
-    {UserTextId::OutputPathMissing, "run.outputPathMissing", "请先设置输出路径。"},
+     "论坛频道 {name} 不能直接导出（其下线程需开启「线程包含模式」）",
+     "Forum {name} cannot be exported itself (turn on thread inclusion to export its posts)"},
+    {UserTextId::NothingToExport, "run.nothingToExport", "没有可导出的频道。",
+     "No channel to export."},
+    {UserTextId::ChannelWithoutMessages, "run.channelWithoutMessages", "{channel}：没有消息",
+     "{channel}: no messages"},
+    {UserTextId::ChannelFailed, "run.channelFailed", "{channel}：{message}",
+     "{channel}: {message}"},
+    {UserTextId::ExportingChannel, "run.exportingChannel", "正在导出 {channel}",
+     "Exporting {channel}"},
+    {UserTextId::EngineReturnedNothing, "run.engineReturnedNothing", "导出失败：引擎未返回内容",
+     "Export failed: the engine returned nothing"},
+    {UserTextId::OutputPathMissing, "run.outputPathMissing", "请先设置输出路径。",
+     "Set an output path first."},
     {UserTextId::OutputPathOverwrites, "run.outputPathOverwrites",
-     "多频道导出时，输出路径必须是目录或包含 %C 等频道变量，否则各频道会互相覆盖。"},
-    {UserTextId::TimeError, "job.timeError", "The export time error."},
+     "多频道导出时，输出路径必须是目录或包含 %C 等频道变量，否则各频道会互相覆盖。",
+     "When several channels are exported, the output path must be a folder or contain a channel "
+     "placeholder such as %C; otherwise the channels overwrite one another."},
+    {UserTextId::MediaDownloadsFailed, "run.mediaDownloadsFailed",
+     "{count} 个媒体文件未能下载，其链接仍指向网络",
+     "{count} media files could not be downloaded; their links point online"},
+    {UserTextId::TimeError, "job.timeError", "The export time error.", "The export time error."},
     {UserTextId::EndBeforeStart, "job.endBeforeStart",
+     "The end time must be greater than the start time.",
      "The end time must be greater than the start time."},
-    {UserTextId::TokenRefused, "job.tokenRefused", "Authentication token is invalid."},
+    {UserTextId::TokenRefused, "job.tokenRefused", "Authentication token is invalid.",
+     "Authentication token is invalid."},
+    {UserTextId::ChannelAccessMissing, "job.channelAccessMissing",
+     "Missing access to this channel.", "Missing access to this channel."},
     {UserTextId::ChannelNotFound, "job.channelNotFound",
+     "A channel with the provided ID was not found.",
      "A channel with the provided ID was not found."},
-    {UserTextId::ChannelInfoFailed, "job.channelInfoFailed", "Failed to fetch channel info"},
-    {UserTextId::ApiError, "job.apiError", "Discord API error: {status}"},
-    {UserTextId::ExportFailed, "job.exportFailed", "Export failed"},
-    {UserTextId::ExportFailedWithReason, "job.exportFailedWithReason", "Export failed: {reason}"},
-    {UserTextId::ExportCancelled, "job.exportCancelled", "Export cancelled."},
-    {UserTextId::FilterInvalid, "job.filterInvalid", "过滤表达式无效：{message}"},
-    {UserTextId::FilterUnparsable, "filter.unparsable", "过滤表达式无法解析：{message}"},
-    {UserTextId::CreateFolderFailed, "file.createFolderFailed", "创建目录失败 ({path}): {message}"},
-    {UserTextId::WriteFileFailed, "file.writeFailed", "写入文件失败 ({path}): {message}"},
-    {UserTextId::DownloadFailedStatus, "file.downloadFailedStatus", "下载失败：HTTP {status}"},
-    {UserTextId::RequestRefusedHost, "request.refusedHost", "拒绝请求非白名单域名: {url}"},
-    {UserTextId::RequestBadMethod, "request.badMethod", "非法 HTTP 方法: invalid HTTP method"},
-    {UserTextId::RequestSendFailed, "request.sendFailed", "网络请求失败: {message}"},
-    {UserTextId::RequestBodyReadFailed, "request.bodyReadFailed", "读取响应体失败: {message}"},
-    {UserTextId::RequestBodyUndecodable, "request.bodyUndecodable", "请求体解码失败: {message}"},
-    {UserTextId::HttpClientFailed, "request.clientFailed", "构建 HTTP 客户端失败: {message}"},
+    {UserTextId::ChannelInfoFailed, "job.channelInfoFailed", "Failed to fetch channel info",
+     "Failed to fetch channel info"},
+    {UserTextId::ApiError, "job.apiError", "Discord API error: {status}",
+     "Discord API error: {status}"},
+    {UserTextId::ExportFailed, "job.exportFailed", "Export failed", "Export failed"},
+    {UserTextId::ExportFailedWithReason, "job.exportFailedWithReason", "Export failed: {reason}",
+     "Export failed: {reason}"},
+    {UserTextId::ExportCancelled, "job.exportCancelled", "Export cancelled.", "Export cancelled."},
+    {UserTextId::FilterInvalid, "job.filterInvalid", "过滤表达式无效：{message}",
+     "Invalid filter expression: {message}"},
+    {UserTextId::FilterUnparsable, "filter.unparsable", "过滤表达式无法解析：{message}",
+     "The filter expression cannot be read from here on: {message}"},
+    {UserTextId::CreateFolderFailed, "file.createFolderFailed", "创建目录失败 ({path}): {message}",
+     "Cannot create the folder ({path}): {message}"},
+    {UserTextId::WriteFileFailed, "file.writeFailed", "写入文件失败 ({path}): {message}",
+     "Cannot write the file ({path}): {message}"},
+    {UserTextId::DownloadFailedStatus, "file.downloadFailedStatus", "下载失败：HTTP {status}",
+     "Download failed: HTTP {status}"},
+    {UserTextId::RequestRefusedHost, "request.refusedHost", "拒绝请求非白名单域名: {url}",
+     "Request refused, the host is not allowed: {url}"},
+    {UserTextId::RequestBadMethod, "request.badMethod", "非法 HTTP 方法: invalid HTTP method",
+     "Invalid HTTP method"},
+    {UserTextId::RequestSendFailed, "request.sendFailed", "网络请求失败: {message}",
+     "Network request failed: {message}"},
+    {UserTextId::RequestBodyReadFailed, "request.bodyReadFailed", "读取响应体失败: {message}",
+     "Reading the response failed: {message}"},
+    {UserTextId::RequestBodyUndecodable, "request.bodyUndecodable", "请求体解码失败: {message}",
+     "The request body cannot be decoded: {message}"},
+    {UserTextId::HttpClientFailed, "request.clientFailed", "构建 HTTP 客户端失败: {message}",
+     "Cannot set up the HTTP client: {message}"},
 };
 const size_t kUserTextCount = std::size(kUserTexts);
 
+namespace {
+
+std::atomic<TextRendering> rendering{TextRendering::Own};
+
+}  // namespace
+
+void setTextRendering(TextRendering value) {
+  rendering.store(value);
+}
+
+TextRendering textRendering() {
+  return rendering.load();
+}
+
+TextRendering textRenderingForEnvironment() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    const std::string_view locale(value);
+    const bool chinese =
+        locale.starts_with("zh") && (locale.size() == 2 || locale[2] == '_' || locale[2] == '-' ||
+                                     locale[2] == '.' || locale[2] == '@');
+    return chinese ? TextRendering::Own : TextRendering::English;
+  }
+  return TextRendering::English;
+}
+
+std::string_view userText(UserTextId id, TextRendering in) {
+  const UserText& text = kUserTexts[static_cast<size_t>(id)];
+  return in == TextRendering::English ? text.english : text.wording;
+}
+
 std::string_view userText(UserTextId id) {
-  return kUserTexts[static_cast<size_t>(id)].wording;
+  return userText(id, textRendering());
 }
 
 }  // namespace quillbox

@@ -1,8 +1,10 @@
 // The engine's user-facing texts in one table: every text a user can meet from the engine has a
-// stable key and one wording, so that each is spelt once and can be given languages. Placeholders
-// are named, in braces ("{id}"), and filled by formatText.
+// stable key and two renderings: the program's own wording (the texts it has always shown, most of
+// them Chinese) and English. Placeholders are named, in braces ("{id}"), and filled by formatText.
+// The window shows the texts in its interface language through its catalogue, by key; the
+// command line picks a rendering from its locale environment.
 //
-// Thread-safety: constant data and pure functions.
+// Thread-safety: constant data; the rendering in use is an atomic, set once at start-up.
 #pragma once
 
 #include <fmt/format.h>
@@ -39,10 +41,12 @@ enum class UserTextId {
   EngineReturnedNothing,
   OutputPathMissing,
   OutputPathOverwrites,
+  MediaDownloadsFailed,
   // One channel.
   TimeError,
   EndBeforeStart,
   TokenRefused,
+  ChannelAccessMissing,
   ChannelNotFound,
   ChannelInfoFailed,
   ApiError,
@@ -66,15 +70,28 @@ enum class UserTextId {
 struct UserText {
   UserTextId id;
   std::string_view key;      // stable, dotted: the catalogue key of the window's languages
-  std::string_view wording;  // with named placeholders in braces
+  std::string_view wording;  // the program's own, with named placeholders in braces
+  std::string_view english;  // the same in English, with the same placeholders
 };
+
+enum class TextRendering { Own, English };
+
+// The rendering userText gives; Own until set.
+void setTextRendering(TextRendering rendering);
+TextRendering textRendering();
+
+// The rendering for a locale environment: Own when the first of LC_ALL, LC_MESSAGES and LANG that
+// is set and not empty names a Chinese locale ("zh", "zh_CN.UTF-8", "zh-Hant"), English
+// otherwise.
+TextRendering textRenderingForEnvironment();
 
 // Every text, in the order of UserTextId.
 extern const UserText kUserTexts[];
 extern const size_t kUserTextCount;
 
-// The wording of a text.
+// The text in the rendering in use.
 std::string_view userText(UserTextId id);
+std::string_view userText(UserTextId id, TextRendering rendering);
 
 // The wording with its placeholders filled: formatText(UserTextId::ChannelUnreachable,
 // fmt::arg("id", id), fmt::arg("message", message)).

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "tests/test_support.h"
 
 namespace quillbox {
 namespace {
@@ -29,6 +34,55 @@ TEST(UserTexts, FillsNamedPlaceholders) {
   EXPECT_EQ(formatText(UserTextId::OutputPathMissing), "请先设置输出路径。");
   // A value holding braces is a value, never a placeholder.
   EXPECT_EQ(formatText(UserTextId::ExportingChannel, fmt::arg("channel", "{id}")), "正在导出 {id}");
+}
+
+// The named placeholders of a wording, in order.
+std::vector<std::string> placeholders(std::string_view wording) {
+  std::vector<std::string> names;
+  for (size_t open = wording.find('{'); open != std::string_view::npos;
+       open = wording.find('{', open + 1)) {
+    names.emplace_back(wording.substr(open + 1, wording.find('}', open) - open - 1));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(UserTexts, BothRenderingsCarryTheSamePlaceholders) {
+  for (size_t i = 0; i < kUserTextCount; ++i) {
+    const UserText& text = kUserTexts[i];
+    EXPECT_EQ(placeholders(text.wording), placeholders(text.english)) << text.key;
+    EXPECT_FALSE(text.english.empty()) << text.key;
+    // English means no Chinese left in it.
+    EXPECT_EQ(std::string_view(text.english).find("\xE3"), std::string_view::npos) << text.key;
+    EXPECT_EQ(std::string_view(text.english).find("\xE5"), std::string_view::npos) << text.key;
+  }
+}
+
+TEST(UserTexts, TheLocaleEnvironmentChoosesTheRendering) {
+  struct Case {
+    std::optional<std::string> all, messages, lang;
+    TextRendering rendering;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, "zh_CN.UTF-8", TextRendering::Own},
+      {std::nullopt, std::nullopt, "zh", TextRendering::Own},
+      {std::nullopt, "zh_TW.UTF-8", "en_US.UTF-8", TextRendering::Own},
+      {"en_GB.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", TextRendering::English},
+      {"", std::nullopt, "zh-Hant", TextRendering::Own},  // an empty variable counts as unset
+      {std::nullopt, std::nullopt, "zhx_ZZ", TextRendering::English},
+      {std::nullopt, std::nullopt, "C", TextRendering::English},
+      {std::nullopt, std::nullopt, std::nullopt, TextRendering::English},
+  };
+  for (const Case& c : cases) {
+    testing::ScopedEnv all("LC_ALL", c.all);
+    testing::ScopedEnv messages("LC_MESSAGES", c.messages);
+    testing::ScopedEnv lang("LANG", c.lang);
+    EXPECT_EQ(textRenderingForEnvironment(), c.rendering)
+        << c.all.value_or("-") << " " << c.messages.value_or("-") << " " << c.lang.value_or("-");
+  }
+  EXPECT_EQ(userText(UserTextId::ExportingChannel, TextRendering::English), "Exporting {channel}");
+  EXPECT_EQ(userText(UserTextId::ExportingChannel, TextRendering::Own), "正在导出 {channel}");
+  EXPECT_EQ(textRendering(), TextRendering::Own) << "the tests run with the program's own texts";
 }
 
 }  // namespace

@@ -251,6 +251,10 @@ class Cli : public ::testing::Test {
   }
 
   ScopedEnv tz_{"TZ", "UTC"};
+  // A Chinese locale: the program's own messages. (The exports' dates follow --locale.)
+  ScopedEnv lcAll_{"LC_ALL", std::nullopt};
+  ScopedEnv lcMessages_{"LC_MESSAGES", std::nullopt};
+  ScopedEnv lang_{"LANG", "zh_CN.UTF-8"};
   ScopedEnv tokenVariable_{"QUILLBOX_TOKEN", std::nullopt};
   TempDir dir_;
   ScopedEnv home_{"HOME", dir_.path()};
@@ -351,8 +355,12 @@ TEST_F(Cli, AddsThreadsWithBotAndUserTokens) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} {} {}", c.bot ? "bot" : "user", c.mode, c.channels.size()));
-    std::vector<std::string> args{"export", "--token", c.bot ? kBotToken : kUserToken, "--threads",
-                                  c.mode,   "-o",      out(std::to_string(n++))};
+    // A bot token is taken as the developer portal gives it (no "Bot " prefix) or with it.
+    const char* token = !c.bot                         ? kUserToken
+                        : c.mode == std::string("all") ? "bot-secret-9Zx4"
+                                                       : kBotToken;
+    std::vector<std::string> args{
+        "export", "--token", token, "--threads", c.mode, "-o", out(std::to_string(n++))};
     if (c.bot) args.push_back("--bot");
     for (const std::string& id : c.channels) args.insert(args.end(), {"-c", id});
     Outcome result = run(args);
@@ -416,8 +424,7 @@ TEST_F(Cli, DownloadsMediaAndReusesThem) {
   const std::string goneUrl = std::string("https://cdn.discordapp.com") + kGonePath;
   for (bool reuse : {false, true}) {
     SCOPED_TRACE(reuse ? "reuse" : "first");
-    // A fixed range end: the default, now, is part of the file name and so of the media folder
-    // beside it, which differ between the two runs when a second passes between them.
+    // A fixed range end: the default, today, is part of the file name and of the media folder.
     std::vector<std::string> args{"-c", kRandom, "--media", "--before", "2024-02-01", "-o", out()};
     if (reuse) args.push_back("--reuse-media");
     Outcome result = run(exportArgs(args));
@@ -428,6 +435,11 @@ TEST_F(Cli, DownloadsMediaAndReusesThem) {
     // The medium that loaded is referred to by its local file, the one that failed by its URL.
     EXPECT_EQ(content.find(photoUrl), std::string::npos) << content;
     EXPECT_NE(content.find(goneUrl), std::string::npos) << content;
+    // What stays remote is not passed over in silence: the missing attachment and the author's
+    // default avatar, which the fake service does not serve.
+    EXPECT_NE(result.err.find("warning: 2 个媒体文件未能下载，其链接仍指向网络\n"),
+              std::string::npos)
+        << result.err;
     std::vector<fs::path> copies;
     for (const auto& entry : fs::recursive_directory_iterator(out())) {
       if (entry.is_regular_file() && readFile(entry.path()) == kPhotoBytes) {
@@ -477,6 +489,23 @@ TEST_F(Cli, MediaFolderIsNamedAfterThePageOfATypedThread) {
         << "the page and its media folder, nothing else";
   }
   EXPECT_EQ(service_.countRequests(kPhotoPath), 1u);
+}
+
+// Outside a Chinese locale the engine's messages are English; the exported files do not change.
+TEST_F(Cli, SpeaksEnglishOutsideAChineseLocale) {
+  ScopedEnv lang("LANG", "en_US.UTF-8");
+  Outcome result = run(exportArgs({"-c", kForum, "-c", kUnknown, "-c", kGeneral, "-o", out()}));
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_EQ(exportedIds(result), std::vector<std::string>{kGeneral});
+  for (const std::string& expected : std::vector<std::string>{
+           "warning: Forum ideas cannot be exported itself (turn on thread inclusion to export its "
+           "posts)\n",
+           fmt::format("warning: Channel {} cannot be read: Not found.\n", kUnknown),
+           "Exporting general"}) {
+    EXPECT_NE(result.err.find(expected), std::string::npos) << expected << "\n" << result.err;
+  }
+  // No CJK ideograph (UTF-8 lead bytes E4 to E9) anywhere in what it printed.
+  EXPECT_EQ(result.err.find_first_of("\xE4\xE5\xE6\xE7\xE8\xE9"), std::string::npos) << result.err;
 }
 
 TEST_F(Cli, OneFailingChannelDoesNotStopTheOthers) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -21,6 +22,7 @@
 #include "formats/projection_helpers.h"
 #include "src/export_options.h"
 #include "src/progress_printer.h"
+#include "src/terminal_text.h"
 
 namespace quillbox::cli {
 namespace {
@@ -37,18 +39,40 @@ constexpr const char* kUsage =
 constexpr const char* kExportUsage =
     "Usage: quillbox export [options]\n"
     "  --token TOKEN              or QUILLBOX_TOKEN in the environment (not visible in ps)\n"
-    "  --bot                      the token is a bot token\n"
+    "  --bot                      the token is a bot token (with or without its \"Bot \" prefix)\n"
     "  -c, --channel ID           channel, thread, conversation or category id (repeatable)\n"
     "  --guild ID | --dm | --all  a whole server, every direct conversation, or everything\n"
     "                             (--all takes --no-guilds, --no-dms, --include-voice)\n"
     "  -f, --format FORMAT        text | html-dark | html-light | csv | json (default text)\n"
-    "  -o, --output PATH          file, folder or template (%G server, %C channel, ...)\n"
-    "  --after DATE --before DATE YYYY/MM/DD[ HH:mm[:ss]] in local time (also - and T)\n"
+    "  -o, --output PATH          a folder, a file, or a template (below); default: the\n"
+    "                             Quillbox folder in your download folder (~/Downloads/Quillbox)\n"
+    "  --after DATE --before DATE YYYY/MM/DD[ HH:mm[:ss]] in local time (also - and T);\n"
+    "                             default: from the beginning, up to now\n"
     "  --partition VALUE          a size such as 10mb, or messages per part\n"
-    "  --filter EXPR              message filter expression\n"
-    "  --reverse  --markdown  --utc  --locale TAG\n"
+    "  --filter EXPR              export only the messages the expression accepts (below)\n"
+    "  --reverse                  newest message first\n"
+    "  --markdown                 text and CSV: write message markdown as plain text\n"
+    "                             (mentions by name, no ** or __ markers)\n"
+    "  --utc                      dates in UTC instead of local time\n"
+    "  --locale TAG               language of dates and numbers, e.g. en-US or de_DE.UTF-8\n"
+    "                             (default: the environment's)\n"
     "  --media  --reuse-media  --media-dir DIR\n"
-    "  --threads none|active|all  --parallel N (1-16)  --rate-limit optimal|burst|disabled\n";
+    "                             download the media next to the export (DIR_Files by default),\n"
+    "                             keep files already there, or put them all in DIR\n"
+    "  --threads none|active|all  add the threads of the channels\n"
+    "  --parallel N (1-16)        channels exported at once (default 4)\n"
+    "  --rate-limit MODE          optimal: wait whenever the service asks (default);\n"
+    "                             burst: user tokens wait, bot tokens only on 429;\n"
+    "                             disabled: only wait out 429 answers\n"
+    "\n"
+    "Output templates: %g server id, %G server name, %t category id, %T category name,\n"
+    "  %c channel id, %C channel name, %p channel position, %P category position,\n"
+    "  %a range start, %b range end, %d today's date, %% a literal %.\n"
+    "  A path without extension, or ending in /, is a folder: files get the channel's name.\n"
+    "\n"
+    "Filter expressions: words or \"quoted text\" match the content; from:NAME, mentions:NAME,\n"
+    "  reaction:EMOJI, has:link|embed|file|video|image|sound|pin|invite; -term or ~term negates;\n"
+    "  a b and a & b both, a | b either, (a | b) c to group.\n";
 
 // Turns SIGINT and SIGTERM into a cancellation while it lives. Must be made before any other
 // thread starts, so that every thread inherits the blocked signals.
@@ -105,8 +129,19 @@ Result<Account> readAccount(CLI::App& app, const std::vector<std::string>& args)
   return account;
 }
 
+// The width of the terminal at `descriptor`: its window size, else COLUMNS, else 80.
+size_t terminalColumns(int descriptor) {
+  struct winsize size {};
+  if (ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  if (const char* columns = std::getenv("COLUMNS")) {
+    const int value = std::atoi(columns);
+    if (value > 0) return static_cast<size_t>(value);
+  }
+  return 80;
+}
+
 int usageError(const std::string& message, const char* usage) {
-  fmt::print(stderr, "quillbox: {}\n{}", message, usage);
+  fmt::print(stderr, "quillbox: {}\n{}", terminalSafe(message), usage);
   return kExitUsage;
 }
 
@@ -158,11 +193,11 @@ int listingCommand(const std::vector<std::string>& args, CLI::App& app,
   auto connection =
       connect(account->token, account->bot ? TokenKind::Bot : TokenKind::User, options);
   if (!connection.ok()) {
-    fmt::print(stderr, "quillbox: {}\n", connection.error());
+    fmt::print(stderr, "quillbox: {}\n", terminalSafe(connection.error()));
     return cancel.cancelled() ? kExitCancelled : kExitFailed;
   }
   for (const std::string& warning : (*connection)->listings.warnings) {
-    fmt::print(stderr, "warning: {}\n", warning);
+    fmt::print(stderr, "warning: {}\n", terminalSafe(warning));
   }
   return print((*connection)->listings);
 }
@@ -183,10 +218,12 @@ ListingNeeds listingNeeds(const ExportScope& scope) {
 }
 
 void printSummary(const ExportResult& result) {
-  for (const std::string& file : result.files) fmt::print("{}\n", file);
+  for (const std::string& file : result.files) fmt::print("{}\n", terminalSafe(file));
   std::fflush(stdout);
-  for (const std::string& warning : result.warnings) fmt::print(stderr, "warning: {}\n", warning);
-  for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);
+  for (const std::string& warning : result.warnings)
+    fmt::print(stderr, "warning: {}\n", terminalSafe(warning));
+  for (const std::string& error : result.errors)
+    fmt::print(stderr, "error: {}\n", terminalSafe(error));
   fmt::print(stderr, "{} {} message{} from {} channel{} into {} file{}.\n",
              result.cancelled ? "Cancelled after writing" : "Exported", result.count,
              result.count == 1 ? "" : "s", result.results.size(),
@@ -216,13 +253,13 @@ int exportCommand(const std::vector<std::string>& args) {
   options.cancel = &cancel;
   auto connection = connect(request->token, request->tokenKind, options);
   if (!connection.ok()) {
-    fmt::print(stderr, "quillbox: {}\n", connection.error());
+    fmt::print(stderr, "quillbox: {}\n", terminalSafe(connection.error()));
     return cancel.cancelled() ? kExitCancelled : kExitFailed;
   }
   Connection& connected = **connection;
   request->allChannels = connected.listings.channels;
 
-  ProgressPrinter progress(stderr, isatty(STDERR_FILENO) != 0);
+  ProgressPrinter progress(stderr, isatty(STDERR_FILENO) != 0, terminalColumns(STDERR_FILENO));
   request->progress = &progress;
   MessageFilterLanguage filterLanguage;
   formats::ProjectionHelpers helpers;
@@ -244,7 +281,8 @@ int exportCommand(const std::vector<std::string>& args) {
 int guildsCommand(const std::vector<std::string>& args) {
   CLI::App app{"quillbox guilds"};
   return listingCommand(args, app, [](const AccountListings& listings) {
-    for (const GuildEntry& guild : listings.guilds) fmt::print("{}\t{}\n", guild.id, guild.name);
+    for (const GuildEntry& guild : listings.guilds)
+      fmt::print("{}\t{}\n", guild.id, terminalSafe(guild.name));
     return kExitOk;
   });
 }
@@ -263,7 +301,7 @@ int channelsCommand(const std::vector<std::string>& args) {
     for (const ChannelEntry& channel : listings.channels) {
       if (channel.guildId != guildId || isCategory(channel.type)) continue;
       fmt::print("{}\t{}\t{}\t{}\n", channel.id, channelTypeExportName(channel.type),
-                 channel.parentName.value_or(""), channel.name);
+                 terminalSafe(channel.parentName.value_or("")), terminalSafe(channel.name));
     }
     return kExitOk;
   });
@@ -274,7 +312,7 @@ int dmsCommand(const std::vector<std::string>& args) {
   return listingCommand(args, app, [](const AccountListings& listings) {
     for (const ChannelEntry& channel : listings.channels) {
       if (channel.guildId == kDirectMessagesGuildId)
-        fmt::print("{}\t{}\n", channel.id, channel.name);
+        fmt::print("{}\t{}\n", channel.id, terminalSafe(channel.name));
     }
     return kExitOk;
   });

@@ -8,8 +8,10 @@
 #include <fstream>
 
 #include "engine/kinds.h"
+#include "engine/message_filter.h"
 #include "engine/partition_limit.h"
 #include "engine/snowflake.h"
+#include "engine/time_formatters.h"
 #include "text/ascii.h"
 #include "text/id_shape.h"
 
@@ -64,6 +66,22 @@ std::optional<int> readFormat(std::string_view text) {
     if (asciiLowerCase(text) == alias.alias) return formatCode(alias.name);
   }
   return formatCode(text);
+}
+
+std::string homeFolder() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr && *home != '\0' ? home : "/";
+}
+
+std::string expandHomePath(std::string_view path) {
+  std::string_view trimmed = trimAsciiSpace(path);
+  if (trimmed == "~") return homeFolder();
+  if (trimmed.starts_with("~/")) return homeFolder() + std::string(trimmed.substr(1));
+  return std::string(path);
+}
+
+std::string defaultOutputFolder() {
+  return downloadFolder() + "/Quillbox";
 }
 
 std::string downloadFolder() {
@@ -156,7 +174,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   auto formatCode = readFormat(format);
   if (!formatCode) return Failure{fmt::format("unknown format: {}", format)};
   request.format = *formatCode;
-  request.outputPath = output.empty() ? downloadFolder() + "/Quillbox" : output;
+  request.outputPath = output.empty() ? defaultOutputFolder() : expandHomePath(output);
 
   if (after.empty()) {
     request.after = kBeginning;
@@ -172,13 +190,30 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   } else {
     return Failure{fmt::format("--before: not a date: {}", before)};
   }
-  if (!(request.before > request.after)) return Failure{"--before must be later than --after"};
+  if (!(request.before > request.after)) {
+    // Name the end that was not given: the user compared with a default they did not see.
+    if (before.empty()) {
+      return Failure{fmt::format(
+          "--after must be earlier than --before, which defaults to now ({})", request.before)};
+    }
+    if (after.empty()) {
+      return Failure{
+          fmt::format("--before must be later than --after, which defaults to the beginning ({})",
+                      request.after)};
+    }
+    return Failure{"--before must be later than --after"};
+  }
 
   if (!partition.empty()) {
     if (parsePartitionLimit(partition).unlimited()) {
       return Failure{fmt::format("--partition: not a size or a message count: {}", partition)};
     }
     request.partitionLimit = parsePartitionLimit(partition);
+  }
+  if (!filter.empty()) {
+    if (auto parsed = MessageFilterLanguage().parse(filter); !parsed.ok()) {
+      return Failure{"--filter: " + parsed.error()};
+    }
   }
   request.messageFilter = filter;
   request.reverseOrder = reverse;
@@ -188,8 +223,14 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   }
   request.downloadAssets = media;
   request.reuseAssets = reuseMedia;
-  request.assetsDirPath = mediaDir;
-  request.locale = locale;
+  request.assetsDirPath = mediaDir.empty() ? "" : expandHomePath(mediaDir);
+  if (!locale.empty()) {
+    auto tag = knownLocaleTag(locale);
+    if (!tag)
+      return Failure{
+          fmt::format("--locale: not a locale that dates can be written in: {}", locale)};
+    request.locale = *tag;
+  }
   request.utcNormalization = utc;
 
   const std::string threadMode = asciiLowerCase(threads);

@@ -25,6 +25,13 @@ std::optional<int> readFormat(std::string_view text);
 // HOME/Downloads.
 std::string downloadFolder();
 
+// Where an export goes without -o: the download folder's "Quillbox".
+std::string defaultOutputFolder();
+
+// A path as the shell would give it for "~" and "~/...": the home folder (HOME) in their place;
+// any other path unchanged.
+std::string expandHomePath(std::string_view path);
+
 // Reads `export` arguments (without the program and command names). `nowMs` is the default
 // range end. A failure's message is the usage error to print.
 Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs);

@@ -45,6 +45,18 @@ TEST(ExportOptions, RefusesBadInputWithAClearMessage) {
        "--rate-limit: optimal, burst or disabled, not fast"},
       {{"--token", "t", "--dm", "--reuse-media"}, "--reuse-media and --media-dir go with --media"},
       {{"--token", "t", "-c", "4242"}, "not a channel id (15 to 25 digits): 4242"},
+      // What can be checked before connecting is: a filter that does not read, a locale that
+      // dates cannot be written in, a range end compared with a default the user did not give.
+      {{"--token", "t", "--dm", "--filter", "from:alice )"}, "--filter: 过滤表达式无法解析：)"},
+      {{"--token", "t", "--dm", "--locale", "xx-QQ"},
+       "--locale: not a locale that dates can be written in: xx-QQ"},
+      {{"--token", "t", "--dm", "--locale", "en_US!"},
+       "--locale: not a locale that dates can be written in: en_US!"},
+      {{"--token", "t", "--dm", "--after", "2030-01-01"},
+       "--after must be earlier than --before, which defaults to now (2025/01/01 12:00:00)"},
+      {{"--token", "t", "--dm", "--before", "2014-01-01"},
+       "--before must be later than --after, which defaults to the beginning (2015/01/01 "
+       "00:00:00)"},
   };
   for (const Case& c : cases) {
     auto result = parse(c.args);
@@ -88,6 +100,21 @@ TEST(ExportOptions, BuildsTheRequest) {
   EXPECT_TRUE(all->scope.includeVoice);
   EXPECT_EQ(all->format, kJson);
   EXPECT_EQ(all->after, "2015/01/01 00:00:00");
+}
+
+TEST(ExportOptions, ExpandsTheHomeFolderAndReadsEnvironmentLocales) {
+  ScopedEnv home("HOME", "/home/ada");
+  auto request = parse({"--token", "t", "--dm", "-o", "~/archive/", "--media", "--media-dir", "~",
+                        "--locale", "de_DE.UTF-8"});
+  ASSERT_TRUE(request.ok()) << request.error();
+  EXPECT_EQ(request->outputPath, "/home/ada/archive/");
+  EXPECT_EQ(request->assetsDirPath, "/home/ada");
+  EXPECT_EQ(request->locale, "de-DE");
+  // Only a leading "~" alone or before "/" is the home folder.
+  auto other = parse({"--token", "t", "--dm", "-o", "~ada/x", "--locale", "zh-Hant-TW"});
+  ASSERT_TRUE(other.ok()) << other.error();
+  EXPECT_EQ(other->outputPath, "~ada/x");
+  EXPECT_EQ(other->locale, "zh-Hant-TW");
 }
 
 TEST(ExportOptions, ReadsDatesInEveryForm) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/user_texts.h"
 #include "src/commands.h"
 
 namespace {
@@ -27,6 +28,8 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The engine's messages in Chinese for a Chinese locale, in English otherwise.
+  quillbox::setTextRendering(quillbox::textRenderingForEnvironment());
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     fmt::print("Quillbox {} — exports chat history into files you can keep.\n\n{}", kVersion,

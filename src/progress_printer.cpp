@@ -5,20 +5,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "src/terminal_text.h"
+
 namespace quillbox::cli {
 namespace {
 
 constexpr int kBarWidth = 30;
 
+// "(1 message)", "(2 messages)".
+std::string countText(int64_t messages) {
+  return fmt::format("({} message{})", messages, messages == 1 ? "" : "s");
+}
+
 }  // namespace
 
-ProgressPrinter::ProgressPrinter(std::FILE* out, bool interactive)
-    : out_(out), interactive_(interactive) {}
+ProgressPrinter::ProgressPrinter(std::FILE* out, bool interactive, size_t columns)
+    : out_(out), interactive_(interactive), columns_(columns) {}
 
 void ProgressPrinter::progress(double percent, const std::string& label) {
   std::lock_guard<std::mutex> lock(mutex_);
   percent_ = std::clamp(percent, 0.0, 100.0);
-  label_ = label;
+  label_ = terminalSafe(label);
   draw(false);
 }
 
@@ -28,15 +35,16 @@ void ProgressPrinter::draw(bool force) {
     int filled = static_cast<int>(percent_ / 100.0 * kBarWidth);
     std::string bar(static_cast<size_t>(filled), '#');
     bar.resize(kBarWidth, '-');
-    std::string line = fmt::format("[{}] {:3}%  {}  ({} messages)", bar, whole, label_, messages_);
-    fmt::print(out_, "\r\033[K{}", line);
+    std::string line = fmt::format("[{}] {:3}%  {}  {}", bar, whole, label_, countText(messages_));
+    // The last column stays free: a line that reached it would wrap on some terminals.
+    fmt::print(out_, "\r\033[K{}", fitToWidth(line, columns_ > 1 ? columns_ - 1 : 1));
     std::fflush(out_);
     drawn_ = true;
     return;
   }
   // Plain lines: one when the channel changes or the percentage grows by 5 or more.
   if (force || label_ != lastPrintedLabel_ || whole >= lastPrintedPercent_ + 5) {
-    fmt::print(out_, "{:3}%  {}  ({} messages)\n", whole, label_, messages_);
+    fmt::print(out_, "{:3}%  {}  {}\n", whole, label_, countText(messages_));
     lastPrintedPercent_ = whole;
     lastPrintedLabel_ = label_;
   }

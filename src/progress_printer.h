@@ -14,8 +14,9 @@ namespace quillbox::cli {
 
 class ProgressPrinter : public ExportProgress {
  public:
-  // `interactive`: redraw one line in place (a terminal) instead of printing lines.
-  ProgressPrinter(std::FILE* out, bool interactive);
+  // `interactive`: redraw one line in place (a terminal of `columns` columns, which the line never
+  // fills, so that it cannot wrap) instead of printing lines.
+  ProgressPrinter(std::FILE* out, bool interactive, size_t columns = 80);
 
   void progress(double percent, const std::string& label) override;
   // The number of messages written so far, over all channels.
@@ -28,6 +29,7 @@ class ProgressPrinter : public ExportProgress {
 
   std::FILE* out_;
   bool interactive_;
+  size_t columns_;
   std::mutex mutex_;
   double percent_ = 0;
   std::string label_;
