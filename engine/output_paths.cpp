@@ -2,8 +2,10 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/kinds.h"
 #include "engine/snowflake.h"
@@ -175,6 +177,41 @@ std::optional<std::string> datePart(std::string_view rangeText) {
   return localDate(*ms);
 }
 
+// `name` cut at a character boundary to at most `maxBytes` bytes, keeping its extension (when it
+// has one of a reasonable length) when `keepExtension`.
+std::string shortenName(std::string_view name, size_t maxBytes, bool keepExtension) {
+  if (name.size() <= maxBytes) return std::string(name);
+  size_t dot = keepExtension ? name.rfind('.') : std::string_view::npos;
+  std::string_view extension =
+      dot != std::string_view::npos && name.size() - dot <= 32 ? name.substr(dot) : "";
+  std::string stem(name.substr(0, name.size() - extension.size()));
+  size_t room = maxBytes - extension.size();
+  while (stem.size() > room) stem.resize(previousCharacter(stem, stem.size()));
+  return stem + std::string(extension);
+}
+
+// Every component of `path` that a file system would refuse as too long, shortened; the last one
+// is a file name (its extension kept, room left for a part number) when `lastIsFile`.
+std::string fitComponents(std::string_view path, bool lastIsFile) {
+  std::string fitted;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of("/\\", start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = path.size();
+    std::string_view component = path.substr(start, end - start);
+    if (last && lastIsFile) {
+      fitted += shortenName(component, kMaxFileNameBytes, true);
+    } else {
+      fitted += shortenName(component, kMaxComponentBytes, false);
+    }
+    if (last) break;
+    fitted += path[end];
+    start = end + 1;
+  }
+  return fitted;
+}
+
 std::string_view extensionOf(int formatCode) {
   for (const FormatInfo& format : kFormats) {
     if (format.code == formatCode) return format.extension;
@@ -185,24 +222,49 @@ std::string_view extensionOf(int formatCode) {
 }  // namespace
 
 std::string channelFileName(const PathContext& context, int formatCode) {
-  std::string name = context.guildId == kDirectMessagesGuildId
-                         ? std::string(kDirectMessagesGuildName)
-                         : context.guildName;
-  if (context.parentName && !context.parentName->empty())
-    name.append(" - ").append(*context.parentName);
-  name.append(" - ").append(context.channelName).append(" [").append(context.channelId).append("]");
+  // The names, which may be shortened, and what follows them, which may not.
+  std::vector<std::string> names;
+  names.push_back(context.guildId == kDirectMessagesGuildId ? std::string(kDirectMessagesGuildName)
+                                                            : context.guildName);
+  if (context.parentName && !context.parentName->empty()) {
+    names.push_back(*context.parentName);
+  }
+  names.push_back(context.channelName);
+  // escapeFileName below replaces byte for byte (and may drop trailing dots): lengths measured
+  // here hold.
+  std::string fixed = " [" + context.channelId + "]";
   auto start = datePart(context.after);
   auto end = datePart(context.before);
   if (start && end) {
-    name.append(" (").append(*start).append(" to ").append(*end).append(")");
+    fixed.append(" (").append(*start).append(" to ").append(*end).append(")");
   } else if (start) {
-    name.append(" (after ").append(*start).append(")");
+    fixed.append(" (after ").append(*start).append(")");
   } else if (end) {
-    name.append(" (before ").append(*end).append(")");
+    fixed.append(" (before ").append(*end).append(")");
   }
-  name += '.';
-  name += extensionOf(formatCode);
-  return escapeFileName(name);
+  fixed += '.';
+  fixed += extensionOf(formatCode);
+
+  auto length = [&] {
+    size_t bytes = fixed.size() + 3 * (names.size() - 1);
+    for (const std::string& name : names) bytes += name.size();
+    return bytes;
+  };
+  // Whole characters come off the longest name until the file name, with room for a part number
+  // or the media folder's suffix, fits in one component of the file system.
+  while (length() > kMaxFileNameBytes) {
+    auto longest = std::max_element(names.begin(), names.end(), [](const auto& a, const auto& b) {
+      return a.size() < b.size();
+    });
+    if (longest->empty()) break;
+    longest->resize(previousCharacter(*longest, longest->size()));
+  }
+  std::string name;
+  for (const std::string& part : names) {
+    if (!name.empty()) name += " - ";
+    name += part;
+  }
+  return escapeFileName(name + fixed);
 }
 
 bool isExistingFolder(const std::string& path) {
@@ -223,12 +285,12 @@ ResolvedOutput resolveOutputFile(std::string_view outputPath, int formatCode,
     }
   }
   if (existingFolder || !hasExtension || endsWithSeparator(expanded)) {
-    std::string path(withoutTrailingSeparators(expanded));
+    std::string path = fitComponents(withoutTrailingSeparators(expanded), false);
     path += '/';
     path += channelFileName(context, formatCode);
     return ResolvedOutput{std::move(path), true};
   }
-  return ResolvedOutput{std::move(expanded), false};
+  return ResolvedOutput{fitComponents(expanded, true), false};
 }
 
 std::string partPath(std::string_view path, int index) {

@@ -60,12 +60,20 @@ std::string escapeFileName(std::string_view text);
 // Every value except "%%" passes through escapeFileName; the pattern's own text never does.
 std::string formatPath(std::string_view pattern, const PathContext& context);
 
+// A file or folder name may take this many bytes on the usual file systems (ext4, btrfs, XFS).
+// Names the program makes stay within it.
+inline constexpr size_t kMaxComponentBytes = 255;
+// A file name the program makes leaves room for " [part N]" or the media folder's "_Files".
+inline constexpr size_t kMaxFileNameBytes = kMaxComponentBytes - 16;
+
 // The file name of a channel's output in a folder, the one name its files and its media folder
 // are made from: "{server}[ - {category}] - {channel} [{id}][ (range)].{ext}", the server being
 // "Direct Messages" for the guild id "0" and the category shown when its name is not empty. The
 // range gives the local dates of its ends: " ({start} to {end})", " (after {start})" or " (before
 // {end})" for the ends that read as dates (range texts with "/" or "-", optionally "T"). The
-// extension is the format code's. The whole name passes through escapeFileName.
+// extension is the format code's. The whole name passes through escapeFileName. Long names are
+// shortened, whole characters off the longest first, so that the name takes at most
+// kMaxFileNameBytes: the id, the range and the extension always stay.
 std::string channelFileName(const PathContext& context, int formatCode);
 
 // Whether `path` is an existing folder. A test that cannot tell answers false.
@@ -84,7 +92,9 @@ struct ResolvedOutput {
 // it has an extension) the expansion is an existing folder. A folder gives the expansion without
 // trailing separators, "/" and channelFileName; anything else gives the expansion itself.
 // An exception from `folderTest` counts as false. An empty output path gives "/" + the channel's
-// file name (validateOutputPath accepts it only for a single channel).
+// file name (validateOutputPath accepts it only for a single channel). A component of the
+// expansion longer than a file system takes is shortened at a character boundary (a file name
+// to kMaxFileNameBytes with its extension kept).
 ResolvedOutput resolveOutputFile(std::string_view outputPath, int formatCode,
                                  const PathContext& context,
                                  const FolderTest& folderTest = isExistingFolder);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
 
 #include "engine/kinds.h"
 #include "tests/test_support.h"
+#include "text/utf8.h"
 
 namespace quillbox {
 namespace {
@@ -151,6 +155,70 @@ TEST(OutputPaths, NamesChannelFiles) {
     context.before = c.before;
     EXPECT_EQ(channelFileName(context, c.format), c.name);
   }
+}
+
+// Names of ordinary length in Japanese, or long ASCII names, still give a file the file system
+// takes: the names are shortened at a character boundary; the id, range and extension stay.
+TEST(OutputPaths, LongNamesStillFitTheFileSystem) {
+  testing::ScopedEnv tz("TZ", "UTC");
+  tzset();
+  auto repeat = [](std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  struct Case {
+    std::string guild, category, channel;
+  };
+  const Case cases[] = {
+      {repeat("日", 30), repeat("本", 14), repeat("語", 25)},
+      {repeat("a", 100), "", repeat("b", 100)},
+      {"Guild", repeat("c", 300), "general"},
+      {"G", "", repeat("\xF0\x9F\x98\x80", 80)},  // four-byte emoji
+  };
+  testing::TempDir dir;
+  for (const Case& c : cases) {
+    PathContext context;
+    context.guildId = "9";
+    context.guildName = c.guild;
+    if (!c.category.empty()) context.parentName = c.category;
+    context.channelId = "123456789012345678";
+    context.channelName = c.channel;
+    context.after = "2024-01-01 00:00:00";
+    context.before = "2024-02-01 00:00:00";
+    std::string name = channelFileName(context, kHtmlDark);
+    SCOPED_TRACE(name);
+    EXPECT_LE(name.size(), kMaxFileNameBytes);
+    EXPECT_TRUE(isValidUtf8(name));
+    EXPECT_TRUE(name.ends_with(" [123456789012345678] (2024-01-01 to 2024-02-01).html"));
+    // The file, its last part and its media folder can all be made.
+    for (const std::string& made : {name, partPath(name, 9999), name + "_Files"}) {
+      std::FILE* file = std::fopen((dir.path() + "/" + made).c_str(), "w");
+      EXPECT_NE(file, nullptr) << made.size() << " bytes: " << std::strerror(errno);
+      if (file != nullptr) std::fclose(file);
+    }
+  }
+  // A template value that makes a component too long is shortened too, the extension kept.
+  PathContext context = generalContext();
+  context.channelName = repeat("語", 120);
+  ResolvedOutput file = resolveOutputFile("/x/%C.json", kJson, context, nullptr);
+  const std::string last = file.path.substr(file.path.rfind('/') + 1);
+  EXPECT_LE(last.size(), kMaxFileNameBytes);
+  EXPECT_TRUE(last.ends_with("語.json")) << last;
+  ResolvedOutput folder = resolveOutputFile("/x/%C/", kJson, context, nullptr);
+  EXPECT_LE(folder.path.substr(3, folder.path.find('/', 3) - 3).size(), kMaxComponentBytes);
+}
+
+// Control characters and NUL in names can neither end the name early nor reach the file system.
+TEST(OutputPaths, ControlCharactersInNamesBecomeUnderscores) {
+  PathContext context = generalContext();
+  context.after.clear();
+  context.before.clear();
+  context.guildName = std::string(".bashrc\0", 8);
+  context.channelName = std::string("x.html\0\x1b[1m\a\t\n", 13);
+  const std::string name = channelFileName(context, kText);
+  EXPECT_EQ(name, ".bashrc_ - Text - x.html__[1m__ [123].txt");
+  EXPECT_EQ(name.find('\0'), std::string::npos);
 }
 
 TEST(OutputPaths, ResolvesFoldersAndFiles) {
