@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formats/formats_test_support.h"
+#include "formats/message_text.h"
 
 namespace quillbox::formats {
 namespace {
@@ -51,6 +52,33 @@ TEST(ProjectionResolvers, UsersChannelsAndRolesFromTheContextMaps) {
   markdown::RenderOptions forMessage = buildMentionResolvers(context, &message);
   EXPECT_EQ(forMessage.resolveAssetUrl("https://a/1.png"), "media/1.png");
   EXPECT_EQ(forMessage.resolveAssetUrl("https://a/2.png"), "https://a/2.png");
+}
+
+// Outside servers no member is ever looked up: the users a message mentions come with it, in its
+// "mentions" list, and a mention of the conversation itself names it.
+TEST(ProjectionResolvers, DirectConversationsResolveFromTheMessagesOwnMentions) {
+  ExportContext context = exampleContext();
+  context.guild = GuildEntry{"0", "Direct Messages", std::nullopt};
+  context.channel = record(R"({"id":"55","type":1,"name":"Ann, Bo"})");
+  context.mentionedMembers["9"] = std::nullopt;  // in a server: the member lookup failed
+  json::object message = record(R"({"mentions":[
+      {"id":"7","username":"ann","global_name":"Ann"},
+      {"id":"9","username":"cy","member":{"nick":"Cyrus"}}]})");
+  markdown::RenderOptions options = buildMentionResolvers(context, &message);
+  auto user = [&](const char* id) {
+    auto resolved = options.resolveUser(id);
+    return resolved ? resolved->displayName + "|" + resolved->fullName : std::string("none");
+  };
+  EXPECT_EQ(user("7"), "Ann|Ann");
+  EXPECT_EQ(user("9"), "Cyrus|cy");
+  EXPECT_EQ(user("8"), "none");
+  EXPECT_EQ(options.resolveChannel("55")->name, "Ann, Bo");
+  EXPECT_EQ(buildMentionResolvers(context).resolveUser("7"), std::nullopt) << "no message";
+  // The plain-text rendering of the text and CSV formats reads the same records.
+  context.formatMarkdown = true;
+  json::object withContent = message;
+  withContent["content"] = "hi <@7>, see <#55>";
+  EXPECT_EQ(plainMessageText(withContent, context), "hi @Ann, see #Ann, Bo");
 }
 
 }  // namespace

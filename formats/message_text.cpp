@@ -12,7 +12,8 @@ std::string plainMessageText(const json::object& message, const ExportContext& c
   }
   std::string_view content = textOf(message, "content");
   if (!context.formatMarkdown || content.empty()) return std::string(content);
-  return markdown::renderMarkdownToPlainText(content, buildMentionResolvers(context));
+  return markdown::renderMarkdownToPlainText(content,
+                                             buildMentionResolvers(context, &message, false));
 }
 
 }  // namespace quillbox::formats
