@@ -220,7 +220,7 @@ void findUserThreads(ThreadCollector& collector, const std::vector<const Channel
 ResolvedChannels resolveManualChannels(DiscordApiClient& client,
                                        const std::vector<std::string>& ids,
                                        const std::vector<ChannelEntry>& loaded,
-                                       const CancelToken* cancel) {
+                                       const CancelToken* cancel, bool forumPostsWanted) {
   ResolvedChannels result;
   std::unordered_set<std::string> taken;
   auto take = [&](ChannelEntry entry) {
@@ -279,8 +279,11 @@ ResolvedChannels resolveManualChannels(DiscordApiClient& client,
       continue;
     }
     if (isForum(channel.type)) {
-      result.warnings.push_back(
-          formatText(UserTextId::ForumNotExportable, fmt::arg("name", channel.name)));
+      if (!forumPostsWanted) {
+        result.warnings.push_back(
+            formatText(UserTextId::ForumNotExportable, fmt::arg("name", channel.name)));
+      }
+      result.forums.push_back(std::move(channel));
       continue;
     }
     take(std::move(channel));
@@ -295,7 +298,9 @@ ResolvedChannels resolveServerChannels(DiscordApiClient& client, const std::stri
   auto ofServer = [&](const ChannelEntry& entry) { return entry.guildId == guildId; };
   if (std::any_of(loaded.begin(), loaded.end(), ofServer)) {
     for (const ChannelEntry& entry : loaded) {
-      if (ofServer(entry) && !isNonExportable(entry.type)) result.channels.push_back(entry);
+      if (!ofServer(entry)) continue;
+      if (isForum(entry.type)) result.forums.push_back(entry);
+      if (!isNonExportable(entry.type)) result.channels.push_back(entry);
     }
     return result;
   }
@@ -320,6 +325,7 @@ ResolvedChannels resolveServerChannels(DiscordApiClient& client, const std::stri
     all.push_back(std::move(entry));
   }
   for (ChannelEntry& entry : all) {
+    if (isForum(entry.type)) result.forums.push_back(entry);
     if (isNonExportable(entry.type)) continue;
     if (entry.parentId) {
       if (auto parent = names.find(*entry.parentId); parent != names.end()) {
@@ -337,7 +343,7 @@ std::vector<ChannelEntry> fetchThreads(DiscordApiClient& client,
   std::vector<const ChannelEntry*> candidates;
   std::unordered_set<std::string> candidateIds;
   for (const ChannelEntry& channel : channels) {
-    if (isNonExportable(channel.type) || isForum(channel.type)) continue;
+    if (isNonExportable(channel.type) && !isForum(channel.type)) continue;
     if (candidateIds.insert(channel.id).second) candidates.push_back(&channel);
   }
   if (candidates.empty()) return {};

@@ -30,6 +30,8 @@ struct ResolvedChannels {
   std::vector<std::string> warnings;
   // The typed ids (or the server) that could not be read at all: a request that failed.
   std::vector<std::string> unreachable;
+  // Forums found (typed, or of the server): never exported themselves; their posts are threads.
+  std::vector<ChannelEntry> forums;
 };
 
 // For each id in order: a loaded entry that is neither a category nor a forum is taken as it is;
@@ -39,18 +41,21 @@ struct ResolvedChannels {
 // made from records carry `guildId` = the record's guild_id (else "0") and `guildName` = that id
 // (else "Direct Messages"); children of a category carry its name as `parentName`.
 //
+// A typed forum goes to `forums`; it also gives the forum warning unless `forumPostsWanted` (thread
+// inclusion is on, so its posts will be exported as threads).
 // Warnings: "频道 {id} 无法访问：{message}" (a request failed), "分类 {id} 不在服务器中，无法展开",
 // "分类 {name} 下没有可导出的频道", "论坛频道 {name}
 // 不能直接导出（其下线程需开启「线程包含模式」）".
 ResolvedChannels resolveManualChannels(DiscordApiClient& client,
                                        const std::vector<std::string>& ids,
                                        const std::vector<ChannelEntry>& loaded,
-                                       const CancelToken* cancel = nullptr);
+                                       const CancelToken* cancel = nullptr,
+                                       bool forumPostsWanted = false);
 
-// The exportable channels of a server: the loaded ones of that server, in loaded order and with
-// no request, when the listings hold any channel of it; else those of the server's channel list,
-// with `guildName` "Discord" and parent names from that list. A failed list gives the warning
-// "服务器 {server id} 无法访问：{message}" and no channels.
+// The exportable channels of a server (its forums in `forums`): the loaded ones of that server, in
+// loaded order and with no request, when the listings hold any channel of it; else those of the
+// server's channel list, with `guildName` "Discord" and parent names from that list. A failed list
+// gives the warning "服务器 {server id} 无法访问：{message}" and no channels.
 ResolvedChannels resolveServerChannels(DiscordApiClient& client, const std::string& guildId,
                                        const std::vector<ChannelEntry>& loaded,
                                        const CancelToken* cancel = nullptr);
@@ -69,10 +74,10 @@ struct ThreadQuery {
   RateLimitMode mode = RateLimitMode::Optimal;
 };
 
-// The threads under the thread candidates among `channels` (kinds neither non-exportable nor
-// forum), each thread once, in the order found; none and no request without candidates. Entries
-// carry `id`, `name` (the id when none), `type` (11 when none), `parentId` and `parentName` (the
-// parent's id and name), `guildId` and `guildName` (the parent's).
+// The threads under the thread candidates among `channels` (kinds that are not non-exportable, and
+// forums, whose posts are threads), each thread once, in the order found; none and no request
+// without candidates. Entries carry `id`, `name` (the id when none), `type` (11 when none),
+// `parentId` and `parentName` (the parent's id and name), `guildId` and `guildName` (the parent's).
 //
 // Bot token: "/guilds/{id}/threads/active" once per server of the candidates, in order of first
 // appearance; then, with archived threads, for each candidate its public and private archived

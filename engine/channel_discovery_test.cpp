@@ -221,7 +221,9 @@ TEST_F(ChannelDiscoveryTest, BotTokenFindsActiveThreadsPerServerAndPagesArchived
                    "2024-02-01T00%3A50%3A00%2B00%3A00"}));
   EXPECT_EQ(service_.countRequests("/api/v10/channels/113/threads/archived/private"), 1u);
   EXPECT_EQ(service_.countRequests("/api/v10/channels/160/threads/archived/"), 2u);
-  for (const char* never : {"110", "112", "130"}) {
+  // A forum's posts are its threads: it is asked like a channel.
+  EXPECT_EQ(service_.countRequests("/api/v10/channels/130/threads/archived/"), 2u);
+  for (const char* never : {"110", "112"}) {
     EXPECT_EQ(service_.countRequests(fmt::format("/api/v10/channels/{}/", never)), 0u) << never;
   }
 }
@@ -338,9 +340,9 @@ TEST(ChannelDiscovery, NoThreadCandidatesMeansNoRequest) {
   ApiClientRegistry registry(script, clock);
   const std::vector<ChannelEntry> channels{
       loadedEntry("110", "Text", GuildCategory, "100", "Alpha"),
-      loadedEntry("130", "Ideas", GuildForum, "100", "Alpha"),
       loadedEntry("112", "lounge", GuildVoice, "100", "Alpha"),
       loadedEntry("140", "stage", GuildStageVoice, "100", "Alpha"),
+      loadedEntry("150", "directory", GuildDirectory, "100", "Alpha"),
   };
   for (TokenKind kind : {TokenKind::Bot, TokenKind::User}) {
     ThreadQuery query;

@@ -258,13 +258,28 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
   std::vector<std::string> warnings;
   std::vector<std::string> unreachable;
   auto client = services.clients.sharedFor(request.token, request.rateLimit, request.tokenKind);
+  const bool withThreads = request.threadInclusion != ThreadInclusion::None;
+  // Forums are never exported themselves; with threads included, their posts are, as threads.
+  std::vector<ChannelEntry> forums;
+  auto addForum = [&](const ChannelEntry& forum) {
+    if (!containsId(forums, forum.id)) forums.push_back(forum);
+  };
+  for (const ChannelEntry& channel : channels) {
+    if (isForum(channel.type)) addForum(channel);
+  }
+  if (request.scope.kind == ScopeKind::All && request.scope.includeGuilds) {
+    for (const ChannelEntry& channel : request.allChannels) {
+      if (isForum(channel.type) && channel.guildId != kDirectMessagesGuildId) addForum(channel);
+    }
+  }
 
   std::vector<std::string> manualIds = parseIdList(request.scope.manualChannelIds);
   if (!manualIds.empty()) {
     ResolvedChannels manual =
-        resolveManualChannels(*client, manualIds, request.allChannels, cancel);
+        resolveManualChannels(*client, manualIds, request.allChannels, cancel, withThreads);
     warnings.insert(warnings.end(), manual.warnings.begin(), manual.warnings.end());
     unreachable = std::move(manual.unreachable);
+    for (const ChannelEntry& forum : manual.forums) addForum(forum);
     for (ChannelEntry& channel : manual.channels) {
       if (!containsId(channels, channel.id)) channels.push_back(std::move(channel));
     }
@@ -274,6 +289,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
         resolveServerChannels(*client, request.scope.guildId, request.allChannels, cancel);
     warnings.insert(warnings.end(), server.warnings.begin(), server.warnings.end());
     unreachable.insert(unreachable.end(), server.unreachable.begin(), server.unreachable.end());
+    for (const ChannelEntry& forum : server.forums) addForum(forum);
     if (!server.channels.empty()) channels = std::move(server.channels);
   }
   std::erase_if(channels, [](const ChannelEntry& channel) { return isForum(channel.type); });
@@ -283,12 +299,12 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     return result;
   }
   result.unreachableIds = unreachable;
-  if (channels.empty()) {
+  if (channels.empty() && (!withThreads || forums.empty())) {
     result.warnings.push_back(formatText(UserTextId::NothingToExport));
     return result;
   }
 
-  if (request.threadInclusion != ThreadInclusion::None) {
+  if (withThreads) {
     ThreadQuery query;
     query.includeArchived = request.threadInclusion == ThreadInclusion::All;
     query.afterSnowflake = dateToSnowflake(request.after);
@@ -297,11 +313,17 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     query.mode = request.rateLimit;
     // A thread typed as an id is already in the list: exporting it twice would write one file
     // from two workers.
-    for (ChannelEntry& thread : fetchThreads(*client, channels, query, cancel)) {
+    std::vector<ChannelEntry> parents = channels;
+    parents.insert(parents.end(), forums.begin(), forums.end());
+    for (ChannelEntry& thread : fetchThreads(*client, parents, query, cancel)) {
       if (!containsId(channels, thread.id)) channels.push_back(std::move(thread));
     }
     if (cancel != nullptr && cancel->cancelled()) {
       result.cancelled = true;
+      return result;
+    }
+    if (channels.empty()) {  // forums without a post in the range
+      result.warnings.push_back(formatText(UserTextId::NothingToExport));
       return result;
     }
   }

@@ -371,6 +371,44 @@ TEST_F(ExportRunnerTest, ChecksTheOutputPathAgainstEveryChannelThreadsIncluded) 
   }
 }
 
+// A forum is never exported itself; with threads included, its posts are, as threads: typed,
+// ticked, or as part of its server.
+TEST_F(ExportRunnerTest, ExportsTheForumsPostsWhenThreadsAreIncluded) {
+  const char* kPost = "100000000000000041";
+  json::object post{{"id", kPost},          {"type", 11},
+                    {"name", "first post"}, {"guild_id", kGuild},
+                    {"parent_id", kForum},  {"thread_metadata", {{"archived", false}}}};
+  service_.addChannel(post);
+  service_.addSearchableThread(kForum, post);
+  service_.addMessage(kPost, {{"id", snowflakeAt(kJan1)},
+                              {"type", 0},
+                              {"content", "in the forum"},
+                              {"timestamp", "2024-01-01T00:00:00.000000+00:00"},
+                              {"author", {{"id", "7"}, {"username", "seven"}}}});
+  ExportRequest typed = request({}, kForum);
+  ExportRequest ticked = request({kForum});
+  ExportRequest server = request({});
+  server.scope.kind = ScopeKind::Guild;
+  server.scope.guildId = kGuild;
+  for (ExportRequest* r : {&typed, &ticked, &server}) {
+    SCOPED_TRACE(r == &typed ? "typed" : r == &ticked ? "ticked" : "server");
+    r->threadInclusion = ThreadInclusion::Active;
+    ExportResult result = run(*r);
+    std::vector<std::string> exported;
+    for (const ChannelExportResult& channel : result.results) exported.push_back(channel.channelId);
+    EXPECT_NE(std::find(exported.begin(), exported.end(), kPost), exported.end());
+    EXPECT_EQ(std::find(exported.begin(), exported.end(), kForum), exported.end());
+    for (const std::string& warning : result.warnings) {
+      EXPECT_EQ(warning.find("论坛频道"), std::string::npos) << warning;
+    }
+    EXPECT_TRUE(result.errors.empty());
+  }
+  // Without threads the forum stays a warning for the id typed, and nothing of it is exported.
+  ExportResult without = run(request({}, kForum));
+  EXPECT_EQ(without.warnings, std::vector<std::string>{"没有可导出的频道。"});
+  EXPECT_TRUE(without.results.empty());
+}
+
 // The suite name selects the test for the ThreadSanitizer run.
 class ExportRunnerConcurrency : public ExportRunnerTest {};
 

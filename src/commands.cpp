@@ -59,7 +59,7 @@ constexpr const char* kExportUsage =
     "  --media  --reuse-media  --media-dir DIR\n"
     "                             download the media next to the export (DIR_Files by default),\n"
     "                             keep files already there, or put them all in DIR\n"
-    "  --threads none|active|all  add the threads of the channels\n"
+    "  --threads none|active|all  add the threads of the channels, and forum posts\n"
     "  --parallel N (1-16)        channels exported at once (default 4)\n"
     "  --rate-limit MODE          optimal: wait whenever the service asks (default);\n"
     "                             burst: user tokens wait, bot tokens only on 429;\n"
