@@ -274,16 +274,25 @@ const MatcherSets& matcherSets() {
   return sets;
 }
 
+// The text inside "***...***" or "___...___", parsed as a source of its own: the inner bold or
+// underline must end where that text ends. Seen in the whole source, the inner closing marks are
+// followed by the outer ones, and the inner formatting would never close.
+std::vector<Node> parseInnerAlone(const ParseContext& context, const MatchSpan& match,
+                                  const AggregateMatcher& matchers) {
+  const std::string inner(match.group(context.source(), 1));
+  ParseState state(inner);
+  ParseContext alone{&state, context.depth};
+  return parseSegment(alone, Segment{state.source(), 0, inner.size()}, matchers);
+}
+
 Node buildItalicBold(const ParseContext& context, const MatchSpan& match) {
-  return Node::makeFormatting(
-      Formatting::kItalic,
-      parseSegment(context, groupSegment(context, match, 1), matcherSets().boldOnly));
+  return Node::makeFormatting(Formatting::kItalic,
+                              parseInnerAlone(context, match, matcherSets().boldOnly));
 }
 
 Node buildItalicUnderline(const ParseContext& context, const MatchSpan& match) {
-  return Node::makeFormatting(
-      Formatting::kItalic,
-      parseSegment(context, groupSegment(context, match, 1), matcherSets().underlineOnly));
+  return Node::makeFormatting(Formatting::kItalic,
+                              parseInnerAlone(context, match, matcherSets().underlineOnly));
 }
 
 template <Formatting kind>

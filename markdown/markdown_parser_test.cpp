@@ -19,12 +19,11 @@ struct ParseCase {
 const ParseCase kFullSetCases[] = {
     // Bold, italic and underline, and how they nest.
     {"bold", "**bold**", R"~(bold("bold"))~"},
-    // The inner stretch of italic-bold is parsed with the bold matcher alone, and that matcher
-    // sees the whole source: in "***both***" the bold's closing marks are followed by the
-    // italic's closing star, so the bold overruns its stretch and stays text.
+    // The inner stretch of italic-bold is parsed on its own with the bold matcher alone: the
+    // inner bold ends where the stretch ends, as people see it in the service.
     {"italic bold", "***a**b***", R"~(italic(bold("a") "b**"))~"},
-    {"italic bold overrunning its stretch", "***both***", R"~(italic("**both**"))~"},
-    {"italic underline", "___both___", R"~(italic("__both__"))~"},
+    {"italic containing bold", "***both***", R"~(italic(bold("both")))~"},
+    {"italic containing underline", "___both___", R"~(italic(underline("both")))~"},
     {"star italic around underline", "*__a__*", R"~(italic(underline("a")))~"},
     {"underline around bold", "__**x**__", R"~(underline(bold("x")))~"},
     {"italic star", "a *b* c", R"~("a " italic("b") " c")~"},
