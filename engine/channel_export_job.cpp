@@ -74,7 +74,7 @@ class ChannelExportJob {
 
     PartWriter parts(*writer, *sink_, context_, request_.partitionLimit);
     MessageEnricher enricher(*client_, context_, writer->lookups(), services_.helpers,
-                             job_.channelId, job_.cancel);
+                             job_.channelId, job_.cancel, job_.lookupsOffline);
     MessagePager pager(*client_, job_.channelId, std::move(range), job_.cancel);
     if (auto status = parts.begin(); !status.ok()) return status.failure();
     auto paged = pager.run(
@@ -87,6 +87,7 @@ class ChannelExportJob {
     output.parts = std::move(*written);
     output.fileName = output.parts.front().fileName;
     output.totalMessages = parts.totalMessages();
+    output.failedLookups = enricher.failedLookups();
     return output;
   }
 

@@ -10,6 +10,7 @@
 // rate-limited clients of the registry.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +56,9 @@ struct ChannelJob {
   OutputPlanner plan;
   JobProgressCallback onProgress;       // may be empty
   const CancelToken* cancel = nullptr;  // stops the job at its next request or wait
+  // Shared by the channels of a run (may be null): set once a lookup fails for a lost connection,
+  // after which no channel sends further lookups.
+  std::atomic<bool>* lookupsOffline = nullptr;
 };
 
 // Runs the job on the calling thread; on cancellation it fails with Failure::cancellation().

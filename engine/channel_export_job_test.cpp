@@ -166,8 +166,8 @@ class ChannelExportJobTest : public testing::FakeServiceTest {
       if (folder != nullptr) folder->place(placement);
       return OutputPlan{&sink, nullptr};
     };
-    return exportChannelOnThisThread(ChannelJob{p, p.channelId, nullptr, plan, progress, cancel},
-                                     services);
+    return exportChannelOnThisThread(
+        ChannelJob{p, p.channelId, nullptr, plan, progress, cancel, nullptr}, services);
   }
 
   void addMessages(int count, int64_t startMs = kJan1 + 1000, int64_t stepMs = 60000) {
@@ -485,6 +485,32 @@ TEST_F(ChannelExportJobTest, NamesDirectConversationsFromRecipientsSortedAsText)
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result->fileName,
             "Direct Messages - alice, bob, carol [77] (2024-01-01 to 2024-02-01).txt");
+}
+
+// When the connection is lost during lookups, the first lookup waits out its retries, no other
+// lookup is sent, and the result says how many were left out.
+TEST_F(ChannelExportJobTest, ALostConnectionStopsFurtherLookupsAndIsCounted) {
+  tzset();
+  for (int i = 0; i < 3; ++i) {
+    service_.addMessage("123",
+                        message(kJan1 + 1000 + i, fmt::format("m{}", i), std::to_string(501 + i)));
+  }
+  service_.addFault(
+      Fault{.kind = Fault::Kind::Drop, .pathPrefix = "/api/v10/guilds/1/members/", .times = -1});
+  std::atomic<bool> offline{false};
+  JobServices services{*registry_, [](int code) { return std::make_unique<LineWriter>(code); },
+                       nullptr, &helpers_};
+  JobRequest p = parameters(kJson);
+  MemorySink sink;
+  auto plan = [&](const PathContext&) -> Result<OutputPlan> { return OutputPlan{&sink, nullptr}; };
+  auto result = exportChannelOnThisThread(
+      ChannelJob{p, p.channelId, nullptr, plan, nullptr, nullptr, &offline}, services);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(result->totalMessages, 3);
+  EXPECT_TRUE(offline.load());
+  EXPECT_EQ(result->failedLookups, 3);
+  EXPECT_EQ(service_.countRequests("/api/v10/guilds/1/members/"), 4u)
+      << "one lookup and its three retries, then no more";
 }
 
 TEST_F(ChannelExportJobTest, FailureAfterWrittenPartsLeavesNoFile) {

@@ -150,6 +150,7 @@ struct JobOutput {
   std::string fileName;
   std::vector<OutputPart> parts;
   int64_t totalMessages = 0;
+  int64_t failedLookups = 0;  // members, mentions, reaction users or invites left out
 };
 
 struct ChannelExportResult {
@@ -159,6 +160,7 @@ struct ChannelExportResult {
   std::vector<std::string> filePaths;  // all files written, in part order
   int64_t count = 0;
   size_t failedDownloads = 0;  // media that could not be downloaded and stay remote links
+  int64_t failedLookups = 0;   // lookups that failed: the file lacks what they would have added
 };
 
 struct ExportResult {

@@ -57,6 +57,11 @@ class RunState {
   void succeeded(ChannelExportResult result) {
     std::lock_guard<std::mutex> lock(mutex_);
     failedDownloads_ += result.failedDownloads;
+    if (result.failedLookups > 0) {
+      output_.warnings.push_back(formatText(UserTextId::LookupsFailed,
+                                            fmt::arg("channel", result.channelName),
+                                            fmt::arg("count", result.failedLookups)));
+    }
     if (result.count == 0) {
       output_.warnings.push_back(
           formatText(UserTextId::ChannelWithoutMessages, fmt::arg("channel", result.channelName)));
@@ -93,6 +98,8 @@ class RunState {
 
   ExportResult& output() { return output_; }
 
+  std::atomic<bool>& lookupsOffline() { return lookupsOffline_; }
+
  private:
   // REQUIRES: mutex_ held.
   void reportMessages() {
@@ -114,6 +121,7 @@ class RunState {
   std::mutex mutex_;
   size_t done_ = 0;
   size_t failedDownloads_ = 0;  // over the channels that succeeded
+  std::atomic<bool> lookupsOffline_{false};
   ExportResult output_;
 };
 
@@ -151,13 +159,15 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
                  &channel,
                  plan,
                  [&](const JobProgress& progress) { state.progress(channel, progress); },
-                 cancel};
+                 cancel,
+                 &state.lookupsOffline()};
   auto output = exportChannelOnThisThread(job, jobServices);
   if (!output.ok()) return output.failure();
   if (output->parts.empty()) return Failure{formatText(UserTextId::EngineReturnedNothing)};
 
   ChannelExportResult result;
   if (assets) result.failedDownloads = assets->failedDownloads();
+  result.failedLookups = output->failedLookups;
   result.channelId = channel.id;
   result.channelName = channel.name;
   for (const OutputPart& part : output->parts) result.filePaths.push_back(part.path);

@@ -409,6 +409,26 @@ TEST_F(ExportRunnerTest, ExportsTheForumsPostsWhenThreadsAreIncluded) {
   EXPECT_TRUE(without.results.empty());
 }
 
+// A channel written while some of its lookups failed says so: its file lacks what they would
+// have added.
+TEST_F(ExportRunnerTest, WarnsWhenAChannelWasWrittenWithoutSomeLookups) {
+  const char* kGone = "100000000000000099";
+  service_.addMessage(kRandom, {{"id", snowflakeAt(kJan1 + 5 * 60000)},
+                                {"type", 0},
+                                {"content", fmt::format("see <#{}>", kGone)},
+                                {"timestamp", "2024-01-01T00:05:00.000000+00:00"},
+                                {"author", {{"id", "7"}, {"username", "seven"}}}});
+  service_.addFault({.kind = Fault::Kind::Drop,
+                     .pathPrefix = std::string("/api/v10/channels/") + kGone,
+                     .times = -1});
+  ExportResult result = run(request({kRandom}));
+  EXPECT_TRUE(result.errors.empty());
+  EXPECT_EQ(result.results.size(), 1u);
+  EXPECT_EQ(result.warnings,
+            std::vector<std::string>{
+                "random：1 项查询失败，成员昵称、角色颜色、反应用户或邀请信息可能缺失"});
+}
+
 // The suite name selects the test for the ThreadSanitizer run.
 class ExportRunnerConcurrency : public ExportRunnerTest {};
 

@@ -89,13 +89,38 @@ std::optional<std::string> reactionUsersPath(std::string_view channelId, std::st
 
 MessageEnricher::MessageEnricher(DiscordApiClient& client, ExportContext& context,
                                  const WriterLookups& needs, const MessageHelpers* helpers,
-                                 std::string channelId, const CancelToken* cancel)
+                                 std::string channelId, const CancelToken* cancel,
+                                 std::atomic<bool>* offline)
     : client_(client),
       context_(context),
       needs_(needs),
       helpers_(helpers),
       channelId_(std::move(channelId)),
-      cancel_(cancel) {}
+      cancel_(cancel),
+      offline_(offline) {}
+
+void MessageEnricher::noteFailure(const Result<HttpResponse>& response) {
+  if (!response.ok()) {
+    if (response.failure().cancelled) return;
+    ++failedLookups_;
+    if (offline_ != nullptr) offline_->store(true);
+    return;
+  }
+  // A record the service does not have, or may not show, is an answer; anything else is a
+  // lookup that failed after its retries.
+  const int status = response->status;
+  if (status != 403 && status != 404 && !response->ok()) ++failedLookups_;
+}
+
+std::optional<json::object> MessageEnricher::lookUpRecord(const std::string& path) {
+  if (offline()) {
+    ++failedLookups_;
+    return std::nullopt;
+  }
+  Result<HttpResponse> response = client_.fetch(path, {}, cancel_);
+  noteFailure(response);
+  return recordOf(response);
+}
 
 bool MessageEnricher::inServer() const {
   return context_.guild && context_.guild->id != kDirectMessagesGuildId;
@@ -123,7 +148,14 @@ void MessageEnricher::beginPage(const json::array& page,
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < paths.size(); i = next++) {
+      if (offline()) {
+        answers[i] = Failure{"offline"};
+        continue;
+      }
       answers[i] = client_.fetch(paths[i], {}, cancel_);
+      if (!answers[i]->ok() && !answers[i]->failure().cancelled && offline_ != nullptr) {
+        offline_->store(true);
+      }
     }
     return true;
   };
@@ -137,7 +169,7 @@ void MessageEnricher::beginPage(const json::array& page,
 }
 
 void MessageEnricher::lookUp(json::object& message) {
-  populateMentions(message, context_, client_, cancel_);
+  populateMentions(message);
   if (needs_.members && inServer()) lookUpMembers(message);
   if (needs_.reactionUsers) attachReactionUsers(message);
   if (needs_.invites && helpers_ != nullptr) lookUpInvites(message);
@@ -162,9 +194,7 @@ void MessageEnricher::lookUpMembers(const json::object& message) {
   }
   for (const std::string& id : ids) {
     if (context_.membersCache.contains(id)) continue;
-    auto member =
-        recordOf(client_.fetch("/guilds/" + context_.guild->id + "/members/" + id, {}, cancel_));
-    context_.membersCache[id] = std::move(member);
+    context_.membersCache[id] = lookUpRecord("/guilds/" + context_.guild->id + "/members/" + id);
   }
 }
 
@@ -180,7 +210,13 @@ void MessageEnricher::attachReactionUsers(json::object& message) {
     auto path = reactionUsersPath(channelId_, messageId, reaction);
     if (!path) continue;
     auto it = reactionUsers_.find(*path);
-    auto response = it != reactionUsers_.end() ? it->second : client_.fetch(*path, {}, cancel_);
+    Result<HttpResponse> response = Failure{"offline"};
+    if (it != reactionUsers_.end()) {
+      response = it->second;
+    } else if (!offline()) {
+      response = client_.fetch(*path, {}, cancel_);
+    }
+    noteFailure(response);
     if (!response.ok() || !response->ok()) continue;
     boost::system::error_code error;
     json::value users = json::parse(response->body, error);
@@ -198,14 +234,14 @@ void MessageEnricher::lookUpInvites(json::object& message) {
   if (content.empty()) return;
   json::array invites(message.storage());
   for (const std::string& code : helpers_->inviteCodes(content)) {
-    auto invite = recordOf(client_.fetch("/invites/" + encodeUriComponent(code), {}, cancel_));
+    auto invite = lookUpRecord("/invites/" + encodeUriComponent(code));
     if (invite) invites.push_back(helpers_->normalizeInvite(*invite, code));
   }
   if (!invites.empty()) message["invites"] = std::move(invites);
 }
 
-void populateMentions(const json::object& message, ExportContext& context, DiscordApiClient& client,
-                      const CancelToken* cancel) {
+void MessageEnricher::populateMentions(const json::object& message) {
+  ExportContext& context = context_;
   std::string_view content = text(message, "content");
   if (content.empty()) return;
   ContentMentions mentions = scanMentions(content);
@@ -216,7 +252,7 @@ void populateMentions(const json::object& message, ExportContext& context, Disco
   }
   for (const std::string& id : mentions.channels) {
     if (context.mentionedChannels.contains(id)) continue;
-    context.mentionedChannels[id] = recordOf(client.fetch("/channels/" + id, {}, cancel));
+    context.mentionedChannels[id] = lookUpRecord("/channels/" + id);
   }
   if (context.rolesMap) {
     for (const std::string& id : mentions.roles) {
@@ -229,8 +265,7 @@ void populateMentions(const json::object& message, ExportContext& context, Disco
   if (context.guild && context.guild->id != kDirectMessagesGuildId) {
     for (const std::string& id : mentions.users) {
       if (context.mentionedMembers.contains(id) || context.membersCache.contains(id)) continue;
-      auto member =
-          recordOf(client.fetch("/guilds/" + context.guild->id + "/members/" + id, {}, cancel));
+      auto member = lookUpRecord("/guilds/" + context.guild->id + "/members/" + id);
       if (member) context.membersCache[id] = member;
       context.mentionedMembers[id] = std::move(member);
     }

@@ -54,6 +54,10 @@ const UserText kUserTexts[] = {
     {UserTextId::MediaDownloadsFailed, "run.mediaDownloadsFailed",
      "{count} 个媒体文件未能下载，其链接仍指向网络",
      "{count} media files could not be downloaded; their links point online"},
+    {UserTextId::LookupsFailed, "run.lookupsFailed",
+     "{channel}：{count} 项查询失败，成员昵称、角色颜色、反应用户或邀请信息可能缺失",
+     "{channel}: {count} lookups failed; member names, role colours, reaction users or invites may "
+     "be missing"},
     {UserTextId::TimeError, "job.timeError", "The export time error.", "The export time error."},
     {UserTextId::EndBeforeStart, "job.endBeforeStart",
      "The end time must be greater than the start time.",

@@ -42,6 +42,7 @@ enum class UserTextId {
   OutputPathMissing,
   OutputPathOverwrites,
   MediaDownloadsFailed,
+  LookupsFailed,
   // One channel.
   TimeError,
   EndBeforeStart,

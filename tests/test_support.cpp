@@ -206,8 +206,8 @@ Result<JobOutput> exportChannelIntoFolder(const ExportRequest& request,
     });
     return OutputPlan{&*sink, nullptr};
   };
-  return exportChannelOnThisThread(ChannelJob{request, channelId, nullptr, plan, progress, cancel},
-                                   services);
+  return exportChannelOnThisThread(
+      ChannelJob{request, channelId, nullptr, plan, progress, cancel, nullptr}, services);
 }
 
 }  // namespace quillbox::testing
