@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/request_wait.h"
 #include "engine/user_texts.h"
 #include "text/ascii.h"
 
@@ -133,12 +134,14 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
 
   // The back-off before the next retry of a server error or network failure: 2^retries s plus a
   // random part below one second.
-  auto backOff = [&] {
+  auto backOff = [&](RequestWait::Kind kind) {
     ++retries;
     const double part = random_();
     const int64_t partMs =
         part > 0.0 ? std::min<int64_t>(static_cast<int64_t>(part * 1000.0), 999) : 0;
-    return clock_.sleepFor((int64_t{1} << retries) * 1000 + partMs, cancel);
+    const int64_t waitMs = (int64_t{1} << retries) * 1000 + partMs;
+    reportRequestWait({kind, retries, kMaxRetries, static_cast<double>(waitMs) / 1000.0});
+    return clock_.sleepFor(waitMs, cancel);
   };
 
   // Every pass sends one request and either returns or counts one retry, so the loop ends after
@@ -158,7 +161,7 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
 
     if (!result.ok()) {
       if (result.failure().cancelled || retries >= kMaxRetries) return result;
-      if (!backOff()) return Failure::cancellation();
+      if (!backOff(RequestWait::Kind::LostConnection)) return Failure::cancellation();
       continue;
     }
 
@@ -176,6 +179,8 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
       if (!wait) wait = bodyRetryAfter(response.body);
       if (!wait || !std::isfinite(*wait)) wait = 1.0;
       const double delay = std::min(*wait + 1.0, kMaxDelaySeconds);
+      reportRequestWait(
+          {RequestWait::Kind::RateLimit, rateLimitRetries, kMaxRateLimitRetries, delay});
       if (response.header("x-ratelimit-global") == "true") {
         limiter_.updateGlobal(delay);  // the next acquire, of every request here, waits it out
       } else if (!clock_.sleepFor(secondsToMs(delay), cancel)) {
@@ -185,7 +190,7 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
     }
 
     if (response.status >= 500 && response.status <= 599 && retries < kMaxRetries) {
-      if (!backOff()) return Failure::cancellation();
+      if (!backOff(RequestWait::Kind::ServerError)) return Failure::cancellation();
       continue;
     }
     return result;

@@ -1,5 +1,6 @@
 #include "engine/api_client.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/request_wait.h"
 #include "tests/test_support.h"
 
 namespace quillbox {
@@ -428,6 +430,38 @@ TEST(DiscordApiClient, BotTokensAreSentWithTheirPrefixUserTokensAsTheyAre) {
     EXPECT_EQ(fake.calls().at(0).headers, (HeaderList{{"Authorization", c.authorization}}))
         << c.token;
   }
+}
+
+// Every retry and every wait the service asks for is told to the thread's reporter, so that a
+// progress line can say why nothing moves.
+TEST(DiscordApiClient, ReportsRetriesAndRateLimitWaitsToTheThreadsReporter) {
+  struct Recorder : RequestWaitReporter {
+    void waiting(const RequestWait& wait) override {
+      const char* kinds[] = {"lost", "server", "limit"};
+      seen.push_back(fmt::format("{} {}/{} {}s", kinds[static_cast<int>(wait.kind)], wait.attempt,
+                                 wait.maxAttempts, wait.seconds));
+    }
+    std::vector<std::string> seen;
+  } recorder;
+  FakeClock clock;
+  ScriptedRequestFunction fake(&clock);
+  fake.pushFailure("网络请求失败: reset");
+  fake.pushResponse(503);
+  fake.pushResponse(429, {{"retry-after", "11.5"}});
+  fake.pushResponse(200);
+  DiscordApiClient client("t", RateLimitMode::Optimal, TokenKind::User, fake, clock,
+                          [] { return 0.0; });
+  {
+    ScopedWaitReporter reporting(&recorder);
+    ASSERT_TRUE(client.fetch("/users/@me").ok());
+  }
+  EXPECT_EQ(recorder.seen,
+            (std::vector<std::string>{"lost 1/3 2s", "server 2/3 4s", "limit 1/8 12.5s"}));
+  // Outside the reporter's scope nothing is told.
+  fake.pushFailure("网络请求失败: reset");
+  fake.pushResponse(200);
+  ASSERT_TRUE(client.fetch("/users/@me").ok());
+  EXPECT_EQ(recorder.seen.size(), 3u);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -69,6 +69,9 @@ class ExportProgress {
   virtual void progress(double percent, const std::string& label) = 0;
   // Messages written so far over all channels.
   virtual void messagesWritten(int64_t /*total*/) {}
+  // What holds a channel up for now ("connection lost, retrying 2/3", "rate limited, waiting
+  // 12 s"); shown until the next progress report.
+  virtual void waiting(const std::string& /*note*/) {}
 };
 
 // One export as the user asked for it, its texts already read at the edge (the command line, the

@@ -17,6 +17,7 @@
 #include "engine/kinds.h"
 #include "engine/output_paths.h"
 #include "engine/part_sink.h"
+#include "engine/request_wait.h"
 #include "engine/snowflake.h"
 #include "engine/user_texts.h"
 #include "text/ascii.h"
@@ -100,6 +101,28 @@ class RunState {
 
   std::atomic<bool>& lookupsOffline() { return lookupsOffline_; }
 
+  // A wait of a channel's request, in words.
+  void waiting(const ChannelEntry& channel, const RequestWait& wait) {
+    if (progress_ == nullptr) return;
+    std::string note;
+    switch (wait.kind) {
+      case RequestWait::Kind::LostConnection:
+        note = formatText(UserTextId::RetryingAfterLostConnection,
+                          fmt::arg("attempt", wait.attempt), fmt::arg("max", wait.maxAttempts));
+        break;
+      case RequestWait::Kind::ServerError:
+        note = formatText(UserTextId::RetryingAfterServerError, fmt::arg("attempt", wait.attempt),
+                          fmt::arg("max", wait.maxAttempts));
+        break;
+      case RequestWait::Kind::RateLimit:
+        note = formatText(UserTextId::WaitingOnRateLimit,
+                          fmt::arg("seconds", static_cast<int64_t>(std::ceil(wait.seconds))));
+        break;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    progress_->waiting(channel.name + ": " + note);
+  }
+
  private:
   // REQUIRES: mutex_ held.
   void reportMessages() {
@@ -123,6 +146,17 @@ class RunState {
   size_t failedDownloads_ = 0;  // over the channels that succeeded
   std::atomic<bool> lookupsOffline_{false};
   ExportResult output_;
+};
+
+// Passes the waits of one channel's requests to the run's progress.
+class ChannelWaits : public RequestWaitReporter {
+ public:
+  ChannelWaits(RunState& state, const ChannelEntry& channel) : state_(state), channel_(channel) {}
+  void waiting(const RequestWait& wait) override { state_.waiting(channel_, wait); }
+
+ private:
+  RunState& state_;
+  const ChannelEntry& channel_;
 };
 
 // Exports one channel: once the job knows the channel's names, they fix where its files go and
@@ -356,6 +390,8 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
       size_t index = next.fetch_add(1);
       if (index >= channels.size()) return;
       const ChannelEntry& channel = channels[index];
+      ChannelWaits waits(state, channel);
+      ScopedWaitReporter reporting(&waits);
       auto exported = exportChannelGuarded(channel, request, services, state, cancel);
       if (exported.ok()) {
         state.succeeded(std::move(*exported));

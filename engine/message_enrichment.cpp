@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/channel_records.h"
+#include "engine/request_wait.h"
 #include "engine/url_encoding.h"
 #include "text/ascii.h"
 
@@ -146,7 +147,9 @@ void MessageEnricher::beginPage(const json::array& page,
   }
   std::vector<std::optional<Result<HttpResponse>>> answers(paths.size());
   std::atomic<size_t> next{0};
+  RequestWaitReporter* reporter = currentWaitReporter();
   auto work = [&] {
+    ScopedWaitReporter waits(reporter);
     for (size_t i = next++; i < paths.size(); i = next++) {
       if (offline()) {
         answers[i] = Failure{"offline"};

@@ -10,6 +10,7 @@
 #include "engine/channel_lookups.h"
 #include "engine/channel_records.h"
 #include "engine/page_boundary.h"
+#include "engine/request_wait.h"
 #include "engine/snowflake.h"
 #include "engine/user_texts.h"
 
@@ -71,8 +72,10 @@ Status MessagePager::run(const PageHandler& handle) {
     if (auto next = pageBoundaryId(response->body, reverse ? PageEnd::kLast : PageEnd::kFirst);
         next && !isPastRangeEnd(*next)) {
       fetchingPath = pagePath(*next);
-      fetching.start(
-          [this, nextPath = fetchingPath] { return client_.fetch(nextPath, {}, cancel_); });
+      fetching.start([this, nextPath = fetchingPath, reporter = currentWaitReporter()] {
+        ScopedWaitReporter waits(reporter);  // the page's waits show as the channel's
+        return client_.fetch(nextPath, {}, cancel_);
+      });
     }
 
     ParsedPage page(response->body.size());

@@ -26,6 +26,7 @@ void ProgressPrinter::progress(double percent, const std::string& label) {
   std::lock_guard<std::mutex> lock(mutex_);
   percent_ = std::clamp(percent, 0.0, 100.0);
   label_ = terminalSafe(label);
+  note_.clear();
   draw(false);
 }
 
@@ -36,6 +37,7 @@ void ProgressPrinter::draw(bool force) {
     std::string bar(static_cast<size_t>(filled), '#');
     bar.resize(kBarWidth, '-');
     std::string line = fmt::format("[{}] {:3}%  {}  {}", bar, whole, label_, countText(messages_));
+    if (!note_.empty()) line += "  " + note_;
     // The last column stays free: a line that reached it would wrap on some terminals.
     fmt::print(out_, "\r\033[K{}", fitToWidth(line, columns_ > 1 ? columns_ - 1 : 1));
     std::fflush(out_);
@@ -47,6 +49,16 @@ void ProgressPrinter::draw(bool force) {
     fmt::print(out_, "{:3}%  {}  {}\n", whole, label_, countText(messages_));
     lastPrintedPercent_ = whole;
     lastPrintedLabel_ = label_;
+  }
+}
+
+void ProgressPrinter::waiting(const std::string& note) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  note_ = terminalSafe(note);
+  if (interactive_) {
+    draw(false);
+  } else {
+    fmt::print(out_, "     {}\n", note_);  // a line of its own, under the progress lines
   }
 }
 

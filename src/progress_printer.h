@@ -21,6 +21,8 @@ class ProgressPrinter : public ExportProgress {
   void progress(double percent, const std::string& label) override;
   // The number of messages written so far, over all channels.
   void messagesWritten(int64_t total) override;
+  // Shown after the line until the next progress report.
+  void waiting(const std::string& note) override;
   // Ends the progress line so that what follows starts on a fresh line.
   void finish();
 
@@ -33,6 +35,7 @@ class ProgressPrinter : public ExportProgress {
   std::mutex mutex_;
   double percent_ = 0;
   std::string label_;
+  std::string note_;  // what holds the export up, until the next progress report
   int64_t messages_ = 0;
   int lastPrintedPercent_ = -1;
   std::string lastPrintedLabel_;
