@@ -508,6 +508,18 @@ TEST_F(Cli, SpeaksEnglishOutsideAChineseLocale) {
   EXPECT_EQ(result.err.find_first_of("\xE4\xE5\xE6\xE7\xE8\xE9"), std::string::npos) << result.err;
 }
 
+// The help is enough to write a filter or a template without reading the code.
+TEST_F(Cli, HelpDocumentsFiltersPlaceholdersAndModes) {
+  Outcome help = run({"export", "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* expected :
+       {"%G server name", "%T category name", "%% a literal %", "from:NAME",
+        "has:link|embed|file|video|image|sound|pin|invite", "~/Downloads/Quillbox", "--markdown",
+        "optimal:", "burst:", "disabled:", "default: from the beginning, up to now"}) {
+    EXPECT_NE(help.out.find(expected), std::string::npos) << expected;
+  }
+}
+
 TEST_F(Cli, OneFailingChannelDoesNotStopTheOthers) {
   service_.addFault({.kind = Fault::Kind::Status,
                      .pathPrefix = std::string("/api/v10/channels/") + kRandom,
