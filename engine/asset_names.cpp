@@ -208,10 +208,16 @@ std::string assetFileName(std::string_view url) {
     stem = name;
     extension = {};
   }
-  std::string fileName(utf16Prefix(stem, kMaxStemUnits));
-  fileName += "-" + hash;
-  fileName += extension;
-  return escapeFileName(fileName);
+  std::string prefix(utf16Prefix(stem, kMaxStemUnits));
+  // Characters of four bytes in the stem and the extension can still take more than a file
+  // system allows in one name: whole characters come off the stem, and then the extension goes.
+  constexpr size_t kMaxNameBytes = 255;
+  const size_t fixedBytes = 1 + hash.size();
+  if (fixedBytes + extension.size() > kMaxNameBytes) extension = {};
+  while (!prefix.empty() && prefix.size() + fixedBytes + extension.size() > kMaxNameBytes) {
+    prefix.resize(previousCharacter(prefix, prefix.size()));
+  }
+  return escapeFileName(prefix + "-" + hash + std::string(extension));
 }
 
 std::optional<std::string> assetUrlHost(std::string_view url) {

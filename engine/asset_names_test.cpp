@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "text/utf8.h"
+
 #include <string>
 
 #include "engine/asset_references.h"
@@ -38,6 +40,21 @@ TEST(AssetDownloaderNames, FileNameIsStemHashAndExtension) {
       {"https://cdn.discordapp.com/x/caf\xC3\xA9.png", "caf\xC3\xA9-6af60f2c43d8f295.png"},
   };
   for (const Case& c : cases) EXPECT_EQ(assetFileName(c.url), c.expected) << c.url;
+}
+
+// A long stem and a long extension of three-byte characters, each within its own limit, still
+// give a name the file system takes.
+TEST(AssetDownloaderNames, FileNamesFitOneComponentOfTheFileSystem) {
+  std::string stem, extension;
+  for (int i = 0; i < 50; ++i) stem += "%E8%AA%9E";       // 語
+  for (int i = 0; i < 40; ++i) extension += "%E6%96%87";  // 文
+  const std::string name = assetFileName("https://outside.test/" + stem + "." + extension);
+  EXPECT_LE(name.size(), 255u);
+  EXPECT_TRUE(name.starts_with("語")) << name;
+  std::string expectedEnd = ".";
+  for (int i = 0; i < 40; ++i) expectedEnd += "文";
+  EXPECT_TRUE(name.ends_with(expectedEnd)) << name;
+  EXPECT_TRUE(isValidUtf8(name));
 }
 
 TEST(AssetDownloaderNames, NormalisationDropsOnlyTheSignatureOfServiceLinks) {
