@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "text/utf8.h"
-
 #include <string>
 
 #include "engine/asset_references.h"
+#include "text/utf8.h"
 
 namespace quillbox {
 namespace {
