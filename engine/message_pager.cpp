@@ -13,6 +13,7 @@
 #include "engine/request_wait.h"
 #include "engine/snowflake.h"
 #include "engine/user_texts.h"
+#include "text/ascii.h"
 
 namespace quillbox {
 namespace {
@@ -28,6 +29,50 @@ struct ParsedPage {
   json::monotonic_resource arena;
   json::value records = json::value(json::storage_ptr(&arena));  // assigning to it moves
 };
+
+// The body with every lone surrogate escape ("\ud83d" without its pair, or a lone low one)
+// replaced by "\ufffd"; none when there is none, so that the parser's error stands.
+std::optional<std::string> withLoneSurrogatesReplaced(std::string_view body) {
+  auto hexAt = [&](size_t at) -> std::optional<unsigned> {
+    if (at + 6 > body.size() || body[at] != '\\' || body[at + 1] != 'u') return std::nullopt;
+    unsigned value = 0;
+    for (size_t i = at + 2; i < at + 6; ++i) {
+      const int digit = hexDigitValue(body[i]);
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return value;
+  };
+  std::string out;
+  bool changed = false;
+  size_t copied = 0;
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i] != '\\') continue;
+    std::optional<unsigned> unit = hexAt(i);
+    if (!unit) {
+      ++i;  // another escape: its second character is never the start of one
+      continue;
+    }
+    const bool high = *unit >= 0xD800 && *unit <= 0xDBFF;
+    const bool low = *unit >= 0xDC00 && *unit <= 0xDFFF;
+    if (high) {
+      std::optional<unsigned> next = hexAt(i + 6);
+      if (next && *next >= 0xDC00 && *next <= 0xDFFF) {
+        i += 11;  // a pair: kept
+        continue;
+      }
+    }
+    if (high || low) {
+      out.append(body, copied, i - copied).append("\\ufffd");
+      copied = i + 6;
+      changed = true;
+    }
+    i += 5;
+  }
+  if (!changed) return std::nullopt;
+  out.append(body, copied, std::string_view::npos);
+  return out;
+}
 
 }  // namespace
 
@@ -82,18 +127,34 @@ Status MessagePager::run(const PageHandler& handle) {
     parser_.reset(json::storage_ptr(&page.arena));
     boost::system::error_code error;
     parser_.write(response->body, error);
-    if (error) return Failure{error.message()};
+    if (error) {
+      // One lone surrogate escape in one message must not lose the page: read it as U+FFFD.
+      std::optional<std::string> repaired = withLoneSurrogatesReplaced(response->body);
+      if (!repaired) return Failure{error.message()};
+      error = {};
+      parser_.reset(json::storage_ptr(&page.arena));
+      parser_.write(*repaired, error);
+      if (error) return Failure{error.message()};
+    }
     page.records = parser_.release();
     if (!page.records.is_array() || page.records.get_array().empty()) break;
     json::array& records = page.records.get_array();
     if (!reverse) std::reverse(records.begin(), records.end());
+    const json::value& last = records.back();
+    std::string next =
+        last.is_object() ? std::string(record::text(last.get_object(), "id")) : std::string();
+    // A page must move on in the paging direction, checked before any of it is written: a
+    // service that repeats a page or goes back would have the same messages written again,
+    // without end.
+    if (!next.empty()) {
+      const uint64_t from = parseSnowflake(boundary).value_or(0);
+      const uint64_t to = parseSnowflake(next).value_or(0);
+      if (reverse ? to >= from : to <= from) return Failure{formatText(UserTextId::PagingStalled)};
+    }
     auto endReached = handle(records);
     if (!endReached.ok()) return endReached.failure();
-    if (*endReached) break;
-    const json::value& last = records.back();
-    boundary =
-        last.is_object() ? std::string(record::text(last.get_object(), "id")) : std::string();
-    if (boundary.empty()) break;
+    if (*endReached || next.empty()) break;
+    boundary = std::move(next);
   }
   return okStatus();
 }

@@ -54,6 +54,7 @@ enum class UserTextId {
   ChannelNotFound,
   ChannelInfoFailed,
   ApiError,
+  PagingStalled,
   ExportFailed,
   ExportFailedWithReason,
   ExportCancelled,
