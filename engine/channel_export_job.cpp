@@ -88,6 +88,7 @@ class ChannelExportJob {
     output.fileName = output.parts.front().fileName;
     output.totalMessages = parts.totalMessages();
     output.failedLookups = enricher.failedLookups();
+    output.skippedRecords = skippedRecords_;
     return output;
   }
 
@@ -128,8 +129,14 @@ class ChannelExportJob {
     std::vector<json::object*> kept;
     for (json::value& value : page) {
       if (job_.cancel != nullptr && job_.cancel->cancelled()) return Failure::cancellation();
-      if (!value.is_object()) continue;
-      json::object& message = value.get_object();
+      json::object* record = value.if_object();
+      // A record without an id is no message that can be placed or paged by: it is left out, and
+      // counted for the warning.
+      if (record == nullptr || text(*record, "id").empty()) {
+        ++skippedRecords_;
+        continue;
+      }
+      json::object& message = *record;
       enricher.lookUp(message);
       if (pastEnd(message)) {
         endReached = true;
@@ -173,6 +180,7 @@ class ChannelExportJob {
   PartSink* sink_ = nullptr;
   ExportContext context_;
   std::optional<int64_t> firstTimestamp_;  // of the first message kept
+  int64_t skippedRecords_ = 0;             // records left out: not an object, or without id
   double creepingProgress_ = 0;
 };
 

@@ -153,7 +153,8 @@ struct JobOutput {
   std::string fileName;
   std::vector<OutputPart> parts;
   int64_t totalMessages = 0;
-  int64_t failedLookups = 0;  // members, mentions, reaction users or invites left out
+  int64_t failedLookups = 0;   // members, mentions, reaction users or invites left out
+  int64_t skippedRecords = 0;  // page records left out: not a message object, or without id
 };
 
 struct ChannelExportResult {
@@ -164,6 +165,7 @@ struct ChannelExportResult {
   int64_t count = 0;
   size_t failedDownloads = 0;  // media that could not be downloaded and stay remote links
   int64_t failedLookups = 0;   // lookups that failed: the file lacks what they would have added
+  int64_t skippedRecords = 0;  // records of the service left out: not a message, or without id
 };
 
 struct ExportResult {

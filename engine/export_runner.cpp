@@ -58,6 +58,11 @@ class RunState {
   void succeeded(ChannelExportResult result) {
     std::lock_guard<std::mutex> lock(mutex_);
     failedDownloads_ += result.failedDownloads;
+    if (result.skippedRecords > 0) {
+      output_.warnings.push_back(formatText(UserTextId::RecordsSkipped,
+                                            fmt::arg("channel", result.channelName),
+                                            fmt::arg("count", result.skippedRecords)));
+    }
     if (result.failedLookups > 0) {
       output_.warnings.push_back(formatText(UserTextId::LookupsFailed,
                                             fmt::arg("channel", result.channelName),
@@ -202,6 +207,7 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
   ChannelExportResult result;
   if (assets) result.failedDownloads = assets->failedDownloads();
   result.failedLookups = output->failedLookups;
+  result.skippedRecords = output->skippedRecords;
   result.channelId = channel.id;
   result.channelName = channel.name;
   for (const OutputPart& part : output->parts) result.filePaths.push_back(part.path);

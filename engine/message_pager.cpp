@@ -140,9 +140,11 @@ Status MessagePager::run(const PageHandler& handle) {
     if (!page.records.is_array() || page.records.get_array().empty()) break;
     json::array& records = page.records.get_array();
     if (!reverse) std::reverse(records.begin(), records.end());
-    const json::value& last = records.back();
-    std::string next =
-        last.is_object() ? std::string(record::text(last.get_object(), "id")) : std::string();
+    // The next page starts after the last record that has an id: one without cannot end paging.
+    std::string next;
+    for (auto it = records.rbegin(); it != records.rend() && next.empty(); ++it) {
+      if (it->is_object()) next = std::string(record::text(it->get_object(), "id"));
+    }
     // A page must move on in the paging direction, checked before any of it is written: a
     // service that repeats a page or goes back would have the same messages written again,
     // without end.

@@ -78,5 +78,19 @@ TEST(MessagePager, ALoneSurrogateEscapeDoesNotLoseThePage) {
             (std::vector<std::string>{"lone \uFFFD and \\ud83d and \uFFFD!", "pair \U0001F600"}));
 }
 
+// A record without an id does not end the paging early: the next page starts after the last
+// record that has one.
+TEST(MessagePager, ARecordWithoutAnIdDoesNotEndThePaging) {
+  FakeClock clock;
+  ScriptedRequestFunction fake(&clock);
+  fake.pushResponse(200, {}, R"([{"content":"no id"},{"id":"300"},{"id":"200"}])");
+  fake.pushResponse(200, {}, R"([{"id":"400"}])");
+  fake.pushResponse(200, {}, "[]");
+  Status status = okStatus();
+  std::vector<std::string> ids = pageRun(fake, clock, false, status);
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(ids, (std::vector<std::string>{"200", "300", "", "400"}));
+}
+
 }  // namespace
 }  // namespace quillbox

@@ -64,6 +64,9 @@ const UserText kUserTexts[] = {
      "{channel}：{count} 项查询失败，成员昵称、角色颜色、反应用户或邀请信息可能缺失",
      "{channel}: {count} lookups failed; member names, role colours, reaction users or invites may "
      "be missing"},
+    {UserTextId::RecordsSkipped, "run.recordsSkipped",
+     "{channel}：跳过了 {count} 条无法识别的记录（不是消息或没有 ID）",
+     "{channel}: {count} records that are no message (or have no id) were left out"},
     {UserTextId::TimeError, "job.timeError", "The export time error.", "The export time error."},
     {UserTextId::EndBeforeStart, "job.endBeforeStart",
      "The end time must be greater than the start time.",

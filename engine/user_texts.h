@@ -46,6 +46,7 @@ enum class UserTextId {
   OutputPathOverwrites,
   MediaDownloadsFailed,
   LookupsFailed,
+  RecordsSkipped,
   // One channel.
   TimeError,
   EndBeforeStart,

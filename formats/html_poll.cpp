@@ -1,5 +1,8 @@
 #include "formats/html_poll.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "formats/emoji_images.h"
 #include "formats/number_format.h"
 #include "formats/record_access.h"
@@ -12,6 +15,11 @@ void voteCount(const Scope& s, int64_t votes) {
   s.raw(votes == 1 ? " vote" : " votes");
 }
 
+// The votes of an answer's count record: its count, none below zero.
+int64_t voteCountOf(const json::object* entry) {
+  return std::max<int64_t>(0, integerOf(entry, "count").value_or(0));
+}
+
 }  // namespace
 
 void poll(const Scope& s) {
@@ -21,11 +29,15 @@ void poll(const Scope& s) {
   if (question == nullptr || answersValue == nullptr || !answersValue->is_array()) return;
   const json::object* results = objectOf(poll, "results");
   const json::array& counts = listOf(results, "answer_counts");
+  // Counts come from the service as they are: a negative one counts as none, and the total
+  // stops at the largest number instead of wrapping round to a negative share.
   int64_t total = 0;
   int64_t top = 0;
   for (const json::value& entry : counts) {
-    int64_t count = integerOf(objectAt(entry), "count").value_or(0);
-    total += count;
+    int64_t count = voteCountOf(objectAt(entry));
+    total = count > std::numeric_limits<int64_t>::max() - total
+                ? std::numeric_limits<int64_t>::max()
+                : total + count;
     top = std::max(top, count);
   }
   bool finalized = flagOf(results, "is_finalized");
@@ -44,10 +56,11 @@ void poll(const Scope& s) {
         break;
       }
     }
-    int64_t votes = integerOf(entry, "count").value_or(0);
+    int64_t votes = voteCountOf(entry);
     bool voted = flagOf(entry, "me_voted");
     bool winning = finalized && top > 0 && votes >= top;
-    double share = total > 0 ? static_cast<double>(votes) / static_cast<double>(total) : 0.0;
+    double share =
+        total > 0 ? std::min(1.0, static_cast<double>(votes) / static_cast<double>(total)) : 0.0;
     char fill[32];
     std::snprintf(fill, sizeof fill, "%.2f%%", share * 100.0);
     s.raw(R"(<div class="chatlog__poll-answer)");

@@ -178,6 +178,12 @@ inline std::vector<HtmlCase> htmlMessageCases() {
        {R"~(<div class="chatlog__poll-answer chatlog__poll-answer--selected" style="--poll-answer-fill: 100.00%">)~",
         R"~(<div class="chatlog__poll-footer"><span class="chatlog__poll-footer-item">1 vote</span><span class="chatlog__poll-footer-item">Multiple answers allowed</span><span class="chatlog__poll-footer-item">Ends <time datetime="2024-01-02T15:04:05+00:00" title="1/2/24, 3:04)~" HTML_NNBSP
         R"~(PM">1/2/24, 3:04)~" HTML_NNBSP R"~(PM</time></span></div>)~"}},
+      // Counts that would overflow the total, or are negative, give shares between 0 and 100 %.
+      {"poll with counts out of range",
+       R"~("poll":{"question":{"text":"Q"},"answers":[{"answer_id":1,"poll_media":{"text":"A"}},{"answer_id":2,"poll_media":{"text":"B"}},{"answer_id":3,"poll_media":{"text":"C"}}],
+          "results":{"is_finalized":false,"answer_counts":[{"id":1,"count":9223372036854775807},{"id":2,"count":5},{"id":3,"count":-7}]}})~",
+       {R"~(<div class="chatlog__poll-answer" style="--poll-answer-fill: 100.00%">)~",
+        R"~(<div class="chatlog__poll-answer" style="--poll-answer-fill: 0.00%"><div class="chatlog__poll-answer-content"><span class="chatlog__poll-answer-text">C</span>)~"}},
       {"markdown content with a spoiler, a quote and code",
        "\"content\":\"||hidden|| <@7> `x`\\n> quoted\\n```py\\nprint(1)\\n```\\n# Head\"",
        {R"~(chatlog__markdown-spoiler chatlog__markdown-spoiler--hidden)~",
