@@ -76,8 +76,12 @@ class LineWriter : public FormatWriter {
     }
     if (auto invites = message.if_contains("invites"))
       out += " invites=" + json::serialize(*invites);
-    for (const char* dropped : {"nonce", "tts"}) {
+    for (const char* dropped : {"nonce", "tts", "assetMap"}) {
       if (message.contains(dropped)) out += fmt::format(" kept-{}", dropped);
+    }
+    if (auto referenced = message.if_contains("referenced_message");
+        referenced && referenced->as_object().contains("assetMap")) {
+      out += " kept-referenced-assetMap";
     }
     out += "\n";
   }
@@ -469,6 +473,34 @@ TEST_F(ChannelExportJobTest, ReactionUsersTravelAsTheServiceListsThem) {
             std::string::npos)
       << sink.parts[0];
   EXPECT_EQ(service_.countRequests("/api/v10/guilds/1/members/700"), 1u);
+}
+
+// What the job adds to a record (media references, invites, reaction users) is never taken from
+// the service's record: a hostile message carrying them reaches no writer with them.
+TEST_F(ChannelExportJobTest, DropsTheJobsOwnMembersFromTheServicesRecords) {
+  tzset();
+  json::object m = message(kJan1 + 5000, "hello");
+  const json::object hostileMap{{"https://cdn.discordapp.com/a.png", "javascript:alert(1)"}};
+  m["assetMap"] = hostileMap;
+  m["invites"] = json::array{json::object{{"code", "evil"}}};
+  m["reactions"] = json::array{json::object{{"emoji", {{"id", nullptr}, {"name", "👍"}}},
+                                            {"count", 1},
+                                            {"users", json::array{userRecord("9", "forged")}}}};
+  json::object referenced = message(kJan1 + 1000, "earlier");
+  referenced["assetMap"] = hostileMap;
+  m["referenced_message"] = referenced;
+  service_.addMessage("123", m);
+
+  for (int format : {kText, kHtmlDark}) {
+    MemorySink sink;
+    auto result = run(parameters(format), sink);
+    ASSERT_TRUE(result.ok()) << result.error();
+    const std::string& out = sink.parts[0];
+    EXPECT_NE(out.find(" hello"), std::string::npos) << out;
+    for (const char* forged : {"kept-assetMap", "kept-referenced-assetMap", "evil", "forged"}) {
+      EXPECT_EQ(out.find(forged), std::string::npos) << forged << " in " << out;
+    }
+  }
 }
 
 TEST_F(ChannelExportJobTest, NamesDirectConversationsFromRecipientsSortedAsText) {

@@ -23,6 +23,14 @@ struct WriterLookups {
   bool invites = false;        // "invites": the invites a message links to, resolved
 };
 
+// The members a job adds to a message record (and to its referenced message and forwarded
+// snapshots): "invites", each reaction's "users" and the asset map of localised media. A record
+// from the service that already holds them has them removed on arrival, so that what the
+// writers trust as the job's own never comes from the service.
+inline constexpr std::string_view kAssetMapKey = "assetMap";
+inline constexpr std::string_view kInvitesKey = "invites";
+inline constexpr std::string_view kReactionUsersKey = "users";
+
 // Renders one format, and owns everything of it: the per-part state (grouping, separators) and
 // every byte of markup. One instance serves one channel job and is used by one thread at a time.
 class FormatWriter {

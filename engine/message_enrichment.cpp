@@ -23,6 +23,35 @@ constexpr const char* kDroppedFields[] = {
     "application", "application_id", "flags", "webhook_id",       "activity",
     "thread",      "nonce",          "tts",   "mention_everyone", "mention_roles"};
 
+json::object* objectMember(json::object& record, std::string_view key) {
+  json::value* value = record.if_contains(key);
+  return value != nullptr ? value->if_object() : nullptr;
+}
+
+// Removes what the job adds to a record (contracts.h) from a record as the service sent it.
+void dropServiceAnnotations(json::object& message) {
+  message.erase(kAssetMapKey);
+  message.erase(kInvitesKey);
+  if (json::value* reactions = message.if_contains("reactions");
+      reactions && reactions->is_array()) {
+    for (json::value& reaction : reactions->get_array()) {
+      if (json::object* record = reaction.if_object()) record->erase(kReactionUsersKey);
+    }
+  }
+  if (json::object* referenced = objectMember(message, "referenced_message")) {
+    dropServiceAnnotations(*referenced);
+  }
+  if (json::value* snapshots = message.if_contains("message_snapshots");
+      snapshots && snapshots->is_array()) {
+    for (json::value& snapshot : snapshots->get_array()) {
+      json::object* record = snapshot.if_object();
+      if (json::object* forwarded = record ? objectMember(*record, "message") : nullptr) {
+        dropServiceAnnotations(*forwarded);
+      }
+    }
+  }
+}
+
 void addUnique(std::vector<std::string>& ids, std::string_view id) {
   if (id.empty()) return;
   if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.emplace_back(id);
@@ -172,6 +201,7 @@ void MessageEnricher::beginPage(const json::array& page,
 }
 
 void MessageEnricher::lookUp(json::object& message) {
+  dropServiceAnnotations(message);
   populateMentions(message);
   if (needs_.members && inServer()) lookUpMembers(message);
   if (needs_.reactionUsers) attachReactionUsers(message);

@@ -40,7 +40,8 @@ class MessageEnricher {
   // Before a page's messages are enriched: fetches the users of every reaction of the messages
   // up to the first one for which `pastEnd` is true (that one included), four at a time.
   void beginPage(const json::array& page, const std::function<bool(const json::object&)>& pastEnd);
-  // Mentions, members, reaction users and invites of one message.
+  // Removes from the record what only the job may add (contracts.h), then looks up the
+  // mentions, members, reaction users and invites of one message.
   void lookUp(json::object& message);
   // Drops the fields no export reads and localises media URLs; for messages that are written.
   void prepareForWriting(json::object& message) const;

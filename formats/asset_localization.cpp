@@ -7,6 +7,7 @@
 #include "formats/avatars.h"
 #include "formats/emoji_images.h"
 #include "formats/poll_results.h"
+#include "formats/url_screening.h"
 
 namespace quillbox::formats {
 namespace {
@@ -16,7 +17,7 @@ class Localizer {
   Localizer(json::object& message, AssetResolver& resolver)
       : message_(message), resolver_(resolver) {
     json::value& map = message[kAssetMapKey];
-    if (!map.is_object()) map = json::object(message.storage());
+    map = json::object(message.storage());
     map_ = &map.get_object();
   }
 
@@ -130,7 +131,7 @@ std::string assetUrl(const json::object& message, std::string_view url) {
   if (url.empty()) return {};
   if (const json::object* map = objectOf(message, kAssetMapKey)) {
     std::string_view reference = textOf(map, url);
-    if (!reference.empty()) return std::string(reference);
+    if (!reference.empty()) return screenedUrl(reference);
   }
   return std::string(url);
 }

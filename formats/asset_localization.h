@@ -6,14 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/contracts.h"
 #include "engine/export_model.h"
 #include "formats/record_access.h"
 
 namespace quillbox::formats {
-
-// The member of a message record that holds its asset map: source URL (exact text) to the
-// reference to write in its place.
-inline constexpr std::string_view kAssetMapKey = "assetMap";
 
 // Resolves each media URL of `message` once, in this order, skipping empty and repeated ones:
 // the author's avatar (server, global or legacy-discriminator avatar) and default avatar;
@@ -24,8 +21,8 @@ inline constexpr std::string_view kAssetMapKey = "assetMap";
 // resolution that throws leaves its URL unmapped.
 void localizeMessageAssets(json::object& message, const ExportContext& context);
 
-// "" for an empty URL; the non-empty reference of the message's asset map for exactly `url`;
-// else `url`.
+// "" for an empty URL; the non-empty reference of the message's asset map (kAssetMapKey: source
+// URL, exact text, to the reference written in its place) for exactly `url`, screened; else `url`.
 std::string assetUrl(const json::object& message, std::string_view url);
 
 }  // namespace quillbox::formats

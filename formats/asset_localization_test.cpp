@@ -91,5 +91,13 @@ TEST(ProjectionAssets, EveryMediaUrlOnceInOrder) {
   EXPECT_FALSE(untouched.contains(kAssetMapKey));
 }
 
+// A reference in the asset map passes the URL screening like any URL that reaches markup.
+TEST(AssetLocalization, ScreensTheReferencesOfTheAssetMap) {
+  json::object message = record(R"json({"assetMap":{"https://cdn/a.png":"javascript:alert(1)",
+                                                     "https://cdn/b.png":"media/b.png"}})json");
+  EXPECT_EQ(assetUrl(message, "https://cdn/a.png"), "#");
+  EXPECT_EQ(assetUrl(message, "https://cdn/b.png"), "media/b.png");
+}
+
 }  // namespace
 }  // namespace quillbox::formats
