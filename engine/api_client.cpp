@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/request_wait.h"
+#include "engine/service_json.h"
 #include "engine/user_texts.h"
 #include "text/ascii.h"
 
@@ -60,7 +61,9 @@ std::optional<double> bodyRetryAfter(const std::string& body) {
   if (error || !parsed.is_object()) return std::nullopt;
   const boost::json::value* field = parsed.as_object().if_contains("retry_after");
   if (field == nullptr || !field->is_number()) return std::nullopt;
-  return field->to_number<double>();
+  const double seconds = field->to_number<double>();
+  if (!(seconds >= 0.0)) return std::nullopt;
+  return seconds;
 }
 
 int64_t secondsToMs(double seconds) {
@@ -107,7 +110,8 @@ std::optional<double> parseRetryAfter(std::optional<std::string_view> value, int
   if (!value) return std::nullopt;
   const std::string_view text = trimAsciiSpace(*value);
   if (text.empty()) return std::nullopt;
-  if (isPlainDecimal(text)) return std::stod(std::string(text));
+  // A number too large for a double reads as infinity; the caller caps every wait.
+  if (isPlainDecimal(text)) return std::strtod(std::string(text).c_str(), nullptr);
   const time_t date = curl_getdate(std::string(text).c_str(), nullptr);
   if (date == -1) return std::nullopt;
   const double seconds = (static_cast<double>(date) * 1000.0 - static_cast<double>(nowMs)) / 1000.0;
@@ -177,7 +181,7 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
       ++rateLimitRetries;
       std::optional<double> wait = parseRetryAfter(response.header("retry-after"), clock_.nowMs());
       if (!wait) wait = bodyRetryAfter(response.body);
-      if (!wait || !std::isfinite(*wait)) wait = 1.0;
+      if (!wait || std::isnan(*wait)) wait = 1.0;  // an infinite one is capped below
       const double delay = std::min(*wait + 1.0, kMaxDelaySeconds);
       reportRequestWait(
           {RequestWait::Kind::RateLimit, rateLimitRetries, kMaxRateLimitRetries, delay});
@@ -210,7 +214,7 @@ Result<boost::json::value> fetchJson(DiscordApiClient& client, std::string_view 
     return Failure{describeStatus(response->status, response->body), response->status};
   }
   boost::system::error_code error;
-  boost::json::value parsed = boost::json::parse(response->body, error);
+  boost::json::value parsed = parseServiceJson(response->body, error);
   if (error) return Failure{error.message()};
   return parsed;
 }

@@ -12,6 +12,7 @@
 #include "engine/channel_records.h"
 #include "engine/kinds.h"
 #include "engine/listing_requests.h"
+#include "engine/service_json.h"
 #include "engine/snowflake.h"
 #include "engine/url_encoding.h"
 #include "engine/user_texts.h"
@@ -68,7 +69,7 @@ class ThreadCollector {
     }
     if (!response->ok()) return std::nullopt;
     boost::system::error_code error;
-    json::value body = json::parse(response->body, error);
+    json::value body = parseServiceJson(response->body, error);
     if (error || !body.is_object()) return std::nullopt;
     return std::move(body.get_object());
   }

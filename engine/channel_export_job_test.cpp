@@ -503,6 +503,22 @@ TEST_F(ChannelExportJobTest, DropsTheJobsOwnMembersFromTheServicesRecords) {
   }
 }
 
+// A lone surrogate escape in a looked-up record (here the channel's name) reads as U+FFFD, as in
+// the message pages, instead of failing the channel.
+TEST_F(ChannelExportJobTest, ALoneSurrogateInALookupDoesNotFailTheChannel) {
+  tzset();
+  addMessages(1);
+  service_.addFault({.kind = Fault::Kind::Status,
+                     .pathPrefix = "/api/v10/channels/123",
+                     .times = 1,
+                     .status = 200,
+                     .body = R"({"id":"123","type":0,"name":"gen\ud83d","guild_id":"1"})"});
+  MemorySink sink;
+  auto result = run(parameters(), sink);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_TRUE(sink.parts[0].starts_with("HEAD gen\uFFFD\n")) << sink.parts[0];
+}
+
 TEST_F(ChannelExportJobTest, NamesDirectConversationsFromRecipientsSortedAsText) {
   tzset();
   service_.addChannel(

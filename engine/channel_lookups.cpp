@@ -6,6 +6,7 @@
 
 #include "engine/channel_records.h"
 #include "engine/image_urls.h"
+#include "engine/service_json.h"
 #include "engine/user_texts.h"
 
 namespace quillbox {
@@ -16,7 +17,7 @@ using record::text;
 // Parses a JSON body; the failure carries the parser's message.
 Result<json::value> parseBody(const std::string& body) {
   boost::system::error_code error;
-  json::value value = json::parse(body, error);
+  json::value value = parseServiceJson(body, error);
   if (error) return Failure{error.message()};
   return value;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/channel_records.h"
 #include "engine/request_wait.h"
+#include "engine/service_json.h"
 #include "engine/url_encoding.h"
 #include "text/ascii.h"
 
@@ -99,7 +100,7 @@ ContentMentions scanMentions(std::string_view content) {
 std::optional<json::object> recordOf(const Result<HttpResponse>& response) {
   if (!response.ok() || !response->ok()) return std::nullopt;
   boost::system::error_code error;
-  json::value parsed = json::parse(response->body, error);
+  json::value parsed = parseServiceJson(response->body, error);
   if (error || !parsed.is_object()) return std::nullopt;
   return std::move(parsed.get_object());
 }
@@ -252,7 +253,7 @@ void MessageEnricher::attachReactionUsers(json::object& message) {
     noteFailure(response);
     if (!response.ok() || !response->ok()) continue;
     boost::system::error_code error;
-    json::value users = json::parse(response->body, error);
+    json::value users = parseServiceJson(response->body, error);
     if (error || !users.is_array()) continue;
     json::array list(reaction.storage());
     for (const json::value& user : users.get_array()) {

@@ -11,6 +11,7 @@
 #include "engine/channel_records.h"
 #include "engine/page_boundary.h"
 #include "engine/request_wait.h"
+#include "engine/service_json.h"
 #include "engine/snowflake.h"
 #include "engine/user_texts.h"
 #include "text/ascii.h"
@@ -29,50 +30,6 @@ struct ParsedPage {
   json::monotonic_resource arena;
   json::value records = json::value(json::storage_ptr(&arena));  // assigning to it moves
 };
-
-// The body with every lone surrogate escape ("\ud83d" without its pair, or a lone low one)
-// replaced by "\ufffd"; none when there is none, so that the parser's error stands.
-std::optional<std::string> withLoneSurrogatesReplaced(std::string_view body) {
-  auto hexAt = [&](size_t at) -> std::optional<unsigned> {
-    if (at + 6 > body.size() || body[at] != '\\' || body[at + 1] != 'u') return std::nullopt;
-    unsigned value = 0;
-    for (size_t i = at + 2; i < at + 6; ++i) {
-      const int digit = hexDigitValue(body[i]);
-      if (digit < 0) return std::nullopt;
-      value = value * 16 + static_cast<unsigned>(digit);
-    }
-    return value;
-  };
-  std::string out;
-  bool changed = false;
-  size_t copied = 0;
-  for (size_t i = 0; i < body.size(); ++i) {
-    if (body[i] != '\\') continue;
-    std::optional<unsigned> unit = hexAt(i);
-    if (!unit) {
-      ++i;  // another escape: its second character is never the start of one
-      continue;
-    }
-    const bool high = *unit >= 0xD800 && *unit <= 0xDBFF;
-    const bool low = *unit >= 0xDC00 && *unit <= 0xDFFF;
-    if (high) {
-      std::optional<unsigned> next = hexAt(i + 6);
-      if (next && *next >= 0xDC00 && *next <= 0xDFFF) {
-        i += 11;  // a pair: kept
-        continue;
-      }
-    }
-    if (high || low) {
-      out.append(body, copied, i - copied).append("\\ufffd");
-      copied = i + 6;
-      changed = true;
-    }
-    i += 5;
-  }
-  if (!changed) return std::nullopt;
-  out.append(body, copied, std::string_view::npos);
-  return out;
-}
 
 }  // namespace
 
@@ -128,7 +85,6 @@ Status MessagePager::run(const PageHandler& handle) {
     boost::system::error_code error;
     parser_.write(response->body, error);
     if (error) {
-      // One lone surrogate escape in one message must not lose the page: read it as U+FFFD.
       std::optional<std::string> repaired = withLoneSurrogatesReplaced(response->body);
       if (!repaired) return Failure{error.message()};
       error = {};

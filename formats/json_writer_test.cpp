@@ -239,6 +239,21 @@ TEST_F(JsonWriterTest, AuthorsMentionsRolesAndAvatars) {
   EXPECT_EQ(mentions[1].at("roles").as_array().size(), 0u);
 }
 
+// Role numbers that are no integer in range read as the integer part, or as absent.
+TEST_F(JsonWriterTest, RoleNumbersOutOfRangeOrOfTheWrongTypeReadAsAbsent) {
+  ExportContext context = exampleContext("en-US", true);
+  context.rolesMap = {{"a", record(R"({"id":"a","name":"A","color":1e300,"position":1.5})")},
+                      {"b", record(R"({"id":"b","name":"B","color":"red","position":1e300})")},
+                      {"c", record(R"({"id":"c","name":"C","color":255.9,"position":-1e300})")}};
+  context.membersCache["7"] = record(R"({"user":{"id":"7"},"roles":["a","b","c"]})");
+  json::object object =
+      messageObject(record(R"({"id":"1","author":{"id":"7","username":"u"}})"), context);
+  EXPECT_EQ(object.at("author").at("roles"), json::parse(R"([
+      {"id":"a","name":"A","color":null,"position":1},
+      {"id":"b","name":"B","color":null,"position":0},
+      {"id":"c","name":"C","color":"#0000FF","position":0}])"));
+}
+
 TEST_F(JsonWriterTest, AttachmentsStickersAndReactions) {
   json::object object = messageObject(record(withCdn(R"({"id":"1",
     "content":"<:pepe:123> hi 😀",
