@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/asset_downloader.h"
 #include "engine/channel_discovery.h"
@@ -104,6 +105,19 @@ class RunState {
 
   ExportResult& output() { return output_; }
 
+  // The path a channel's output takes: `path`, or, when another channel of the run has already
+  // taken it (a template that does not tell two channels apart), `path` with the channel's id
+  // before the extension, with a warning, so that neither channel's file replaces the other's.
+  std::string claimOutputPath(const ChannelEntry& channel, const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (claimedPaths_.insert(path).second) return path;
+    std::string own = withSuffix(path, " [" + channel.id + "]");
+    claimedPaths_.insert(own);
+    output_.warnings.push_back(formatText(
+        UserTextId::OutputPathShared, fmt::arg("channel", channel.name), fmt::arg("path", own)));
+    return own;
+  }
+
   std::atomic<bool>& lookupsOffline() { return lookupsOffline_; }
 
   // A wait of a channel's request, in words.
@@ -150,6 +164,7 @@ class RunState {
   size_t done_ = 0;
   size_t failedDownloads_ = 0;  // over the channels that succeeded
   std::atomic<bool> lookupsOffline_{false};
+  std::unordered_set<std::string> claimedPaths_;  // the output paths of the run's channels
   ExportResult output_;
 };
 
@@ -173,6 +188,7 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
   std::shared_ptr<AssetResolver> assets;
   auto plan = [&](const PathContext& names) -> Result<OutputPlan> {
     ResolvedOutput resolved = resolveOutputFile(request.outputPath, request.format, names);
+    resolved.path = state.claimOutputPath(channel, resolved.path);
     std::string folder = outputFolder(resolved);
     OutputPlan planned;
     if (request.downloadAssets) {

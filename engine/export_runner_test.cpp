@@ -286,6 +286,24 @@ TEST_F(ExportRunnerTest, WritesAChannelWithoutMessagesAndWarns) {
   EXPECT_EQ(result.count, 0);
 }
 
+// A template that does not tell two channels apart loses neither: the second one's file gets its
+// id, with a warning.
+TEST_F(ExportRunnerTest, TwoChannelsResolvingToOneFileAreBothKept) {
+  ExportRequest r = request({kGeneral, kQuiet});
+  r.outputPath = dir_.path() + "/%G.txt";
+  r.parallelLimit = 1;  // the order of the channels decides which one keeps the name
+  ExportResult result = run(r);
+  EXPECT_TRUE(result.errors.empty());
+  const std::string shared = dir_.path() + "/Guild A.txt";
+  const std::string own = dir_.path() + "/Guild A [" + kQuiet + "].txt";
+  EXPECT_EQ(result.files, (std::vector<std::string>{shared, own}));
+  EXPECT_NE(std::find(result.warnings.begin(), result.warnings.end(),
+                      "quiet：输出文件与另一频道相同，改为写入 " + own),
+            result.warnings.end());
+  EXPECT_TRUE(std::filesystem::is_regular_file(shared));
+  EXPECT_TRUE(std::filesystem::is_regular_file(own));
+}
+
 // Nothing thrown while one channel is exported (here an allocation failure in its writer) may end
 // the run or leave its temporary file behind.
 TEST_F(ExportRunnerTest, AnExceptionFailsItsChannelAloneAndLeavesNoFileOfIt) {

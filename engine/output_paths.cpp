@@ -154,7 +154,10 @@ std::string formatPath(std::string_view pattern, const PathContext& context) {
         break;
     }
     if (value) {
-      out += escapeFileName(*value);
+      // An empty value would leave an empty component ("%T/%C.txt" without a category gives
+      // "/general.txt" at the root): a stand-in keeps every component the template has.
+      std::string escaped = escapeFileName(*value);
+      out += escaped.empty() ? std::string(kEmptyValueStandIn) : escaped;
     } else {
       out += '%';
       out += key;
@@ -293,13 +296,17 @@ ResolvedOutput resolveOutputFile(std::string_view outputPath, int formatCode,
   return ResolvedOutput{fitComponents(expanded, true), false};
 }
 
-std::string partPath(std::string_view path, int index) {
+std::string withSuffix(std::string_view path, std::string_view suffix) {
   size_t extension = extensionStart(path);
   if (extension == std::string_view::npos) extension = path.size();
   std::string result(path.substr(0, extension));
-  result.append(" [part ").append(std::to_string(index)).append("]");
+  result.append(suffix);
   result.append(path.substr(extension));
   return result;
+}
+
+std::string partPath(std::string_view path, int index) {
+  return withSuffix(path, " [part " + std::to_string(index) + "]");
 }
 
 std::string outputFolder(const ResolvedOutput& resolved) {

@@ -8,8 +8,8 @@
 //
 // Safety: every value taken from outside (server, category and channel names and ids, dates)
 // passes through escapeFileName, which leaves no separator in it and cannot yield "." or "..",
-// so a name never moves a path out of the folder the user chose. Only the user's own template
-// text can.
+// and an empty value expands to a stand-in, so a name never moves a path out of the folder the
+// user chose. Only the user's own template text can.
 //
 // Thread-safety: every function is a pure function of its arguments, except that
 // resolveOutputFile calls the folder test and makePathContext reads the clock and the time zone.
@@ -53,11 +53,17 @@ PathContext makePathContext(const ChannelEntry& channel, std::string_view after,
 // white space at the end is removed (so "..", "notes..." and " . " lose their dots).
 std::string escapeFileName(std::string_view text);
 
+// What a placeholder whose value is empty, or empty once escaped (only dots or white space),
+// expands to.
+inline constexpr std::string_view kEmptyValueStandIn = "_";
+
 // Expands the placeholders of `pattern`: %g server id, %G server name, %t category id, %T category
 // name, %c channel id, %C channel name, %p channel position, %P category position, %a range start,
 // %b range end, %d today, %% a literal "%". Each "%" with a character after it forms one
 // placeholder, scanned left to right; an unknown one, and a "%" at the end, stay as they are.
-// Every value except "%%" passes through escapeFileName; the pattern's own text never does.
+// Every value except "%%" passes through escapeFileName, and becomes kEmptyValueStandIn when that
+// gives ""; the pattern's own text never does. So a placeholder never adds a separator, an empty
+// component or a ".." step: only the user's own template text can.
 std::string formatPath(std::string_view pattern, const PathContext& context);
 
 // A file or folder name may take this many bytes on the usual file systems (ext4, btrfs, XFS).
@@ -98,6 +104,9 @@ struct ResolvedOutput {
 ResolvedOutput resolveOutputFile(std::string_view outputPath, int formatCode,
                                  const PathContext& context,
                                  const FolderTest& folderTest = isExistingFolder);
+
+// `path` with `suffix` before its extension, or at its end when it has none.
+std::string withSuffix(std::string_view path, std::string_view suffix);
 
 // `path` with " [part {index}]" before its extension, or at its end when it has none.
 std::string partPath(std::string_view path, int index);

@@ -66,6 +66,15 @@ TEST(OutputPaths, ExpandsPlaceholders) {
   PathContext hostile = general;
   hostile.channelName = "a/b:c";
   hostile.guildName = "notes...";
+  PathContext dots = general;
+  dots.guildName = "..";
+  dots.channelName = "...";
+  PathContext blank = general;
+  blank.guildName = " . ";
+  blank.parentName = "";
+  blank.channelName = "\t";
+  bare.after.clear();
+  bare.before.clear();
   struct Case {
     const char* pattern;
     const PathContext& context;
@@ -81,8 +90,13 @@ TEST(OutputPaths, ExpandsPlaceholders) {
       {"100%% done", general, "100% done"},
       {"%%C", general, "%C"},
       {"%x and %", general, "%x and %"},
-      {"%T - %C", bare, " - general"},
-      {"%t/%C", bare, "/general"},
+      // An empty value, or one that is only dots or white space, is a stand-in: never an empty
+      // component, a root or a ".." step.
+      {"%T - %C", bare, "_ - general"},
+      {"%t/%C", bare, "_/general"},
+      {"%G/%C.txt", dots, "_/_.txt"},
+      {"%G/%T/%C.txt", blank, "_/_/_.txt"},
+      {"x/%a%b/%C", bare, "x/__/general"},
       {"%C.txt", hostile, "a_b_c.txt"},
       {"%G", hostile, "notes"},
       {"a:b/%C", hostile, "a:b/a_b_c"},  // the pattern's own text is kept
@@ -110,7 +124,7 @@ TEST(OutputPaths, BuildsTheContextFromTheListings) {
   PathContext context =
       makePathContext(general, "2024/01/31 00:00:00", "", {category, general}, clock);
   EXPECT_EQ(formatPath("%g %G %t %T %c %C %p %P [%a] [%b] %d", context),
-            "9 Guild A 50 Text 123 general 3 7 [2024-01-31 00_00_00] [] 2024-03-05");
+            "9 Guild A 50 Text 123 general 3 7 [2024-01-31 00_00_00] [_] 2024-03-05");
   EXPECT_EQ(formatPath("%P", makePathContext(orphan, "", "", {category}, clock)), "0");
 }
 

@@ -67,6 +67,10 @@ const UserText kUserTexts[] = {
     {UserTextId::RecordsSkipped, "run.recordsSkipped",
      "{channel}：跳过了 {count} 条无法识别的记录（不是消息或没有 ID）",
      "{channel}: {count} records that are no message (or have no id) were left out"},
+    {UserTextId::OutputPathShared, "run.outputPathShared",
+     "{channel}：输出文件与另一频道相同，改为写入 {path}",
+     "{channel}: another channel of this export resolves to the same file; this one is written to "
+     "{path}"},
     {UserTextId::TimeError, "job.timeError", "The export time error.", "The export time error."},
     {UserTextId::EndBeforeStart, "job.endBeforeStart",
      "The end time must be greater than the start time.",

@@ -47,6 +47,7 @@ enum class UserTextId {
   MediaDownloadsFailed,
   LookupsFailed,
   RecordsSkipped,
+  OutputPathShared,
   // One channel.
   TimeError,
   EndBeforeStart,
