@@ -13,6 +13,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3
   chromium fonts-noto-color-emoji
+  libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libglib2.0-dev-bin
+  xvfb xauth dbus dbus-x11 gnome-keyring minisign
 )
 
 missing=()

@@ -8,10 +8,11 @@
 
 #include "engine/user_texts.h"
 #include "src/commands.h"
+#include "src/host/app_identity.h"
 
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
+constexpr std::string_view kVersion = quillbox::app::kVersion;
 
 struct Command {
   std::string_view name;
