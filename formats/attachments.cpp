@@ -24,6 +24,12 @@ bool hasExtension(std::string_view fileName, std::initializer_list<std::string_v
 // `value` with two decimals, halves rounded up as the platform's toFixed does, then without
 // trailing zeros and a trailing ".".
 std::string twoDecimals(double value) {
+  // Sizes beyond any file (a service may send anything) are written as the platform writes such
+  // numbers, instead of overflowing the integer parts below.
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  if (std::fabs(value) >= 1e21) return fmt::format("{}", value);
+  if (std::fabs(value) >= 1e15) return fmt::format("{:.0f}", value);
   bool negative = value < 0;
   // x * 100 is exact in the wider type, so exact halves are seen as such.
   long double hundredths = std::floor(std::fabs(static_cast<long double>(value)) * 100.0L + 0.5L);

@@ -22,10 +22,22 @@ TEST(ProjectionAttachments, KindsAndSizes) {
   EXPECT_FALSE(isSpoilerAttachment("spoiler_x.png"));
 
   const std::pair<const char*, const char*> sizes[] = {
-      {"0", "0 bytes"},           {"1000", "1000 bytes"}, {"1023", "1023 bytes"},
-      {"1024", "1 KB"},           {"1536", "1.5 KB"},     {"1152", "1.13 KB"},  // 1.125 up
-      {"123456789", "117.74 MB"}, {"5368709120", "5 GB"}, {"\"2048\"", "2 KB"},
-      {"\"big\"", "0 bytes"},     {"null", "0 bytes"},
+      {"0", "0 bytes"},
+      {"1000", "1000 bytes"},
+      {"1023", "1023 bytes"},
+      {"1024", "1 KB"},
+      {"1536", "1.5 KB"},
+      {"1152", "1.13 KB"},  // 1.125 up
+      {"123456789", "117.74 MB"},
+      {"5368709120", "5 GB"},
+      {"\"2048\"", "2 KB"},
+      {"\"big\"", "0 bytes"},
+      {"null", "0 bytes"},
+      // Sizes no file has, from a hostile record: written, never overflowing.
+      {"1e300", "9.313225746154786e+290 GB"},
+      {"-1e300", "-9.313225746154786e+290 GB"},
+      {"1.2e27", "1117587089538574336 GB"},
+      {"\"1e999\"", "0 bytes"},
   };
   for (const auto& [size, expected] : sizes) {
     json::value value = json::parse(size);
