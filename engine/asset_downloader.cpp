@@ -117,7 +117,10 @@ class DownloadingAssetResolver final : public AssetResolver {
     const std::string temporary = (folder / temporaryFileName()).string();
     const std::optional<std::string> host = assetUrlHost(url);
     const bool proxied = host && isProxiedDomain(*host);
-    Result<int> status = client_->download(url, temporary, proxied, options_.cancel);
+    DownloadOptions download;
+    download.proxied = proxied;
+    download.maxBytes = options_.maxDownloadBytes;
+    Result<int> status = client_->download(url, temporary, download, options_.cancel);
     if (!status) return status.failure();
     if (*status < 200 || *status > 299) {
       return Failure{formatText(UserTextId::DownloadFailedStatus, fmt::arg("status", *status)),

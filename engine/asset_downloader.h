@@ -3,7 +3,9 @@
 // and the export refers to the local copy (asset_references.h) instead of the URL.
 //
 // Media requests carry no credentials. URLs on the service's hosts go through the allow-listed
-// client (HttpClient::download with proxied = true), others are fetched directly. A download is
+// client (HttpClient::download with proxied = true), others are fetched directly; either way the
+// client's rules for media apply (http_client.h): no connection to the user's own network, no
+// overall time limit but a stall limit, and a size limit (AssetResolverOptions). A download is
 // streamed into a temporary file in the media folder and renamed into place, so that two channels
 // writing the same medium at once never leave a torn file (the later rename wins) and no medium
 // is held in memory.
@@ -13,17 +15,18 @@
 // starting a second one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/asset_references.h"
 #include "engine/contracts.h"
+#include "engine/http_client.h"
 
 namespace quillbox {
 
 class CancelToken;
-class HttpClient;
 
 struct AssetResolverOptions {
   // Folder the media files are written to; created when missing. Trailing separators are
@@ -37,6 +40,9 @@ struct AssetResolverOptions {
   // Keep a medium whose file already exists (a regular file, links followed) without any
   // request; otherwise every medium is downloaded again and its file replaced. Default: false.
   bool reuseExisting = false;
+  // A medium larger than this stays remote, as a failed download. REQUIRES: positive. Default:
+  // kMaxDownloadBytes (1 GiB).
+  int64_t maxDownloadBytes = kMaxDownloadBytes;
   // Stops running downloads when cancelled (the URL is then answered). May be null; when set it
   // must outlive the resolver. Default: null.
   const CancelToken* cancel = nullptr;
@@ -49,7 +55,8 @@ std::string mediaFolderFor(std::string_view assetsDirPath, std::string_view reso
 // A resolver for one channel export with its own cache (URL to local file), which lives as long as
 // the resolver. resolve(url) gives the reference of the local file, from the cache when this
 // resolver already has the URL; on any failure (a status outside 200-299, a network or write
-// failure, cancellation) it gives `url` itself and caches nothing, so a later call tries again.
+// failure, a refused address, a stall, a medium over the size limit, cancellation) it gives `url`
+// itself, counts it in failedDownloads() and caches nothing, so a later call tries again.
 // It never throws for a failed download.
 // REQUIRES: `client` is not null.
 std::shared_ptr<AssetResolver> makeAssetResolver(std::shared_ptr<HttpClient> client,

@@ -118,15 +118,23 @@ TEST_F(AssetDownloaderTest, ReuseKeepsAnExistingFileWithoutARequest) {
   }
 }
 
-// A failed download answers the URL itself, leaves no file, and is not remembered: the next
-// request for the URL succeeds once the fault is gone.
+// A failed download answers the URL itself, leaves no file, counts as failed, and is not
+// remembered: the next request for the URL succeeds once the fault is gone.
 TEST_F(AssetDownloaderTest, FailedDownloadAnswersTheUrlAndIsTriedAgain) {
   service_.addMedia("cdn.discordapp.com", kPhotoPath, "png bytes");
-  for (Fault::Kind kind : {Fault::Kind::Status, Fault::Kind::Drop}) {
+  const Fault faults[] = {
+      {.kind = Fault::Kind::Status, .pathPrefix = kPhotoPath, .status = 404},
+      {.kind = Fault::Kind::Drop, .pathPrefix = kPhotoPath},
+      {.kind = Fault::Kind::Large, .pathPrefix = kPhotoPath, .size = 1001, .chunked = true},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(static_cast<int>(fault.kind));
     std::filesystem::remove_all(mediaFolder());
     service_.clearLog();
-    service_.addFault({.kind = kind, .pathPrefix = kPhotoPath, .times = 1, .status = 404});
-    auto assets = resolver(mediaFolder());
+    service_.addFault(fault);
+    auto assets = makeAssetResolver(
+        client_,
+        {.mediaFolder = mediaFolder(), .exportFolder = dir_.path(), .maxDownloadBytes = 1000});
     EXPECT_EQ(assets->resolve(kSignedPhoto), kSignedPhoto);
     EXPECT_TRUE(dir_.list("media").empty());
     EXPECT_EQ(assets->failedDownloads(), 1u);

@@ -1,10 +1,14 @@
 #include "engine/http_client.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netdb.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/local_network.h"
 #include "engine/service_hosts.h"
 #include "engine/user_texts.h"
 #include "text/ascii.h"
@@ -26,9 +31,21 @@
 namespace quillbox {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 // "网络请求失败: " and the description.
 std::string sendFailed(std::string_view description) {
   return formatText(UserTextId::RequestSendFailed, fmt::arg("message", description));
+}
+
+// "读取响应体失败: " and the description.
+std::string bodyReadFailed(std::string_view description) {
+  return formatText(UserTextId::RequestBodyReadFailed, fmt::arg("message", description));
+}
+
+// "30 s", or "300 ms" when not whole seconds.
+std::string durationText(int ms) {
+  return ms % 1000 == 0 ? fmt::format("{} s", ms / 1000) : fmt::format("{} ms", ms);
 }
 
 constexpr long kConnectTimeoutMs = 10000;
@@ -84,6 +101,15 @@ struct UrlDeleter {
   void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
+
+// A part of a parsed URL as text, "" when it has none.
+std::string urlPart(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return {};
+  std::string copy(text);
+  curl_free(text);
+  return copy;
+}
 
 // The parsed URL when it is an https URL of an allowed host, null otherwise. The same parsed
 // handle is then given to libcurl, so the host checked is the host connected to.
@@ -188,11 +214,165 @@ bool isSuccessStatus(long status) {
   return status >= 200 && status <= 299;
 }
 
-// One request on its way through the loop thread: the sinks the callbacks fill and the outcome.
+bool isRedirectStatus(long status) {
+  return status >= 300 && status <= 399 && status != 304;
+}
+
+// "localhost" and its subdomains, or an IP literal of the local network ("[::1]" in brackets).
+bool namesLocalAddress(std::string_view host) {
+  if (host == "localhost" || host.ends_with(".localhost")) return true;
+  sockaddr_storage storage{};
+  auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
+  auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+    const std::string literal(host.substr(1, host.size() - 2));
+    if (inet_pton(AF_INET6, literal.c_str(), &v6->sin6_addr) != 1) return false;
+    v6->sin6_family = AF_INET6;
+  } else if (inet_pton(AF_INET, std::string(host).c_str(), &v4->sin_addr) == 1) {
+    v4->sin_family = AF_INET;
+  } else {
+    return false;
+  }
+  return isLocalNetworkAddress(*reinterpret_cast<const sockaddr*>(&storage));
+}
+
+// The connection rule for addresses of the local network (see the header): which connections to
+// them are the operator's or the service's choice. Immutable once built; used on the loop thread.
+class AddressPolicy {
+ public:
+  // `connectTo`: the QUILLBOX_CONNECT_TO entries; `proxies`: the socket addresses of the proxies
+  // of the environment.
+  AddressPolicy(std::vector<std::string> connectTo, std::vector<sockaddr_storage> proxies)
+      : connectTo_(std::move(connectTo)), proxies_(std::move(proxies)) {}
+
+  // Whether the connection of `easy` (its current URL, after any redirect) may go to `address`.
+  bool allows(CURL* easy, const sockaddr& address) const {
+    if (!isLocalNetworkAddress(address)) return true;
+    char* current = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK ||
+        current == nullptr) {
+      return false;
+    }
+    UrlHandle url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, current, 0) != CURLUE_OK) return false;
+    const std::string host = asciiLowerCase(urlPart(url.get(), CURLUPART_HOST));
+    if (isProxy(address)) return !namesLocalAddress(host);
+    if (asciiLowerCase(urlPart(url.get(), CURLUPART_SCHEME)) == "https" && isProxiedDomain(host)) {
+      return true;
+    }
+    return sendsToNamedHost(host, urlPart(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT));
+  }
+
+ private:
+  bool isProxy(const sockaddr& address) const {
+    for (const sockaddr_storage& proxy : proxies_) {
+      if (proxy.ss_family != address.sa_family) continue;
+      if (address.sa_family == AF_INET) {
+        sockaddr_in a;
+        sockaddr_in b;
+        std::memcpy(&a, &address, sizeof a);
+        std::memcpy(&b, &proxy, sizeof b);
+        if (a.sin_port == b.sin_port && a.sin_addr.s_addr == b.sin_addr.s_addr) return true;
+      } else if (address.sa_family == AF_INET6) {
+        sockaddr_in6 a;
+        sockaddr_in6 b;
+        std::memcpy(&a, &address, sizeof a);
+        std::memcpy(&b, &proxy, sizeof b);
+        if (a.sin6_port == b.sin6_port &&
+            std::memcmp(&a.sin6_addr, &b.sin6_addr, sizeof a.sin6_addr) == 0) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Whether libcurl's CONNECT_TO sends `host` (lower case, IPv6 in brackets) and `port` to a
+  // connect host named in an entry: the first entry that matches both and names a connect host
+  // or port decides, as in libcurl.
+  bool sendsToNamedHost(std::string_view host, std::string_view port) const {
+    for (std::string_view entry : connectTo_) {
+      size_t hostEnd = entry.find(':');
+      if (entry.front() == '[') {
+        const size_t close = entry.find(']');
+        hostEnd = close == std::string_view::npos ? close : close + 1;
+      }
+      if (hostEnd >= entry.size() || entry[hostEnd] != ':') continue;
+      const std::string_view entryHost = entry.substr(0, hostEnd);
+      entry.remove_prefix(hostEnd + 1);
+      const size_t portEnd = entry.find(':');
+      if (portEnd == std::string_view::npos) continue;
+      const std::string_view entryPort = entry.substr(0, portEnd);
+      const std::string_view target = entry.substr(portEnd + 1);
+      if (!entryHost.empty() && !equalsAsciiNoCase(entryHost, host)) continue;
+      if (!entryPort.empty() && entryPort != port) continue;
+      if (target.empty() || target == ":") continue;  // neither a host nor a port to go to
+      return target.front() != ':';
+    }
+    return false;
+  }
+
+  std::vector<std::string> connectTo_;
+  std::vector<sockaddr_storage> proxies_;
+};
+
+// The socket addresses of the proxies that libcurl takes from the environment; a proxy whose host
+// does not resolve now is left out.
+std::vector<sockaddr_storage> environmentProxies() {
+  std::vector<sockaddr_storage> addresses;
+  for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    std::string text(value);
+    if (text.find("://") == std::string::npos) text = "http://" + text;
+    UrlHandle url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+                    CURLUE_OK) {
+      continue;
+    }
+    std::string host = urlPart(url.get(), CURLUPART_HOST);
+    if (host.size() > 2 && host.front() == '[') host = host.substr(1, host.size() - 2);
+    std::string port = urlPart(url.get(), CURLUPART_PORT);
+    if (port.empty()) {  // libcurl's defaults for a proxy
+      port = asciiLowerCase(urlPart(url.get(), CURLUPART_SCHEME)) == "https" ? "443" : "1080";
+    }
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0) continue;
+    for (const addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {
+      sockaddr_storage address{};
+      std::memcpy(&address, entry->ai_addr,
+                  std::min(static_cast<size_t>(entry->ai_addrlen), sizeof address));
+      addresses.push_back(address);
+    }
+    freeaddrinfo(found);
+  }
+  return addresses;
+}
+
+// One request on its way through the loop thread: how it runs, the sinks the callbacks fill and
+// the outcome.
 struct Transfer {
   CURL* easy = nullptr;
   const CancelToken* cancel = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  // How it runs.
+  bool api = false;                          // https only, redirects left to the caller
+  int64_t maxBodyBytes = kMaxAnswerBytes;    // of each response
+  int stallMs = 0;                           // > 0: a download, ended by a stall, not a time-out
+  const AddressPolicy* addresses = nullptr;  // asked before every connection
+
+  // Progress, written by the callbacks on the loop thread.
+  int64_t bodyBytes = 0;  // of the current response
+  bool tooLarge = false;
+  curl_off_t lastBytes = 0;
+  SteadyClock::time_point lastMoved;  // when lastBytes last changed
+  bool stalled = false;
+  std::string refusedAddress;  // of the last connection refused
+  std::string redirectUrl;     // of the final response when api
 
   // Response state, written by the callbacks on the loop thread.
   HeaderList headers;            // of the current response, names lower-cased, plain values only
@@ -223,6 +403,7 @@ size_t onHeader(char* buffer, size_t size, size_t count, void* data) {
     transfer->sawLocation = false;
     transfer->headersComplete = false;
     transfer->redirectPending = false;
+    transfer->bodyBytes = 0;
     size_t space = line.find(' ');
     transfer->currentStatus = space == std::string_view::npos
                                   ? 0
@@ -234,8 +415,7 @@ size_t onHeader(char* buffer, size_t size, size_t count, void* data) {
   if (content.empty()) {
     const int status = transfer->currentStatus;
     transfer->headersComplete = true;
-    transfer->redirectPending =
-        status >= 300 && status <= 399 && status != 304 && transfer->sawLocation;
+    transfer->redirectPending = isRedirectStatus(status) && transfer->sawLocation;
     curl_easy_getinfo(transfer->easy, CURLINFO_REDIRECT_COUNT, &transfer->redirectsAtHeaders);
     return length;
   }
@@ -256,6 +436,12 @@ size_t onHeader(char* buffer, size_t size, size_t count, void* data) {
 size_t onBody(char* buffer, size_t size, size_t count, void* data) {
   auto* transfer = static_cast<Transfer*>(data);
   const size_t length = size * count;
+  // Counted here too, not only from Content-Length: a body may come without one, or compressed.
+  transfer->bodyBytes += static_cast<int64_t>(length);
+  if (transfer->bodyBytes > transfer->maxBodyBytes) {
+    transfer->tooLarge = true;
+    return 0;
+  }
   if (transfer->redirectPending) return length;  // a redirect's body is not the response's
   if (transfer->body != nullptr) {
     try {
@@ -289,9 +475,38 @@ size_t onBody(char* buffer, size_t size, size_t count, void* data) {
   return length;
 }
 
-int onProgress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int onProgress(void* data, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
   auto* transfer = static_cast<Transfer*>(data);
-  return transfer->cancel != nullptr && transfer->cancel->cancelled() ? 1 : 0;
+  if (transfer->cancel != nullptr && transfer->cancel->cancelled()) return 1;
+  if (transfer->stallMs > 0) {
+    const SteadyClock::time_point now = SteadyClock::now();
+    if (received != transfer->lastBytes) {
+      transfer->lastBytes = received;
+      transfer->lastMoved = now;
+    } else if (now - transfer->lastMoved >= std::chrono::milliseconds(transfer->stallMs)) {
+      transfer->stalled = true;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// Every connection asks here, with the address it resolved, before it is made: the one place
+// that sees the address actually used, whatever the host name or redirect that led there.
+curl_socket_t onOpenSocket(void* data, curlsocktype purpose, curl_sockaddr* address) {
+  auto* transfer = static_cast<Transfer*>(data);
+  // The last address tried decides what a failed connection reports.
+  transfer->refusedAddress.clear();
+  if (purpose == CURLSOCKTYPE_IPCXN &&
+      !transfer->addresses->allows(transfer->easy, address->addr)) {
+    try {
+      transfer->refusedAddress = addressText(address->addr);
+    } catch (const std::bad_alloc&) {
+      transfer->refusedAddress = "?";
+    }
+    return CURL_SOCKET_BAD;
+  }
+  return ::socket(address->family, address->socktype, address->protocol);
 }
 
 // The locks of the share, one per kind of shared data.
@@ -404,11 +619,12 @@ bool append(Slist& list, const std::string& line) {
 class CurlHttpClient final : public HttpClient {
  public:
   CurlHttpClient(CURLSH* share, std::unique_ptr<ShareLocks> locks, CURLM* multi, Slist connectTo,
-                 std::string caFile)
+                 std::string caFile, AddressPolicy addresses)
       : locks_(std::move(locks)),
         share_(share),
         connectTo_(std::move(connectTo)),
         caFile_(std::move(caFile)),
+        addresses_(std::move(addresses)),
         loop_(std::make_unique<TransferLoop>(multi)) {}
 
   ~CurlHttpClient() override {
@@ -417,25 +633,52 @@ class CurlHttpClient final : public HttpClient {
     curl_share_cleanup(share_);
   }
 
+  // Redirects are followed here rather than by libcurl, which has no say per hop: each target is
+  // checked against the allow-list before anything is sent to it.
   Result<HttpResponse> sendProxied(const HttpRequest& request, const CancelToken* cancel) override {
     UrlHandle url = parseAllowedUrl(request.url);
     if (!url) return refusedUrl(request.url);
-    return perform(request, url.get(), cancel);
+    const auto deadline =
+        SteadyClock::now() +
+        std::chrono::milliseconds(request.timeoutMs > 0 ? request.timeoutMs : kTimeoutMs);
+    HttpRequest hop = request;
+    for (long redirects = 0;; ++redirects) {
+      std::string target;
+      Result<HttpResponse> response = perform(hop, url.get(), cancel, &target);
+      if (!response || target.empty() || !isRedirectStatus(response->status)) return response;
+      if (redirects == kMaxRedirects) {
+        return Failure{sendFailed(fmt::format("Maximum ({}) redirects followed", kMaxRedirects))};
+      }
+      UrlHandle next = parseAllowedUrl(target);
+      if (!next) return refusedUrl(target);
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+      if (left.count() <= 0) {
+        return Failure{
+            sendFailed(fmt::format("Operation timed out after {} redirects", redirects + 1))};
+      }
+      redirect(hop, response->status, url.get(), next.get());
+      hop.url = std::move(target);
+      hop.timeoutMs = static_cast<int>(left.count());
+      url = std::move(next);
+    }
   }
 
   Result<HttpResponse> send(const HttpRequest& request, const CancelToken* cancel) override {
-    return perform(request, nullptr, cancel);
+    return perform(request, nullptr, cancel, nullptr);
   }
 
-  Result<int> download(const std::string& url, const std::string& path, bool proxied,
-                       const CancelToken* cancel) override {
+  Result<int> download(const std::string& url, const std::string& path,
+                       const DownloadOptions& options, const CancelToken* cancel) override {
     UrlHandle parsed;
-    if (proxied) {
+    if (options.proxied) {
       parsed = parseAllowedUrl(url);
       if (!parsed) return refusedUrl(url);
     }
     Transfer transfer;
     transfer.path = &path;
+    transfer.maxBodyBytes = options.maxBytes;
+    transfer.stallMs = options.stallMs;
     long status = 0;
     Status sent =
         execute(HttpRequest{url, "GET", {}, {}}, "GET", parsed.get(), cancel, transfer, status);
@@ -459,16 +702,21 @@ class CurlHttpClient final : public HttpClient {
   }
 
  private:
+  // `request` answered in memory. With `redirectUrl` the request is one to the service, whose
+  // redirects the caller follows: a redirect's absolute target is put there.
   Result<HttpResponse> perform(const HttpRequest& request, CURLU* parsedUrl,
-                               const CancelToken* cancel) {
+                               const CancelToken* cancel, std::string* redirectUrl) {
     std::optional<std::string> method = normalizeHttpMethod(request.method);
     if (!method) return Failure{formatText(UserTextId::RequestBadMethod)};
     HttpResponse response;
     Transfer transfer;
     transfer.body = &response.body;
+    transfer.maxBodyBytes = request.maxBodyBytes;
+    transfer.api = redirectUrl != nullptr;
     long status = 0;
     Status sent = execute(request, *method, parsedUrl, cancel, transfer, status);
     if (!sent) return sent.failure();
+    if (redirectUrl != nullptr) *redirectUrl = std::move(transfer.redirectUrl);
     response.status = static_cast<int>(status);
     response.statusText = canonicalStatusText(response.status);
     for (auto& [name, value] : transfer.headers) response.headers[name] = std::move(value);
@@ -510,19 +758,38 @@ class CurlHttpClient final : public HttpClient {
     }
     transfer.easy = easy;
     transfer.cancel = cancel;
+    transfer.addresses = &addresses_;
+    transfer.lastMoved = SteadyClock::now();
     configure(easy, request, method, parsedUrl, headers.get(), transfer);
     const CURLcode code = loop_->run(transfer);
     long redirects = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);
+    char* redirectUrl = nullptr;
+    if (transfer.api && code == CURLE_OK &&
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirectUrl) == CURLE_OK &&
+        redirectUrl != nullptr) {
+      transfer.redirectUrl = redirectUrl;
+    }
     release(easy);
 
     if (code == CURLE_OK) return okStatus();
     if (code == CURLE_ABORTED_BY_CALLBACK && cancel != nullptr && cancel->cancelled()) {
       return Failure::cancellation();
     }
-    const std::string description =
+    if (code == CURLE_COULDNT_CONNECT && !transfer.refusedAddress.empty()) {
+      return Failure{sendFailed("refused to connect to " + transfer.refusedAddress +
+                                ", an address of this computer or its local network")};
+    }
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      return Failure{
+          bodyReadFailed(fmt::format("answer larger than {} bytes", transfer.maxBodyBytes))};
+    }
+    std::string description =
         transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+    if (transfer.stalled && code == CURLE_ABORTED_BY_CALLBACK) {
+      description = "no data received for " + durationText(transfer.stallMs);
+    }
     // The body was being read when the final response's header block had ended: it is neither
     // an interim answer nor a redirect that libcurl went on to follow.
     const bool readingBody =
@@ -541,14 +808,26 @@ class CurlHttpClient final : public HttpClient {
     } else {
       curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (transfer.api) {
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    } else {
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    }
     curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    // A download ends on a stall (onProgress) instead of a time-out.
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                     request.timeoutMs > 0 ? static_cast<long>(request.timeoutMs) : kTimeoutMs);
+                     transfer.stallMs > 0    ? 0L
+                     : request.timeoutMs > 0 ? static_cast<long>(request.timeoutMs)
+                                             : kTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(transfer.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kMaxConnectionAgeSeconds);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -606,10 +885,36 @@ class CurlHttpClient final : public HttpClient {
     pool_.push_back(easy);
   }
 
+  // `hop`, whose answer had `status`, made the request for the redirect from `from` to `to`, as
+  // browsers do: a 303 (but to HEAD), or a 301 or 302 to POST, becomes a GET without its body,
+  // and credentials stay behind once the host or port changes.
+  static void redirect(HttpRequest& hop, int status, CURLU* from, CURLU* to) {
+    const std::string method = normalizeHttpMethod(hop.method).value_or("GET");
+    if ((status == 303 && method != "HEAD") ||
+        ((status == 301 || status == 302) && method == "POST")) {
+      hop.method = "GET";
+      hop.body.clear();
+      std::erase_if(hop.headers, [](const auto& header) {
+        return equalsAsciiNoCase(header.first, "content-type");
+      });
+    }
+    auto origin = [](CURLU* url) {
+      return asciiLowerCase(urlPart(url, CURLUPART_HOST)) + ":" +
+             urlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    };
+    if (origin(from) != origin(to)) {
+      std::erase_if(hop.headers, [](const auto& header) {
+        return equalsAsciiNoCase(header.first, "authorization") ||
+               equalsAsciiNoCase(header.first, "cookie");
+      });
+    }
+  }
+
   std::unique_ptr<ShareLocks> locks_;
   CURLSH* share_;
   Slist connectTo_;
   std::string caFile_;
+  AddressPolicy addresses_;
   std::mutex poolMutex_;
   std::vector<CURL*> pool_;  // idle easy handles, reset
   std::unique_ptr<TransferLoop> loop_;
@@ -674,22 +979,26 @@ Result<std::shared_ptr<HttpClient>> HttpClient::create() {
   curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kMaxPooledConnections);
 
   Slist connectTo;
+  std::vector<std::string> connectToEntries;
   if (const char* value = std::getenv("QUILLBOX_CONNECT_TO")) {
     std::string_view entries(value);
     while (!entries.empty()) {
       size_t comma = entries.find(',');
       std::string_view entry = trimWhitespace(entries.substr(0, comma));
       entries = comma == std::string_view::npos ? std::string_view() : entries.substr(comma + 1);
-      if (!entry.empty() && !append(connectTo, std::string(entry))) {
+      if (entry.empty()) continue;
+      if (!append(connectTo, std::string(entry))) {
         curl_multi_cleanup(multi);
         curl_share_cleanup(share);
         return Failure{curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
       }
+      connectToEntries.emplace_back(entry);
     }
   }
   const char* caFile = std::getenv("QUILLBOX_CA_FILE");
   return std::shared_ptr<HttpClient>(std::make_shared<CurlHttpClient>(
-      share, std::move(locks), multi, std::move(connectTo), caFile != nullptr ? caFile : ""));
+      share, std::move(locks), multi, std::move(connectTo), caFile != nullptr ? caFile : "",
+      AddressPolicy(std::move(connectToEntries), environmentProxies())));
 }
 
 }  // namespace quillbox

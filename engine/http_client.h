@@ -1,14 +1,35 @@
 // HttpClient: the one HTTPS client of the process (libcurl), safe for concurrent use, reusing
 // pooled keep-alive connections across threads. Every request presents the fixed browser user
-// agent, connects within 10 s, finishes within 60 s and follows at most 10 redirects (to http or
-// https only); a redirect never carries the Authorization header to another host. Responses may
-// arrive compressed (gzip, deflate, brotli, zstd) and are decoded. Idle connections are dropped
-// after 90 s.
+// agent and connects within 10 s. Responses may arrive compressed (gzip, deflate, brotli, zstd)
+// and are decoded. Idle connections are dropped after 90 s.
+//
+// Limits. A request answered in memory (sendProxied, send) finishes within 60 s and its body holds
+// at most kMaxAnswerBytes (both per HttpRequest). A download has no overall time limit, since a
+// large video on an ordinary line takes minutes, but fails once no byte has arrived for
+// kDownloadStallMs; it writes at most DownloadOptions::maxBytes. A body over its limit fails the
+// request, whether the limit is seen in its Content-Length or while it arrives, with
+// "读取响应体失败: answer larger than N bytes", N being the limit.
+//
+// Redirects. Requests to the service (sendProxied) follow at most 10 redirects, each of which must
+// lead to an https URL on the allow-list; any other target fails the request with the allow-list's
+// refusal naming that target, before it is reached. Authorization and Cookie headers are dropped
+// once a redirect leaves the request's host and port. Other requests (send, download) follow at
+// most 10 redirects to http or https URLs anywhere, and carry no credentials.
+//
+// The user's own network. Media URLs come from other people, so no connection goes to an address
+// of this computer or its local network (local_network.h): every connection, including those
+// after redirects, is checked on the address it is about to connect to, which host names that
+// resolve there cannot get around. Such a request fails with "网络请求失败: refused to connect to
+// ADDRESS, an address of this computer or its local network". Allowed nonetheless, as choices of
+// the operator or of the service: connections for https URLs on the service's domains, connections
+// that QUILLBOX_CONNECT_TO sends to a host its entry names, and connections to a proxy named in
+// the environment (http_proxy, https_proxy, all_proxy, in either case; the proxy resolves the
+// target, so through it only URLs naming a local address literally, or localhost, are refused).
 //
 // How it is built: one thread per client drives a libcurl multi handle, which owns the connection
 // pool (HTTP/1.1 keep-alive and HTTP/2 multiplexing), the DNS cache and, through a share, the TLS
 // sessions; callers set up a pooled easy handle on their own thread, hand it to that thread and
-// wait for it. Callbacks (header and body sinks) run on the loop thread.
+// wait for it. Callbacks (header and body sinks, progress, sockets) run on the loop thread.
 //
 // Every request honours two environment variables, read once when the client is built:
 //   QUILLBOX_CONNECT_TO  comma-separated HOST:PORT:CONNECT_HOST:CONNECT_PORT entries (libcurl's
@@ -17,6 +38,7 @@
 //   QUILLBOX_CA_FILE     a PEM bundle trusted instead of the system store
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,12 +70,35 @@ std::optional<std::string> normalizeHttpMethod(std::string_view method);
 // "非法 HTTP 方法: invalid HTTP method" when the method is not a token.
 Status checkProxiedRequest(std::string_view url, std::string_view method);
 
+// The most bytes of body a request answered in memory holds by default: far more than any page of
+// the service's API (a page of 100 messages is well under 10 MB), far less than would strain
+// memory.
+inline constexpr int64_t kMaxAnswerBytes = int64_t{64} << 20;
+
+// The most bytes a download writes by default: above the largest upload the service accepts.
+inline constexpr int64_t kMaxDownloadBytes = int64_t{1} << 30;
+
+// How long a download may go without receiving a byte before it fails.
+inline constexpr int kDownloadStallMs = 30000;
+
 struct HttpRequest {
   std::string url;
   std::string method = "GET";
   HeaderList headers;
   std::string body;   // sent when not empty, whatever the method but HEAD
   int timeoutMs = 0;  // overall time-out of this request; 0: the client's 60 s
+  // A longer body fails the request. REQUIRES: positive. Default: kMaxAnswerBytes (64 MiB).
+  int64_t maxBodyBytes = kMaxAnswerBytes;
+};
+
+struct DownloadOptions {
+  // The URL must pass the allow-list (media of the service). Default: false.
+  bool proxied = false;
+  // A longer body fails the download. REQUIRES: positive. Default: kMaxDownloadBytes (1 GiB).
+  int64_t maxBytes = kMaxDownloadBytes;
+  // The download fails when no byte of it arrives for this long. REQUIRES: positive. Default:
+  // kDownloadStallMs (30 s).
+  int stallMs = kDownloadStallMs;
 };
 
 class HttpClient {
@@ -75,17 +120,18 @@ class HttpClient {
   virtual Result<HttpResponse> sendProxied(const HttpRequest& request,
                                            const CancelToken* cancel) = 0;
 
-  // The same request without the allow-list check (http or https URLs), for media on other hosts.
-  // Callers must not put credentials on it.
+  // The same request without the allow-list check (http or https URLs), for media on other hosts,
+  // with the redirects and address checks of media. Callers must not put credentials on it.
   virtual Result<HttpResponse> send(const HttpRequest& request, const CancelToken* cancel) = 0;
 
   // Streams the body of a successful GET into `path` (created or replaced); used for media files
   // so that they are never held in memory. Returns the status; non-2xx leaves no file. With
-  // `proxied` the URL must pass the allow-list. Failures carry the texts of sendProxied, or
-  // "写入文件失败 (" + path + "): " + the system's description when the file cannot be written;
-  // a failed or cancelled download leaves no file either.
-  virtual Result<int> download(const std::string& url, const std::string& path, bool proxied,
-                               const CancelToken* cancel) = 0;
+  // `options.proxied` the URL must pass the allow-list; redirects and address checks are those of
+  // media either way. Failures carry the texts of sendProxied, "读取响应体失败: no data received
+  // for N s" on a stall, or "写入文件失败 (" + path + "): " + the system's description when the
+  // file cannot be written; a failed or cancelled download leaves no file either.
+  virtual Result<int> download(const std::string& url, const std::string& path,
+                               const DownloadOptions& options, const CancelToken* cancel) = 0;
 };
 
 // The request function of the engine over the allow-listed client.

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -55,13 +56,19 @@ Fault makeFault(Fault::Kind kind, std::string pathPrefix, std::string host = {})
   return fault;
 }
 
-// A client that reads no environment: it reaches the addresses of the URLs themselves.
-std::shared_ptr<HttpClient> plainClient() {
-  testing::ScopedEnv connectTo("QUILLBOX_CONNECT_TO", std::nullopt);
-  testing::ScopedEnv caFile("QUILLBOX_CA_FILE", std::nullopt);
+// A client built with these values of QUILLBOX_CONNECT_TO and QUILLBOX_CA_FILE (unset: none).
+std::shared_ptr<HttpClient> clientWith(std::optional<std::string> connectTo,
+                                       std::optional<std::string> caFile = std::nullopt) {
+  testing::ScopedEnv connectToVariable("QUILLBOX_CONNECT_TO", std::move(connectTo));
+  testing::ScopedEnv caFileVariable("QUILLBOX_CA_FILE", std::move(caFile));
   Result<std::shared_ptr<HttpClient>> client = HttpClient::create();
   if (!client) ADD_FAILURE() << client.error();
   return client ? client.value() : nullptr;
+}
+
+// A client that reads no environment: it reaches the addresses of the URLs themselves.
+std::shared_ptr<HttpClient> plainClient() {
+  return clientWith(std::nullopt);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,7 +258,8 @@ class ScriptedClient : public HttpClient {
   Result<HttpResponse> send(const HttpRequest&, const CancelToken*) override {
     return Failure{"unexpected send"};
   }
-  Result<int> download(const std::string&, const std::string&, bool, const CancelToken*) override {
+  Result<int> download(const std::string&, const std::string&, const DownloadOptions&,
+                       const CancelToken*) override {
     return Failure{"unexpected download"};
   }
 };
@@ -340,9 +348,10 @@ TEST(HttpClientCommand, FailsAtTheFirstFailingStep) {
 // ---------------------------------------------------------------------------------------------
 // Wire-level answers that a real server seldom sends, from a loopback socket.
 
-// Answers each request on 127.0.0.1 with the canned bytes of its path, then closes the
-// connection, or (holdOpen) keeps it open without another byte until the client leaves (at most
-// 5 s). One connection at a time.
+// Answers each request on 127.0.0.1 with the canned bytes of its target (the path, or the whole
+// URL when it serves as a proxy), then closes the connection, or (holdOpen) keeps it open without
+// another byte until the client leaves (at most 5 s). One connection at a time. Clients reach it
+// as http://raw.test through connectTo().
 class RawServer {
  public:
   struct Answer {
@@ -372,9 +381,9 @@ class RawServer {
     if (listener_ >= 0) ::close(listener_);
   }
 
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path) const { return "http://raw.test" + path; }
+  std::string connectTo() const { return "raw.test:80:127.0.0.1:" + std::to_string(port_); }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
  private:
   // True when `fd` turns readable within `ms`; false on time-out or stop.
@@ -432,7 +441,7 @@ TEST(HttpClientWire, KeepsPlainHeadersOfTheFinalResponseLastValueWinning) {
       {"/final",
        {"HTTP/1.1 200 OK\r\nX-Second: 2\r\nContent-Length: 4\r\nConnection: close\r\n\r\ndone"}},
   });
-  std::shared_ptr<HttpClient> client = plainClient();
+  std::shared_ptr<HttpClient> client = clientWith(server.connectTo());
   ASSERT_TRUE(client);
   struct Case {
     const char* path;
@@ -475,7 +484,8 @@ TEST(HttpClientWire, SendAndBodyFailuresAreTold) {
       {"/loop",
        {"HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}},
   });
-  std::shared_ptr<HttpClient> client = plainClient();
+  std::shared_ptr<HttpClient> client =
+      clientWith(server.connectTo() + ",closed.test:443:127.0.0.1:1");
   ASSERT_TRUE(client);
   struct Case {
     std::string url;
@@ -488,7 +498,7 @@ TEST(HttpClientWire, SendAndBodyFailuresAreTold) {
       {server.url("/stall"), 300, "读取响应体失败: ", "timed out"},
       {server.url("/silent"), 300, "网络请求失败: ", "timed out"},
       {server.url("/loop"), 0, "网络请求失败: ", "redirects"},
-      {"https://127.0.0.1:1/", 0, "网络请求失败: ", "connect"},
+      {"https://closed.test/", 0, "网络请求失败: ", "connect"},
       {"ftp://127.0.0.1/", 0, "网络请求失败: ", "ftp"},
   };
   for (const Case& c : cases) {
@@ -656,36 +666,66 @@ TEST_F(HttpClientService, CallerHostContentLengthAndUserAgentAreDropped) {
   }
 }
 
-TEST_F(HttpClientService, RedirectCarriesAuthorizationOnlyToTheSameHost) {
+// An API request follows a redirect only to an https URL of the service, refused before anything
+// reaches another target; credentials stay behind when the host changes, and a POST goes on as
+// a GET without its body.
+TEST_F(HttpClientService, ApiRedirectsStayOnTheServiceOverHttps) {
   struct Case {
     const char* location;
-    const char* host;
+    const char* method;
+    const char* landedHost;  // nullptr: refused
     bool authorization;
   };
+  // The fake leaves a request body unread on its connection: the case with a body comes last.
   const Case cases[] = {
-      {"https://outside.test/landing", "outside.test", false},
-      {"https://cdn.discordapp.com/landing", "cdn.discordapp.com", true},
+      {"/landing", "GET", "discord.com", true},
+      {"https://cdn.discordapp.com/landing", "GET", "cdn.discordapp.com", false},
+      {"https://outside.test/landing", "GET", nullptr, false},
+      {"http://discord.com/landing", "GET", nullptr, false},
+      {"https://cdn.discordapp.com/landing", "POST", "cdn.discordapp.com", false},
   };
+  for (const char* host : {"discord.com", "cdn.discordapp.com", "outside.test"}) {
+    fake_.addMedia(host, "/landing", "landed");
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
-    fake_.addMedia(c.host, "/landing", "landed", "text/plain");
-    Fault redirect = makeFault(Fault::Kind::Redirect, "/start", "cdn.discordapp.com");
+    Fault redirect = makeFault(Fault::Kind::Redirect, "/start", "discord.com");
     redirect.location = c.location;
     fake_.addFault(redirect);
     fake_.clearLog();
-    Result<HttpResponse> response =
-        get("https://cdn.discordapp.com/start", {{"Authorization", "secret-token"}});
+    const bool post = std::string_view(c.method) == "POST";
+    Result<HttpResponse> response = client_->sendProxied(
+        makeRequest("https://discord.com/start", c.method,
+                    {{"Authorization", "secret-token"}, {"Content-Type", "text/plain"}},
+                    post ? "x" : ""),
+        nullptr);
+    std::optional<fake::LoggedRequest> landed = lastRequest("/landing");
+    if (c.landedHost == nullptr) {
+      ASSERT_FALSE(response.ok());
+      EXPECT_EQ(response.error(), std::string("拒绝请求非白名单域名: ") + c.location);
+      EXPECT_FALSE(landed);
+      continue;
+    }
     ASSERT_TRUE(response.ok()) << response.error();
     EXPECT_EQ(response->body, "landed");
     EXPECT_FALSE(response->header("location"));  // the headers are the final response's
-
-    std::optional<fake::LoggedRequest> first = lastRequest("/start");
-    std::optional<fake::LoggedRequest> landed = lastRequest("/landing");
-    ASSERT_TRUE(first && landed);
-    EXPECT_EQ(first->headers["authorization"], "secret-token");
-    EXPECT_EQ(landed->host, c.host);
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(landed->host, c.landedHost);
     EXPECT_EQ(landed->headers.count("authorization"), c.authorization ? 1u : 0u);
+    EXPECT_EQ(landed->method, "GET");
+    EXPECT_EQ(landed->headers.count("content-type"), post ? 0u : 1u);
   }
+}
+
+TEST_F(HttpClientService, ApiRedirectLoopEndsAfterTenRedirects) {
+  Fault loop = makeFault(Fault::Kind::Redirect, "/loop");
+  loop.location = "/loop";
+  loop.times = -1;
+  fake_.addFault(loop);
+  Result<HttpResponse> response = get("https://discord.com/loop");
+  ASSERT_FALSE(response.ok());
+  EXPECT_EQ(response.error(), "网络请求失败: Maximum (10) redirects followed");
+  EXPECT_EQ(fake_.countRequests("/loop"), 11u);
 }
 
 TEST_F(HttpClientService, DroppedConnectionIsASendFailure) {
@@ -746,7 +786,7 @@ TEST_F(HttpClientService, DownloadWritesOnlyASuccessfulBody) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     const std::string path = dir.path() + "/" + std::to_string(index++);
-    Result<int> status = client_->download(c.url, path, c.proxied, nullptr);
+    Result<int> status = client_->download(c.url, path, {.proxied = c.proxied}, nullptr);
     EXPECT_EQ(status.ok() ? std::optional<int>(status.value()) : std::nullopt, c.status)
         << (status.ok() ? "" : status.error());
     EXPECT_EQ(std::filesystem::exists(path), c.content.has_value());
@@ -754,6 +794,207 @@ TEST_F(HttpClientService, DownloadWritesOnlyASuccessfulBody) {
       EXPECT_EQ(testing::readFile(path), *c.content);
     }
   }
+}
+
+// A body over its limit fails the request, whether its Content-Length announces it or it comes
+// chunked, and a download over its limit leaves no file; a body of exactly the limit is whole.
+TEST_F(HttpClientService, BodiesOverTheirLimitFail) {
+  testing::TempDir dir;
+  enum class Via { Api, Send, Download };
+  struct Case {
+    Via via;
+    int64_t size;
+    bool chunked;
+    std::optional<int64_t> limit;  // nullopt: the default
+    bool fits;
+  };
+  const Case cases[] = {
+      {Via::Api, kMaxAnswerBytes + 1, false, std::nullopt, false},  // refused at its length
+      {Via::Download, kMaxDownloadBytes + 1, false, std::nullopt, false},
+      {Via::Api, 100000, true, 65536, false},
+      {Via::Send, 100000, true, 65536, false},
+      {Via::Send, 100000, false, 65536, false},
+      {Via::Download, 100000, true, 65536, false},
+      {Via::Download, 100000, false, 65536, false},
+      {Via::Api, 65536, true, 65536, true},
+      {Via::Download, 65536, true, 65536, true},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(index) + ": " + std::to_string(c.size));
+    fake_.clearFaults();
+    Fault large = makeFault(Fault::Kind::Large, "/");
+    large.size = c.size;
+    large.chunked = c.chunked;
+    fake_.addFault(large);
+    const std::string path = dir.path() + "/" + std::to_string(index++);
+    int64_t limit = 0;
+    Result<std::string> body = Failure{""};
+    if (c.via == Via::Download) {
+      DownloadOptions options;
+      options.maxBytes = c.limit.value_or(options.maxBytes);
+      limit = options.maxBytes;
+      Result<int> status =
+          client_->download("https://cdn.discordapp.com/big", path, options, nullptr);
+      body = status ? Result<std::string>(testing::readFile(path)) : status.failure();
+      EXPECT_EQ(std::filesystem::exists(path), c.fits);
+    } else {
+      HttpRequest request = makeRequest(c.via == Via::Api ? "https://discord.com/api/v10/big"
+                                                          : "https://outside.test/big");
+      request.maxBodyBytes = c.limit.value_or(request.maxBodyBytes);
+      limit = request.maxBodyBytes;
+      Result<HttpResponse> response = c.via == Via::Api ? client_->sendProxied(request, nullptr)
+                                                        : client_->send(request, nullptr);
+      body = response ? Result<std::string>(response->body) : response.failure();
+    }
+    if (c.fits) {
+      ASSERT_TRUE(body.ok()) << body.error();
+      EXPECT_EQ(body->size(), static_cast<size_t>(c.size));
+    } else {
+      ASSERT_FALSE(body.ok());
+      EXPECT_EQ(body.error(),
+                "读取响应体失败: answer larger than " + std::to_string(limit) + " bytes");
+    }
+  }
+}
+
+// A download has no overall time limit: it ends when no byte arrives for the stall time, while a
+// body that keeps moving may take longer than that in all.
+TEST_F(HttpClientService, DownloadEndsOnAStallNotOnItsDuration) {
+  testing::TempDir dir;
+  const std::string body(40, 'b');
+  struct Case {
+    int chunkBytes;
+    int delayMs;
+    bool completes;
+  };
+  const Case cases[] = {
+      {40, 5000, false},  // headers, then silence
+      {4, 100, true},     // ten pieces over a second, more than three times the stall time
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delayMs);
+    fake_.clearFaults();
+    Fault trickle = makeFault(Fault::Kind::Trickle, "/clip.bin");
+    trickle.body = body;
+    trickle.chunkBytes = c.chunkBytes;
+    trickle.delayMs = c.delayMs;
+    fake_.addFault(trickle);
+    const std::string path = dir.path() + "/" + std::to_string(index++);
+    DownloadOptions options;
+    options.stallMs = 300;
+    Result<int> status = client_->download("https://outside.test/clip.bin", path, options, nullptr);
+    if (c.completes) {
+      ASSERT_TRUE(status.ok()) << status.error();
+      EXPECT_EQ(testing::readFile(path), body);
+    } else {
+      ASSERT_FALSE(status.ok());
+      EXPECT_EQ(status.error(), "读取响应体失败: no data received for 300 ms");
+      EXPECT_FALSE(std::filesystem::exists(path));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Media never reach this computer or its network.
+
+std::string refusal(const std::string& address) {
+  return "网络请求失败: refused to connect to " + address +
+         ", an address of this computer or its local network";
+}
+
+// The connection is checked on the address it goes to, after any redirect, for downloads of
+// service media too; the hosts that QUILLBOX_CONNECT_TO sends to the fake service are reached.
+TEST(HttpClientLocalNetwork, MediaConnectionsToTheLocalNetworkAreRefused) {
+  FakeService fake;
+  const std::string port = std::to_string(fake.port());
+  std::shared_ptr<HttpClient> client =
+      clientWith("outside.test:443:127.0.0.1:" + port + ",cdn.discordapp.com:443:127.0.0.1:" + port,
+                 fake.caFile());
+  ASSERT_TRUE(client);
+  for (const char* host : {"outside.test", "cdn.discordapp.com", "127.0.0.1", "localhost"}) {
+    fake.addMedia(host, "/clip.bin", "clip");
+  }
+  const std::pair<const char*, std::string> redirects[] = {
+      {"/away", "https://cdn.discordapp.com/clip.bin"},
+      {"/hop", "https://127.0.0.1:" + port + "/clip.bin"},
+      {"/service-hop", "https://localhost:" + port + "/clip.bin"},
+  };
+  for (const auto& [path, location] : redirects) {
+    Fault redirect = makeFault(Fault::Kind::Redirect, path);
+    redirect.location = location;
+    redirect.times = -1;
+    fake.addFault(redirect);
+  }
+  enum class Via { Download, ServiceDownload, Send };
+  struct Case {
+    Via via;
+    std::string url;
+    std::vector<std::string> refused;  // the addresses a refusal may name; none: reached
+  };
+  const Case cases[] = {
+      {Via::Download, "https://outside.test/clip.bin", {}},
+      {Via::ServiceDownload, "https://cdn.discordapp.com/clip.bin", {}},
+      {Via::Send, "https://outside.test/away", {}},
+      {Via::Download, "https://127.0.0.1:" + port + "/clip.bin", {"127.0.0.1"}},
+      {Via::Send, "https://[::1]:" + port + "/clip.bin", {"::1"}},
+      {Via::Download, "https://localhost:" + port + "/clip.bin", {"127.0.0.1", "::1"}},
+      {Via::Send, "https://outside.test/hop", {"127.0.0.1"}},
+      {Via::ServiceDownload, "https://cdn.discordapp.com/service-hop", {"127.0.0.1", "::1"}},
+  };
+  testing::TempDir dir;
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const std::string path = dir.path() + "/" + std::to_string(index++);
+    Result<std::string> body = Failure{""};
+    if (c.via == Via::Send) {
+      Result<HttpResponse> response = client->send(makeRequest(c.url), nullptr);
+      body = response ? Result<std::string>(response->body) : response.failure();
+    } else {
+      Result<int> status =
+          client->download(c.url, path, {.proxied = c.via == Via::ServiceDownload}, nullptr);
+      body = status ? Result<std::string>(testing::readFile(path)) : status.failure();
+      EXPECT_EQ(std::filesystem::exists(path), c.refused.empty());
+    }
+    if (c.refused.empty()) {
+      ASSERT_TRUE(body.ok()) << body.error();
+      EXPECT_EQ(body.value(), "clip");
+      continue;
+    }
+    ASSERT_FALSE(body.ok());
+    EXPECT_TRUE(std::any_of(c.refused.begin(), c.refused.end(), [&](const std::string& address) {
+      return body.error() == refusal(address);
+    })) << body.error();
+  }
+  for (const fake::LoggedRequest& request : fake.requests()) {
+    EXPECT_TRUE(request.host == "outside.test" || request.host == "cdn.discordapp.com")
+        << request.host << request.path;
+  }
+}
+
+// A proxy of the environment is the user's choice even on their own network, so connections to
+// it are made; it resolves the targets itself, so a URL naming a local address literally is
+// refused before it goes there.
+TEST(HttpClientLocalNetwork, AProxyOfTheEnvironmentIsReached) {
+  RawServer proxy({
+      {"http://media.test/clip.bin",
+       {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nclip"}},
+      {"http://127.0.0.1:8080/admin",
+       {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nin"}},
+  });
+  testing::ScopedEnv httpProxy("http_proxy", proxy.address());  // without a scheme, as often
+  testing::ScopedEnv noProxy("no_proxy", std::nullopt);
+  testing::ScopedEnv noProxyUpper("NO_PROXY", std::nullopt);
+  std::shared_ptr<HttpClient> client = plainClient();
+  ASSERT_TRUE(client);
+  Result<HttpResponse> through = client->send(makeRequest("http://media.test/clip.bin"), nullptr);
+  ASSERT_TRUE(through.ok()) << through.error();
+  EXPECT_EQ(through->body, "clip");
+  Result<HttpResponse> local = client->send(makeRequest("http://127.0.0.1:8080/admin"), nullptr);
+  ASSERT_FALSE(local.ok());
+  EXPECT_EQ(local.error(), refusal("127.0.0.1"));
 }
 
 TEST(HttpClientConcurrency, FourThreadsShareOneClient) {

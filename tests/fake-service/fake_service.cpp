@@ -146,6 +146,13 @@ std::string secondsText(double seconds) {
   return buf;
 }
 
+// Writes up to `length` bytes of a large body's filler: the same 16 KiB over and over, so that
+// no large body is ever held whole.
+bool writeFiller(size_t length, httplib::DataSink& sink) {
+  static const std::string filler(16384, 'x');
+  return sink.write(filler.data(), std::min(length, filler.size()));
+}
+
 const char* contentTypeOf(const std::string& body) {
   return !body.empty() && (body.front() == '{' || body.front() == '[')
              ? "application/json"
@@ -163,6 +170,7 @@ struct FakeService::Impl {
   int port = 0;
 
   SocketRegistry sockets;
+  std::atomic<bool> stopping{false};
 
   ServiceData data;
 
@@ -182,6 +190,9 @@ struct FakeService::Impl {
 
   void start(int requestedPort);
   void stop();
+  // Waits `ms`, or less when the service stops or the client of `sink` has left; true when the
+  // answer may go on.
+  bool pause(int ms, httplib::DataSink& sink) const;
   void handle(const httplib::Request& req, httplib::Response& res);
   std::optional<Fault> takeFault(const std::string& host, const std::string& path);
   // Counts an API request in the bucket; fills the bucket headers. True when over the limit.
@@ -245,6 +256,7 @@ void FakeService::Impl::start(int requestedPort) {
 }
 
 void FakeService::Impl::stop() {
+  stopping = true;
   if (server) server->stop();
   // Wake connections idling in keep-alive so that their threads end now.
   sockets.shutdownAll();
@@ -252,6 +264,16 @@ void FakeService::Impl::stop() {
   server.reset();
   std::error_code ignored;
   if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+}
+
+bool FakeService::Impl::pause(int ms, httplib::DataSink& sink) const {
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < end) {
+    if (stopping || !sink.is_writable()) return false;
+    std::this_thread::sleep_for(
+        std::min<Clock::duration>(end - Clock::now(), std::chrono::milliseconds(10)));
+  }
+  return !stopping;
 }
 
 std::optional<Fault> FakeService::Impl::takeFault(const std::string& host,
@@ -384,6 +406,36 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
         answer.headers.emplace_back("location", fault->location);
         answer.contentType = "text/plain; charset=utf-8";
         break;
+      case Fault::Kind::Large: {
+        const auto size = static_cast<size_t>(std::max<int64_t>(fault->size, 0));
+        res.status = 200;
+        if (fault->chunked) {
+          res.set_chunked_content_provider("application/octet-stream",
+                                           [size](size_t offset, httplib::DataSink& sink) {
+                                             if (offset < size)
+                                               return writeFiller(size - offset, sink);
+                                             sink.done();
+                                             return true;
+                                           });
+        } else {
+          res.set_content_provider(size, "application/octet-stream",
+                                   [](size_t, size_t length, httplib::DataSink& sink) {
+                                     return writeFiller(length, sink);
+                                   });
+        }
+        return;
+      }
+      case Fault::Kind::Trickle: {
+        const size_t piece = static_cast<size_t>(std::max(fault->chunkBytes, 1));
+        res.status = 200;
+        res.set_content_provider(fault->body.size(), "application/octet-stream",
+                                 [this, body = fault->body, piece, pauseMs = fault->delayMs](
+                                     size_t offset, size_t length, httplib::DataSink& sink) {
+                                   return pause(pauseMs, sink) &&
+                                          sink.write(body.data() + offset, std::min(length, piece));
+                                 });
+        return;
+      }
     }
     if (answered) {
       for (const auto& [name, value] : fault->headers) answer.headers.emplace_back(name, value);

@@ -43,6 +43,10 @@ struct Fault {
     BadJson,      // 200 with a body that is not JSON
     Slow,         // serve normally after `delayMs`
     Redirect,     // 302 to `location`
+    Large,        // 200 with `size` bytes of filler, with a content-length, or chunked without
+                  // one when `chunked`
+    Trickle,      // 200 with `body` (content-length given), `chunkBytes` at a time, each piece
+                  // after a pause of `delayMs`; a client that leaves ends it
   };
   Kind kind = Kind::Status;
   std::string pathPrefix{};
@@ -56,6 +60,9 @@ struct Fault {
   int delayMs = 0;
   std::string location{};
   std::map<std::string, std::string> headers{};  // extra answer headers (Status and RateLimited)
+  int64_t size = 0;
+  bool chunked = false;
+  int chunkBytes = 1;
 };
 
 // Options of a synthetic channel: `count` messages whose ids start at the snowflake of `startMs`

@@ -71,6 +71,7 @@ Fault faultFrom(const json::object& o, const std::string& where) {
       {"status", Fault::Kind::Status}, {"rateLimited", Fault::Kind::RateLimited},
       {"drop", Fault::Kind::Drop},     {"badJson", Fault::Kind::BadJson},
       {"slow", Fault::Kind::Slow},     {"redirect", Fault::Kind::Redirect},
+      {"large", Fault::Kind::Large},   {"trickle", Fault::Kind::Trickle},
   };
   Fault fault;
   const std::string kind = textField(o, "kind", where);
@@ -94,6 +95,10 @@ Fault faultFrom(const json::object& o, const std::string& where) {
     fault.global = it->value().is_bool() && it->value().get_bool();
   fault.delayMs = static_cast<int>(intField(o, "delayMs", where, 0));
   fault.location = textField(o, "location", where, false);
+  fault.size = intField(o, "size", where, 0);
+  if (auto it = o.find("chunked"); it != o.end())
+    fault.chunked = it->value().is_bool() && it->value().get_bool();
+  fault.chunkBytes = static_cast<int>(intField(o, "chunkBytes", where, 1));
   if (auto it = o.find("headers"); it != o.end()) {
     for (const auto& [name, value] : objectAt(it->value(), where + ".headers"))
       fault.headers[std::string(name)] = textAt(value, where + ".headers");
