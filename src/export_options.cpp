@@ -5,13 +5,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 #include "engine/kinds.h"
 #include "engine/message_filter.h"
 #include "engine/partition_limit.h"
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
+#include "src/host/user_folders.h"
 #include "text/ascii.h"
 #include "text/id_shape.h"
 
@@ -29,15 +29,6 @@ constexpr FormatAlias kFormatAliases[] = {{"text", "Text"},
                                           {"html-light", "HTML (Light)"},
                                           {"csv", "CSV"},
                                           {"json", "JSON"}};
-
-// "$HOME/x" of a user-dirs.dirs value.
-std::string expandHome(std::string value, const std::string& home) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-    value = value.substr(1, value.size() - 2);
-  }
-  if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-  return value;
-}
 
 }  // namespace
 
@@ -68,36 +59,14 @@ std::optional<int> readFormat(std::string_view text) {
   return formatCode(text);
 }
 
-std::string homeFolder() {
-  const char* home = std::getenv("HOME");
-  return home != nullptr && *home != '\0' ? home : "/";
-}
-
 std::string expandHomePath(std::string_view path) {
   std::string_view trimmed = trimAsciiSpace(path);
-  if (trimmed == "~") return homeFolder();
-  if (trimmed.starts_with("~/")) return homeFolder() + std::string(trimmed.substr(1));
+  if (trimmed == "~" || trimmed.starts_with("~/")) return host::expandPath(trimmed);
   return std::string(path);
 }
 
 std::string defaultOutputFolder() {
-  return downloadFolder() + "/Quillbox";
-}
-
-std::string downloadFolder() {
-  const char* homeValue = std::getenv("HOME");
-  std::string home = homeValue != nullptr ? homeValue : "/";
-  if (const char* direct = std::getenv("XDG_DOWNLOAD_DIR"); direct != nullptr && *direct) {
-    return expandHome(direct, home);
-  }
-  const char* configValue = std::getenv("XDG_CONFIG_HOME");
-  std::string config = configValue != nullptr && *configValue ? configValue : home + "/.config";
-  std::ifstream dirs(config + "/user-dirs.dirs");
-  std::string line;
-  while (std::getline(dirs, line)) {
-    if (line.rfind("XDG_DOWNLOAD_DIR=", 0) == 0) return expandHome(line.substr(17), home);
-  }
-  return home + "/Downloads";
+  return host::defaultOutputFolder();
 }
 
 Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs) {

@@ -21,10 +21,6 @@ std::string rangeTextOf(int64_t ms);
 // name.
 std::optional<int> readFormat(std::string_view text);
 
-// The user's download folder: XDG_DOWNLOAD_DIR (from the environment or user-dirs.dirs), else
-// HOME/Downloads.
-std::string downloadFolder();
-
 // Where an export goes without -o: the download folder's "Quillbox".
 std::string defaultOutputFolder();
 

@@ -1,0 +1,70 @@
+#include "src/host/diagnostics_commands.h"
+
+#include <chrono>
+
+#include "engine/service_hosts.h"
+#include "src/host/app_identity.h"
+#include "src/host/user_folders.h"
+#include "text/ascii.h"
+
+namespace quillbox::host {
+namespace {
+
+struct Target {
+  const char* name;
+  std::string url;
+};
+
+json::object probe(HttpClient& http, const Target& target) {
+  const auto start = std::chrono::steady_clock::now();
+  HttpRequest request;
+  request.url = target.url;
+  request.timeoutMs = 8000;
+  Result<HttpResponse> response = http.send(request, nullptr);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - start)
+                           .count();
+  json::object row;
+  row["name"] = target.name;
+  row["ok"] = response.ok();
+  row["status"] = response.ok() ? response->status : 0;
+  row["message"] = response.ok() ? "连通（HTTP " + std::to_string(response->status) + "）"
+                                 : connectivityFailureMessage(response.error());
+  row["elapsedMs"] = static_cast<uint64_t>(elapsed);
+  return row;
+}
+
+}  // namespace
+
+std::string connectivityFailureMessage(const std::string& description) {
+  const std::string lower = asciiLowerCase(description);
+  if (lower.find("timeout") != std::string::npos || lower.find("timed out") != std::string::npos) {
+    return "超时（网络不可达）";
+  }
+  if (lower.find("couldn't connect") != std::string::npos ||
+      lower.find("connection refused") != std::string::npos) {
+    return "连接被拒绝（网络不可达）";
+  }
+  return description;
+}
+
+void addDiagnosticsCommands(CommandTable& table, HostServices& services) {
+  table.add({"check_connectivity", {}, [&services](const json::object&, const Caller&) {
+               const Target targets[] = {
+                   {"Discord API", std::string(kApiBase) + "/users/@me"},
+                   {"Discord CDN", std::string(kCdnBase) + "/embed/avatars/0.png"}};
+               json::array rows;
+               for (const Target& target : targets) rows.push_back(probe(*services.http, target));
+               return Result<json::value>(json::value(std::move(rows)));
+             }});
+  table.add({"get_app_info", {}, [](const json::object&, const Caller&) {
+               json::object info;
+               info["version"] = app::kVersion;
+               info["defaultOutputPath"] = defaultOutputFolder();
+               info["homeDir"] = homeFolder().value_or("");
+               info["platform"] = app::kPlatform;
+               return Result<json::value>(json::value(std::move(info)));
+             }});
+}
+
+}  // namespace quillbox::host

@@ -1,0 +1,357 @@
+// The native commands through the command table, as the window's bridge and `serve` call them:
+// a temporary home with its XDG folders, a recording desktop, a credential store in memory, and
+// the real HTTP client against the fake service.
+#include "src/host/native_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "src/host/diagnostics_commands.h"
+#include "src/host/log_commands.h"
+#include "src/host/settings_commands.h"
+#include "tests/test_support.h"
+
+namespace quillbox::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::ScopedEnv;
+using testing::TempDir;
+
+class RecordingDesktop : public Desktop {
+ public:
+  Result<std::optional<std::string>> pickPath(
+      const std::string& title, const std::optional<std::string>& startFolder) override {
+    pickedWith.push_back({title, startFolder});
+    return pickAnswer;
+  }
+  Status openFolder(const std::string& folder) override {
+    opened.push_back(folder);
+    return okStatus();
+  }
+  Status revealItem(const std::string& path) override {
+    revealed.push_back(path);
+    return revealAnswer;
+  }
+
+  struct Pick {
+    std::string title;
+    std::optional<std::string> start;
+  };
+  std::vector<Pick> pickedWith;
+  Result<std::optional<std::string>> pickAnswer = std::optional<std::string>();
+  Status revealAnswer = okStatus();
+  std::vector<std::string> opened;
+  std::vector<std::string> revealed;
+};
+
+class MemoryCredentials : public CredentialStore {
+ public:
+  std::optional<std::string> read() override { return available ? secret : std::nullopt; }
+  Status write(const std::string& value) override {
+    if (!available) return Failure{std::string("no credential store")};
+    secret = value;
+    return okStatus();
+  }
+  Status erase() override {
+    if (!available) return Failure{std::string("no credential store")};
+    secret.reset();
+    return okStatus();
+  }
+  std::optional<std::string> secret;
+  bool available = true;
+};
+
+class NativeCommandsTest : public testing::FakeServiceTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(connect({"token"}));
+    services_.emplace(HostServices{http_, desktop_, credentials_, *registry_});
+    table_ = makeNativeCommands(*services_);
+  }
+
+  Result<json::value> call(std::string_view name, json::value args = json::object()) {
+    return table_.dispatch(name, args, caller_);
+  }
+  std::string home(const std::string& rest = "") const { return home_.path() + rest; }
+
+  TempDir home_;
+  ScopedEnv homeEnv_{"HOME", home_.path()};
+  ScopedEnv config_{"XDG_CONFIG_HOME", std::nullopt};
+  ScopedEnv state_{"XDG_STATE_HOME", std::nullopt};
+  ScopedEnv data_{"XDG_DATA_HOME", std::nullopt};
+  ScopedEnv downloads_{"XDG_DOWNLOAD_DIR", std::nullopt};
+  RecordingDesktop desktop_;
+  MemoryCredentials credentials_;
+  std::optional<HostServices> services_;
+  CommandTable table_;
+  Caller caller_{"test", nullptr};
+};
+
+TEST_F(NativeCommandsTest, TheTableRefusesUnknownCommandsAndBadArgumentsBeforeRunning) {
+  struct Case {
+    const char* command;
+    const char* args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"nope", "{}", "command nope not found"},
+      {"Write_File", "{}", "command Write_File not found"},
+      {"write_file", R"({"path":"~/x"})",
+       "invalid args `contents` for command `write_file`: command write_file missing required key "
+       "contents"},
+      {"write_file", R"({"path":"~/x","contents":[1,256]})",
+       "invalid args `contents` for command `write_file`: invalid type: sequence, expected a "
+       "sequence of bytes (integers 0-255)"},
+      {"file_exists", R"({"path":7})",
+       "invalid args `path` for command `file_exists`: invalid type: integer, expected a string"},
+      {"http_request",
+       R"({"url":"https://discord.com","method":"GET","headers":{"a":1},"bodyBase64":""})",
+       "invalid args `headers` for command `http_request`: invalid type: map, expected a map of "
+       "strings"},
+  };
+  for (const Case& c : cases) {
+    auto result = call(c.command, json::parse(c.args));
+    ASSERT_FALSE(result.ok()) << c.command << " " << c.args;
+    EXPECT_EQ(result.error(), c.error);
+  }
+  EXPECT_FALSE(fs::exists(home("/x")));
+  auto text = table_.dispatchText(R"({"cmd":"get_home_dir"})", caller_);
+  ASSERT_TRUE(text.ok()) << text.error();
+  EXPECT_EQ(*text, json::value(home()));
+  EXPECT_EQ(table_.dispatchText("{", caller_).error().rfind("invalid call: ", 0), 0u);
+}
+
+TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
+  auto written = call("write_file",
+                      json::parse(R"({"path":" ~/exports/a/b.html ","contents":[104,105,0,255]})"));
+  ASSERT_TRUE(written.ok()) << written.error();
+  EXPECT_EQ(*written, json::value(home("/exports/a/b.html")));
+  EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4));
+
+  // A blank path is the download folder itself, which cannot be written as a file.
+  fs::create_directories(home("/Downloads"));
+  auto blank = call("write_file", json::parse(R"({"path":"   ","contents":[]})"));
+  ASSERT_FALSE(blank.ok());
+  EXPECT_EQ(blank.error().rfind("写入文件失败 (" + home("/Downloads") + "): ", 0), 0u)
+      << blank.error();
+
+  struct Case {
+    const char* command;
+    std::string path;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"file_exists", "~/exports/a/b.html", true}, {"file_exists", "~/exports", false},
+      {"file_exists", "~/missing", false},         {"dir_exists", "~/exports", true},
+      {"dir_exists", "~/exports/a/b.html", false}, {"dir_exists", "~/missing", false},
+  };
+  for (const Case& c : cases) {
+    auto answer = call(c.command, json::object{{"path", c.path}});
+    ASSERT_TRUE(answer.ok());
+    EXPECT_EQ(*answer, json::value(c.expected)) << c.command << " " << c.path;
+  }
+}
+
+TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
+  fs::create_directories(home("/list/Z"));
+  std::ofstream(home("/list/b.txt")) << "b";
+  std::ofstream(home("/list/a.txt")) << "a";
+  std::ofstream(home("/list/.hidden")) << "h";
+  auto listed = call("list_dir", json::object{{"path", "~/list"}});
+  ASSERT_TRUE(listed.ok()) << listed.error();
+  EXPECT_EQ(*listed, json::parse(R"([
+      {"name":"Z","path":")" + home("/list/Z") +
+                                 R"(","isDir":true},
+      {"name":".hidden","path":")" +
+                                 home("/list/.hidden") + R"(","isDir":false},
+      {"name":"a.txt","path":")" +
+                                 home("/list/a.txt") + R"(","isDir":false},
+      {"name":"b.txt","path":")" +
+                                 home("/list/b.txt") + R"(","isDir":false}])"));
+  auto missing = call("list_dir", json::object{{"path", "~/nowhere"}});
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().rfind("读取目录失败 (" + home("/nowhere") + "): ", 0), 0u);
+}
+
+TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
+  service_.addMedia("outside.test", "/cat.png", "PNGDATA");
+  auto saved = call("download_to_file", json::object{{"url", "https://outside.test/cat.png"},
+                                                     {"path", "~/media/cat.png"}});
+  ASSERT_TRUE(saved.ok()) << saved.error();
+  EXPECT_EQ(readFile(home("/media/cat.png")), "PNGDATA");
+
+  auto missing = call("download_to_file", json::object{{"url", "https://outside.test/gone.png"},
+                                                       {"path", "~/media/gone.png"}});
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error(), "下载失败 (https://outside.test/gone.png): HTTP 404 Not Found");
+  EXPECT_FALSE(fs::exists(home("/media/gone.png")));
+}
+
+TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
+  fs::create_directories(home("/out"));
+  desktop_.pickAnswer = std::optional<std::string>(home("/out/x.html"));
+  auto picked = call("pick_output_path",
+                     json::object{{"title", "Choose output file"}, {"defaultPath", "~/out"}});
+  ASSERT_TRUE(picked.ok());
+  EXPECT_EQ(*picked, json::value(home("/out/x.html")));
+
+  desktop_.pickAnswer = std::optional<std::string>();
+  struct Case {
+    json::object args;
+    std::string title;
+    std::optional<std::string> start;
+  };
+  const Case cases[] = {
+      {{}, "选择输出位置", std::nullopt},
+      {{{"title", nullptr}, {"defaultPath", "  "}}, "选择输出位置", std::nullopt},
+      {{{"defaultPath", "~/out/missing.html"}}, "选择输出位置", home("/out")},
+      {{{"defaultPath", "bare.html"}}, "选择输出位置", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    desktop_.pickedWith.clear();
+    auto cancelled = call("pick_output_path", c.args);
+    ASSERT_TRUE(cancelled.ok());
+    EXPECT_TRUE(cancelled->is_null());
+    ASSERT_EQ(desktop_.pickedWith.size(), 1u);
+    EXPECT_EQ(desktop_.pickedWith[0].title, c.title);
+    EXPECT_EQ(desktop_.pickedWith[0].start, c.start) << json::serialize(c.args);
+  }
+  desktop_.pickAnswer = Failure{std::string("no window to show the panel in")};
+  EXPECT_EQ(call("pick_output_path").error(), "打开选择器失败: no window to show the panel in");
+
+  std::ofstream(home("/out/x.html")) << "x";
+  ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out/x.html"}}).ok());
+  ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out/later.html"}}).ok());
+  ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out"}}).ok());
+  EXPECT_EQ(desktop_.opened, (std::vector<std::string>{home("/out"), home("/out"), home("/out")}));
+
+  ASSERT_TRUE(call("reveal_in_folder", json::object{{"path", "~/out/x.html"}}).ok());
+  EXPECT_EQ(desktop_.revealed, std::vector<std::string>{home("/out/x.html")});
+  desktop_.revealAnswer = Failure{std::string("no file manager")};
+  EXPECT_EQ(call("reveal_in_folder", json::object{{"path", "~/x"}}).error(),
+            "打开文件夹失败: no file manager");
+}
+
+TEST_F(NativeCommandsTest, SettingsKeepTheTokenOutOfTheFile) {
+  auto first = call("load_settings");
+  ASSERT_TRUE(first.ok());
+  EXPECT_TRUE(first->is_null());
+
+  const std::string path = home("/.config/app.quillbox.Quillbox/settings.json");
+  EXPECT_EQ(settingsPath(), path);
+  json::value record = json::parse(R"({"token":"secret-token","theme":"Dark",
+      "settings":{"format":"Text","parallelLimit":4,"locale":"","nested":{"b":[],"a":{}}},
+      "language":"中文"})");
+  ASSERT_TRUE(call("save_settings", json::object{{"data", record}}).ok());
+  EXPECT_EQ(readFile(path),
+            "{\n"
+            "  \"language\": \"中文\",\n"
+            "  \"settings\": {\n"
+            "    \"format\": \"Text\",\n"
+            "    \"locale\": \"\",\n"
+            "    \"nested\": {\n"
+            "      \"a\": {},\n"
+            "      \"b\": []\n"
+            "    },\n"
+            "    \"parallelLimit\": 4\n"
+            "  },\n"
+            "  \"theme\": \"Dark\"\n"
+            "}");
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(credentials_.secret, "secret-token");
+  auto loaded = call("load_settings");
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded->at("token"), "secret-token");
+  EXPECT_EQ(loaded->at("theme"), "Dark");
+
+  // Remember-token off: the entry goes, and the record comes back without a token.
+  json::object without = record.as_object();
+  without["token"] = "";
+  ASSERT_TRUE(call("save_settings", json::object{{"data", without}}).ok());
+  EXPECT_FALSE(credentials_.secret.has_value());
+  EXPECT_FALSE(call("load_settings")->as_object().contains("token"));
+
+  // A token left in an older file is handed over, then moved into the store on the next save.
+  std::ofstream(path, std::ios::trunc) << R"({"token":"old","theme":"Light"})";
+  auto old = call("load_settings");
+  EXPECT_EQ(old->at("token"), "old");
+  ASSERT_TRUE(call("save_settings", json::object{{"data", *old}}).ok());
+  EXPECT_EQ(credentials_.secret, "old");
+  EXPECT_EQ(readFile(path).find("old"), std::string::npos);
+
+  // Without a credential store the token is not remembered, and never written instead.
+  credentials_.available = false;
+  ASSERT_TRUE(call("save_settings", json::object{{"data", record}}).ok());
+  EXPECT_EQ(readFile(path).find("secret-token"), std::string::npos);
+
+  std::ofstream(path, std::ios::trunc) << "[1,2]";
+  EXPECT_EQ(*call("load_settings"), json::parse("[1,2]"));
+  std::ofstream(path, std::ios::trunc) << "not json";
+  EXPECT_EQ(call("load_settings").error().rfind("解析设置失败: ", 0), 0u);
+}
+
+TEST_F(NativeCommandsTest, LogsLinesAsGiven) {
+  ASSERT_TRUE(call("write_log", json::object{{"level", "warn"}, {"message", "x"}}).ok());
+  ASSERT_TRUE(call("write_log", json::object{{"level", "info"}, {"message", "two\nlines"}}).ok());
+  const std::string folder = home("/.local/state/app.quillbox.Quillbox");
+  EXPECT_EQ(readFile(folder + "/quillbox.log"), "[warn] x\n[info] two\nlines\n");
+  auto opened = call("open_log_dir");
+  ASSERT_TRUE(opened.ok());
+  EXPECT_EQ(*opened, json::value(folder));
+  EXPECT_EQ(desktop_.opened, std::vector<std::string>{folder});
+
+  appendStartupLog("主窗口已创建并置前");
+  const std::string startup = readFile(home("/.local/share/Quillbox/quillbox.log"));
+  EXPECT_TRUE(startup.starts_with("[")) << startup;
+  EXPECT_TRUE(startup.ends_with("] 主窗口已创建并置前\n")) << startup;
+
+  // A log folder that cannot be made loses the line and nothing else.
+  ScopedEnv blocked("XDG_STATE_HOME", home("/blocked"));
+  std::ofstream(home("/blocked")) << "a file";
+  auto lost = call("write_log", json::object{{"level", "info"}, {"message", "lost"}});
+  ASSERT_TRUE(lost.ok());
+  EXPECT_TRUE(lost->is_null());
+}
+
+TEST_F(NativeCommandsTest, DiagnosticsAndAppInfo) {
+  auto info = call("get_app_info");
+  ASSERT_TRUE(info.ok());
+  EXPECT_EQ(json::serialize(*info),
+            json::serialize(json::object{{"version", "1.0.5"},
+                                         {"defaultOutputPath", home("/Downloads/Quillbox")},
+                                         {"homeDir", home()},
+                                         {"platform", "linux"}}));
+
+  auto rows = call("check_connectivity");
+  ASSERT_TRUE(rows.ok());
+  ASSERT_EQ(rows->as_array().size(), 2u);
+  const json::object& api = rows->as_array()[0].as_object();
+  EXPECT_EQ(api.at("name"), "Discord API");
+  EXPECT_EQ(api.at("ok"), true);
+  EXPECT_EQ(api.at("status"), 401);
+  EXPECT_EQ(api.at("message"), "连通（HTTP 401）");
+  EXPECT_EQ(rows->as_array()[1].at("name"), "Discord CDN");
+
+  const std::pair<const char*, const char*> failures[] = {
+      {"网络请求失败: Timeout was reached", "超时（网络不可达）"},
+      {"网络请求失败: Couldn't connect to server", "连接被拒绝（网络不可达）"},
+      {"网络请求失败: Could not resolve host: discord.com",
+       "网络请求失败: Could not resolve host: discord.com"},
+  };
+  for (const auto& [description, message] : failures) {
+    EXPECT_EQ(connectivityFailureMessage(description), message);
+  }
+}
+
+}  // namespace
+}  // namespace quillbox::host

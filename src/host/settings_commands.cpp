@@ -1,0 +1,173 @@
+#include "src/host/settings_commands.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "src/host/app_identity.h"
+#include "src/host/user_folders.h"
+
+namespace quillbox::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string systemError(int code) {
+  return std::error_code(code, std::generic_category()).message();
+}
+
+void appendText(const json::value& value, int depth, std::string& out) {
+  const std::string indent(static_cast<size_t>(depth + 1) * 2, ' ');
+  const std::string closing(static_cast<size_t>(depth) * 2, ' ');
+  switch (value.kind()) {
+    case json::kind::object: {
+      const json::object& object = value.get_object();
+      if (object.empty()) {
+        out += "{}";
+        return;
+      }
+      std::vector<const json::key_value_pair*> members;
+      for (const json::key_value_pair& member : object) members.push_back(&member);
+      std::sort(members.begin(), members.end(),
+                [](const auto* a, const auto* b) { return a->key() < b->key(); });
+      out += "{\n";
+      for (size_t i = 0; i < members.size(); ++i) {
+        out += indent;
+        out += json::serialize(json::value(members[i]->key()));
+        out += ": ";
+        appendText(members[i]->value(), depth + 1, out);
+        out += i + 1 < members.size() ? ",\n" : "\n";
+      }
+      out += closing + "}";
+      return;
+    }
+    case json::kind::array: {
+      const json::array& array = value.get_array();
+      if (array.empty()) {
+        out += "[]";
+        return;
+      }
+      out += "[\n";
+      for (size_t i = 0; i < array.size(); ++i) {
+        out += indent;
+        appendText(array[i], depth + 1, out);
+        out += i + 1 < array.size() ? ",\n" : "\n";
+      }
+      out += closing + "]";
+      return;
+    }
+    case json::kind::double_:
+      // The shortest text that reads back as the same number, as JSON writers in browsers give.
+      out += fmt::format("{}", value.get_double());
+      return;
+    default:
+      out += json::serialize(value);
+      return;
+  }
+}
+
+Result<json::value> loadSettings(CredentialStore& credentials) {
+  const std::string path = settingsPath();
+  std::error_code error;
+  if (!fs::exists(path, error)) return json::value(nullptr);
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad()) return Failure{"读取设置失败: " + systemError(errno)};
+  boost::system::error_code parseError;
+  json::value value = json::parse(text.str(), parseError);
+  if (parseError) return Failure{"解析设置失败: " + parseError.message()};
+  if (json::object* object = value.if_object()) {
+    if (std::optional<std::string> token = credentials.read()) (*object)["token"] = *token;
+  }
+  return value;
+}
+
+// Writes `text` to a temporary file beside `path` (mode 0600 from its creation) and renames it
+// into place, so that a failed save leaves the previous file whole.
+Status writeAtomically(const std::string& path, const std::string& text) {
+  std::string temporary = path + ".XXXXXX";
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) return Failure{"写入设置失败: " + systemError(errno)};
+  fchmod(fd, 0600);
+  size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int code = errno;
+      ::close(fd);
+      ::unlink(temporary.c_str());
+      return Failure{"写入设置失败: " + systemError(code)};
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int code = errno;
+    ::unlink(temporary.c_str());
+    return Failure{"写入设置失败: " + systemError(code)};
+  }
+  ::chmod(path.c_str(), 0600);
+  return okStatus();
+}
+
+Result<json::value> saveSettings(CredentialStore& credentials, json::value data) {
+  const std::string path = settingsPath();
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) {
+    std::error_code error;
+    fs::create_directories(parent, error);
+    if (error) return Failure{"创建目录失败: " + error.message()};
+  }
+  if (json::object* object = data.if_object()) {
+    if (const json::value* token = object->if_contains("token")) {
+      // The store failing leaves the token unremembered; it never goes into the file instead.
+      if (token->is_string() && !token->get_string().empty()) {
+        (void)credentials.write(std::string(token->get_string()));
+      } else {
+        (void)credentials.erase();
+      }
+      object->erase("token");
+    }
+  }
+  if (auto written = writeAtomically(path, settingsText(data)); !written.ok()) {
+    return written.failure();
+  }
+  return json::value(nullptr);
+}
+
+}  // namespace
+
+std::string settingsPath() {
+  std::optional<std::string> config = xdgFolder("XDG_CONFIG_HOME");
+  if (!config) return "settings.json";
+  return *config + "/" + std::string(app::kAppId) + "/settings.json";
+}
+
+std::string settingsText(const json::value& value) {
+  std::string out;
+  appendText(value, 0, out);
+  return out;
+}
+
+void addSettingsCommands(CommandTable& table, HostServices& services) {
+  table.add({"load_settings", {}, [&services](const json::object&, const Caller&) {
+               return loadSettings(services.credentials);
+             }});
+  table.add({"save_settings",
+             {{"data", ArgKind::Any}},
+             [&services](const json::object& args, const Caller&) {
+               return saveSettings(services.credentials, args.at("data"));
+             }});
+}
+
+}  // namespace quillbox::host
