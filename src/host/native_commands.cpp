@@ -8,7 +8,7 @@
 
 namespace quillbox::host {
 
-CommandTable makeNativeCommands(HostServices& services) {
+CommandTable makeNativeCommands(HostServices& services, EngineCommands* engine) {
   CommandTable table;
   table.add({"http_request",
              {{"url", ArgKind::String},
@@ -24,6 +24,7 @@ CommandTable makeNativeCommands(HostServices& services) {
   addSettingsCommands(table, services);
   addLogCommands(table, services);
   addDiagnosticsCommands(table, services);
+  if (engine != nullptr) engine->addTo(table);
   return table;
 }
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "src/host/command_table.h"
+#include "src/host/engine_commands.h"
 #include "src/host/host_services.h"
 
 namespace quillbox::host {
 
-// The table over `services`, which must outlive it.
-CommandTable makeNativeCommands(HostServices& services);
+// The table over `services` and, when given, the engine's commands of `engine`; both must outlive
+// the table.
+CommandTable makeNativeCommands(HostServices& services, EngineCommands* engine = nullptr);
 
 }  // namespace quillbox::host

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -351,6 +354,153 @@ TEST_F(NativeCommandsTest, DiagnosticsAndAppInfo) {
   for (const auto& [description, message] : failures) {
     EXPECT_EQ(connectivityFailureMessage(description), message);
   }
+}
+
+// Events as a page receives them, in order; waits for the one that ends an export.
+class EventLog {
+ public:
+  EventSink sink() {
+    return [this](std::string_view name, const json::value& payload) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      events_.emplace_back(std::string(name), payload);
+      changed_.notify_all();
+    };
+  }
+  // The payload of the first "export-result"; null when none comes within 20 s.
+  json::value waitForResult() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    json::value result;
+    changed_.wait_for(lock, std::chrono::seconds(20), [&] {
+      for (const auto& [name, payload] : events_) {
+        if (name == "export-result") result = payload;
+      }
+      return !result.is_null();
+    });
+    return result;
+  }
+  std::vector<std::pair<std::string, json::value>> events() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return events_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::pair<std::string, json::value>> events_;
+};
+
+class EngineCommandsTest : public NativeCommandsTest {
+ protected:
+  void SetUp() override {
+    NativeCommandsTest::SetUp();
+    engine_.emplace(*services_);
+    table_ = makeNativeCommands(*services_, &*engine_);
+    service_.setCurrentUser(
+        {{"id", "7"}, {"username", "ada"}, {"global_name", "Ada"}, {"discriminator", "0"}});
+    testing::addGeneralChannel(service_);
+    service_.addSyntheticChannel({.channelId = "123", .guildId = "1", .count = 250});
+    page_.events = events_.sink();
+  }
+
+  json::object exportRequest(const json::array& channels) {
+    return json::object{{"token", "token"},
+                        {"tokenType", "user"},
+                        {"allChannels", channels},
+                        {"selectedChannels", channels},
+                        {"format", "JSON"},
+                        {"outputPath", home("/out")},
+                        {"after", "2023/12/01 00:00:00"},
+                        {"before", "2024/02/01 00:00:00"},
+                        {"locale", "en-US"},
+                        {"parallelLimit", "2"},
+                        {"scope", {{"scope", "channels"}}}};
+  }
+
+  ScopedEnv tz_{"TZ", "UTC"};
+  std::optional<EngineCommands> engine_;
+  EventLog events_;
+  Caller page_{"page-1", nullptr};
+};
+
+TEST_F(EngineCommandsTest, ConnectsAndListsTheAccount) {
+  EXPECT_EQ(table_.dispatch("connect", json::object{{"token", "  "}, {"tokenType", "user"}}, page_)
+                .error(),
+            "请输入 Token");
+  EXPECT_EQ(table_.dispatch("connect", json::object{{"token", "x"}, {"tokenType", "robot"}}, page_)
+                .error(),
+            "unknown token type \"robot\"");
+  auto refused =
+      table_.dispatch("connect", json::object{{"token", "wrong"}, {"tokenType", "user"}}, page_);
+  EXPECT_EQ(refused.error(), "Token 无效或已过期。");
+
+  auto listings =
+      table_.dispatch("connect", json::object{{"token", " token "}, {"tokenType", "user"}}, page_);
+  ASSERT_TRUE(listings.ok()) << listings.error();
+  EXPECT_EQ(listings->at("accountName"), "Ada");
+  EXPECT_EQ(listings->at("accountTag"), "0");
+  EXPECT_EQ(listings->at("guilds").at(0).at("name"), "Guild A");
+  const json::array& channels = listings->at("channels").as_array();
+  ASSERT_EQ(channels.size(), 2u);  // the category and the channel
+  EXPECT_EQ(channels[1].at("name"), "general");
+  EXPECT_EQ(channels[1].at("parentName"), "Text");
+  EXPECT_TRUE(table_.dispatch("disconnect", json::object(), page_).ok());
+}
+
+TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
+  auto listings =
+      table_.dispatch("connect", json::object{{"token", "token"}, {"tokenType", "user"}}, page_);
+  ASSERT_TRUE(listings.ok()) << listings.error();
+  json::array general{listings->at("channels").at(1)};
+
+  auto bad = exportRequest(general);
+  bad["format"] = "PDF";
+  EXPECT_EQ(table_.dispatch("start_export", json::object{{"request", bad}}, page_).error(),
+            "invalid export request: unknown format \"PDF\"");
+
+  auto started =
+      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_);
+  ASSERT_TRUE(started.ok()) << started.error();
+  const std::string id(started->at("exportId").as_string());
+  // Another page can neither see nor stop it.
+  Caller other{"page-2", nullptr};
+  EXPECT_EQ(table_.dispatch("cancel_export", json::object{{"exportId", id}}, other).error(),
+            "no export " + id + " of this page");
+
+  json::value finished = events_.waitForResult();
+  ASSERT_FALSE(finished.is_null());
+  EXPECT_EQ(finished.at("exportId"), json::value(id));
+  const json::object& result = finished.at("result").as_object();
+  EXPECT_EQ(result.at("errors").as_array().size(), 0u) << json::serialize(result);
+  EXPECT_EQ(result.at("count"), 250);
+  ASSERT_EQ(result.at("files").as_array().size(), 1u);
+  EXPECT_TRUE(fs::is_regular_file(std::string(result.at("files").at(0).as_string())));
+
+  const auto events = events_.events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events.back().first, "export-result");
+  const auto& last = events[events.size() - 2];
+  EXPECT_EQ(last.first, "export-progress");
+  EXPECT_EQ(last.second.at("percent").to_number<double>(), 100.0);
+  EXPECT_EQ(last.second.at("messages"), 250);
+}
+
+TEST_F(EngineCommandsTest, CancelStopsTheExportAndLeavesNoFile) {
+  service_.addSyntheticChannel({.channelId = "124", .guildId = "1", .count = 100000});
+  service_.addChannel({{"id", "124"}, {"type", 0}, {"name", "long"}, {"guild_id", "1"}});
+  service_.addFault({.kind = fake::Fault::Kind::Slow,
+                     .pathPrefix = "/api/v10/channels/124/messages",
+                     .times = 1000,
+                     .delayMs = 50});
+  json::array channels{json::object{
+      {"id", "124"}, {"name", "long"}, {"type", 0}, {"guildId", "1"}, {"guildName", "Guild A"}}};
+  auto started =
+      table_.dispatch("start_export", json::object{{"request", exportRequest(channels)}}, page_);
+  ASSERT_TRUE(started.ok()) << started.error();
+  ASSERT_TRUE(table_.dispatch("cancel_export", started.value().as_object(), page_).ok());
+  json::value finished = events_.waitForResult();
+  ASSERT_FALSE(finished.is_null());
+  EXPECT_EQ(finished.at("result").at("cancelled"), true);
+  EXPECT_TRUE(!fs::exists(home("/out")) || fs::is_empty(home("/out")));
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include "src/host/engine_commands.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/account_listings.h"
+#include "engine/cancellation.h"
+#include "engine/export_runner.h"
+#include "engine/message_filter.h"
+#include "engine/request_types.h"
+#include "formats/format_writers.h"
+#include "formats/projection_helpers.h"
+#include "src/host/engine_records.h"
+
+namespace quillbox::host {
+namespace {
+
+constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+
+// Sends a run's progress to its page as events, at most one per kProgressInterval: an export of
+// small channels reports far faster than a page can draw.
+class ProgressEvents : public ExportProgress {
+ public:
+  ProgressEvents(EventSink sink, std::string exportId)
+      : sink_(std::move(sink)), exportId_(std::move(exportId)) {}
+
+  void progress(double percent, const std::string& label) override {
+    percent_ = percent;
+    label_ = label;
+    waiting_.clear();
+    maybeSend();
+  }
+  void messagesWritten(int64_t total) override { messages_ = total; }
+  void waiting(const std::string& note) override {
+    waiting_ = note;
+    send();  // rare, and the user should see at once what holds the export up
+  }
+  // The state as it stands, whatever the interval.
+  void flush() { send(); }
+
+ private:
+  void maybeSend() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastSent_ < kProgressInterval) return;
+    send();
+  }
+  void send() {
+    lastSent_ = std::chrono::steady_clock::now();
+    if (!sink_) return;
+    sink_("export-progress", json::object{{"exportId", exportId_},
+                                          {"percent", percent_},
+                                          {"label", label_},
+                                          {"messages", messages_},
+                                          {"waiting", waiting_}});
+  }
+
+  EventSink sink_;
+  std::string exportId_;
+  double percent_ = 0;
+  std::string label_;
+  int64_t messages_ = 0;
+  std::string waiting_;
+  std::chrono::steady_clock::time_point lastSent_{};
+};
+
+}  // namespace
+
+struct EngineCommands::State {
+  explicit State(HostServices& services) : services(services) {}
+
+  struct Export {
+    std::string callerId;
+    CancelToken cancel;
+    std::thread worker;
+    bool finished = false;
+  };
+
+  HostServices& services;
+  MessageFilterLanguage filterLanguage;
+  formats::ProjectionHelpers helpers;
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<AccountSession>> sessions;  // by caller
+  std::map<std::string, std::unique_ptr<Export>> exports;           // by export id
+  uint64_t nextExportId = 1;
+
+  // Shared, so that a caller forgotten while it connects does not pull the session away.
+  std::shared_ptr<AccountSession> sessionOf(const std::string& callerId) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& session = sessions[callerId];
+    if (!session) session = std::make_shared<AccountSession>(services.clients);
+    return session;
+  }
+
+  // Joins the threads of finished exports; REQUIRES: mutex held.
+  void reapFinished() {
+    for (auto it = exports.begin(); it != exports.end();) {
+      if (it->second->finished) {
+        if (it->second->worker.joinable()) it->second->worker.join();
+        it = exports.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  Result<json::value> start(const json::object& args, const Caller& caller) {
+    auto request = exportRequestFromRecord(args.at("request").get_object());
+    if (!request.ok()) return request.failure();
+    std::lock_guard<std::mutex> lock(mutex);
+    reapFinished();
+    const std::string id = std::to_string(nextExportId++);
+    auto& entry = exports[id];
+    entry = std::make_unique<Export>();
+    entry->callerId = caller.id;
+    Export* running = entry.get();
+    entry->worker = std::thread(
+        [this, running, id, events = caller.events, request = std::move(*request)]() mutable {
+          ProgressEvents progress(events, id);
+          request.progress = &progress;
+          RunnerServices runner{services.http, services.clients, formats::makeFormatWriter,
+                                &filterLanguage, &helpers};
+          ExportResult result = runExport(request, runner, &running->cancel);
+          progress.flush();
+          if (events)
+            events("export-result",
+                   json::object{{"exportId", id}, {"result", exportResultRecord(result)}});
+          std::lock_guard<std::mutex> done(mutex);
+          running->finished = true;
+        });
+    return json::value(json::object{{"exportId", id}});
+  }
+
+  Result<json::value> cancel(const std::string& exportId, const Caller& caller) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = exports.find(exportId);
+    if (it == exports.end() || it->second->callerId != caller.id) {
+      return Failure{"no export " + exportId + " of this page"};
+    }
+    it->second->cancel.cancel();
+    return json::value(nullptr);
+  }
+
+  void forget(const std::string& callerId) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto& [id, entry] : exports) {
+      if (entry->callerId == callerId) entry->cancel.cancel();
+    }
+    sessions.erase(callerId);
+  }
+
+  ~State() {
+    std::map<std::string, std::unique_ptr<Export>> running;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      for (auto& [id, entry] : exports) entry->cancel.cancel();
+      running.swap(exports);
+    }
+    for (auto& [id, entry] : running) {
+      if (entry->worker.joinable()) entry->worker.join();
+    }
+  }
+};
+
+EngineCommands::EngineCommands(HostServices& services)
+    : state_(std::make_unique<State>(services)) {}
+
+EngineCommands::~EngineCommands() = default;
+
+void EngineCommands::forgetCaller(const std::string& callerId) {
+  state_->forget(callerId);
+}
+
+void EngineCommands::addTo(CommandTable& table) {
+  State* state = state_.get();
+  table.add({"connect",
+             {{"token", ArgKind::String}, {"tokenType", ArgKind::String}},
+             [state](const json::object& args, const Caller& caller) -> Result<json::value> {
+               const std::string kindName(args.at("tokenType").get_string());
+               std::optional<TokenKind> kind = tokenKindFromName(kindName);
+               if (!kind) return Failure{"unknown token type \"" + kindName + "\""};
+               auto listings = state->sessionOf(caller.id)->connect(
+                   std::string(args.at("token").get_string()), *kind);
+               if (!listings.ok()) return listings.failure();
+               return json::value(listingsRecord(*listings));
+             }});
+  table.add({"disconnect", {}, [state](const json::object&, const Caller& caller) {
+               state->sessionOf(caller.id)->disconnect();
+               return Result<json::value>(json::value(nullptr));
+             }});
+  table.add({"start_export",
+             {{"request", ArgKind::Object}},
+             [state](const json::object& args, const Caller& caller) {
+               return state->start(args, caller);
+             }});
+  table.add({"cancel_export",
+             {{"exportId", ArgKind::String}},
+             [state](const json::object& args, const Caller& caller) {
+               return state->cancel(std::string(args.at("exportId").get_string()), caller);
+             }});
+}
+
+}  // namespace quillbox::host

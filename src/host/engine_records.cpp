@@ -1,0 +1,228 @@
+#include "src/host/engine_records.h"
+
+#include <fmt/format.h>
+
+#include "engine/export_runner.h"
+#include "engine/kinds.h"
+#include "engine/partition_limit.h"
+#include "engine/request_types.h"
+
+namespace quillbox::host {
+namespace {
+
+json::value optionalText(const std::optional<std::string>& value) {
+  return value ? json::value(*value) : json::value(nullptr);
+}
+
+// Reads the fields of one record, remembering the first one of a wrong type.
+class FieldReader {
+ public:
+  FieldReader(const json::object& record, std::string_view what) : record_(record), what_(what) {}
+
+  std::string text(std::string_view key, std::string fallback = {}) {
+    const json::value* value = present(key);
+    if (value == nullptr) return fallback;
+    if (!value->is_string()) return wrong(key, "a string"), fallback;
+    return std::string(value->get_string());
+  }
+  std::optional<std::string> optionalText(std::string_view key) {
+    const json::value* value = present(key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_string()) return wrong(key, "a string"), std::nullopt;
+    return std::string(value->get_string());
+  }
+  bool flag(std::string_view key, bool fallback = false) {
+    const json::value* value = present(key);
+    if (value == nullptr) return fallback;
+    if (!value->is_bool()) return wrong(key, "true or false"), fallback;
+    return value->get_bool();
+  }
+  std::optional<int> integer(std::string_view key) {
+    const json::value* value = present(key);
+    if (value == nullptr) return std::nullopt;
+    if (value->is_int64() && value->get_int64() >= INT32_MIN && value->get_int64() <= INT32_MAX) {
+      return static_cast<int>(value->get_int64());
+    }
+    return wrong(key, "an integer"), std::nullopt;
+  }
+  // A number or a numeric text, as text.
+  std::string numberText(std::string_view key, std::string fallback) {
+    const json::value* value = present(key);
+    if (value == nullptr) return fallback;
+    if (value->is_string()) return std::string(value->get_string());
+    if (value->is_number()) return fmt::format("{}", value->to_number<double>());
+    return wrong(key, "a number"), fallback;
+  }
+  const json::value* present(std::string_view key) const {
+    const json::value* value = record_.if_contains(key);
+    return value == nullptr || value->is_null() ? nullptr : value;
+  }
+  void wrong(std::string_view key, std::string_view expected) {
+    if (error_.empty()) error_ = fmt::format("{} {} is not {}", what_, key, expected);
+  }
+  const std::string& error() const { return error_; }
+
+ private:
+  const json::object& record_;
+  std::string_view what_;
+  std::string error_;
+};
+
+Result<std::vector<ChannelEntry>> channelList(const json::object& record, std::string_view key) {
+  const json::value* value = record.if_contains(key);
+  std::vector<ChannelEntry> channels;
+  if (value == nullptr || value->is_null()) return channels;
+  if (!value->is_array())
+    return Failure{fmt::format("invalid export request: {} is not a list", key)};
+  for (const json::value& entry : value->get_array()) {
+    auto channel = channelFromRecord(entry);
+    if (!channel.ok()) return Failure{"invalid export request: " + channel.error()};
+    channels.push_back(std::move(*channel));
+  }
+  return channels;
+}
+
+template <typename T>
+Result<T> named(std::optional<T> value, std::string_view field, std::string_view text) {
+  if (!value) return Failure{fmt::format("invalid export request: unknown {} \"{}\"", field, text)};
+  return *value;
+}
+
+}  // namespace
+
+json::object channelRecord(const ChannelEntry& channel) {
+  json::object record;
+  record["id"] = channel.id;
+  record["name"] = channel.name;
+  record["type"] = channel.type;
+  record["parentId"] = optionalText(channel.parentId);
+  record["parentName"] = optionalText(channel.parentName);
+  record["position"] = channel.position ? json::value(*channel.position) : json::value(nullptr);
+  record["guildId"] = channel.guildId;
+  record["guildName"] = channel.guildName;
+  record["topic"] = optionalText(channel.topic);
+  record["nsfw"] = channel.nsfw ? json::value(*channel.nsfw) : json::value(nullptr);
+  return record;
+}
+
+Result<ChannelEntry> channelFromRecord(const json::value& value) {
+  if (!value.is_object()) return Failure{std::string("a channel is not an object")};
+  FieldReader read(value.get_object(), "channel");
+  ChannelEntry channel;
+  channel.id = read.text("id");
+  channel.name = read.text("name", channel.id);
+  channel.type = read.integer("type").value_or(0);
+  channel.parentId = read.optionalText("parentId");
+  channel.parentName = read.optionalText("parentName");
+  channel.position = read.integer("position");
+  channel.guildId = read.text("guildId", kDirectMessagesGuildId);
+  channel.guildName = read.text("guildName", kDirectMessagesGuildName);
+  channel.topic = read.optionalText("topic");
+  if (read.present("nsfw")) channel.nsfw = read.flag("nsfw");
+  if (!read.error().empty()) return Failure{read.error()};
+  if (channel.id.empty()) return Failure{std::string("a channel has no id")};
+  return channel;
+}
+
+json::object guildRecord(const GuildEntry& guild) {
+  return json::object{
+      {"id", guild.id}, {"name", guild.name}, {"iconUrl", optionalText(guild.iconUrl)}};
+}
+
+json::object listingsRecord(const AccountListings& listings) {
+  json::object user{{"id", listings.user.id},
+                    {"username", listings.user.username},
+                    {"globalName", optionalText(listings.user.globalName)},
+                    {"discriminator", listings.user.discriminator},
+                    {"avatarUrl", optionalText(listings.user.avatarUrl)}};
+  json::array guilds, channels, warnings;
+  for (const GuildEntry& guild : listings.guilds) guilds.push_back(guildRecord(guild));
+  for (const ChannelEntry& channel : listings.channels) channels.push_back(channelRecord(channel));
+  for (const std::string& warning : listings.warnings) warnings.push_back(json::value(warning));
+  return json::object{{"user", std::move(user)},           {"accountName", listings.accountName},
+                      {"accountTag", listings.accountTag}, {"guilds", std::move(guilds)},
+                      {"channels", std::move(channels)},   {"warnings", std::move(warnings)}};
+}
+
+Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
+  FieldReader read(record, "");
+  ExportRequest request;
+  request.token = read.text("token");
+  if (request.token.empty()) return Failure{std::string("invalid export request: no token")};
+  const std::string tokenType = read.text("tokenType", "user");
+  auto kind = named(tokenKindFromName(tokenType), "tokenType", tokenType);
+  if (!kind.ok()) return kind.failure();
+  request.tokenKind = *kind;
+  auto all = channelList(record, "allChannels");
+  if (!all.ok()) return all.failure();
+  request.allChannels = std::move(*all);
+  auto selected = channelList(record, "selectedChannels");
+  if (!selected.ok()) return selected.failure();
+  request.selectedChannels = std::move(*selected);
+  const std::string format = read.text("format", "Text");
+  auto code = named(formatCode(format), "format", format);
+  if (!code.ok()) return code.failure();
+  request.format = *code;
+  request.outputPath = read.text("outputPath");
+  request.after = read.text("after");
+  request.before = read.text("before");
+  request.locale = read.text("locale");
+  request.reverseOrder = read.flag("reverseOrder");
+  request.formatMarkdown = read.flag("formatMarkdown");
+  request.messageFilter = read.text("messageFilter");
+  request.partitionLimit =
+      partitionLimitFrom(read.text("partitionMode", "none"), read.text("partitionValue"));
+  request.utcNormalization = read.flag("utcNormalization");
+  const std::string rateLimit = read.text("rateLimit", "Optimal");
+  auto mode = named(rateLimitModeFromName(rateLimit), "rateLimit", rateLimit);
+  if (!mode.ok()) return mode.failure();
+  request.rateLimit = *mode;
+  request.downloadAssets = read.flag("downloadAssets");
+  request.reuseAssets = read.flag("reuseAssets");
+  request.assetsDirPath = read.text("assetsDirPath");
+  const std::string threads = read.text("threadInclusionMode", "None");
+  auto inclusion = named(threadInclusionFromName(threads), "threadInclusionMode", threads);
+  if (!inclusion.ok()) return inclusion.failure();
+  request.threadInclusion = *inclusion;
+  request.parallelLimit = normalizeParallelLimit(read.numberText("parallelLimit", "1"));
+  if (const json::value* scope = read.present("scope")) {
+    if (!scope->is_object())
+      return Failure{std::string("invalid export request: scope is not an object")};
+    FieldReader scopeRead(scope->get_object(), "scope");
+    const std::string kindName = scopeRead.text("scope", "channels");
+    auto scopeKind = named(scopeKindFromName(kindName), "scope", kindName);
+    if (!scopeKind.ok()) return scopeKind.failure();
+    request.scope.kind = *scopeKind;
+    request.scope.guildId = scopeRead.text("guildId");
+    request.scope.includeGuilds = scopeRead.flag("includeGuilds", true);
+    request.scope.includeDms = scopeRead.flag("includeDms", true);
+    request.scope.includeVoice = scopeRead.flag("includeVoice", false);
+    request.scope.manualChannelIds = scopeRead.text("manualChannelIds");
+    if (!scopeRead.error().empty()) return Failure{"invalid export request: " + scopeRead.error()};
+  }
+  if (!read.error().empty()) return Failure{"invalid export request:" + read.error()};
+  return request;
+}
+
+json::object exportResultRecord(const ExportResult& result) {
+  auto texts = [](const std::vector<std::string>& list) {
+    json::array array;
+    for (const std::string& text : list) array.push_back(json::value(text));
+    return array;
+  };
+  json::array channels;
+  for (const ChannelExportResult& channel : result.results) {
+    channels.push_back(json::object{{"channelId", channel.channelId},
+                                    {"channelName", channel.channelName},
+                                    {"filePath", channel.filePath},
+                                    {"filePaths", texts(channel.filePaths)},
+                                    {"count", channel.count}});
+  }
+  return json::object{
+      {"files", texts(result.files)},   {"count", result.count},
+      {"errors", texts(result.errors)}, {"warnings", texts(result.warnings)},
+      {"cancelled", result.cancelled},  {"unreachableIds", texts(result.unreachableIds)},
+      {"results", std::move(channels)}};
+}
+
+}  // namespace quillbox::host
