@@ -21,10 +21,11 @@ using PkeyPtr = std::unique_ptr<EVP_PKEY, PkeyFree>;
 
 // The host names (DNS) the server certificate is made for; it also names the address 127.0.0.1.
 inline constexpr const char* kCertificateHosts[] = {
-    "discord.com",      "*.discord.com",        "discordapp.com", "*.discordapp.com",
-    "discordapp.net",   "*.discordapp.net",     "discord.gg",     "*.discord.gg",
-    "cdn.jsdelivr.net", "cdnjs.cloudflare.com", "outside.test",   "*.outside.test",
-    "localhost",
+    "discord.com",          "*.discord.com",  "discordapp.com",
+    "*.discordapp.com",     "discordapp.net", "*.discordapp.net",
+    "discord.gg",           "*.discord.gg",   "cdn.jsdelivr.net",
+    "cdnjs.cloudflare.com", "outside.test",   "*.outside.test",
+    "quillbox.app",         "localhost",
 };
 
 struct Certificates {
