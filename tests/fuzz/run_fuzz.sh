@@ -24,7 +24,7 @@ seconds="${2:-60}"
 shift $(( $# < 2 ? $# : 2 ))
 
 out=build-fuzz
-cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER="${CXX:-clang++}" -DCMAKE_BUILD_TYPE= \
+cmake -S . -B "$out" -G Ninja -DCMAKE_C_COMPILER="${CC:-clang}" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" -DCMAKE_BUILD_TYPE= \
   -DCMAKE_CXX_FLAGS="-O1 -g" -DSANITIZE=address -DFUZZ=ON > /dev/null
 ninja -C "$out" -j "${JOBS:-2}" "${name}_fuzz"
 

@@ -1,0 +1,99 @@
+// The one way to the native side: call a command, listen to events. The same calls work in the
+// window (WebKit's script message handler answers each call) and in a browser page of
+// `quillbox serve` (HTTP on the loopback address, events as server-sent events); the rest of the
+// UI never knows which one it runs in.
+
+export type HostKind = 'window' | 'serve' | 'none';
+
+export const NOT_IN_HOST = 'not in the native host';
+
+interface WebKitBridge {
+  postMessage(message: string): Promise<unknown>;
+}
+
+declare global {
+  interface Window {
+    // Set by the window before the UI script runs.
+    __QUILLBOX__?: { host: 'window' };
+    // The window delivers events through this function.
+    __quillboxEvent?: (name: string, payloadJson: string) => void;
+    webkit?: { messageHandlers?: { quillbox?: WebKitBridge } };
+  }
+}
+
+type Listener = (payload: unknown) => void;
+const listeners = new Map<string, Set<Listener>>();
+
+function deliver(name: string, payload: unknown): void {
+  for (const listener of listeners.get(name) ?? []) {
+    try {
+      listener(payload);
+    } catch (error) {
+      console.error(`[quillbox] listener of ${name} failed`, error);
+    }
+  }
+}
+
+export function hostKind(): HostKind {
+  if (window.__QUILLBOX__?.host === 'window' && window.webkit?.messageHandlers?.quillbox) {
+    return 'window';
+  }
+  if (document.querySelector('meta[name="quillbox-host"][content="serve"]')) return 'serve';
+  return 'none';
+}
+
+export function isInNativeHost(): boolean {
+  return hostKind() !== 'none';
+}
+
+// A page of `serve` is one caller: its exports and events are its own.
+const pageId = typeof crypto.randomUUID === 'function' ? crypto.randomUUID() : String(Math.random());
+let eventSource: EventSource | null = null;
+
+function connectEvents(): void {
+  if (hostKind() === 'window') {
+    window.__quillboxEvent = (name, payloadJson) => deliver(name, JSON.parse(payloadJson));
+    return;
+  }
+  if (hostKind() === 'serve' && eventSource === null) {
+    eventSource = new EventSource(`api/events?page=${encodeURIComponent(pageId)}`);
+    eventSource.onmessage = (message: MessageEvent<string>) => {
+      const event = JSON.parse(message.data) as { name: string; payload: unknown };
+      deliver(event.name, event.payload);
+    };
+  }
+}
+
+// Calls a native command; resolves with its result, rejects with its error text.
+export async function invoke<T = unknown>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+  const call = JSON.stringify({ cmd, args });
+  switch (hostKind()) {
+    case 'window': {
+      const answer = await window.webkit!.messageHandlers!.quillbox!.postMessage(call);
+      return JSON.parse(answer as string) as T;
+    }
+    case 'serve': {
+      const response = await fetch('api/invoke', {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Quillbox-Page': pageId },
+        body: call,
+        credentials: 'same-origin',
+      });
+      const text = await response.text();
+      if (!response.ok) throw new Error(text);
+      return JSON.parse(text) as T;
+    }
+    default:
+      throw new Error(NOT_IN_HOST);
+  }
+}
+
+// Subscribes to a native event; returns the function that ends the subscription.
+export function listen<T = unknown>(name: string, listener: (payload: T) => void): () => void {
+  connectEvents();
+  let set = listeners.get(name);
+  if (!set) listeners.set(name, (set = new Set()));
+  const wrapped = listener as Listener;
+  set.add(wrapped);
+  return () => set!.delete(wrapped);
+}
