@@ -29,6 +29,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage:\n"
+    "  quillbox                         open the window\n"
+    "  quillbox serve [--port N]        the window's interface in a browser on this machine\n"
     "  quillbox export [options]        export channels (quillbox export --help)\n"
     "  quillbox guilds                  the servers: id, tab, name\n"
     "  quillbox channels --guild ID     its channels: id, tab, kind, tab, category, tab, name\n"

@@ -9,6 +9,7 @@
 #include "engine/user_texts.h"
 #include "src/commands.h"
 #include "src/host/app_identity.h"
+#include "src/host/serve_command.h"
 
 namespace {
 
@@ -20,10 +21,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"export", quillbox::cli::exportCommand},
-    {"guilds", quillbox::cli::guildsCommand},
-    {"channels", quillbox::cli::channelsCommand},
-    {"dms", quillbox::cli::dmsCommand},
+    {"export", quillbox::cli::exportCommand},     {"guilds", quillbox::cli::guildsCommand},
+    {"channels", quillbox::cli::channelsCommand}, {"dms", quillbox::cli::dmsCommand},
+    {"serve", quillbox::host::serveCommand},
 };
 
 }  // namespace

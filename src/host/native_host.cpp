@@ -1,0 +1,24 @@
+#include "src/host/native_host.h"
+
+#include "engine/clock.h"
+#include "src/host/native_commands.h"
+
+namespace quillbox::host {
+
+Result<std::unique_ptr<NativeHost>> makeNativeHost(PathPicker picker) {
+  auto http = HttpClient::create();
+  if (!http.ok()) return Failure{"构建 HTTP 客户端失败: " + http.error()};
+  auto host = std::make_unique<NativeHost>();
+  host->http = *http;
+  host->request = std::make_unique<ProxiedRequestFunction>(host->http);
+  host->clients = std::make_unique<ApiClientRegistry>(*host->request, Clock::system());
+  host->desktop = makeSessionDesktop(std::move(picker));
+  host->credentials = makeSecretServiceStore();
+  host->services = std::make_unique<HostServices>(
+      HostServices{host->http, *host->desktop, *host->credentials, *host->clients});
+  host->engine = std::make_unique<EngineCommands>(*host->services);
+  host->table = makeNativeCommands(*host->services, host->engine.get());
+  return host;
+}
+
+}  // namespace quillbox::host

@@ -1,0 +1,212 @@
+#include "src/host/ui_server.h"
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "src/host/ui_assets.h"
+
+namespace quillbox::host {
+namespace {
+
+constexpr const char* kSecretCookie = "quillbox_secret";
+constexpr size_t kMaxQueuedEvents = 10000;
+
+bool sameSecret(std::string_view given, std::string_view secret) {
+  return given.size() == secret.size() &&
+         CRYPTO_memcmp(given.data(), secret.data(), secret.size()) == 0;
+}
+
+// The value of the cookie `name` in a Cookie header, or "".
+std::string cookieValue(const std::string& header, std::string_view name) {
+  size_t at = 0;
+  while (at < header.size()) {
+    size_t end = header.find(';', at);
+    if (end == std::string::npos) end = header.size();
+    std::string_view pair = std::string_view(header).substr(at, end - at);
+    while (!pair.empty() && pair.front() == ' ') pair.remove_prefix(1);
+    if (pair.size() > name.size() && pair.substr(0, name.size()) == name &&
+        pair[name.size()] == '=') {
+      return std::string(pair.substr(name.size() + 1));
+    }
+    at = end + 1;
+  }
+  return {};
+}
+
+void refuse(httplib::Response& response, std::string_view why) {
+  response.status = 403;
+  response.set_content(std::string(why), "text/plain; charset=utf-8");
+}
+
+// index.html as `serve` hands it out: marked, so that the UI knows how to reach the commands.
+std::string markedIndex(std::string_view html) {
+  std::string text(html);
+  const size_t head = text.find("<head>");
+  if (head != std::string::npos) {
+    text.insert(head + 6, R"(<meta name="quillbox-host" content="serve">)");
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string makeServeSecret() {
+  unsigned char bytes[32];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes");
+  std::string hex;
+  for (unsigned char byte : bytes) hex += fmt::format("{:02x}", byte);
+  return hex;
+}
+
+// The events of each page, queued until its event stream takes them.
+struct UiServer::Pages {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::map<std::string, std::deque<std::string>> queues;
+  bool stopping = false;
+
+  void push(const std::string& page, std::string event) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      auto& queue = queues[page];
+      if (queue.size() >= kMaxQueuedEvents) queue.pop_front();  // a page that never listens
+      queue.push_back(std::move(event));
+    }
+    changed.notify_all();
+  }
+};
+
+UiServer::UiServer(const CommandTable& table, std::string secret)
+    : table_(table), secret_(std::move(secret)), pages_(std::make_unique<Pages>()) {
+  server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
+
+  server_.set_pre_routing_handler(
+      [this](const httplib::Request& request, httplib::Response& response) {
+        return allowed(request, response) ? httplib::Server::HandlerResponse::Unhandled
+                                          : httplib::Server::HandlerResponse::Handled;
+      });
+
+  server_.Post("/api/invoke", [this](const httplib::Request& request, httplib::Response& response) {
+    const std::string page = request.get_header_value("X-Quillbox-Page");
+    if (request.get_header_value("Content-Type").rfind("application/json", 0) != 0 ||
+        page.empty()) {
+      return refuse(response, "a call needs a JSON body and its page");
+    }
+    Pages* pages = pages_.get();
+    Caller caller{
+        page, [pages, page](std::string_view name, const json::value& payload) {
+          pages->push(page, json::serialize(json::object{{"name", name}, {"payload", payload}}));
+        }};
+    Result<json::value> result = table_.dispatchText(request.body, caller);
+    if (result.ok()) {
+      response.set_content(json::serialize(*result), "application/json; charset=utf-8");
+    } else {
+      response.status = 400;
+      response.set_content(result.error(), "text/plain; charset=utf-8");
+    }
+  });
+
+  server_.Get("/api/events", [this](const httplib::Request& request, httplib::Response& response) {
+    const std::string page = request.get_param_value("page");
+    if (page.empty()) return refuse(response, "no page");
+    response.set_header("Cache-Control", "no-store");
+    Pages* pages = pages_.get();
+    response.set_chunked_content_provider(
+        "text/event-stream", [pages, page](size_t, httplib::DataSink& sink) {
+          std::unique_lock<std::mutex> lock(pages->mutex);
+          // Wakes now and then to notice a page that went away (a failed write ends the stream).
+          pages->changed.wait_for(lock, std::chrono::seconds(15),
+                                  [&] { return pages->stopping || !pages->queues[page].empty(); });
+          if (pages->stopping) return false;
+          std::deque<std::string> events;
+          events.swap(pages->queues[page]);
+          lock.unlock();
+          if (events.empty()) return sink.write(": keep-alive\n\n", 14);
+          for (const std::string& event : events) {
+            const std::string frame = "data: " + event + "\n\n";
+            if (!sink.write(frame.data(), frame.size())) return false;
+          }
+          return true;
+        });
+  });
+
+  server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    if (!request.get_param_value("secret").empty()) {
+      // The address as printed: the secret moves into a cookie and out of the URL.
+      response.set_header("Set-Cookie", std::string(kSecretCookie) + "=" + secret_ +
+                                            "; HttpOnly; SameSite=Strict; Path=/");
+      response.set_redirect("/", 303);
+      return;
+    }
+    std::optional<UiAsset> asset = findUiAsset(request.path);
+    if (!asset) {
+      response.status = 404;
+      response.set_content("not found", "text/plain; charset=utf-8");
+      return;
+    }
+    response.set_header("Content-Security-Policy", contentSecurityPolicy());
+    response.set_header("X-Content-Type-Options", "nosniff");
+    response.set_header("Referrer-Policy", "no-referrer");
+    response.set_header("Cache-Control", "no-store");
+    const bool index = request.path == "/" || request.path == "/index.html";
+    response.set_content(index ? markedIndex(asset->bytes) : std::string(asset->bytes),
+                         std::string(asset->contentType));
+  });
+}
+
+UiServer::~UiServer() {
+  stop();
+}
+
+bool UiServer::allowed(const httplib::Request& request, httplib::Response& response) const {
+  const std::string origin = fmt::format("http://127.0.0.1:{}", port_);
+  if (request.get_header_value("Host") != fmt::format("127.0.0.1:{}", port_)) {
+    refuse(response, "forbidden host");
+    return false;
+  }
+  if (request.has_header("Origin") && request.get_header_value("Origin") != origin) {
+    refuse(response, "forbidden origin");
+    return false;
+  }
+  // The printed address itself, or the cookie it set.
+  const std::string given = request.has_param("secret")
+                                ? request.get_param_value("secret")
+                                : cookieValue(request.get_header_value("Cookie"), kSecretCookie);
+  if (!sameSecret(given, secret_)) {
+    refuse(response, "this address needs the secret that `quillbox serve` printed");
+    return false;
+  }
+  return true;
+}
+
+Status UiServer::start(int port) {
+  const int bound = port == 0 ? server_.bind_to_any_port("127.0.0.1")
+                              : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound <= 0) return Failure{fmt::format("cannot listen on 127.0.0.1:{}", port)};
+  port_ = bound;
+  listener_ = std::thread([this] { server_.listen_after_bind(); });
+  return okStatus();
+}
+
+void UiServer::stop() {
+  {
+    std::lock_guard<std::mutex> lock(pages_->mutex);
+    pages_->stopping = true;
+  }
+  pages_->changed.notify_all();
+  server_.stop();
+  if (listener_.joinable()) listener_.join();
+}
+
+std::string UiServer::address() const {
+  return fmt::format("http://127.0.0.1:{}/?secret={}", port_, secret_);
+}
+
+}  // namespace quillbox::host

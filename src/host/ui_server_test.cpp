@@ -1,0 +1,126 @@
+// The UI server as a browser and as an attacker reach it: the secret, Host and Origin checks come
+// before anything runs; the page, calls and events work once they pass.
+#include "src/host/ui_server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <string>
+
+namespace quillbox::host {
+namespace {
+
+constexpr const char* kSecret = "0123456789abcdef0123456789abcdef";
+
+class UiServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    table_.add({"count", {}, [this](const json::object&, const Caller& caller) {
+                  ++calls_;
+                  if (caller.events) caller.events("counted", json::value(calls_.load()));
+                  return Result<json::value>(json::value(calls_.load()));
+                }});
+    ASSERT_TRUE(server_.start().ok());
+    client_.emplace("127.0.0.1", server_.port());
+  }
+
+  httplib::Headers withCookie(httplib::Headers headers = {}) {
+    headers.emplace("Cookie", std::string("quillbox_secret=") + kSecret);
+    return headers;
+  }
+  httplib::Result invoke(httplib::Headers headers) {
+    headers.emplace("X-Quillbox-Page", "page-1");
+    return client_->Post("/api/invoke", headers, R"({"cmd":"count"})", "application/json");
+  }
+
+  CommandTable table_;
+  std::atomic<int> calls_{0};
+  UiServer server_{table_, kSecret};
+  std::optional<httplib::Client> client_;
+};
+
+TEST_F(UiServerTest, RefusesEveryRequestWithoutTheSecretTheHostOrTheOrigin) {
+  const std::string host = "127.0.0.1:" + std::to_string(server_.port());
+  const std::string origin = "http://" + host;
+  struct Case {
+    const char* name;
+    httplib::Headers headers;
+  };
+  const Case cases[] = {
+      {"no secret", {}},
+      {"a wrong secret", {{"Cookie", "quillbox_secret=0123456789abcdef0123456789abcdee"}}},
+      {"a prefix of the secret", {{"Cookie", "quillbox_secret=0123456789abcdef"}}},
+      {"a foreign Host", withCookie({{"Host", "evil.test:" + std::to_string(server_.port())}})},
+      {"localhost as Host", withCookie({{"Host", "localhost:" + std::to_string(server_.port())}})},
+      {"a foreign Origin", withCookie({{"Origin", "https://evil.test"}})},
+      {"another port as Origin", withCookie({{"Origin", "http://127.0.0.1:1"}})},
+  };
+  for (const Case& c : cases) {
+    auto call = invoke(c.headers);
+    ASSERT_TRUE(call) << c.name;
+    EXPECT_EQ(call->status, 403) << c.name;
+    auto page = client_->Get("/", c.headers);
+    ASSERT_TRUE(page) << c.name;
+    EXPECT_EQ(page->status, 403) << c.name;
+    EXPECT_EQ(page->body.find("<html"), std::string::npos) << c.name;
+  }
+  auto wrongInUrl = client_->Get("/?secret=nope");
+  EXPECT_EQ(wrongInUrl->status, 403);
+  EXPECT_EQ(calls_, 0);
+
+  auto allowed = invoke(withCookie({{"Origin", origin}}));
+  ASSERT_TRUE(allowed);
+  EXPECT_EQ(allowed->status, 200);
+  EXPECT_EQ(calls_, 1);
+}
+
+TEST_F(UiServerTest, ThePrintedAddressSetsTheSecretAsACookieAndLeavesTheUrl) {
+  const std::string address = server_.address();
+  ASSERT_EQ(address, "http://127.0.0.1:" + std::to_string(server_.port()) + "/?secret=" + kSecret);
+  auto first = client_->Get("/?secret=" + std::string(kSecret));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 303);
+  EXPECT_EQ(first->get_header_value("Location"), "/");
+  EXPECT_EQ(first->get_header_value("Set-Cookie"),
+            std::string("quillbox_secret=") + kSecret + "; HttpOnly; SameSite=Strict; Path=/");
+
+  auto page = client_->Get("/", withCookie());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_NE(page->body.find("<title>Logwright - Quillbox</title>"), std::string::npos);
+  EXPECT_NE(page->body.find(R"(<meta name="quillbox-host" content="serve">)"), std::string::npos);
+  const std::string policy = page->get_header_value("Content-Security-Policy");
+  EXPECT_EQ(policy.rfind("default-src 'self';", 0), 0u) << policy;
+  EXPECT_EQ(policy.find("unsafe-inline"), std::string::npos);
+  EXPECT_EQ(client_->Get("/missing.js", withCookie())->status, 404);
+  EXPECT_EQ(client_->Get("/../CMakeLists.txt", withCookie())->status, 404);
+}
+
+TEST_F(UiServerTest, CallsAnswerAndEventsReachTheirPage) {
+  httplib::Headers headers = withCookie();
+  auto bad = client_->Post("/api/invoke", headers, R"({"cmd":"count"})", "text/plain");
+  EXPECT_EQ(bad->status, 403);  // a form could send text/plain from anywhere
+  auto unknown = client_->Post("/api/invoke",
+                               {{"Cookie", headers.begin()->second}, {"X-Quillbox-Page", "page-1"}},
+                               R"({"cmd":"nope"})", "application/json");
+  EXPECT_EQ(unknown->status, 400);
+  EXPECT_EQ(unknown->body, "command nope not found");
+
+  auto answered = invoke(withCookie());
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answered->body, "1");
+
+  std::string received;
+  httplib::Client events("127.0.0.1", server_.port());
+  events.set_read_timeout(5, 0);
+  auto stream =
+      events.Get("/api/events?page=page-1", withCookie(), [&](const char* data, size_t length) {
+        received.append(data, length);
+        return received.find("\n\n") == std::string::npos;
+      });
+  EXPECT_EQ(received, "data: {\"name\":\"counted\",\"payload\":1}\n\n");
+}
+
+}  // namespace
+}  // namespace quillbox::host
