@@ -105,8 +105,11 @@ export interface Browser {
   close(): Promise<void>;
 }
 
-// Debian's Chromium, headless, with a fresh profile; only file: URLs load.
-export async function startBrowser(): Promise<Browser> {
+// Debian's Chromium, headless, with a fresh profile; only file: URLs load, and URLs that
+// `allowed` accepts (a loopback server under test).
+export async function startBrowser(
+  allowed: (url: string) => boolean = () => false,
+): Promise<Browser> {
   const profile = mkdtempSync(path.join(tmpdir(), 'quillbox-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
@@ -124,7 +127,7 @@ export async function startBrowser(): Promise<Browser> {
   const refused: string[] = [];
   await context.route('**/*', async (route) => {
     const url = route.request().url();
-    if (url.startsWith('file:')) return route.continue();
+    if (url.startsWith('file:') || allowed(url)) return route.continue();
     refused.push(url);
     return route.abort('internetdisconnected');
   });
@@ -141,4 +144,50 @@ export async function startBrowser(): Promise<Browser> {
 export function screenshotPath(name: string): string {
   mkdirSync(artifactsDir, { recursive: true });
   return path.join(artifactsDir, `${name}.png`);
+}
+
+export interface Serve {
+  address: string; // as printed, with the secret
+  origin: string; // http://127.0.0.1:PORT
+  home: string;
+  stop(): Promise<void>;
+}
+
+// Starts `quillbox serve` with a fresh home and waits for the address it prints first.
+export async function startServe(env: Record<string, string> = {}): Promise<Serve> {
+  const home = mkdtempSync(path.join(tmpdir(), 'quillbox-serve-home-'));
+  const child = spawn(path.join(buildDir, 'quillbox'), ['serve'], {
+    env: { ...process.env, ...env, HOME: home, XDG_CONFIG_HOME: '', XDG_STATE_HOME: '', TZ: 'UTC' },
+  });
+  let output = '';
+  const address = await new Promise<string>((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`serve did not start: ${output}`)), 10000);
+    child.stdout.on('data', (chunk: Buffer) => {
+      output += chunk.toString();
+      const line = output.split('\n')[0]!;
+      if (!output.includes('\n')) return;
+      clearTimeout(timer);
+      resolve(line);
+    });
+    child.stderr.on('data', (chunk: Buffer) => (output += chunk.toString()));
+    child.on('exit', (code) => {
+      clearTimeout(timer);
+      reject(new Error(`serve exited with ${code}: ${output}`));
+    });
+  });
+  return {
+    address,
+    origin: new URL(address).origin,
+    home,
+    stop: () =>
+      new Promise<void>((resolve) => {
+        const done = () => {
+          rmSync(home, { recursive: true, force: true });
+          resolve();
+        };
+        if (child.exitCode !== null) return done();
+        child.once('exit', done);
+        child.kill('SIGTERM');
+      }),
+  };
 }
