@@ -40,6 +40,14 @@ class SessionDesktop : public Desktop {
     return okStatus();
   }
 
+  Status openUrl(const std::string& url) override {
+    GError* error = nullptr;
+    if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
+      return Failure{describe(error)};
+    }
+    return okStatus();
+  }
+
   Status revealItem(const std::string& path) override {
     GError* error = nullptr;
     GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);

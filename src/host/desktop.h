@@ -24,6 +24,8 @@ class Desktop {
   virtual Status openFolder(const std::string& folder) = 0;
   // Shows `path` selected in its folder; not waited for.
   virtual Status revealItem(const std::string& path) = 0;
+  // Opens a web address (http or https) in the default browser; not waited for.
+  virtual Status openUrl(const std::string& url) = 0;
 };
 
 // The panel of a window: runs on the window's main thread and answers as Desktop::pickPath does.

@@ -18,6 +18,7 @@
 #include "src/host/diagnostics_commands.h"
 #include "src/host/log_commands.h"
 #include "src/host/settings_commands.h"
+#include "src/host/update_commands.h"
 #include "tests/test_support.h"
 
 namespace quillbox::host {
@@ -43,6 +44,10 @@ class RecordingDesktop : public Desktop {
     revealed.push_back(path);
     return revealAnswer;
   }
+  Status openUrl(const std::string& url) override {
+    urls.push_back(url);
+    return okStatus();
+  }
 
   struct Pick {
     std::string title;
@@ -53,6 +58,7 @@ class RecordingDesktop : public Desktop {
   Status revealAnswer = okStatus();
   std::vector<std::string> opened;
   std::vector<std::string> revealed;
+  std::vector<std::string> urls;
 };
 
 class MemoryCredentials : public CredentialStore {
@@ -388,6 +394,29 @@ class EventLog {
   std::condition_variable changed_;
   std::vector<std::pair<std::string, json::value>> events_;
 };
+
+// Updates found through the manifest of the update host (here the fake service), and the opener.
+TEST_F(NativeCommandsTest, OffersTheUpdateItFoundAndOpensOnlyWebAddresses) {
+  updater::Updater updater(http_, {.endpoint = "https://quillbox.app/updates/latest.json",
+                                   .currentVersion = "1.0.5",
+                                   .executablePath = home("/quillbox")});
+  addUpdateCommands(table_, *services_, updater);
+  EXPECT_EQ(call("install_update", json::object{{"version", "1.0.6"}}).error(),
+            "no update 1.0.6 was found");
+  const json::object package{{"url", "https://quillbox.app/q"}, {"signature", ""}};
+  service_.addMedia("quillbox.app", "/updates/latest.json",
+                    json::serialize(json::object{{"version", "1.0.5"},
+                                                 {"platforms", {{"linux-x86_64", package}}}}),
+                    "application/json");
+  auto none = call("check_update");
+  ASSERT_TRUE(none.ok()) << none.error();
+  EXPECT_TRUE(none->is_null());
+
+  ASSERT_TRUE(call("open_url", json::object{{"url", "https://example.test/help"}}).ok());
+  EXPECT_EQ(call("open_url", json::object{{"url", "file:///etc/passwd"}}).error(),
+            "not a web address: file:///etc/passwd");
+  EXPECT_EQ(desktop_.urls, std::vector<std::string>{"https://example.test/help"});
+}
 
 class EngineCommandsTest : public NativeCommandsTest {
  protected:

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "src/host/native_commands.h"
+#include "src/host/update_commands.h"
 
 namespace quillbox::host {
 
@@ -17,7 +18,9 @@ Result<std::unique_ptr<NativeHost>> makeNativeHost(PathPicker picker) {
   host->services = std::make_unique<HostServices>(
       HostServices{host->http, *host->desktop, *host->credentials, *host->clients});
   host->engine = std::make_unique<EngineCommands>(*host->services);
+  host->updater = std::make_unique<updater::Updater>(host->http);
   host->table = makeNativeCommands(*host->services, host->engine.get());
+  addUpdateCommands(host->table, *host->services, *host->updater);
   return host;
 }
 

@@ -13,6 +13,7 @@
 #include "src/host/desktop.h"
 #include "src/host/engine_commands.h"
 #include "src/host/host_services.h"
+#include "src/updater/updater.h"
 
 namespace quillbox::host {
 
@@ -24,6 +25,7 @@ struct NativeHost {
   std::unique_ptr<CredentialStore> credentials;
   std::unique_ptr<HostServices> services;
   std::unique_ptr<EngineCommands> engine;
+  std::unique_ptr<updater::Updater> updater;
   CommandTable table;
 };
 
