@@ -19,6 +19,18 @@
 namespace quillbox::updater {
 namespace {
 
+// Whether `version` is one of the space-separated words of a trusted comment.
+bool namesVersion(std::string_view comment, std::string_view version) {
+  size_t at = 0;
+  while (at <= comment.size()) {
+    size_t end = comment.find(' ', at);
+    if (end == std::string_view::npos) end = comment.size();
+    if (comment.substr(at, end - at) == version) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
 namespace json = boost::json;
 
 struct Version {
@@ -286,6 +298,11 @@ Status Updater::downloadAndInstall(const Update& update, const InstallProgress& 
   report(InstallStep::Verifying);
   if (Status verified = minisign::verifyFile(*key, *signature, package); !verified.ok()) {
     return installError(verified.error());
+  }
+  // The version is in the signed comment (scripts/sign-release.sh writes it): an older signed
+  // release offered under a newer version number by a tampered manifest is refused.
+  if (!namesVersion(signature->trustedComment, update.version)) {
+    return installError("the signature is for another version: " + signature->trustedComment);
   }
 
   report(InstallStep::Installing);

@@ -86,8 +86,10 @@ class Updater {
 
   // Downloads, verifies and installs `update` over the executable. Fails with "update failed: " +
   // the reason: "cannot write to the folder DIR (...)" when the package cannot even be created
-  // there, the download's failure or "the download answered HTTP N", or the verification's text
-  // (minisign.h). On any failure the executable is unchanged and no package file remains.
+  // there, the download's failure or "the download answered HTTP N", the verification's text
+  // (minisign.h), or "the signature is for another version: COMMENT" when the signed trusted
+  // comment does not name `update.version` as one of its words. On any failure the executable is
+  // unchanged and no package file remains.
   Status downloadAndInstall(const Update& update, const InstallProgress& progress = nullptr,
                             const CancelToken* cancel = nullptr) const;
 

@@ -113,7 +113,7 @@ class UpdaterTest : public ::testing::Test {
 
   // The Base64 form of the .minisig file of `bytes`, as the manifest carries it.
   std::string signatureOf(const MinisignKeyPair& pair, const std::string& bytes,
-                          const std::string& trustedComment = "") {
+                          const std::string& trustedComment = "quillbox 1.0.6 linux-x86_64") {
     std::string file = work_.path() + "/to-sign";
     writeFile(file, bytes);
     return base64Encode(pair.sign(file, true, trustedComment));
@@ -310,6 +310,9 @@ TEST_F(UpdaterTest, APackageThatDoesNotVerifyIsDeletedAndChangesNothing) {
        "the signature does not match the file"},
       {"trusted comment changed", package_, forgedComment,
        "the trusted comment of the signature does not verify"},
+      {"an older release under a newer number", package_,
+       signatureOf(pair_, package_, "quillbox 1.0.4 linux-x86_64"),
+       "the signature is for another version: quillbox 1.0.4 linux-x86_64"},
       {"missing", std::nullopt, packageSignature_, "the download answered HTTP 404"},
   };
   Updater updater(http_, options());
