@@ -1,5 +1,6 @@
 #include "src/commands.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <pthread.h>
 #include <signal.h>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -29,6 +32,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage:\n"
+    "  quillbox                         the window (needs a display)\n"
     "  quillbox export [options]        export channels (quillbox export --help)\n"
     "  quillbox guilds                  the servers: id, tab, name\n"
     "  quillbox channels --guild ID     its channels: id, tab, kind, tab, category, tab, name\n"
@@ -74,31 +78,72 @@ constexpr const char* kExportUsage =
     "  reaction:EMOJI, has:link|embed|file|video|image|sound|pin|invite; -term or ~term negates;\n"
     "  a b and a & b both, a | b either, (a | b) c to group.\n";
 
-// Turns SIGINT and SIGTERM into a cancellation while it lives. Must be made before any other
-// thread starts, so that every thread inherits the blocked signals.
+// Turns SIGINT and SIGTERM into a cancellation while it lives. Must be made before the command
+// starts threads of its own: they inherit the signals blocked, so that no system call of theirs
+// is interrupted. Threads that libraries start before main (JavaScriptCore's memory scavenger,
+// loaded with the window's WebKit) do not block them, so the signals are caught with a handler
+// wherever they land; it only writes to a pipe, and a thread of the canceller reads it and
+// cancels.
 class SignalCanceller {
  public:
   explicit SignalCanceller(CancelToken& cancel) {
     sigemptyset(&signals_);
     sigaddset(&signals_, SIGINT);
     sigaddset(&signals_, SIGTERM);
-    sigaddset(&signals_, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+    if (pipe2(pipe_, O_CLOEXEC) != 0) return;  // then the signals end the process as before
+    writeEnd_.store(pipe_[1]);
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &previousInt_);
+    sigaction(SIGTERM, &action, &previousTerm_);
     thread_ = std::thread([this, &cancel] {
+      // The one thread of ours that takes the signals.
+      pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
       for (;;) {
-        int received = 0;
-        if (sigwait(&signals_, &received) != 0 || received == SIGUSR1) return;
+        char byte = 0;
+        const ssize_t got = read(pipe_[0], &byte, 1);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || byte == kStop) return;
         cancel.cancel();
       }
     });
   }
   ~SignalCanceller() {
-    pthread_kill(thread_.native_handle(), SIGUSR1);
+    if (!thread_.joinable()) return;
+    sigaction(SIGINT, &previousInt_, nullptr);
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+    writeEnd_.store(-1);
+    const char stop = kStop;
+    while (write(pipe_[1], &stop, 1) < 0 && errno == EINTR) {
+    }
     thread_.join();
+    close(pipe_[0]);
+    close(pipe_[1]);
   }
 
  private:
+  static constexpr char kStop = 0;
+  static constexpr char kSignalled = 1;
+
+  static void onSignal(int) {
+    const int saved = errno;
+    const int fd = writeEnd_.load();
+    if (fd >= 0) {
+      const char byte = kSignalled;
+      (void)!write(fd, &byte, 1);
+    }
+    errno = saved;
+  }
+
+  // Where the handler writes; -1 when no canceller lives. Lock-free, so safe in a handler.
+  static inline std::atomic<int> writeEnd_{-1};
   sigset_t signals_;
+  int pipe_[2] = {-1, -1};
+  struct sigaction previousInt_ {};
+  struct sigaction previousTerm_ {};
   std::thread thread_;
 };
 
