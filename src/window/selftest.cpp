@@ -188,7 +188,21 @@ json::array processTreeMemory(pid_t root) {
     for (std::string line; std::getline(status, line);) {
       if (line.rfind("VmRSS:", 0) == 0) rssKb = std::strtol(line.c_str() + 6, nullptr, 10);
     }
-    processes.push_back(json::object{{"pid", pid}, {"name", name}, {"rssKb", rssKb}});
+    // The proportional share as well: the processes share the pages of WebKit's libraries, which
+    // the resident sizes of each count whole.
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    long pssKb = 0;
+    for (std::string line; std::getline(rollup, line);) {
+      if (line.rfind("Pss:", 0) == 0) pssKb = std::strtol(line.c_str() + 4, nullptr, 10);
+    }
+    // The program's file name where it can be read: the kernel cuts names at 15 characters.
+    std::string program = name;
+    std::ifstream commandLine("/proc/" + std::to_string(pid) + "/cmdline");
+    if (std::string first; std::getline(commandLine, first, '\0') && !first.empty()) {
+      program = first.substr(first.rfind('/') + 1);
+    }
+    processes.push_back(
+        json::object{{"pid", pid}, {"name", program}, {"rssKb", rssKb}, {"pssKb", pssKb}});
   }
   return processes;
 }
