@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <pthread.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -78,19 +77,15 @@ constexpr const char* kExportUsage =
     "  reaction:EMOJI, has:link|embed|file|video|image|sound|pin|invite; -term or ~term negates;\n"
     "  a b and a & b both, a | b either, (a | b) c to group.\n";
 
-// Turns SIGINT and SIGTERM into a cancellation while it lives. Must be made before the command
-// starts threads of its own: they inherit the signals blocked, so that no system call of theirs
-// is interrupted. Threads that libraries start before main (JavaScriptCore's memory scavenger,
-// loaded with the window's WebKit) do not block them, so the signals are caught with a handler
-// wherever they land; it only writes to a pipe, and a thread of the canceller reads it and
-// cancels.
+// Turns SIGINT and SIGTERM into a cancellation while it lives. The signals are caught with a
+// handler that only writes to a pipe, and a thread of the canceller reads it and cancels. No
+// thread blocks them: libraries start threads of their own before main (JavaScriptCore's memory
+// scavenger, loaded with the window's WebKit), which would take a signal that every other thread
+// blocked, and end the process. The kernel gives a signal sent to the process to its main thread
+// when that thread can take it, so the others are rarely interrupted.
 class SignalCanceller {
  public:
   explicit SignalCanceller(CancelToken& cancel) {
-    sigemptyset(&signals_);
-    sigaddset(&signals_, SIGINT);
-    sigaddset(&signals_, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
     if (pipe2(pipe_, O_CLOEXEC) != 0) return;  // then the signals end the process as before
     writeEnd_.store(pipe_[1]);
     struct sigaction action {};
@@ -100,8 +95,6 @@ class SignalCanceller {
     sigaction(SIGINT, &action, &previousInt_);
     sigaction(SIGTERM, &action, &previousTerm_);
     thread_ = std::thread([this, &cancel] {
-      // The one thread of ours that takes the signals.
-      pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
       for (;;) {
         char byte = 0;
         const ssize_t got = read(pipe_[0], &byte, 1);
@@ -140,7 +133,6 @@ class SignalCanceller {
 
   // Where the handler writes; -1 when no canceller lives. Lock-free, so safe in a handler.
   static inline std::atomic<int> writeEnd_{-1};
-  sigset_t signals_;
   int pipe_[2] = {-1, -1};
   struct sigaction previousInt_ {};
   struct sigaction previousTerm_ {};
