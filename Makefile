@@ -1,17 +1,18 @@
 # The two commands of the project:
-#   make run    installs what is missing, builds, and runs the application (for now the command line)
+#   make run    installs what is missing, builds, and runs the application: the window, or, without
+#               a display (neither DISPLAY nor WAYLAND_DISPLAY), `quillbox serve` for a browser
 #   make test   installs what is missing, checks the formatting of the C++ sources, builds, and
 #               runs every test (with the fuzz corpus replay), also under AddressSanitizer +
-#               UndefinedBehaviorSanitizer and under ThreadSanitizer, and the exported HTML pages in
-#               headless Chromium
-# ARGS="..." passes arguments to `make run`.
+#               UndefinedBehaviorSanitizer and under ThreadSanitizer, the exported HTML pages in
+#               headless Chromium, and the window under Xvfb
+# ARGS="..." passes arguments to `make run` (none: the window; ARGS="export --help": the command line).
 
 JOBS ?= $(shell nproc)
-ARGS ?= --help
+ARGS ?=
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run test test-plain test-browser test-asan test-tsan format format-check \
-	bench clean
+.PHONY: setup build run test test-plain test-browser test-window test-asan test-tsan format \
+	format-check bench clean
 
 # Every C++ source of the project, for clang-format. markdown/emoji_data.cpp is left out: it is
 # generated (scripts/generate_emoji_index.mjs), 380 KB of table between "clang-format off" marks.
@@ -27,13 +28,19 @@ build: setup
 	@ninja -C build -j $(JOBS)
 
 run: build
-	@./build/quillbox $(ARGS)
+	@if [ -n "$(ARGS)" ] || [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/quillbox $(ARGS); \
+	else echo "No display: serving the interface to a browser instead (Ctrl-C stops)." >&2; \
+	./build/quillbox serve; fi
 
 test-plain: build
 	@cd build && ctest --output-on-failure
 
 test-browser: build
 	@bash tests/browser/run.sh
+
+# The real window under Xvfb: see tests/window/run.sh. Artifacts in build/window-artifacts/.
+test-window: build
+	@bash tests/window/run.sh build
 
 test-asan: setup
 	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address > /dev/null
@@ -52,11 +59,12 @@ format-check: setup
 format: setup
 	@clang-format -i $(FORMAT_FILES)
 
-test: format-check test-plain test-browser test-asan test-tsan
+test: format-check test-plain test-browser test-window test-asan test-tsan
 
 bench: build
 	@./build/export_bench
 	@./build/cli_bench
+	@bash bench/window_bench.sh build
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

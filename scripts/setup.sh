@@ -14,7 +14,7 @@ PACKAGES=(
   python3
   chromium fonts-noto-color-emoji
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libglib2.0-dev-bin
-  xvfb xauth dbus dbus-x11 gnome-keyring minisign
+  xvfb xauth x11-utils dbus dbus-x11 gnome-keyring minisign
 )
 
 missing=()

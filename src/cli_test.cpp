@@ -508,6 +508,28 @@ TEST_F(Cli, SpeaksEnglishOutsideAChineseLocale) {
   EXPECT_EQ(result.err.find_first_of("\xE4\xE5\xE6\xE7\xE8\xE9"), std::string::npos) << result.err;
 }
 
+// Without arguments quillbox opens the window; with no display to open it on, it says so and
+// names `serve` instead. Empty variables count as unset.
+TEST_F(Cli, WithoutArgumentsAndWithoutADisplayPointsToServe) {
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    ScopedEnv display("DISPLAY", value);
+    ScopedEnv wayland("WAYLAND_DISPLAY", value);
+    Outcome result = run({});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(
+        result.err,
+        "quillbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set) to open the window "
+        "on; run `quillbox serve` to use Quillbox from a browser\n");
+  }
+  Outcome help = run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("  quillbox                         the window (needs a display)\n"),
+            std::string::npos)
+      << help.out;
+}
+
 // The help is enough to write a filter or a template without reading the code.
 TEST_F(Cli, HelpDocumentsFiltersPlaceholdersAndModes) {
   Outcome help = run({"export", "--help"});

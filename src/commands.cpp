@@ -1,12 +1,14 @@
 #include "src/commands.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <pthread.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -29,7 +31,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage:\n"
-    "  quillbox                         open the window\n"
+    "  quillbox                         open the window (needs a display)\n"
     "  quillbox serve [--port N]        the window's interface in a browser on this machine\n"
     "  quillbox export [options]        export channels (quillbox export --help)\n"
     "  quillbox guilds                  the servers: id, tab, name\n"
@@ -76,31 +78,65 @@ constexpr const char* kExportUsage =
     "  reaction:EMOJI, has:link|embed|file|video|image|sound|pin|invite; -term or ~term negates;\n"
     "  a b and a & b both, a | b either, (a | b) c to group.\n";
 
-// Turns SIGINT and SIGTERM into a cancellation while it lives. Must be made before any other
-// thread starts, so that every thread inherits the blocked signals.
+// Turns SIGINT and SIGTERM into a cancellation while it lives. The signals are caught with a
+// handler that only writes to a pipe, and a thread of the canceller reads it and cancels. No
+// thread blocks them: libraries start threads of their own before main (JavaScriptCore's memory
+// scavenger, loaded with the window's WebKit), which would take a signal that every other thread
+// blocked, and end the process. The kernel gives a signal sent to the process to its main thread
+// when that thread can take it, so the others are rarely interrupted.
 class SignalCanceller {
  public:
   explicit SignalCanceller(CancelToken& cancel) {
-    sigemptyset(&signals_);
-    sigaddset(&signals_, SIGINT);
-    sigaddset(&signals_, SIGTERM);
-    sigaddset(&signals_, SIGUSR1);
-    pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+    if (pipe2(pipe_, O_CLOEXEC) != 0) return;  // then the signals end the process as before
+    writeEnd_.store(pipe_[1]);
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &previousInt_);
+    sigaction(SIGTERM, &action, &previousTerm_);
     thread_ = std::thread([this, &cancel] {
       for (;;) {
-        int received = 0;
-        if (sigwait(&signals_, &received) != 0 || received == SIGUSR1) return;
+        char byte = 0;
+        const ssize_t got = read(pipe_[0], &byte, 1);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || byte == kStop) return;
         cancel.cancel();
       }
     });
   }
   ~SignalCanceller() {
-    pthread_kill(thread_.native_handle(), SIGUSR1);
+    if (!thread_.joinable()) return;
+    sigaction(SIGINT, &previousInt_, nullptr);
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+    writeEnd_.store(-1);
+    const char stop = kStop;
+    while (write(pipe_[1], &stop, 1) < 0 && errno == EINTR) {
+    }
     thread_.join();
+    close(pipe_[0]);
+    close(pipe_[1]);
   }
 
  private:
-  sigset_t signals_;
+  static constexpr char kStop = 0;
+  static constexpr char kSignalled = 1;
+
+  static void onSignal(int) {
+    const int saved = errno;
+    const int fd = writeEnd_.load();
+    if (fd >= 0) {
+      const char byte = kSignalled;
+      (void)!write(fd, &byte, 1);
+    }
+    errno = saved;
+  }
+
+  // Where the handler writes; -1 when no canceller lives. Lock-free, so safe in a handler.
+  static inline std::atomic<int> writeEnd_{-1};
+  int pipe_[2] = {-1, -1};
+  struct sigaction previousInt_ {};
+  struct sigaction previousTerm_ {};
   std::thread thread_;
 };
 

@@ -1,7 +1,9 @@
-// quillbox: the entry point. A table of subcommands, each with its own arguments.
+// quillbox: the entry point. Without arguments the window; otherwise a table of subcommands,
+// each with its own arguments.
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "src/commands.h"
 #include "src/host/app_identity.h"
 #include "src/host/serve_command.h"
+#include "src/window_loader.h"
 
 namespace {
 
@@ -26,16 +29,37 @@ constexpr Command kCommands[] = {
     {"serve", quillbox::host::serveCommand},
 };
 
+bool hasDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+// `quillbox` alone: the window when there is a display to show it on.
+int runDefault(int argc, char** argv) {
+  if (!hasDisplay()) {
+    // Without a display the UI can still be used from a browser: `serve` takes over here.
+    fmt::print(stderr,
+               "quillbox: no display (neither DISPLAY nor WAYLAND_DISPLAY is set) to open the "
+               "window on; run `quillbox serve` to use Quillbox from a browser\n");
+    return quillbox::cli::kExitFailed;
+  }
+  return quillbox::runWindowModule(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // The engine's messages in Chinese for a Chinese locale, in English otherwise.
   quillbox::setTextRendering(quillbox::textRenderingForEnvironment());
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+  if (args.empty()) return runDefault(argc, argv);
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     fmt::print("Quillbox {} — exports chat history into files you can keep.\n\n{}", kVersion,
                quillbox::cli::usageText());
-    return args.empty() ? quillbox::cli::kExitUsage : quillbox::cli::kExitOk;
+    return quillbox::cli::kExitOk;
   }
   if (args[0] == "--version") {
     fmt::print("quillbox {}\n", kVersion);
