@@ -525,7 +525,7 @@ TEST_F(Cli, WithoutArgumentsAndWithoutADisplayPointsToServe) {
   }
   Outcome help = run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.out.find("  quillbox                         the window (needs a display)\n"),
+  EXPECT_NE(help.out.find("  quillbox                         open the window (needs a display)\n"),
             std::string::npos)
       << help.out;
 }
