@@ -10,15 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/api_client.h"
-#include "engine/http_client.h"
 #include "src/host/app_identity.h"
-#include "src/host/credential_store.h"
-#include "src/host/desktop.h"
-#include "src/host/engine_commands.h"
-#include "src/host/host_services.h"
 #include "src/host/log_commands.h"
-#include "src/host/native_commands.h"
+#include "src/host/native_host.h"
 #include "src/host/ui_assets.h"
 #include "src/host/window_page.h"
 #include "src/window/app_scheme.h"
@@ -244,12 +238,14 @@ void onActivate(GtkApplication* application, gpointer data) {
 
 int runWindow(int /*argc*/, char** argv) {
   const int64_t startedMs = epochMs();
-  auto http = HttpClient::create();
-  if (!http.ok()) {
-    fmt::print(stderr, "构建 HTTP 客户端失败: {}\n", http.error());
+  auto parts = std::make_shared<WindowParts>();
+  auto closing = std::make_shared<std::atomic<bool>>(false);
+  auto host =
+      host::makeNativeHost(makeWindowPathPicker([parts] { return parts->window; }, closing));
+  if (!host.ok()) {
+    fmt::print(stderr, "{}\n", host.error());
     return 1;
   }
-  ApiClientRegistry::installProcess(std::make_shared<ProxiedRequestFunction>(*http));
 
   // WebKit keeps its data under the XDG folders of the program's name, GTK names the window's
   // class after it: both become the application's identifier.
@@ -260,15 +256,8 @@ int runWindow(int /*argc*/, char** argv) {
     return 1;
   }
 
-  auto parts = std::make_shared<WindowParts>();
-  auto closing = std::make_shared<std::atomic<bool>>(false);
-  std::unique_ptr<host::CredentialStore> credentials = host::makeSecretServiceStore();
-  std::unique_ptr<host::Desktop> desktop =
-      host::makeSessionDesktop(makeWindowPathPicker([parts] { return parts->window; }, closing));
-  host::HostServices services{*http, *desktop, *credentials, ApiClientRegistry::process()};
-  host::EngineCommands engine(services);
-  const host::CommandTable table = host::makeNativeCommands(services, &engine);
-  Bridge bridge(table, &engine);
+  const host::CommandTable& table = (*host)->table;
+  Bridge bridge(table, (*host)->engine.get());
   std::unique_ptr<SelfTest> selfTest =
       SelfTest::fromEnvironment(bridge, startedMs, [parts] { closeWindow(parts); });
 
