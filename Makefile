@@ -1,7 +1,8 @@
 # The two commands of the project:
 #   make run    installs what is missing, builds, and runs the application: the window, or, without
 #               a display (neither DISPLAY nor WAYLAND_DISPLAY), `quillbox serve` for a browser
-#   make test   installs what is missing, checks the formatting of the C++ sources, builds, and
+#   make test   installs what is missing, checks the formatting of the C++ sources and the web
+#               UI's TypeScript and unit tests, builds, and
 #               runs every test (with the fuzz corpus replay), also under AddressSanitizer +
 #               UndefinedBehaviorSanitizer and under ThreadSanitizer, the exported HTML pages in
 #               headless Chromium, and the window under Xvfb
@@ -11,8 +12,8 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run test test-plain test-browser test-window test-asan test-tsan format \
-	format-check bench clean
+.PHONY: setup build run test test-plain test-ui test-browser test-window test-asan test-tsan \
+	format format-check bench clean
 
 # Every C++ source of the project, for clang-format. markdown/emoji_data.cpp is left out: it is
 # generated (scripts/generate_emoji_index.mjs), 380 KB of table between "clang-format off" marks.
@@ -34,6 +35,14 @@ run: build
 
 test-plain: build
 	@cd build && ctest --output-on-failure
+
+# The web UI's own checks: its TypeScript (vue-tsc) and its unit tests (vitest, ui/src/**/*.test.ts),
+# after installing its npm packages from the lock file when they are missing or older than it.
+test-ui:
+	@cd ui && if [ ! -f node_modules/.package-lock.json ] || \
+		[ package-lock.json -nt node_modules/.package-lock.json ]; then \
+		npm ci --no-audit --no-fund --loglevel=error; fi
+	@cd ui && npx vue-tsc --noEmit && npx vitest run
 
 test-browser: build
 	@bash tests/browser/run.sh
@@ -59,7 +68,7 @@ format-check: setup
 format: setup
 	@clang-format -i $(FORMAT_FILES)
 
-test: format-check test-plain test-browser test-window test-asan test-tsan
+test: format-check test-ui test-plain test-browser test-window test-asan test-tsan
 
 bench: build
 	@./build/export_bench
