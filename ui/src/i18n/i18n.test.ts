@@ -1,0 +1,238 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { computed } from 'vue';
+import * as catalogue from './index';
+import { LANGUAGES, TABLE_CODES, detectSystemLanguage, textDirection, toBcp47 } from './index';
+import en from './locales/en';
+import zhCN from './locales/zh_CN';
+
+// The codes of the tables present in locales/, as the table check finds them.
+const presentCodes = Object.keys(import.meta.glob(['./locales/*.ts', '!./locales/*.test.ts'])).map(
+  (path) => path.slice(path.lastIndexOf('/') + 1, -'.ts'.length),
+);
+
+/** A fresh catalogue: English current, no table but English loaded. */
+async function freshCatalogue(): Promise<typeof catalogue> {
+  vi.resetModules();
+  return import('./index');
+}
+
+describe('LANGUAGES', () => {
+  it('lists the 25 selectable languages in the drop-down order, with their own names', () => {
+    expect(LANGUAGES.map((language) => `${language.code} ${language.label}`)).toEqual([
+      'en English', 'zh_CN 简体中文', 'zh_TW 繁體中文', 'ja 日本語', 'ko 한국어', 'es Español',
+      'pt_BR Português (Brasil)', 'pt Português', 'de Deutsch', 'fr Français', 'it Italiano',
+      'pl Polski', 'ru Русский', 'tr Türkçe', 'vi Tiếng Việt', 'id Bahasa Indonesia',
+      'th ภาษาไทย', 'hi हिन्दी', 'ar العربية', 'bn বাংলা', 'jv Basa Jawa', 'pa ਪੰਜਾਬੀ',
+      'ta தமிழ்', 'te తెలుగు', 'ur اردو',
+    ]);
+  });
+
+  it('offers every table code but those used only when stored', () => {
+    const offered = new Set<string>(LANGUAGES.map((language) => language.code));
+    expect(TABLE_CODES.filter((code) => !offered.has(code))).toEqual([
+      'uk', 'nl', 'sv', 'da', 'fi', 'cs', 'el', 'he', 'ro',
+    ]);
+  });
+});
+
+describe('detectSystemLanguage', () => {
+  it.each([
+    // Chinese: Traditional by script or by region, Simplified otherwise.
+    ['zh-Hant-HK', 'zh_TW'],
+    ['zh-TW', 'zh_TW'],
+    ['zh-HK', 'zh_TW'],
+    ['zh-MO', 'zh_TW'],
+    ['zh-Hant', 'zh_TW'],
+    ['zh_Hant_CN', 'zh_TW'],
+    ['zh-Hans-TW', 'zh_TW'],
+    ['zh-yue-HK', 'zh_TW'],
+    ['zh', 'zh_CN'],
+    ['zh-Hans', 'zh_CN'],
+    ['zh-SG', 'zh_CN'],
+    ['zh-CN', 'zh_CN'],
+    ['zh-cmn-Hans-CN', 'zh_CN'],
+    // Portuguese: Brazil or the rest.
+    ['pt-BR', 'pt_BR'],
+    ['PT_br', 'pt_BR'],
+    ['pt', 'pt'],
+    ['pt-PT', 'pt'],
+    ['pt-AO', 'pt'],
+    // The base language when it is selectable, English otherwise.
+    ['en_GB', 'en'],
+    ['en-US', 'en'],
+    ['fr-CA', 'fr'],
+    ['de-1996', 'de'],
+    ['JA-jp', 'ja'],
+    ['ar-EG', 'ar'],
+    ['pa-Guru-IN', 'pa'],
+    ['jv', 'jv'],
+    ['uk-UA', 'en'],
+    ['ro-RO', 'en'],
+    ['he-IL', 'en'],
+    ['nl', 'en'],
+    ['xx-YY', 'en'],
+    // Empty and surrounded by blanks.
+    ['', 'en'],
+    ['   ', 'en'],
+    ['  de-DE\n', 'de'],
+    [undefined, 'en'],
+    [null, 'en'],
+  ])('%j gives %s', (tag, expected) => {
+    expect(detectSystemLanguage(tag)).toBe(expected);
+  });
+
+  it.each(LANGUAGES.map((language) => [toBcp47(language.code), language.code]))(
+    'the tag %s of a selectable language gives that language',
+    (tag, code) => {
+      expect(detectSystemLanguage(tag)).toBe(code);
+      expect(detectSystemLanguage(tag.toUpperCase())).toBe(code);
+    },
+  );
+});
+
+describe('toBcp47', () => {
+  it.each([
+    ['zh_CN', 'zh-CN'],
+    ['zh_TW', 'zh-TW'],
+    ['pt_BR', 'pt-BR'],
+    ['en', 'en'],
+    ['he', 'he'],
+    ['a_b_c', 'a-b_c'],
+  ])('%s gives %s', (code, tag) => {
+    expect(toBcp47(code)).toBe(tag);
+  });
+});
+
+describe('textDirection', () => {
+  it.each(TABLE_CODES.map((code) => [code, ['ar', 'he', 'ur'].includes(code) ? 'rtl' : 'ltr']))(
+    '%s is written %s',
+    (code, direction) => {
+      expect(textDirection(code)).toBe(direction);
+    },
+  );
+});
+
+describe('translate', () => {
+  it.each([
+    ['account.ok.connected', { name: 'Ann' }, 'Connected: Ann'],
+    ['home.channel.multi', { count: 3, extra: '' }, '3 channels selected · exporting in parallel'],
+    ['home.channel.extra', { count: 2 }, ' + 2 manual'],
+    ['account.connected.loaded', { guilds: 1, channels: 12 }, '1 servers · 12 channels loaded'],
+    ['home.export.done', { count: '1,234' }, '✓ Export complete · 1,234 messages written'],
+    ['date.title.full', { year: 2024, month: 5 }, '2024-5'],
+    // Values are text as they are: no escaping, no replacement patterns, no second pass.
+    ['account.ok.connected', { name: '<b>$&</b>' }, 'Connected: <b>$&</b>'],
+    ['drawer.step2.tip', { name: '{count}', count: 4 }, '{count} · 4 selected in this server'],
+    // A placeholder without a value stays; a value without a placeholder changes nothing.
+    ['drawer.step2.tip', { count: 4 }, '{name} · 4 selected in this server'],
+    ['common.cancel', { count: 4 }, 'Cancel'],
+    ['account.ok.connected', undefined, 'Connected: {name}'],
+    // The engine's texts by their keys.
+    ['run.retrying', { attempt: 2, max: 3 }, 'connection lost, retrying 2/3'],
+  ] as const)('%s with %j reads %j', (key, values, expected) => {
+    expect(catalogue.translate(key, values)).toBe(expected);
+  });
+
+  it.each(['no.such.key', 'toString', '__proto__', 'constructor', ''])(
+    'gives a key that no table has, %j, as it is',
+    (key) => {
+      expect(catalogue.translate(key)).toBe(key);
+    },
+  );
+
+  it('is the short t of the screens', () => {
+    expect(catalogue.t).toBe(catalogue.translate);
+  });
+});
+
+describe('setLanguage', () => {
+  beforeEach(() => {
+    document.documentElement.removeAttribute('lang');
+    document.documentElement.removeAttribute('dir');
+  });
+  afterEach(() => {
+    vi.restoreAllMocks();
+  });
+
+  it('starts in English', async () => {
+    const { currentLanguage, translate } = await freshCatalogue();
+    expect(currentLanguage.value).toBe('en');
+    expect(translate('common.cancel')).toBe('Cancel');
+  });
+
+  it('makes simplified Chinese current, with its texts and the document language', async () => {
+    const { currentLanguage, setLanguage, translate } = await freshCatalogue();
+    await setLanguage('zh_CN');
+    expect(currentLanguage.value).toBe('zh_CN');
+    expect(translate('common.cancel')).toBe(zhCN['common.cancel']);
+    expect(translate('home.toast.done', { count: 2 })).toBe('导出完成：共 2 个文件');
+    expect(translate('run.channelFailed', { channel: '#a', message: 'x' })).toBe('#a：x');
+    expect(document.documentElement.lang).toBe('zh-CN');
+    expect(document.documentElement.dir).toBe('ltr');
+  });
+
+  it('re-renders what was looked up when the language changes', async () => {
+    const { setLanguage, translate } = await freshCatalogue();
+    const label = computed(() => translate('common.cancel'));
+    expect(label.value).toBe('Cancel');
+    await setLanguage('zh_CN');
+    expect(label.value).toBe('取消');
+    await setLanguage('en');
+    expect(label.value).toBe('Cancel');
+  });
+
+  it.each(presentCodes)('makes the %s table current, with lang and dir on the document', async (code) => {
+    const { currentLanguage, setLanguage, translate } = await freshCatalogue();
+    const table = (await import(`./locales/${code}.ts`)) as { default: Record<string, string> };
+    await setLanguage(code);
+    expect(currentLanguage.value).toBe(code);
+    expect(translate('nav.settings')).toBe(table.default['nav.settings']);
+    expect(document.documentElement.lang).toBe(toBcp47(code));
+    expect(document.documentElement.dir).toBe(textDirection(code));
+  });
+
+  it('shows Romanian for a stored "ro" when its table exists, else English', async () => {
+    const { currentLanguage, setLanguage } = await freshCatalogue();
+    await setLanguage('ro');
+    const expected = presentCodes.includes('ro') ? 'ro' : 'en';
+    expect(currentLanguage.value).toBe(expected);
+    expect(document.documentElement.lang).toBe(expected);
+  });
+
+  it.each(['xx', '', 'EN', 'zh-CN', 'zh_cn', 'zh_CN.ts'])(
+    'shows English for %j, which names no table',
+    async (preference) => {
+      const { currentLanguage, setLanguage, translate } = await freshCatalogue();
+      await setLanguage('zh_CN');
+      await setLanguage(preference);
+      expect(currentLanguage.value).toBe('en');
+      expect(translate('common.cancel')).toBe(en['common.cancel']);
+      expect(document.documentElement.lang).toBe('en');
+      expect(document.documentElement.dir).toBe('ltr');
+    },
+  );
+
+  it.each([
+    ['zh-Hans-SG', 'zh_CN'],
+    ['en-GB', 'en'],
+    ['uk-UA', 'en'],
+    ['', 'en'],
+    ['fr-CA', presentCodes.includes('fr') ? 'fr' : 'en'],
+    ['zh-Hant-HK', presentCodes.includes('zh_TW') ? 'zh_TW' : 'en'],
+  ])('follows the system for "system": %j gives %s', async (tag, expected) => {
+    vi.spyOn(navigator, 'language', 'get').mockReturnValue(tag);
+    const { currentLanguage, setLanguage } = await freshCatalogue();
+    await setLanguage('system');
+    expect(currentLanguage.value).toBe(expected);
+    expect(document.documentElement.lang).toBe(toBcp47(expected));
+  });
+
+  it('ends on the language of the last call when calls overlap', async () => {
+    const { currentLanguage, setLanguage } = await freshCatalogue();
+    const slower = setLanguage('zh_CN');
+    const later = setLanguage('en');
+    await Promise.all([slower, later]);
+    expect(currentLanguage.value).toBe('en');
+    expect(document.documentElement.lang).toBe('en');
+  });
+});

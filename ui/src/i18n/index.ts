@@ -1,0 +1,221 @@
+// The text catalogue: every text the interface shows is looked up here by a dotted key
+// (`home.toast.done`), in the current language, with named values put into its placeholders
+// ("{count}"). The engine's progress lines, warnings and errors have keys here too (those of
+// engine/user_texts.cpp), so the interface shows them in its own language.
+//
+// Tables. One file per language in ./locales/, named after its code (zh_CN.ts, pt_BR.ts), whose
+// default export is the table: an object of type `Messages` (./locales/en.ts) with every key.
+// English is the reference and the fallback, and is part of the start-up bundle; every other
+// table is its own chunk, fetched by `setLanguage` when it becomes the current language, so only
+// English and the current language are ever loaded.
+//
+// Adding a table: create ./locales/CODE.ts with `const CODE: Messages = { … }; export default
+// CODE;`, CODE one of TABLE_CODES. Nothing else needs registering: the loader and the table check
+// find every file of ./locales/ by itself. docs/translating.md has the rules for translators.
+//
+// The table check (tables.test.ts, run by `make test-ui`) verifies every file of ./locales/:
+// - its name is one of TABLE_CODES;
+// - it has exactly the English key set, no key missing and none extra;
+// - each text holds the same placeholders as the English one, as many times each;
+// - the markup keys (MARKUP_KEYS) hold well-formed markup: every tag closed in order, only the
+//   tag names the English text uses, the same links; every other text holds no markup at all
+//   where English has none;
+// - the addresses (https://…) of the English text appear unchanged;
+// - the engine's keys of English and of simplified Chinese are word for word those of
+//   engine/user_texts.cpp (its English and its own wording).
+import { readonly, ref } from 'vue';
+import en, { type MessageKey, type Messages } from './locales/en';
+
+export type { MessageKey, Messages };
+
+/** The codes of the language tables, 34 of them; a table file of ./locales/ has one of these names. */
+export const TABLE_CODES = [
+  'zh_CN', 'zh_TW', 'en', 'ja', 'ko', 'de', 'fr', 'es', 'pt_BR', 'pt', 'ru', 'uk', 'it', 'pl',
+  'vi', 'tr', 'th', 'hi', 'id', 'nl', 'sv', 'da', 'fi', 'cs', 'el', 'he', 'ro', 'ar', 'bn', 'ta',
+  'te', 'ur', 'jv', 'pa',
+] as const;
+
+export type LanguageCode = (typeof TABLE_CODES)[number];
+
+export interface Language {
+  readonly code: LanguageCode;
+  /** The language's name in itself, as the language drop-down shows it. */
+  readonly label: string;
+}
+
+/**
+ * The languages offered in the settings' drop-down and chosen by system detection, in the
+ * drop-down's order. The tables uk, nl, sv, da, fi, cs, el, he and ro are not offered: they are
+ * used only when the stored preference names them.
+ */
+export const LANGUAGES: readonly Language[] = [
+  { code: 'en', label: 'English' },
+  { code: 'zh_CN', label: '简体中文' },
+  { code: 'zh_TW', label: '繁體中文' },
+  { code: 'ja', label: '日本語' },
+  { code: 'ko', label: '한국어' },
+  { code: 'es', label: 'Español' },
+  { code: 'pt_BR', label: 'Português (Brasil)' },
+  { code: 'pt', label: 'Português' },
+  { code: 'de', label: 'Deutsch' },
+  { code: 'fr', label: 'Français' },
+  { code: 'it', label: 'Italiano' },
+  { code: 'pl', label: 'Polski' },
+  { code: 'ru', label: 'Русский' },
+  { code: 'tr', label: 'Türkçe' },
+  { code: 'vi', label: 'Tiếng Việt' },
+  { code: 'id', label: 'Bahasa Indonesia' },
+  { code: 'th', label: 'ภาษาไทย' },
+  { code: 'hi', label: 'हिन्दी' },
+  { code: 'ar', label: 'العربية' },
+  { code: 'bn', label: 'বাংলা' },
+  { code: 'jv', label: 'Basa Jawa' },
+  { code: 'pa', label: 'ਪੰਜਾਬੀ' },
+  { code: 'ta', label: 'தமிழ்' },
+  { code: 'te', label: 'తెలుగు' },
+  { code: 'ur', label: 'اردو' },
+];
+
+/** The keys whose texts are inline markup (bold, strong, code, links), shown as markup. */
+export const MARKUP_KEYS: readonly MessageKey[] = [
+  'home.output.vars.rule',
+  'settings.scope.manual.hint',
+  'settings.filter.hint',
+  'account.token.user.steps',
+  'account.token.bot.steps',
+];
+
+/** Languages written from right to left: the document root gets dir="rtl" for them. */
+const RIGHT_TO_LEFT: ReadonlySet<string> = new Set(['ar', 'he', 'ur']);
+
+/** The writing direction of a language, for the `dir` attribute. */
+export function textDirection(code: string): 'rtl' | 'ltr' {
+  return RIGHT_TO_LEFT.has(code) ? 'rtl' : 'ltr';
+}
+
+/** A placeholder: a name in braces, "{count}". */
+const PLACEHOLDER = /\{([A-Za-z][A-Za-z0-9]*)\}/g;
+
+// Every table but English, each behind a dynamic import: Vite makes one chunk per file.
+const loaders = import.meta.glob<{ default: Messages }>([
+  './locales/*.ts',
+  '!./locales/en.ts',
+  '!./locales/*.test.ts',
+]);
+
+function codeOfPath(path: string): string {
+  return path.slice(path.lastIndexOf('/') + 1, -'.ts'.length);
+}
+
+const tableLoaders = new Map<string, () => Promise<{ default: Messages }>>(
+  Object.entries(loaders).map(([path, load]) => [codeOfPath(path), load]),
+);
+
+const loadedTables = new Map<string, Messages>([['en', en]]);
+
+/** Whether a table of this code exists (loaded or not). */
+export function hasTable(code: string): boolean {
+  return code === 'en' || tableLoaders.has(code);
+}
+
+const current = ref<string>('en');
+
+/** The current language's code; texts looked up through `translate` follow it when it changes. */
+export const currentLanguage = readonly(current);
+
+/**
+ * The text of `key` in the current language, else in English, else the key itself; every
+ * "{name}" of a passed value is replaced by the value as text (no escaping), placeholders without
+ * a value stay as they are.
+ */
+export function translate(
+  key: MessageKey | (string & {}),
+  values?: Readonly<Record<string, string | number>>,
+): string {
+  const table = loadedTables.get(current.value) ?? en;
+  const lookup = (messages: Messages): string | undefined =>
+    Object.prototype.hasOwnProperty.call(messages, key) ? messages[key as MessageKey] : undefined;
+  const text = lookup(table) ?? lookup(en) ?? key;
+  if (!values) return text;
+  // One pass over the text: an inserted value is never searched for placeholders itself.
+  return text.replace(PLACEHOLDER, (placeholder, name: string) =>
+    Object.prototype.hasOwnProperty.call(values, name) ? String(values[name]) : placeholder,
+  );
+}
+
+/** The short name under which the screens use `translate`. */
+export const t = translate;
+
+/** The BCP 47 tag of a language code: "zh_CN" gives "zh-CN", "pt_BR" "pt-BR", "en" "en". */
+export function toBcp47(code: string): string {
+  return code.replace('_', '-');
+}
+
+/**
+ * The selectable language for a platform language tag ("zh-Hant-HK", "en_GB", "pt-BR"): an exact
+ * match of a selectable language's tag first; then Chinese by script or region (Traditional for
+ * Hant, TW, HK and MO), Portuguese by region (Brazil or the rest); then the base language when it
+ * is selectable; English for anything else, an empty tag included.
+ */
+export function detectSystemLanguage(tag: string | null | undefined): LanguageCode {
+  const trimmed = (tag ?? '').trim();
+  if (trimmed === '') return 'en';
+  const normalized = trimmed.replaceAll('_', '-').toLowerCase();
+  const exact = LANGUAGES.find((language) => toBcp47(language.code).toLowerCase() === normalized);
+  if (exact) return exact.code;
+
+  const [base = '', ...rest] = normalized.split('-');
+  const region = rest.find((part) => /^[a-z]{2}$/.test(part));
+  const script = rest.find((part) => part.length === 4);
+  if (base === 'zh') {
+    return script === 'hant' || region === 'tw' || region === 'hk' || region === 'mo'
+      ? 'zh_TW'
+      : 'zh_CN';
+  }
+  if (base === 'pt') return region === 'br' ? 'pt_BR' : 'pt';
+  return LANGUAGES.find((language) => language.code.toLowerCase() === base)?.code ?? 'en';
+}
+
+function applyToDocument(code: string): void {
+  if (typeof document === 'undefined') return;
+  const root = document.documentElement;
+  root.lang = toBcp47(code);
+  root.dir = textDirection(code);
+}
+
+async function loadTable(code: string): Promise<Messages | undefined> {
+  const loaded = loadedTables.get(code);
+  if (loaded) return loaded;
+  const load = tableLoaders.get(code);
+  if (!load) return undefined;
+  const table = (await load()).default;
+  loadedTables.set(code, table);
+  return table;
+}
+
+let latestRequest = 0;
+
+/**
+ * Makes a language current, from a preference value: "system" follows the platform's preferred
+ * language (`detectSystemLanguage`), a code with a table is taken as it is, anything else gives
+ * English. Resolves once that language's table is loaded and current; the document root then
+ * carries its `lang` and `dir`. When calls overlap, the last one wins; a table that cannot be
+ * loaded leaves English current.
+ */
+export async function setLanguage(preference: string): Promise<void> {
+  const request = ++latestRequest;
+  const wanted =
+    preference === 'system'
+      ? detectSystemLanguage(typeof navigator === 'undefined' ? '' : navigator.language)
+      : preference;
+  let code = hasTable(wanted) ? wanted : 'en';
+  try {
+    await loadTable(code);
+  } catch (error) {
+    console.warn(`The language table "${code}" could not be loaded:`, error);
+    code = 'en';
+  }
+  if (request !== latestRequest) return;
+  current.value = code;
+  applyToDocument(code);
+}

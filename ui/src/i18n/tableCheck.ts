@@ -1,0 +1,108 @@
+// What the table check (tables.test.ts) compares between a language table and English: the
+// placeholders of a text, its markup and its addresses. Pure functions over texts, used only by
+// the tests.
+
+const PLACEHOLDER = /\{([A-Za-z][A-Za-z0-9]*)\}/g;
+const TAG = /<(\/?)([A-Za-z][A-Za-z0-9]*)((?:\s[^<>]*)?)>/g;
+const ADDRESS = /https?:\/\/[^\s<>"'）)]+/g;
+
+/** The placeholder names of a text, one entry per occurrence, sorted: a multiset. */
+export function placeholders(text: string): string[] {
+  return [...text.matchAll(PLACEHOLDER)].map((match) => match[1] ?? '').sort();
+}
+
+interface Tag {
+  readonly closing: boolean;
+  readonly name: string;
+  /** The attributes as written (` href="…"`), empty for none. */
+  readonly attributes: string;
+}
+
+function tagsOf(text: string): Tag[] {
+  return [...text.matchAll(TAG)].map((match) => ({
+    closing: match[1] === '/',
+    name: (match[2] ?? '').toLowerCase(),
+    attributes: (match[3] ?? '').trim(),
+  }));
+}
+
+/** Whether a text holds anything that reads as a tag. */
+export function hasMarkup(text: string): boolean {
+  return tagsOf(text).length > 0;
+}
+
+/**
+ * The problems of a markup text measured against its English text, empty when there are none:
+ * every tag is closed in the order opened and nothing closes that was not opened; no "<" or ">"
+ * stands outside a tag; only tag names that English uses appear; the opening tags that carry
+ * attributes (links) are those of English with the same attributes, as many times each.
+ */
+export function markupProblems(text: string, english: string): string[] {
+  const problems: string[] = [];
+  const tags = tagsOf(text);
+  const allowed = new Set(tagsOf(english).map((tag) => tag.name));
+  const open: string[] = [];
+  for (const tag of tags) {
+    if (!allowed.has(tag.name)) problems.push(`<${tag.name}> is not used by English`);
+    if (tag.closing && tag.attributes !== '') problems.push(`</${tag.name}> has attributes`);
+    if (!tag.closing) {
+      open.push(tag.name);
+    } else if (open.at(-1) === tag.name) {
+      open.pop();
+    } else {
+      problems.push(`</${tag.name}> closes ${open.length ? `<${open.at(-1)}>` : 'nothing'}`);
+    }
+  }
+  for (const name of open) problems.push(`<${name}> is never closed`);
+  const outside = text.replace(TAG, '');
+  if (/[<>]/.test(outside)) problems.push('a "<" or ">" outside a tag');
+  const withAttributes = (list: Tag[]): string[] =>
+    list
+      .filter((tag) => !tag.closing && tag.attributes !== '')
+      .map((tag) => `<${tag.name} ${tag.attributes}>`)
+      .sort();
+  const own = withAttributes(tags);
+  const reference = withAttributes(tagsOf(english));
+  if (own.join('\n') !== reference.join('\n')) {
+    problems.push(`links ${JSON.stringify(own)} instead of ${JSON.stringify(reference)}`);
+  }
+  return problems;
+}
+
+/** The web addresses of a text, in order, without the punctuation of the sentence after them. */
+export function addresses(text: string): string[] {
+  return [...text.matchAll(ADDRESS)].map((match) => match[0].replace(/[.,;:!?。，；：！？]+$/u, ''));
+}
+
+export interface EngineText {
+  readonly key: string;
+  /** The engine's own wording (mostly Chinese). */
+  readonly wording: string;
+  readonly english: string;
+}
+
+function unescapeCxx(literal: string): string {
+  return literal.replace(/\\(.)/g, (_, character: string) =>
+    character === 'n' ? '\n' : character === 't' ? '\t' : character,
+  );
+}
+
+/**
+ * The entries of the engine's text table, read from the source of engine/user_texts.cpp: each
+ * `{UserTextId::Name, "key", "wording", "English"}`, adjacent string literals joined as C++ joins
+ * them.
+ */
+export function parseEngineTexts(source: string): EngineText[] {
+  const entries: EngineText[] = [];
+  for (const match of source.matchAll(/\{UserTextId::\w+,((?:\s*(?:"(?:[^"\\]|\\.)*"|,))+)\s*\}/g)) {
+    const fields: string[] = [''];
+    for (const token of (match[1] ?? '').matchAll(/"((?:[^"\\]|\\.)*)"|,/g)) {
+      if (token[0] === ',') fields.push('');
+      else fields[fields.length - 1] += unescapeCxx(token[1] ?? '');
+    }
+    const [key = '', wording = '', english = ''] = fields;
+    if (fields.length !== 3) throw new Error(`engine text ${key}: ${fields.length} fields`);
+    entries.push({ key, wording, english });
+  }
+  return entries;
+}
