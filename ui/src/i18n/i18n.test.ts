@@ -181,7 +181,7 @@ describe('setLanguage', () => {
     expect(label.value).toBe('Cancel');
   });
 
-  it.each(presentCodes)('makes the %s table current, with lang and dir on the document', async (code) => {
+  it.each(presentCodes)('makes the %s table current, with lang and dir', async (code) => {
     const { currentLanguage, setLanguage, translate } = await freshCatalogue();
     const table = (await import(`./locales/${code}.ts`)) as { default: Record<string, string> };
     await setLanguage(code);

@@ -11,7 +11,7 @@
 //
 // Adding a table: create ./locales/CODE.ts with `const CODE: Messages = { … }; export default
 // CODE;`, CODE one of TABLE_CODES. Nothing else needs registering: the loader and the table check
-// find every file of ./locales/ by itself. docs/translating.md has the rules for translators.
+// find every file of ./locales/ by themselves. docs/translating.md has the rules for translators.
 //
 // The table check (tables.test.ts, run by `make test-ui`) verifies every file of ./locales/:
 // - its name is one of TABLE_CODES;
@@ -28,7 +28,7 @@ import en, { type MessageKey, type Messages } from './locales/en';
 
 export type { MessageKey, Messages };
 
-/** The codes of the language tables, 34 of them; a table file of ./locales/ has one of these names. */
+/** The codes of the 34 language tables: a table file of ./locales/ bears one of these names. */
 export const TABLE_CODES = [
   'zh_CN', 'zh_TW', 'en', 'ja', 'ko', 'de', 'fr', 'es', 'pt_BR', 'pt', 'ru', 'uk', 'it', 'pl',
   'vi', 'tr', 'th', 'hi', 'id', 'nl', 'sv', 'da', 'fi', 'cs', 'el', 'he', 'ro', 'ar', 'bn', 'ta',

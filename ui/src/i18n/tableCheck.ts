@@ -1,10 +1,11 @@
 // What the table check (tables.test.ts) compares between a language table and English: the
-// placeholders of a text, its markup and its addresses. Pure functions over texts, used only by
-// the tests.
+// placeholders of a text, its markup and its addresses; and the reading of the engine's own text
+// table, which the engine keys are held to. Pure functions over texts, used only by the tests.
 
 const PLACEHOLDER = /\{([A-Za-z][A-Za-z0-9]*)\}/g;
 const TAG = /<(\/?)([A-Za-z][A-Za-z0-9]*)((?:\s[^<>]*)?)>/g;
 const ADDRESS = /https?:\/\/[^\s<>"'）)]+/g;
+const TRAILING_PUNCTUATION = /[.,;:!?。，；：！？]+$/u;
 
 /** The placeholder names of a text, one entry per occurrence, sorted: a multiset. */
 export function placeholders(text: string): string[] {
@@ -71,7 +72,7 @@ export function markupProblems(text: string, english: string): string[] {
 
 /** The web addresses of a text, in order, without the punctuation of the sentence after them. */
 export function addresses(text: string): string[] {
-  return [...text.matchAll(ADDRESS)].map((match) => match[0].replace(/[.,;:!?。，；：！？]+$/u, ''));
+  return [...text.matchAll(ADDRESS)].map((match) => match[0].replace(TRAILING_PUNCTUATION, ''));
 }
 
 export interface EngineText {
@@ -80,6 +81,9 @@ export interface EngineText {
   readonly wording: string;
   readonly english: string;
 }
+
+// One entry of the engine's table: its id, then string literals and commas.
+const ENGINE_ENTRY = /\{UserTextId::\w+,((?:\s*(?:"(?:[^"\\]|\\.)*"|,))+)\s*\}/g;
 
 function unescapeCxx(literal: string): string {
   return literal.replace(/\\(.)/g, (_, character: string) =>
@@ -94,7 +98,7 @@ function unescapeCxx(literal: string): string {
  */
 export function parseEngineTexts(source: string): EngineText[] {
   const entries: EngineText[] = [];
-  for (const match of source.matchAll(/\{UserTextId::\w+,((?:\s*(?:"(?:[^"\\]|\\.)*"|,))+)\s*\}/g)) {
+  for (const match of source.matchAll(ENGINE_ENTRY)) {
     const fields: string[] = [''];
     for (const token of (match[1] ?? '').matchAll(/"((?:[^"\\]|\\.)*)"|,/g)) {
       if (token[0] === ',') fields.push('');
