@@ -1,4 +1,6 @@
 import { createApp } from 'vue';
+import { createPinia } from 'pinia';
 import App from './App.vue';
+import { bootstrap } from './platform/bootstrap';
 
-createApp(App).mount('#app');
+bootstrap(() => createApp(App).use(createPinia()));

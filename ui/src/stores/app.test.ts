@@ -1,0 +1,153 @@
+// The store's persistence: load with the fallback storage, the record it saves, and the debounced
+// automatic save.
+import { beforeEach, afterEach, describe, expect, test, vi } from 'vitest';
+import { createPinia, setActivePinia } from 'pinia';
+import { nextTick } from 'vue';
+
+const calls: Array<{ cmd: string; args: Record<string, unknown> }> = [];
+let answers: Record<string, (args: Record<string, unknown>) => unknown> = {};
+
+vi.mock('../native', () => ({
+  invoke: async (cmd: string, args: Record<string, unknown> = {}) => {
+    calls.push({ cmd, args });
+    const answer = answers[cmd];
+    if (!answer) throw new Error(`command ${cmd} not found`);
+    return answer(args);
+  },
+  isInNativeHost: () => true,
+}));
+
+const { useAppStore, FALLBACK_KEY } = await import('./app');
+const { DEFAULTS } = await import('./settingsRecord');
+
+function saves() {
+  return calls.filter((call) => call.cmd === 'save_settings');
+}
+
+beforeEach(() => {
+  calls.length = 0;
+  answers = { save_settings: () => null, load_settings: () => null };
+  localStorage.clear();
+  setActivePinia(createPinia());
+  vi.useFakeTimers();
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+});
+
+describe('load', () => {
+  test('a first start keeps the defaults and follows the system language', async () => {
+    const store = useAppStore();
+    await store.load();
+    expect(store.loaded).toBe(true);
+    expect(store.theme).toBe('Light');
+    expect(store.language).toBe('system');
+    expect(store.fmt).toBe('Text');
+    expect({ ...store.settings }).toEqual(DEFAULTS);
+    expect(store.isTokenPersisted).toBe(true);
+    expect(store.rememberPath).toBe(true);
+  });
+
+  test('a stored record is merged with the defaults, unknown keys kept', async () => {
+    answers.load_settings = () => ({
+      token: 'tok',
+      theme: 'Dark',
+      settings: { format: 'JSON', parallelLimit: 8, futureOption: 'kept' },
+    });
+    const store = useAppStore();
+    await store.load();
+    expect(store.token).toBe('tok');
+    expect(store.theme).toBe('Dark');
+    expect(store.fmt).toBe('JSON'); // no fmt: the option set's format
+    expect(store.settings.parallelLimit).toBe(8);
+    expect(store.settings.rateLimit).toBe('Optimal');
+    expect(store.settings.futureOption).toBe('kept');
+    expect(Object.keys(store.record())).toEqual([
+      'token', 'tokenType', 'isTokenPersisted', 'theme', 'language', 'settings', 'fmt',
+      'outputPath', 'rememberPath', 'pathTouched',
+    ]);
+    expect(store.record().settings.futureOption).toBe('kept');
+  });
+
+  test('without the settings command the fallback is read, and a token in it is taken once', async () => {
+    delete answers.load_settings;
+    localStorage.setItem(FALLBACK_KEY, JSON.stringify({ token: 'old', theme: 'System' }));
+    const store = useAppStore();
+    await store.load();
+    expect(store.token).toBe('old');
+    expect(store.theme).toBe('System');
+    expect(JSON.parse(localStorage.getItem(FALLBACK_KEY)!).token).toBe('');
+  });
+
+  test('a null answer means no record: the fallback is not read', async () => {
+    localStorage.setItem(FALLBACK_KEY, JSON.stringify({ theme: 'Dark' }));
+    const store = useAppStore();
+    await store.load();
+    expect(store.theme).toBe('Light');
+  });
+});
+
+describe('save', () => {
+  test('ten changes 100 ms apart make one save 400 ms after the last', async () => {
+    const store = useAppStore();
+    await store.load();
+    await vi.advanceTimersByTimeAsync(1000);
+    calls.length = 0;
+    for (let i = 0; i < 10; i++) {
+      store.outputPath = `/out/${i}`;
+      await nextTick();
+      await vi.advanceTimersByTimeAsync(100);
+    }
+    expect(saves()).toHaveLength(0);
+    await vi.advanceTimersByTimeAsync(300);
+    expect(saves()).toHaveLength(1);
+    expect((saves()[0]!.args.data as { outputPath: string }).outputPath).toBe('/out/9');
+  });
+
+  test('the record leaves out what the user did not want remembered', async () => {
+    const store = useAppStore();
+    store.token = 'secret';
+    store.isTokenPersisted = false;
+    store.outputPath = '/x';
+    store.rememberPath = false;
+    const record = store.record();
+    expect(record.token).toBe('');
+    expect(record.outputPath).toBe('');
+  });
+
+  test('when the settings command fails the fallback gets the record without the token', async () => {
+    answers.save_settings = () => {
+      throw new Error('no');
+    };
+    const store = useAppStore();
+    store.token = 'secret';
+    store.theme = 'Dark';
+    await store.save();
+    const stored = JSON.parse(localStorage.getItem(FALLBACK_KEY)!);
+    expect(stored.token).toBe('');
+    expect(stored.theme).toBe('Dark');
+  });
+});
+
+describe('theme and default path', () => {
+  test('the theme sets data-theme on the document', async () => {
+    const store = useAppStore();
+    expect(document.documentElement.getAttribute('data-theme')).toBe('light');
+    store.theme = 'Dark';
+    await nextTick();
+    expect(document.documentElement.getAttribute('data-theme')).toBe('dark');
+    store.theme = 'Unknown';
+    await nextTick();
+    expect(document.documentElement.getAttribute('data-theme')).toBe('light');
+  });
+
+  test('the default output path falls back when the command fails', async () => {
+    const store = useAppStore();
+    expect(await store.systemDefaultOutputPath()).toBe('~/Downloads/Quillbox');
+    answers.get_default_output_path = () => '/home/ada/Downloads/Quillbox';
+    expect(await store.resolveDefaultOutputPath()).toBe('/home/ada/Downloads/Quillbox');
+    store.settings.defOutputPath = '  /chosen  ';
+    expect(await store.resolveDefaultOutputPath()).toBe('/chosen');
+  });
+});

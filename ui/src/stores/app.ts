@@ -1,0 +1,203 @@
+// The application store (id "app"): the account connection, the listings, the channel selection,
+// the export screen's inputs and progress, the interface preferences and the export option set.
+// The saved fields are written through the native settings commands 400 ms after the last change
+// (the browser-side fallback storage when the command fails, never holding the token); the theme
+// and the language are applied at once and follow the platform while they are "System".
+import { defineStore } from 'pinia';
+import { computed, reactive, ref, watch } from 'vue';
+import { useDebounceFn, usePreferredDark, usePreferredLanguages } from '@vueuse/core';
+import { invoke } from '../native';
+import { setLanguage } from '../i18n';
+import {
+  DEFAULTS,
+  buildRecord,
+  fieldsFromRecord,
+  type OptionSet,
+  type SettingsRecord,
+} from './settingsRecord';
+
+export const FALLBACK_KEY = 'quillbox.desktop.settings';
+export const SAVE_DELAY_MS = 400;
+export const DEFAULT_OUTPUT_FALLBACK = '~/Downloads/Quillbox';
+
+export interface GuildEntry {
+  id: string;
+  name: string;
+  iconUrl?: string | null;
+}
+
+export interface ChannelEntry {
+  id: string;
+  name: string;
+  type: number;
+  parentId?: string | null;
+  parentName?: string | null;
+  position?: number | null;
+  guildId: string;
+  guildName: string;
+  topic?: string | null;
+  nsfw?: boolean | null;
+}
+
+function readFallback(): Record<string, unknown> | null {
+  try {
+    const text = globalThis.localStorage?.getItem(FALLBACK_KEY);
+    if (!text) return null;
+    const parsed: unknown = JSON.parse(text);
+    return parsed !== null && typeof parsed === 'object' ? (parsed as Record<string, unknown>) : null;
+  } catch {
+    return null;
+  }
+}
+
+function writeFallback(record: SettingsRecord): void {
+  try {
+    globalThis.localStorage?.setItem(FALLBACK_KEY, JSON.stringify({ ...record, token: '' }));
+  } catch {
+    // Nothing is reported: the preferences then live for this run only.
+  }
+}
+
+export const useAppStore = defineStore('app', () => {
+  const token = ref('');
+  const tokenType = ref<string>('user');
+  const isTokenPersisted = ref(true);
+  const connected = ref(false);
+  const loadingChannels = ref(false);
+  const accountName = ref('');
+  const accountTag = ref('');
+  const theme = ref<string>('Light');
+  const language = ref<string>('system');
+  const guilds = ref<GuildEntry[]>([]);
+  const channels = ref<ChannelEntry[]>([]);
+  const selectedChannelIds = ref<string[]>([]);
+  const selectedGuildId = ref('');
+  const settings = reactive<OptionSet>({ ...DEFAULTS });
+  const loaded = ref(false);
+  const fmt = ref('Text');
+  const outputPath = ref('');
+  const rememberPath = ref(true);
+  const pathTouched = ref(false);
+  const rangePreset = ref('1d');
+  const rangeStart = ref('');
+  const rangeEnd = ref('');
+  const rangeStartTime = ref('');
+  const rangeEndTime = ref('');
+  const exporting = ref(false);
+  const progress = ref(0);
+  const progressFile = ref('');
+
+  const selectedChannels = computed(() => {
+    const chosen = new Set(selectedChannelIds.value);
+    return channels.value.filter((channel) => chosen.has(channel.id));
+  });
+  const scopedChannels = computed(() =>
+    selectedGuildId.value
+      ? channels.value.filter((channel) => channel.guildId === selectedGuildId.value)
+      : channels.value,
+  );
+
+  function record(): SettingsRecord {
+    return buildRecord({
+      token: token.value,
+      tokenType: tokenType.value,
+      isTokenPersisted: isTokenPersisted.value,
+      theme: theme.value,
+      language: language.value,
+      settings: { ...settings },
+      fmt: fmt.value,
+      outputPath: outputPath.value,
+      rememberPath: rememberPath.value,
+      pathTouched: pathTouched.value,
+    });
+  }
+
+  async function save(): Promise<void> {
+    const data = record();
+    try {
+      await invoke('save_settings', { data });
+    } catch {
+      writeFallback(data);
+    }
+  }
+
+  async function load(): Promise<void> {
+    let stored: Record<string, unknown> | null = null;
+    let fromFallback = false;
+    try {
+      const answer = await invoke<unknown>('load_settings');
+      if (answer !== null && typeof answer === 'object' && !Array.isArray(answer)) {
+        stored = answer as Record<string, unknown>;
+      }
+    } catch {
+      stored = readFallback();
+      fromFallback = stored !== null;
+    }
+    if (stored === null) {
+      language.value = 'system';
+      loaded.value = true;
+      return;
+    }
+    const fields = fieldsFromRecord(stored);
+    token.value = fields.token;
+    tokenType.value = fields.tokenType;
+    isTokenPersisted.value = fields.isTokenPersisted;
+    theme.value = fields.theme;
+    language.value = fields.language;
+    for (const key of Object.keys(settings)) delete settings[key];
+    Object.assign(settings, fields.settings);
+    fmt.value = fields.fmt;
+    outputPath.value = fields.outputPath;
+    rememberPath.value = fields.rememberPath;
+    pathTouched.value = fields.pathTouched;
+    if (fromFallback && fields.token) writeFallback(record());
+    loaded.value = true;
+  }
+
+  async function systemDefaultOutputPath(): Promise<string> {
+    try {
+      return await invoke<string>('get_default_output_path');
+    } catch {
+      return DEFAULT_OUTPUT_FALLBACK;
+    }
+  }
+
+  async function resolveDefaultOutputPath(): Promise<string> {
+    const chosen = String(settings.defOutputPath ?? '').trim();
+    return chosen || systemDefaultOutputPath();
+  }
+
+  // A burst of changes makes one save, 400 ms after the last.
+  const saveSoon = useDebounceFn(() => void save(), SAVE_DELAY_MS);
+  watch(
+    [token, tokenType, isTokenPersisted, theme, language, () => ({ ...settings }), fmt, outputPath,
+      rememberPath, pathTouched],
+    () => void saveSoon(),
+    { deep: true },
+  );
+
+  // Theme: "System" follows the platform's colour scheme, live.
+  const prefersDark = usePreferredDark();
+  function applyTheme(): void {
+    const dark = theme.value === 'Dark' || (theme.value === 'System' && prefersDark.value);
+    document.documentElement.setAttribute('data-theme', dark ? 'dark' : 'light');
+  }
+  watch([theme, prefersDark], applyTheme, { immediate: true });
+
+  // Language: "system" follows the platform's preferred language, live.
+  const preferredLanguages = usePreferredLanguages();
+  function applyLanguage(): Promise<void> {
+    return setLanguage(language.value);
+  }
+  watch([language, () => preferredLanguages.value[0]], () => void applyLanguage(), {
+    immediate: true,
+  });
+
+  return {
+    token, tokenType, isTokenPersisted, connected, loadingChannels, accountName, accountTag, theme,
+    language, guilds, channels, selectedChannelIds, selectedGuildId, settings, loaded, fmt,
+    outputPath, rememberPath, pathTouched, rangePreset, rangeStart, rangeEnd, rangeStartTime,
+    rangeEndTime, exporting, progress, progressFile, selectedChannels, scopedChannels, load, save,
+    record, systemDefaultOutputPath, resolveDefaultOutputPath, applyLanguage,
+  };
+});
