@@ -1,0 +1,63 @@
+// Connecting an account: the engine's `connect` command checks the token and loads the listings;
+// the store takes the account, the servers and the channels. Disconnecting drops the token's
+// shared service clients and empties the account's fields.
+import { invoke } from '../native';
+import type { ChannelEntry, GuildEntry } from '../stores/app';
+import type { useAppStore } from '../stores/app';
+
+type AppStore = ReturnType<typeof useAppStore>;
+
+interface Listings {
+  accountName: string;
+  accountTag: string;
+  guilds: GuildEntry[];
+  channels: ChannelEntry[];
+  warnings: string[];
+}
+
+export type ConnectOutcome = { ok: true; warnings: string[] } | { ok: false; error: string };
+
+function messageOf(error: unknown): string {
+  return error instanceof Error ? error.message : String(error ?? '');
+}
+
+export async function connectWithToken(
+  token: string,
+  tokenType: string,
+  store: AppStore,
+): Promise<ConnectOutcome> {
+  const trimmed = token.trim();
+  store.loadingChannels = true;
+  try {
+    const listings = await invoke<Listings>('connect', { token: trimmed, tokenType });
+    store.token = trimmed;
+    store.tokenType = tokenType;
+    store.accountName = listings.accountName;
+    store.accountTag = listings.accountTag;
+    store.guilds = listings.guilds;
+    store.channels = listings.channels;
+    store.selectedChannelIds = [];
+    store.connected = true;
+    return { ok: true, warnings: listings.warnings };
+  } catch (error) {
+    store.connected = false;
+    return { ok: false, error: messageOf(error) };
+  } finally {
+    store.loadingChannels = false;
+  }
+}
+
+export async function disconnect(store: AppStore): Promise<void> {
+  try {
+    await invoke('disconnect');
+  } catch {
+    // The shared clients go with the process at the latest; the account is dropped either way.
+  }
+  store.token = '';
+  store.connected = false;
+  store.accountName = '';
+  store.accountTag = '';
+  store.guilds = [];
+  store.channels = [];
+  store.selectedChannelIds = [];
+}
