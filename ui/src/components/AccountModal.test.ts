@@ -1,0 +1,111 @@
+// The account dialog as a user drives it: connect with an empty, a refused and a good token;
+// disconnect.
+import { afterEach, beforeEach, expect, test, vi } from 'vitest';
+import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
+import { createPinia, setActivePinia } from 'pinia';
+import { nextTick } from 'vue';
+
+let connectAnswer: () => unknown = () => ({});
+const calls: string[] = [];
+
+vi.mock('../native', () => ({
+  invoke: async (cmd: string) => {
+    calls.push(cmd);
+    if (cmd === 'connect') return connectAnswer();
+    return null;
+  },
+  isInNativeHost: () => true,
+}));
+
+const { default: AccountModal } = await import('./AccountModal.vue');
+const { useAppStore } = await import('../stores/app');
+const { useSnackbar } = await import('../services/snackbar');
+
+let wrapper: VueWrapper | null = null;
+
+function mountOpen() {
+  wrapper = mount(AccountModal, {
+    props: { open: true, 'onUpdate:open': (value: boolean) => wrapper?.setProps({ open: value }) },
+    attachTo: document.body,
+  });
+  return wrapper;
+}
+
+function byText(text: string): HTMLElement {
+  const found = [...document.body.querySelectorAll<HTMLElement>('button')].find(
+    (button) => button.textContent?.trim() === text,
+  );
+  if (!found) throw new Error(`no button "${text}"`);
+  return found;
+}
+
+function tokenField(): HTMLInputElement {
+  return document.body.querySelector<HTMLInputElement>('input[aria-label="Discord Token"]')!;
+}
+
+beforeEach(() => {
+  calls.length = 0;
+  setActivePinia(createPinia());
+  useSnackbar().hide();
+});
+
+afterEach(() => {
+  wrapper?.unmount();
+  wrapper = null;
+  document.body.innerHTML = '';
+});
+
+test('an empty token shows the error line and asks nothing', async () => {
+  mountOpen();
+  await nextTick();
+  byText('Connect').click();
+  await flushPromises();
+  expect(document.body.querySelector('[role="alert"]')?.textContent).toBe('Please enter a Token');
+  expect(calls).not.toContain('connect');
+});
+
+test("a refused token shows the engine's text and keeps the dialog open", async () => {
+  connectAnswer = () => {
+    throw new Error('Token 无效或已过期。');
+  };
+  mountOpen();
+  await nextTick();
+  const field = tokenField();
+  field.value = 'bad';
+  field.dispatchEvent(new Event('input'));
+  field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' }));
+  await flushPromises();
+  expect(document.body.querySelector('[role="alert"]')?.textContent).toBe('Token 无效或已过期。');
+  expect(wrapper!.props('open')).toBe(true);
+});
+
+test('a good token connects, says so and closes; disconnecting empties the account', async () => {
+  connectAnswer = () => ({
+    accountName: 'Ada',
+    accountTag: '0',
+    guilds: [{ id: '1', name: 'Guild A' }],
+    channels: [{ id: '2', name: 'general', type: 0, guildId: '1', guildName: 'Guild A' }],
+    warnings: [],
+  });
+  const store = useAppStore();
+  store.token = ' stored ';
+  mountOpen();
+  await nextTick();
+  expect(tokenField().value).toBe(' stored '); // the store's token, masked
+  byText('Connect').click();
+  await flushPromises();
+  expect(store.connected).toBe(true);
+  expect(store.token).toBe('stored');
+  expect(useSnackbar().state.text).toBe('Connected: Ada');
+  expect(wrapper!.props('open')).toBe(false);
+
+  await wrapper!.setProps({ open: true });
+  await flushPromises();
+  expect(document.body.textContent).toContain('Ada#0');
+  expect(document.body.textContent).toContain('1 servers · 1 channels loaded');
+  byText('Disconnect').click();
+  await flushPromises();
+  expect(calls).toContain('disconnect');
+  expect(store.connected).toBe(false);
+  expect(useSnackbar().state.text).toBe('Disconnected');
+});

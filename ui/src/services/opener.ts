@@ -1,0 +1,22 @@
+// Opens a web address in the user's browser: through the native host's opener, or, outside it, in
+// a new window that cannot reach back to this page. True when one of the two worked.
+import { invoke, isInNativeHost } from '../native';
+
+// The page of the browser extension, which exports without a token.
+export const EXTENSION_URL = 'https://quillbox.app/extension';
+
+export async function openExternal(url: string): Promise<boolean> {
+  if (isInNativeHost()) {
+    try {
+      await invoke('open_url', { url });
+      return true;
+    } catch {
+      // Falls through to the page's own window.
+    }
+  }
+  try {
+    return window.open(url, '_blank', 'noopener,noreferrer') !== null;
+  } catch {
+    return false;
+  }
+}
