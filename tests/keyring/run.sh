@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the credential store's keyring tests against a real Secret Service: a private session bus
+# Runs the credential store's keyring test against a real Secret Service (alone in its process:
+# libsecret keeps the service connection of the first call for the whole process): a private session bus
 # (dbus-run-session) with gnome-keyring unlocked by an empty password, in a throwaway home so
 # that no keyring of the user is touched.
 #
@@ -13,4 +14,4 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY
 exec dbus-run-session -- sh -c '
   echo "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-  QUILLBOX_TEST_KEYRING=1 exec "$0" --gtest_filter="SecretServiceStore.*"' "$binary"
+  QUILLBOX_TEST_KEYRING=1 exec "$0" --gtest_filter="SecretServiceStore.KeepsReplacesAndForgetsTheToken"' "$binary"

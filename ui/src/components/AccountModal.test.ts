@@ -76,7 +76,7 @@ test("a refused token shows the engine's text and keeps the dialog open", async 
   field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' }));
   await flushPromises();
   expect(document.body.querySelector('[role="alert"]')?.textContent).toBe('Token 无效或已过期。');
-  expect(wrapper!.props('open')).toBe(true);
+  expect((wrapper!.props() as { open: boolean }).open).toBe(true);
 });
 
 test('a good token connects, says so and closes; disconnecting empties the account', async () => {
@@ -97,7 +97,7 @@ test('a good token connects, says so and closes; disconnecting empties the accou
   expect(store.connected).toBe(true);
   expect(store.token).toBe('stored');
   expect(useSnackbar().state.text).toBe('Connected: Ada');
-  expect(wrapper!.props('open')).toBe(false);
+  expect((wrapper!.props() as { open: boolean }).open).toBe(false);
 
   await wrapper!.setProps({ open: true });
   await flushPromises();
