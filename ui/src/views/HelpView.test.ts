@@ -1,0 +1,44 @@
+import { expect, test, vi } from 'vitest';
+import { mount } from '@vue/test-utils';
+
+vi.mock('../native', () => ({ invoke: async () => null, isInNativeHost: () => false }));
+const { default: HelpView } = await import('./HelpView.vue');
+
+function questions(wrapper: ReturnType<typeof mount>) {
+  return wrapper.findAll('.question-button');
+}
+
+test('the first question starts open; questions open and close on their own', async () => {
+  const wrapper = mount(HelpView);
+  const buttons = questions(wrapper);
+  expect(buttons.map((button) => button.attributes('aria-expanded'))).toEqual([
+    'true', 'false', 'false', 'false', 'false',
+  ]);
+  await buttons[1]!.trigger('click');
+  await buttons[0]!.trigger('click');
+  expect(questions(wrapper).map((button) => button.attributes('aria-expanded'))).toEqual([
+    'false', 'true', 'false', 'false', 'false',
+  ]);
+});
+
+test('a jump opens its question, keeps the others open and highlights it', async () => {
+  vi.useFakeTimers();
+  Element.prototype.scrollIntoView = vi.fn();
+  const wrapper = mount(HelpView);
+  const pathLink = wrapper.findAll('button').find((button) => button.text() === 'Path variables')!;
+  await pathLink.trigger('click');
+  await vi.advanceTimersByTimeAsync(60);
+  const expanded = questions(wrapper).map((button) => button.attributes('aria-expanded'));
+  expect(expanded).toEqual(['true', 'false', 'true', 'false', 'false']);
+  expect(Element.prototype.scrollIntoView).toHaveBeenCalledWith({ behavior: 'smooth', block: 'center' });
+  expect(wrapper.findAll('.question')[2]!.classes()).toContain('highlighted');
+  await vi.advanceTimersByTimeAsync(1400);
+  expect(wrapper.findAll('.question')[2]!.classes()).not.toContain('highlighted');
+  vi.useRealTimers();
+});
+
+test('"Open settings to troubleshoot" asks for the settings screen', async () => {
+  const wrapper = mount(HelpView);
+  await wrapper.findAll('button').find((button) => button.text() === 'Open settings to troubleshoot')!.trigger('click');
+  expect(wrapper.emitted('navigate')).toEqual([['settings']]);
+});
