@@ -56,9 +56,9 @@ out.inlineScriptRan = window.__quillboxInlineRan === true;
 out.evalRan = evalRan === true;
 out.violations = violations;
 
-await until(() => document.querySelector('[data-testid="app-info"]') !== null, 10000);
-const shown = document.querySelector('[data-testid="app-info"]');
-out.appInfoText = shown ? shown.textContent.replace(/\s+/g, ' ').trim() : null;
+await until(() => document.querySelector('header h1') !== null && document.querySelectorAll('nav button').length > 0, 10000);
+out.shellTitle = document.querySelector('header h1')?.textContent.trim() ?? null;
+out.navLabels = Array.from(document.querySelectorAll('nav button')).map((button) => button.textContent.replace(/\s+/g, ' ').trim());
 out.styleSheets = Array.from(document.styleSheets).map((sheet) => {
   try { return { href: sheet.href, rules: sheet.cssRules.length }; } catch (e) { return { href: sheet.href, error: errorText(e) }; }
 });

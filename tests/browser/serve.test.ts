@@ -1,19 +1,33 @@
 // `quillbox serve` in Chromium: the page loads from the printed address and reaches the native
 // commands; without the run's secret, or from another host or origin, nothing is served or run.
 import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { screenshotPath, startBrowser, startServe, type Browser, type Serve } from './harness.js';
+import {
+  screenshotPath,
+  startBrowser,
+  startFakeService,
+  startServe,
+  type Browser,
+  type FakeService,
+  type Serve,
+} from './harness.js';
 
 describe('quillbox serve', () => {
+  let service: FakeService;
   let serve: Serve;
   let browser: Browser;
   before(async () => {
-    serve = await startServe();
+    // The page's own service requests (the start-up probe) go to the fake service.
+    service = await startFakeService('showcase.json');
+    serve = await startServe(service.env);
     browser = await startBrowser((url) => url.startsWith(`${serve.origin}/`));
   });
   after(async () => {
     await browser?.close();
     await serve?.stop();
+    await service?.stop();
   });
 
   test('the printed address opens the interface, which calls a command', async () => {
@@ -28,7 +42,21 @@ describe('quillbox serve', () => {
     // The secret leaves the address at once.
     assert.equal(page.url(), `${serve.origin}/`);
     assert.equal(await page.title(), 'Logwright - Quillbox');
-    await page.getByText('Version 1.0.5 · linux · serve').waitFor({ timeout: 10000 });
+    await page.getByRole('heading', { name: 'Logwright - Quillbox' }).waitFor({ timeout: 10000 });
+    await page.getByRole('navigation', { name: 'Main navigation' }).waitFor();
+    await page.getByText('Not connected to Discord').waitFor();
+    // The shell reached the native side: its start-up lines went to the UI log through a command.
+    const log = path.join(serve.home, '.local/state/app.quillbox.Quillbox/quillbox.log');
+    for (let i = 0; i < 50 && !(existsSync(log) && readFileSync(log, 'utf8').includes('前端应用挂载成功')); i++) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.match(readFileSync(log, 'utf8'), /\[info\] 前端启动，URL=http:\/\/127\.0\.0\.1:\d+\/\n/);
+    assert.match(readFileSync(log, 'utf8'), /前端应用挂载成功/);
+    // The probe went through the native host to the (fake) service, which refused its placeholder.
+    for (let i = 0; i < 50 && !readFileSync(log, 'utf8').includes('HTTP 代理探针：status='); i++) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.match(readFileSync(log, 'utf8'), /HTTP 代理探针：status=401/);
     // The policy holds in the page: an inline script does not run.
     const ranInline = await page.evaluate(() => {
       const script = document.createElement('script');

@@ -6,6 +6,7 @@ Prints one line per expectation and closes with "N passed, M failed"; exits 1 wh
 """
 import json
 import struct
+import os
 import sys
 import zlib
 
@@ -72,8 +73,13 @@ def main():
     expect("the policy refuses eval()", lambda: page["evalRan"] is False and "unsafe-eval" in page["evalError"])
     expect("the style sheets load (nosniff accepts their type)",
            lambda: page["styleSheets"] and all(sheet.get("rules", 0) > 0 for sheet in page["styleSheets"]))
-    expect("the UI asked get_app_info over the bridge and shows it",
-           lambda: page["appInfoText"] == f"Version {VERSION} · linux · window")
+    expect("the shell shows its title and its navigation",
+           lambda: page["shellTitle"] == "Logwright - Quillbox"
+           and page["navLabels"] == ["Home", "Help", "Settings"])
+    ui_log = os.path.join(os.environ.get("XDG_STATE_HOME", home + "/.local/state"),
+                          "app.quillbox.Quillbox", "quillbox.log")
+    expect("the page started through the bridge: its start-up lines are in the UI log",
+           lambda: "前端应用挂载成功" in open(ui_log, encoding="utf-8").read())
 
     expect("get_app_info round-trips from page script",
            lambda: page["appInfo"] == {"version": VERSION, "defaultOutputPath": home + "/Downloads/Quillbox",

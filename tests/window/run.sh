@@ -30,6 +30,9 @@ export QUILLBOX_WINDOW_SELFTEST="$artifacts/selftest.json"
 export QUILLBOX_WINDOW_SNAPSHOT="$artifacts/window.png"
 export GDK_BACKEND=x11
 unset WAYLAND_DISPLAY
+# The page's own requests (the start-up probe of the service, the update check) must not leave the
+# machine: every host is sent to a loopback port where nothing listens, so they fail at once.
+export QUILLBOX_CONNECT_TO="::127.0.0.1:9"
 
 status=0
 # The whole session is bounded; session.sh bounds each of its waits too.

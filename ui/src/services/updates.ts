@@ -1,0 +1,81 @@
+// The update flow: a silent check 5 s after start-up, manual checks with notices, and the
+// installation of an offered update (not relaunched while an export runs).
+import { reactive } from 'vue';
+import { invoke, isInNativeHost } from '../native';
+import { translate as t } from '../i18n';
+import { withTimeout } from '../platform/bootstrap';
+import { useSnackbar } from './snackbar';
+import { useAppStore } from '../stores/app';
+
+export const CHECK_DELAY = 5000;
+export const CHECK_TIMEOUT = 20000;
+export const DOWNLOAD_TIMEOUT = 180000;
+export const OFFER_DURATION = 12000;
+
+interface Update {
+  version: string;
+}
+
+const state = reactive({ available: false, version: '', checking: false, installing: false });
+
+export async function installUpdate(update: Update): Promise<void> {
+  if (state.installing) return;
+  state.installing = true;
+  const snackbar = useSnackbar();
+  snackbar.show(t('update.downloading'));
+  let installed = false;
+  try {
+    await withTimeout(invoke('install_update', { version: update.version }), DOWNLOAD_TIMEOUT, '下载更新');
+    installed = true;
+    if (useAppStore().exporting) {
+      snackbar.show(t('update.installedRestartLater'), 'ok');
+    } else {
+      await invoke('relaunch');
+    }
+  } catch (error) {
+    snackbar.show(t('update.failed'), 'err');
+    console.warn('[quillbox] update failed', error);
+  } finally {
+    state.installing = false;
+    if (installed) {
+      state.available = false;
+      state.version = '';
+    }
+  }
+}
+
+export async function checkForUpdates(notify: boolean): Promise<void> {
+  if (state.checking || !isInNativeHost()) return;
+  state.checking = true;
+  const snackbar = useSnackbar();
+  if (notify) snackbar.show(t('update.checking'));
+  try {
+    const update = await withTimeout(invoke<Update | null>('check_update'), CHECK_TIMEOUT, '检查更新');
+    if (!update) {
+      state.available = false;
+      if (notify) snackbar.show(t('update.none'), 'ok');
+    } else {
+      state.available = true;
+      state.version = update.version;
+      snackbar.show(
+        t('update.available', { version: update.version }),
+        '',
+        { label: t('update.install'), run: () => void installUpdate(update) },
+        OFFER_DURATION,
+      );
+    }
+  } catch (error) {
+    if (notify) snackbar.show(t('update.failed'), 'warn');
+    console.warn('[quillbox] update check failed', error);
+  } finally {
+    state.checking = false;
+  }
+}
+
+export function scheduleUpdateCheck(): void {
+  setTimeout(() => void checkForUpdates(false), CHECK_DELAY);
+}
+
+export function useUpdater() {
+  return { state, checkForUpdates };
+}
