@@ -488,9 +488,9 @@ const es: Messages = {
   'run.mediaDownloadsFailed':
     'No se pudo descargar {count} archivo(s) multimedia; sus enlaces apuntan a la versión en línea',
   'run.lookupsFailed':
-    '{channel}: fallaron {count} consulta(s); pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
+    '{channel}: error en {count} consulta(s); pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
   'run.recordsSkipped':
-    '{channel}: se omitieron {count} registro(s) que no son mensajes (o no tienen id)',
+    '{channel}: {count} registro(s) omitido(s) por no ser mensajes (o no tener id)',
   'run.outputPathShared':
     '{channel}: otro canal de esta exportación da el mismo archivo; este se escribe en {path}',
   'job.timeError': 'Error en la hora de la exportación.',

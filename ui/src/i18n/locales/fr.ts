@@ -490,7 +490,7 @@ const fr: Messages = {
   'run.lookupsFailed':
     '{channel} : échec de {count} recherche(s) ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
   'run.recordsSkipped':
-    '{channel} : {count} enregistrement(s) qui ne sont pas des messages (ou sans id) ont été ignorés',
+    '{channel} : {count} enregistrement(s) ignoré(s) : pas un message ou sans id',
   'run.outputPathShared':
     '{channel} : un autre salon de cet export aboutit au même fichier ; celui-ci est écrit dans {path}',
   'job.timeError': 'Erreur d’heure dans l’export.',
