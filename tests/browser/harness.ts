@@ -157,7 +157,17 @@ export interface Serve {
 export async function startServe(env: Record<string, string> = {}): Promise<Serve> {
   const home = mkdtempSync(path.join(tmpdir(), 'quillbox-serve-home-'));
   const child = spawn(path.join(buildDir, 'quillbox'), ['serve'], {
-    env: { ...process.env, ...env, HOME: home, XDG_CONFIG_HOME: '', XDG_STATE_HOME: '', TZ: 'UTC' },
+    env: {
+      ...process.env,
+      ...env,
+      HOME: home,
+      XDG_CONFIG_HOME: '',
+      XDG_STATE_HOME: '',
+      TZ: 'UTC',
+      LANG: 'C.UTF-8',
+      LC_ALL: '',
+      LC_MESSAGES: '',
+    },
   });
   let output = '';
   const address = await new Promise<string>((resolve, reject) => {

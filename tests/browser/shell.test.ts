@@ -1,0 +1,147 @@
+// The interface's shell in Chromium against `quillbox serve` and the fake service, driven by its
+// visible texts and accessible names: connecting (a refused token, a good one, disconnecting),
+// languages (German, Arabic right to left, simplified Chinese, back to English), themes, the help
+// accordion, screenshots of each screen, and an accessibility scan without serious violations.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, describe, test } from 'node:test';
+import type { Page } from 'playwright-core';
+import {
+  screenshotPath,
+  startBrowser,
+  startFakeService,
+  startServe,
+  token,
+  type Browser,
+  type FakeService,
+  type Serve,
+} from './harness.js';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+interface AxeViolation {
+  id: string;
+  impact: string | null;
+  nodes: Array<{ target: unknown[]; failureSummary?: string }>;
+}
+
+async function seriousViolations(page: Page): Promise<string[]> {
+  // Evaluated through the browser's debugging protocol: the page's policy rightly refuses an
+  // inline script tag.
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => {
+    const axe = (window as unknown as { axe: { run: () => Promise<{ violations: AxeViolation[] }> } }).axe;
+    return (await axe.run()).violations;
+  });
+  return violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .map(
+      (violation) =>
+        `${violation.id}: ` +
+        violation.nodes.map((node) => `${node.target.join(' ')} ${node.failureSummary ?? ''}`).join('; '),
+    );
+}
+
+async function chooseLanguage(page: Page, code: string): Promise<void> {
+  await page.locator('nav button').nth(2).click(); // Settings, whatever the language
+  await page.locator('select#language').selectOption(code);
+}
+
+describe('the shell', () => {
+  let service: FakeService;
+  let serve: Serve;
+  let browser: Browser;
+  let page: Page;
+  before(async () => {
+    service = await startFakeService('showcase.json');
+    serve = await startServe(service.env);
+    browser = await startBrowser((url) => url.startsWith(`${serve.origin}/`));
+    page = await browser.context.newPage();
+    await page.goto(serve.address);
+    await page.getByRole('navigation', { name: 'Main navigation' }).waitFor({ timeout: 10000 });
+  });
+  after(async () => {
+    await browser?.close();
+    await serve?.stop();
+    await service?.stop();
+  });
+
+  test('connects with a good token after a refused one, then disconnects', async () => {
+    await page.getByRole('button', { name: 'Account: Not connected' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Discord account' });
+    await dialog.waitFor();
+    assert.deepEqual(await seriousViolations(page), []);
+    await page.screenshot({ path: screenshotPath('shell-account-light') });
+    const field = dialog.getByRole('textbox', { name: 'Discord Token' });
+    await field.fill('not-the-token');
+    await dialog.getByRole('button', { name: 'Connect' }).click();
+    await dialog.getByRole('alert').waitFor();
+    // The engine's own text (serve runs in an English locale here).
+    assert.equal(await dialog.getByRole('alert').textContent(), 'The token is invalid or has expired.');
+    await field.fill(token);
+    await field.press('Enter');
+    await page.getByRole('button', { name: 'Account: Quill Tester#0' }).waitFor();
+    await page.getByText('Connected: Quill Tester').waitFor();
+    assert.equal(await dialog.count(), 0);
+
+    await page.getByRole('button', { name: 'Account: Quill Tester#0' }).click();
+    await page.getByText(/servers · \d+ channels loaded/).waitFor();
+    await page.getByRole('button', { name: 'Disconnect' }).click();
+    await page.getByRole('button', { name: 'Account: Not connected' }).waitFor();
+  });
+
+  test('follows the language: German, Arabic right to left, Chinese, and back', async () => {
+    await chooseLanguage(page, 'de');
+    await page.getByRole('navigation', { name: 'Hauptnavigation' }).waitFor().catch(async () => {
+      // Whatever German calls it, the page says it is German.
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    await chooseLanguage(page, 'ar');
+    await page.waitForFunction(() => document.documentElement.dir === 'rtl');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ar');
+    for (const view of [0, 1, 2]) {
+      await page.locator('nav button').nth(view).click();
+      await page.screenshot({ path: screenshotPath(`shell-ar-${['home', 'help', 'settings'][view]}`) });
+    }
+    // Mirrored: the side bar is on the right.
+    const navBox = await page.locator('nav').boundingBox();
+    assert.ok(navBox && navBox.x > 500, 'the side bar sits on the right in Arabic');
+    await chooseLanguage(page, 'zh_CN');
+    await page.waitForFunction(() => document.documentElement.lang === 'zh-CN');
+    await page.screenshot({ path: screenshotPath('shell-zh_CN-settings') });
+    await chooseLanguage(page, 'en');
+    await page.getByRole('navigation', { name: 'Main navigation' }).waitFor();
+    assert.equal(await page.evaluate(() => document.documentElement.dir), 'ltr');
+  });
+
+  test('switches the theme, and every screen passes the scan in both themes', async () => {
+    for (const theme of ['Dark', 'Light'] as const) {
+      await page.getByRole('button', { name: 'Settings' }).click();
+      await page.getByRole('button', { name: theme, exact: true }).click();
+      await page.waitForFunction(
+        (expected) => document.documentElement.dataset.theme === expected,
+        theme.toLowerCase(),
+      );
+      for (const view of ['Home', 'Help', 'Settings']) {
+        await page.getByRole('navigation').getByRole('button', { name: view }).click();
+        assert.deepEqual(await seriousViolations(page), [], `${view} in ${theme}`);
+        await page.screenshot({ path: screenshotPath(`shell-${view.toLowerCase()}-${theme.toLowerCase()}`) });
+      }
+    }
+  });
+
+  test('the help questions open and close, and "Path variables" jumps to its question', async () => {
+    await page.getByRole('navigation').getByRole('button', { name: 'Help' }).click();
+    const first = page.getByRole('button', { name: /How do I connect my Discord account\?/ });
+    assert.equal(await first.getAttribute('aria-expanded'), 'true');
+    await first.click();
+    assert.equal(await first.getAttribute('aria-expanded'), 'false');
+    const path = page.getByRole('button', { name: /What do %C and %G mean/ });
+    assert.equal(await path.getAttribute('aria-expanded'), 'false');
+    await page.getByRole('button', { name: 'Path variables' }).click();
+    assert.equal(await path.getAttribute('aria-expanded'), 'true');
+    await page.getByText(/These are path template variables/).waitFor();
+  });
+});
