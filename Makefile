@@ -74,6 +74,8 @@ bench: build
 	@./build/export_bench
 	@./build/cli_bench
 	@bash bench/window_bench.sh build
+	@cd tests/browser && { [ -f node_modules/.package-lock.json ] || npm ci --no-audit --no-fund; }
+	@node bench/ui_start_bench.mjs
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz
