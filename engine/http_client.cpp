@@ -25,6 +25,7 @@
 
 #include "engine/local_network.h"
 #include "engine/service_hosts.h"
+#include "engine/system_error.h"
 #include "engine/user_texts.h"
 #include "text/ascii.h"
 
@@ -692,10 +693,8 @@ class CurlHttpClient final : public HttpClient {
       if (empty == nullptr || std::fclose(empty) != 0) transfer.fileErrno = errno;
     }
     if (transfer.fileErrno != 0) {
-      return Failure{formatText(
-          UserTextId::WriteFileFailed, fmt::arg("path", path),
-          fmt::arg("message",
-                   std::error_code(transfer.fileErrno, std::generic_category()).message()))};
+      return Failure{formatText(UserTextId::WriteFileFailed, fmt::arg("path", path),
+                                fmt::arg("message", systemErrorText(transfer.fileErrno)))};
     }
     if (!sent) return sent.failure();
     return static_cast<int>(status);

@@ -10,19 +10,16 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/system_error.h"
 #include "engine/user_texts.h"
 
 namespace quillbox {
 namespace {
 
-std::string systemError() {
-  return std::strerror(errno);
-}
-
 // "写入文件失败 (" path "): " and the system's description of errno.
 std::string writeFailed(const std::string& path) {
   return formatText(UserTextId::WriteFileFailed, fmt::arg("path", path),
-                    fmt::arg("message", systemError()));
+                    fmt::arg("message", systemErrorText()));
 }
 
 uint64_t randomBits() {

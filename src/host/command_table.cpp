@@ -102,18 +102,18 @@ Result<json::value> CommandTable::dispatch(std::string_view name, const json::va
                                name, kindOfValue(args))};
   }
   const json::object& object = args.is_object() ? args.get_object() : kNone;
-  for (const ArgSpec& spec : command->args) {
-    const json::value* value = object.if_contains(spec.name);
+  for (const ArgDeclaration& declared : command->args) {
+    const json::value* value = object.if_contains(declared.name);
     if (value == nullptr) {
-      if (spec.kind == ArgKind::OptionalString) continue;
+      if (declared.kind == ArgKind::OptionalString) continue;
       return Failure{
           fmt::format("invalid args `{}` for command `{}`: command {} missing required key {}",
-                      spec.name, name, name, spec.name)};
+                      declared.name, name, name, declared.name)};
     }
-    if (!matches(spec.kind, *value)) {
+    if (!matches(declared.kind, *value)) {
       return Failure{
           fmt::format("invalid args `{}` for command `{}`: invalid type: {}, expected {}",
-                      spec.name, name, kindOfValue(*value), expectedText(spec.kind))};
+                      declared.name, name, kindOfValue(*value), expectedText(declared.kind))};
     }
   }
   try {

@@ -31,7 +31,7 @@ enum class ArgKind {
   Any,             // any JSON value, null included, but present
 };
 
-struct ArgSpec {
+struct ArgDeclaration {
   std::string_view name;
   ArgKind kind;
 };
@@ -51,7 +51,7 @@ using CommandFunction = std::function<Result<json::value>(const json::object& ar
 
 struct Command {
   std::string name;
-  std::vector<ArgSpec> args;
+  std::vector<ArgDeclaration> args;
   CommandFunction run;
 };
 

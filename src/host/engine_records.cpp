@@ -14,27 +14,26 @@ json::value optionalText(const std::optional<std::string>& value) {
   return value ? json::value(*value) : json::value(nullptr);
 }
 
-// Reads the fields of one record, remembering the first one of a wrong type.
+// Reads the fields of one record; a field of the wrong type, or a name that names nothing, gives
+// the fallback and is remembered as the record's error (the first one only).
 class FieldReader {
  public:
+  // `what` names the record in errors ("channel"); "" for the export request itself.
   FieldReader(const json::object& record, std::string_view what) : record_(record), what_(what) {}
 
-  std::string text(std::string_view key, std::string fallback = {}) {
-    const json::value* value = present(key);
-    if (value == nullptr) return fallback;
-    if (!value->is_string()) return wrong(key, "a string"), fallback;
-    return std::string(value->get_string());
-  }
   std::optional<std::string> optionalText(std::string_view key) {
     const json::value* value = present(key);
     if (value == nullptr) return std::nullopt;
-    if (!value->is_string()) return wrong(key, "a string"), std::nullopt;
+    if (!value->is_string()) return fail(key, "is not a string"), std::nullopt;
     return std::string(value->get_string());
+  }
+  std::string text(std::string_view key, std::string fallback = {}) {
+    return optionalText(key).value_or(std::move(fallback));
   }
   bool flag(std::string_view key, bool fallback = false) {
     const json::value* value = present(key);
     if (value == nullptr) return fallback;
-    if (!value->is_bool()) return wrong(key, "true or false"), fallback;
+    if (!value->is_bool()) return fail(key, "is not true or false"), fallback;
     return value->get_bool();
   }
   std::optional<int> integer(std::string_view key) {
@@ -43,7 +42,7 @@ class FieldReader {
     if (value->is_int64() && value->get_int64() >= INT32_MIN && value->get_int64() <= INT32_MAX) {
       return static_cast<int>(value->get_int64());
     }
-    return wrong(key, "an integer"), std::nullopt;
+    return fail(key, "is not an integer"), std::nullopt;
   }
   // A number or a numeric text, as text.
   std::string numberText(std::string_view key, std::string fallback) {
@@ -51,18 +50,30 @@ class FieldReader {
     if (value == nullptr) return fallback;
     if (value->is_string()) return std::string(value->get_string());
     if (value->is_number()) return fmt::format("{}", value->to_number<double>());
-    return wrong(key, "a number"), fallback;
+    return fail(key, "is not a number"), fallback;
+  }
+  // A text read through one of the name tables (request_types.h, kinds.h).
+  template <typename T>
+  T named(std::string_view key, const char* fallback,
+          std::optional<T> (*fromName)(std::string_view)) {
+    const std::string name = text(key, fallback);
+    if (std::optional<T> value = fromName(name)) return *value;
+    if (error_.empty()) error_ = fmt::format("unknown {} \"{}\"", key, name);
+    return T{};
   }
   const json::value* present(std::string_view key) const {
     const json::value* value = record_.if_contains(key);
     return value == nullptr || value->is_null() ? nullptr : value;
   }
-  void wrong(std::string_view key, std::string_view expected) {
-    if (error_.empty()) error_ = fmt::format("{} {} is not {}", what_, key, expected);
-  }
   const std::string& error() const { return error_; }
 
  private:
+  void fail(std::string_view key, std::string_view what) {
+    if (!error_.empty()) return;
+    error_ =
+        what_.empty() ? fmt::format("{} {}", key, what) : fmt::format("{} {} {}", what_, key, what);
+  }
+
   const json::object& record_;
   std::string_view what_;
   std::string error_;
@@ -80,12 +91,6 @@ Result<std::vector<ChannelEntry>> channelList(const json::object& record, std::s
     channels.push_back(std::move(*channel));
   }
   return channels;
-}
-
-template <typename T>
-Result<T> named(std::optional<T> value, std::string_view field, std::string_view text) {
-  if (!value) return Failure{fmt::format("invalid export request: unknown {} \"{}\"", field, text)};
-  return *value;
 }
 
 }  // namespace
@@ -149,20 +154,14 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
   ExportRequest request;
   request.token = read.text("token");
   if (request.token.empty()) return Failure{std::string("invalid export request: no token")};
-  const std::string tokenType = read.text("tokenType", "user");
-  auto kind = named(tokenKindFromName(tokenType), "tokenType", tokenType);
-  if (!kind.ok()) return kind.failure();
-  request.tokenKind = *kind;
+  request.tokenKind = read.named("tokenType", "user", tokenKindFromName);
   auto all = channelList(record, "allChannels");
   if (!all.ok()) return all.failure();
   request.allChannels = std::move(*all);
   auto selected = channelList(record, "selectedChannels");
   if (!selected.ok()) return selected.failure();
   request.selectedChannels = std::move(*selected);
-  const std::string format = read.text("format", "Text");
-  auto code = named(formatCode(format), "format", format);
-  if (!code.ok()) return code.failure();
-  request.format = *code;
+  request.format = read.named("format", "Text", formatCode);
   request.outputPath = read.text("outputPath");
   request.after = read.text("after");
   request.before = read.text("before");
@@ -173,26 +172,17 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
   request.partitionLimit =
       partitionLimitFrom(read.text("partitionMode", "none"), read.text("partitionValue"));
   request.utcNormalization = read.flag("utcNormalization");
-  const std::string rateLimit = read.text("rateLimit", "Optimal");
-  auto mode = named(rateLimitModeFromName(rateLimit), "rateLimit", rateLimit);
-  if (!mode.ok()) return mode.failure();
-  request.rateLimit = *mode;
+  request.rateLimit = read.named("rateLimit", "Optimal", rateLimitModeFromName);
   request.downloadAssets = read.flag("downloadAssets");
   request.reuseAssets = read.flag("reuseAssets");
   request.assetsDirPath = read.text("assetsDirPath");
-  const std::string threads = read.text("threadInclusionMode", "None");
-  auto inclusion = named(threadInclusionFromName(threads), "threadInclusionMode", threads);
-  if (!inclusion.ok()) return inclusion.failure();
-  request.threadInclusion = *inclusion;
+  request.threadInclusion = read.named("threadInclusionMode", "None", threadInclusionFromName);
   request.parallelLimit = normalizeParallelLimit(read.numberText("parallelLimit", "1"));
   if (const json::value* scope = read.present("scope")) {
     if (!scope->is_object())
       return Failure{std::string("invalid export request: scope is not an object")};
     FieldReader scopeRead(scope->get_object(), "scope");
-    const std::string kindName = scopeRead.text("scope", "channels");
-    auto scopeKind = named(scopeKindFromName(kindName), "scope", kindName);
-    if (!scopeKind.ok()) return scopeKind.failure();
-    request.scope.kind = *scopeKind;
+    request.scope.kind = scopeRead.named("scope", "channels", scopeKindFromName);
     request.scope.guildId = scopeRead.text("guildId");
     request.scope.includeGuilds = scopeRead.flag("includeGuilds", true);
     request.scope.includeDms = scopeRead.flag("includeDms", true);
@@ -200,7 +190,7 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
     request.scope.manualChannelIds = scopeRead.text("manualChannelIds");
     if (!scopeRead.error().empty()) return Failure{"invalid export request: " + scopeRead.error()};
   }
-  if (!read.error().empty()) return Failure{"invalid export request:" + read.error()};
+  if (!read.error().empty()) return Failure{"invalid export request: " + read.error()};
   return request;
 }
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/http_client.h"
+#include "engine/system_error.h"
 #include "src/host/user_folders.h"
 #include "text/utf8.h"
 
@@ -17,10 +18,6 @@ namespace quillbox::host {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string systemError(int code) {
-  return std::error_code(code, std::generic_category()).message();
-}
 
 std::string stringArg(const json::object& args, std::string_view key) {
   const json::value* value = args.if_contains(key);
@@ -49,7 +46,7 @@ Status writeBytes(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (out) out.close();
-  if (!out) return Failure{fmt::format("写入文件失败 ({}): {}", path, systemError(errno))};
+  if (!out) return Failure{fmt::format("写入文件失败 ({}): {}", path, systemErrorText())};
   return okStatus();
 }
 

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/system_error.h"
 #include "src/host/app_identity.h"
 #include "src/host/user_folders.h"
 
@@ -20,10 +21,6 @@ namespace quillbox::host {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string systemError(int code) {
-  return std::error_code(code, std::generic_category()).message();
-}
 
 void appendText(const json::value& value, int depth, std::string& out) {
   const std::string indent(static_cast<size_t>(depth + 1) * 2, ' ');
@@ -82,7 +79,7 @@ Result<json::value> loadSettings(CredentialStore& credentials) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in || in.bad()) return Failure{"读取设置失败: " + systemError(errno)};
+  if (!in || in.bad()) return Failure{"读取设置失败: " + systemErrorText()};
   boost::system::error_code parseError;
   json::value value = json::parse(text.str(), parseError);
   if (parseError) return Failure{"解析设置失败: " + parseError.message()};
@@ -97,7 +94,7 @@ Result<json::value> loadSettings(CredentialStore& credentials) {
 Status writeAtomically(const std::string& path, const std::string& text) {
   std::string temporary = path + ".XXXXXX";
   int fd = mkstemp(temporary.data());
-  if (fd < 0) return Failure{"写入设置失败: " + systemError(errno)};
+  if (fd < 0) return Failure{"写入设置失败: " + systemErrorText()};
   fchmod(fd, 0600);
   size_t written = 0;
   while (written < text.size()) {
@@ -107,14 +104,14 @@ Status writeAtomically(const std::string& path, const std::string& text) {
       const int code = errno;
       ::close(fd);
       ::unlink(temporary.c_str());
-      return Failure{"写入设置失败: " + systemError(code)};
+      return Failure{"写入设置失败: " + systemErrorText(code)};
     }
     written += static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int code = errno;
     ::unlink(temporary.c_str());
-    return Failure{"写入设置失败: " + systemError(code)};
+    return Failure{"写入设置失败: " + systemErrorText(code)};
   }
   ::chmod(path.c_str(), 0600);
   return okStatus();

@@ -30,8 +30,7 @@ std::string makeServeSecret();
 
 class UiServer {
  public:
-  // `table` must outlive the server. `forgetPage` (may be empty) is told when a page's event
-  // stream ends for good (the server stops).
+  // `table` must outlive the server; `secret` is the one every request must carry.
   UiServer(const CommandTable& table, std::string secret);
   ~UiServer();
   UiServer(const UiServer&) = delete;

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "engine/base64.h"
+#include "engine/system_error.h"
 #include "src/host/app_identity.h"
 #include "src/updater/minisign.h"
 #include "src/updater/release_key.h"
@@ -114,10 +115,6 @@ Failure checkError(const std::string& why) {
 
 Failure installError(const std::string& why) {
   return Failure{"update failed: " + why};
-}
-
-std::string systemError(int error) {
-  return std::strerror(error);
 }
 
 // The manifest's string field `name` of `object`: nullopt when missing, an error when not a string.
@@ -271,7 +268,7 @@ Status Updater::downloadAndInstall(const Update& update, const InstallProgress& 
   std::string package = folder + "/.quillbox-update-XXXXXX";
   int fd = ::mkstemp(package.data());
   if (fd < 0) {
-    return installError("cannot write to the folder " + folder + " (" + systemError(errno) +
+    return installError("cannot write to the folder " + folder + " (" + systemErrorText() +
                         "); update Quillbox the way it was installed");
   }
   ::close(fd);
@@ -307,10 +304,10 @@ Status Updater::downloadAndInstall(const Update& update, const InstallProgress& 
 
   report(InstallStep::Installing);
   if (::chmod(package.c_str(), 0755) != 0 || !syncFile(package)) {
-    return installError("cannot prepare " + package + " (" + systemError(errno) + ")");
+    return installError("cannot prepare " + package + " (" + systemErrorText() + ")");
   }
   if (::rename(package.c_str(), executable.c_str()) != 0) {
-    return installError("cannot replace " + executable + " (" + systemError(errno) + ")");
+    return installError("cannot replace " + executable + " (" + systemErrorText() + ")");
   }
   cleanup.installed = true;
   syncFile(folder);  // best effort: the rename is done either way
@@ -330,7 +327,7 @@ Status Updater::relaunch() const {
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   ::execv(options_.executablePath.c_str(), argv.data());
-  return Failure{"cannot start " + options_.executablePath + ": " + systemError(errno)};
+  return Failure{"cannot start " + options_.executablePath + ": " + systemErrorText()};
 }
 
 }  // namespace quillbox::updater
