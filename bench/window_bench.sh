@@ -23,13 +23,8 @@ rm -rf "$out"
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_RUNTIME_DIR="$work/runtime" GDK_BACKEND=x11 QUILLBOX_WINDOW_SELFTEST_CALLS="$calls"
-unset WAYLAND_DISPLAY
+. "$(dirname "$0")/../tests/window/isolate.sh"
+export QUILLBOX_WINDOW_SELFTEST_CALLS="$calls"
 
 # One session for every run: starting Xvfb and the bus is not the window's start-up.
 timeout $((120 * runs)) xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \

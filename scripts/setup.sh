@@ -12,7 +12,7 @@ PACKAGES=(
   libcpp-httplib-dev libcli11-dev libfmt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3
-  chromium fonts-noto-color-emoji
+  chromium fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libglib2.0-dev-bin
   xvfb xauth x11-utils dbus dbus-x11 gnome-keyring minisign
 )

@@ -20,19 +20,9 @@ mkdir -p "$artifacts"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_RUNTIME_DIR="$work/runtime"
+. "$here/isolate.sh"
 export QUILLBOX_WINDOW_SELFTEST="$artifacts/selftest.json"
 export QUILLBOX_WINDOW_SNAPSHOT="$artifacts/window.png"
-export GDK_BACKEND=x11
-unset WAYLAND_DISPLAY
-# The page's own requests (the start-up probe of the service, the update check) must not leave the
-# machine: every host is sent to a loopback port where nothing listens, so they fail at once.
-export QUILLBOX_CONNECT_TO="::127.0.0.1:9"
 
 status=0
 # The whole session is bounded; session.sh bounds each of its waits too.

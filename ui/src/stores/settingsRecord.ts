@@ -58,19 +58,9 @@ export interface SettingsRecord {
   pathTouched: boolean;
 }
 
-// The saved fields of the store, as the record is built from them.
-export interface PersistedFields {
-  token: string;
-  tokenType: string;
-  isTokenPersisted: boolean;
-  theme: string;
-  language: string;
-  settings: OptionSet;
-  fmt: string;
-  outputPath: string;
-  rememberPath: boolean;
-  pathTouched: boolean;
-}
+// The saved fields of the store: the record's fields, with the token and the output path as the
+// store holds them (the record leaves them out when they are not to be remembered).
+export type PersistedFields = SettingsRecord;
 
 export function buildRecord(fields: PersistedFields): SettingsRecord {
   return {
