@@ -1,5 +1,7 @@
 #include "engine/user_texts.h"
 
+#include <boost/json.hpp>
+
 #include <atomic>
 #include <cstdlib>
 
@@ -145,9 +147,17 @@ TextRendering textRenderingForEnvironment() {
   return TextRendering::English;
 }
 
+std::string keyedText(UserTextId id, std::initializer_list<TextValue> values) {
+  boost::json::object named;
+  for (const TextValue& value : values) named[value.name] = value.text;
+  const boost::json::object text{{"key", kUserTexts[static_cast<size_t>(id)].key},
+                                 {"values", std::move(named)}};
+  return kKeyedTextMark + boost::json::serialize(text);
+}
+
 std::string_view userText(UserTextId id, TextRendering in) {
   const UserText& text = kUserTexts[static_cast<size_t>(id)];
-  return in == TextRendering::English ? text.english : text.wording;
+  return in == TextRendering::Own ? text.wording : text.english;
 }
 
 std::string_view userText(UserTextId id) {

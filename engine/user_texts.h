@@ -1,14 +1,16 @@
 // The engine's user-facing texts in one table: every text a user can meet from the engine has a
 // stable key and two renderings: the program's own wording (the texts it has always shown, most of
 // them Chinese) and English. Placeholders are named, in braces ("{id}"), and filled by formatText.
-// The window shows the texts in its interface language through its catalogue, by key; the
-// command line picks a rendering from its locale environment.
+// The command line picks a rendering from its locale environment; the window and `serve` use the
+// keyed rendering, which hands the interface each text as its key and values, so the interface
+// shows it in its own language through its catalogue.
 //
 // Thread-safety: constant data; the rendering in use is an atomic, set once at start-up.
 #pragma once
 
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,7 +83,12 @@ struct UserText {
   std::string_view english;  // the same in English, with the same placeholders
 };
 
-enum class TextRendering { Own, English };
+// Keyed: kKeyedTextMark followed by a JSON object {"key": KEY, "values": {NAME: TEXT, …}}; a value
+// that is itself a text of the table is keyed in turn.
+enum class TextRendering { Own, English, Keyed };
+
+// The first character of a keyed text (a control character no wording begins with).
+inline constexpr char kKeyedTextMark = '\x1f';
 
 // The rendering userText gives; Own until set.
 void setTextRendering(TextRendering rendering);
@@ -96,14 +103,26 @@ TextRendering textRenderingForEnvironment();
 extern const UserText kUserTexts[];
 extern const size_t kUserTextCount;
 
-// The text in the rendering in use.
+// The wording of a text; English for the keyed rendering.
 std::string_view userText(UserTextId id);
 std::string_view userText(UserTextId id, TextRendering rendering);
 
-// The wording with its placeholders filled: formatText(UserTextId::ChannelUnreachable,
-// fmt::arg("id", id), fmt::arg("message", message)).
+// One named value of a keyed text.
+struct TextValue {
+  std::string_view name;
+  std::string text;
+};
+
+// The keyed rendering of a text with its values.
+std::string keyedText(UserTextId id, std::initializer_list<TextValue> values);
+
+// The text in the rendering in use, its placeholders filled:
+// formatText(UserTextId::ChannelUnreachable, fmt::arg("id", id), fmt::arg("message", message)).
 template <typename... Args>
 std::string formatText(UserTextId id, Args&&... args) {
+  if (textRendering() == TextRendering::Keyed) {
+    return keyedText(id, {TextValue{args.name, fmt::to_string(args.value)}...});
+  }
   return fmt::format(fmt::runtime(userText(id)), std::forward<Args>(args)...);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -34,6 +36,26 @@ TEST(UserTexts, FillsNamedPlaceholders) {
   EXPECT_EQ(formatText(UserTextId::OutputPathMissing), "请先设置输出路径。");
   // A value holding braces is a value, never a placeholder.
   EXPECT_EQ(formatText(UserTextId::ExportingChannel, fmt::arg("channel", "{id}")), "正在导出 {id}");
+}
+
+TEST(UserTexts, TheKeyedRenderingCarriesKeyAndValuesAndNests) {
+  setTextRendering(TextRendering::Keyed);
+  const std::string inner = formatText(UserTextId::StatusServiceError, fmt::arg("status", 503));
+  const std::string outer = formatText(UserTextId::ChannelFailed, fmt::arg("channel", "a\"b{x}"),
+                                       fmt::arg("message", inner));
+  const std::string plain = formatText(UserTextId::OutputPathMissing);
+  setTextRendering(TextRendering::Own);
+  ASSERT_EQ(outer.front(), kKeyedTextMark);
+  const boost::json::value read = boost::json::parse(outer.substr(1));
+  EXPECT_EQ(read.at("key"), "run.channelFailed");
+  EXPECT_EQ(read.at("values").at("channel"), "a\"b{x}");
+  // The nested text is keyed in turn, whole.
+  EXPECT_EQ(read.at("values").at("message").as_string(), inner);
+  EXPECT_EQ(boost::json::parse(inner.substr(1)),
+            (boost::json::object{{"key", "status.serviceError"},
+                                 {"values", boost::json::object{{"status", "503"}}}}));
+  EXPECT_EQ(boost::json::parse(plain.substr(1)),
+            (boost::json::object{{"key", "run.outputPathMissing"}, {"values", boost::json::object{}}}));
 }
 
 // The named placeholders of a wording, in order.

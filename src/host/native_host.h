@@ -29,7 +29,7 @@ struct NativeHost {
   CommandTable table;
 };
 
-// Builds the host; `picker` shows the file panel (none in `serve` without a window). Fails with
+// Builds the host and sets the keyed rendering of the engine's texts; `picker` shows the file panel (none in `serve` without a window). Fails with
 // "构建 HTTP 客户端失败" and the client's error when the HTTP client cannot be built.
 Result<std::unique_ptr<NativeHost>> makeNativeHost(PathPicker picker);
 

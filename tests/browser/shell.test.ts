@@ -116,6 +116,53 @@ describe('the shell', () => {
     assert.equal(await page.evaluate(() => document.documentElement.dir), 'ltr');
   });
 
+  test("shows the engine's texts in the interface language", async () => {
+    const refusal = async (): Promise<string | null> => {
+      await page.locator('header button').first().click(); // the account chip
+      const dialog = page.getByRole('dialog');
+      await dialog.getByRole('textbox', { name: 'Discord Token' }).fill('not-the-token');
+      await dialog.getByRole('textbox', { name: 'Discord Token' }).press('Enter');
+      const text = await dialog.getByRole('alert').textContent();
+      await page.keyboard.press('Escape');
+      await dialog.waitFor({ state: 'detached' });
+      return text;
+    };
+    await chooseLanguage(page, 'zh_CN');
+    assert.equal(await refusal(), 'Token 无效或已过期。');
+    await chooseLanguage(page, 'de');
+    assert.equal(await refusal(), 'Der Token ist ungültig oder abgelaufen.');
+    await chooseLanguage(page, 'en');
+    await page.getByRole('navigation', { name: 'Main navigation' }).waitFor();
+  });
+
+  test("holds its layout at the window's smallest size, in Chinese and Arabic too", async () => {
+    await page.setViewportSize({ width: 860, height: 600 });
+    try {
+      for (const code of ['en', 'zh_CN', 'ar']) {
+        await chooseLanguage(page, code);
+        for (const [view, name] of ['home', 'help', 'settings'].entries()) {
+          await page.locator('nav button').nth(view).click();
+          // Nothing wider than the window: no sideways scrolling, no control cut off at an edge.
+          const overflow = await page.evaluate(() => {
+            const width = document.documentElement.clientWidth;
+            const outside = [...document.querySelectorAll('button, select, input, h1, h2, p, a')]
+              .filter((element) => {
+                const box = element.getBoundingClientRect();
+                return box.width > 0 && (box.left < -1 || box.right > width + 1);
+              })
+              .map((element) => element.outerHTML.slice(0, 80));
+            return { scroll: document.documentElement.scrollWidth - width, outside };
+          });
+          assert.deepEqual(overflow, { scroll: 0, outside: [] }, `${name} in ${code}`);
+          await page.screenshot({ path: screenshotPath(`shell-min-${code}-${name}`) });
+        }
+      }
+    } finally {
+      await chooseLanguage(page, 'en');
+      await page.setViewportSize({ width: 1100, height: 900 });
+    }
+  });
+
   test('switches the theme, and every screen passes the scan in both themes', async () => {
     for (const theme of ['Dark', 'Light'] as const) {
       await page.getByRole('button', { name: 'Settings' }).click();

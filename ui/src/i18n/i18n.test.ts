@@ -145,6 +145,40 @@ describe('translate', () => {
   });
 });
 
+describe('engineText', () => {
+  // As the engine hands its texts over: a mark, then key and values; values may be texts in turn.
+  const keyed = (key: string, values: Record<string, string> = {}): string =>
+    `\u001f${JSON.stringify({ key, values })}`;
+  const failed = keyed('run.channelFailed', {
+    channel: '{message} #general',
+    message: keyed('status.serviceError', { status: '503' }),
+  });
+
+  it('renders a keyed text and the texts in its values in the current language', async () => {
+    const fresh = await freshCatalogue();
+    expect(fresh.engineText(failed)).toBe('{message} #general: Discord service error (503).');
+    await fresh.setLanguage('zh_CN');
+    expect(fresh.engineText(failed)).toBe('{message} #general：Discord 服务异常（503）。');
+    expect(fresh.engineText(keyed('run.outputPathMissing'))).toBe('请先设置输出路径。');
+  });
+
+  it.each([
+    ['a system message', 'No space left on device'],
+    ['a mark before no object', '\u001fnot json'],
+    ['an object without a key', '\u001f{"values":{}}'],
+    ['an empty text', ''],
+  ])('shows %s as it is', async (_, text) => {
+    expect((await freshCatalogue()).engineText(text)).toBe(text);
+  });
+
+  it('keeps the words before a keyed text', async () => {
+    const fresh = await freshCatalogue();
+    expect(fresh.engineText(`Export: ${keyed('run.nothingToExport')}`)).toBe(
+      'Export: No channel to export.',
+    );
+  });
+});
+
 describe('setLanguage', () => {
   beforeEach(() => {
     document.documentElement.removeAttribute('lang');

@@ -143,6 +143,44 @@ export function translate(
   );
 }
 
+/** The first character of an engine text handed over as key and values. */
+const KEYED_TEXT_MARK = '\u001f';
+
+interface KeyedText {
+  key: string;
+  values: Record<string, string>;
+}
+
+function readKeyedText(json: string): KeyedText | undefined {
+  try {
+    const read = JSON.parse(json) as Partial<KeyedText> | null;
+    if (typeof read?.key !== 'string' || typeof read.values !== 'object' || read.values === null) {
+      return undefined;
+    }
+    return { key: read.key, values: read.values };
+  } catch {
+    return undefined;
+  }
+}
+
+/**
+ * An engine text (a progress line, warning or error of a command or event) in the current
+ * language. The engine hands its texts over as a mark and a JSON object of key and values, a
+ * value being such a text in turn; any other text (a system's message, a service's name) is shown
+ * as it is. A text behind a few words of another ("prefix: " + text) keeps those words.
+ */
+export function engineText(text: string): string {
+  const mark = text.indexOf(KEYED_TEXT_MARK);
+  if (mark < 0) return text;
+  const keyed = readKeyedText(text.slice(mark + 1));
+  if (!keyed) return text;
+  const values: Record<string, string> = {};
+  for (const [name, value] of Object.entries(keyed.values)) {
+    values[name] = typeof value === 'string' ? engineText(value) : String(value);
+  }
+  return text.slice(0, mark) + translate(keyed.key, values);
+}
+
 /** The short name under which the screens use `translate`. */
 export const t = translate;
 
