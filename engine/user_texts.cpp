@@ -1,8 +1,7 @@
 #include "engine/user_texts.h"
 
-#include <boost/json.hpp>
-
 #include <atomic>
+#include <boost/json.hpp>
 #include <cstdlib>
 
 namespace quillbox {

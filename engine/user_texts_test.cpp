@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/json.hpp>
-
 #include <algorithm>
+#include <boost/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -54,8 +53,9 @@ TEST(UserTexts, TheKeyedRenderingCarriesKeyAndValuesAndNests) {
   EXPECT_EQ(boost::json::parse(inner.substr(1)),
             (boost::json::object{{"key", "status.serviceError"},
                                  {"values", boost::json::object{{"status", "503"}}}}));
-  EXPECT_EQ(boost::json::parse(plain.substr(1)),
-            (boost::json::object{{"key", "run.outputPathMissing"}, {"values", boost::json::object{}}}));
+  EXPECT_EQ(
+      boost::json::parse(plain.substr(1)),
+      (boost::json::object{{"key", "run.outputPathMissing"}, {"values", boost::json::object{}}}));
 }
 
 // The named placeholders of a wording, in order.

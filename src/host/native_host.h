@@ -29,8 +29,9 @@ struct NativeHost {
   CommandTable table;
 };
 
-// Builds the host and sets the keyed rendering of the engine's texts; `picker` shows the file panel (none in `serve` without a window). Fails with
-// "构建 HTTP 客户端失败" and the client's error when the HTTP client cannot be built.
+// Builds the host and sets the keyed rendering of the engine's texts; `picker` shows the file panel
+// (none in `serve` without a window). Fails with "构建 HTTP 客户端失败" and the client's error when
+// the HTTP client cannot be built.
 Result<std::unique_ptr<NativeHost>> makeNativeHost(PathPicker picker);
 
 }  // namespace quillbox::host
