@@ -5,6 +5,9 @@ import { invoke, isInNativeHost } from '../native';
 // The page of the browser extension, which exports without a token.
 export const EXTENSION_URL = 'https://quillbox.app/extension';
 
+// The page with the latest builds, for when the updater cannot help.
+export const DOWNLOAD_URL = 'https://quillbox.app/download';
+
 export async function openExternal(url: string): Promise<boolean> {
   if (isInNativeHost()) {
     try {
