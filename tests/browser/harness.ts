@@ -2,11 +2,12 @@
 // `quillbox export` command line against it, and headless Chromium with every request that is not
 // a local file refused (the page's CDNs are unreachable in tests, as they may be for a reader).
 import { spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, readdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, type BrowserContext } from 'playwright-core';
+import { chromium, type BrowserContext, type Page } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 // Compiled files run from tests/browser/dist.
@@ -22,11 +23,12 @@ export interface FakeService {
   stop(): Promise<void>;
 }
 
-// Starts build/fake-service with a fixture of tests/browser/fixtures and waits for its variables.
+// Starts build/fake-service with a fixture (a file of tests/browser/fixtures, or an absolute path)
+// and waits for its variables.
 export async function startFakeService(fixture: string): Promise<FakeService> {
   const child = spawn(path.join(buildDir, 'fake-service'), [
     '--fixture',
-    path.join(browserTestsDir, 'fixtures', fixture),
+    path.resolve(browserTestsDir, 'fixtures', fixture),
     '--token',
     token,
   ]);
@@ -153,9 +155,10 @@ export interface Serve {
   stop(): Promise<void>;
 }
 
-// Starts `quillbox serve` with a fresh home and waits for the address it prints first.
-export async function startServe(env: Record<string, string> = {}): Promise<Serve> {
-  const home = mkdtempSync(path.join(tmpdir(), 'quillbox-serve-home-'));
+// Starts `quillbox serve` with a fresh home (or the given one, which stays when it stops) and
+// waits for the address it prints first.
+export async function startServe(env: Record<string, string> = {}, givenHome?: string): Promise<Serve> {
+  const home = givenHome ?? mkdtempSync(path.join(tmpdir(), 'quillbox-serve-home-'));
   const child = spawn(path.join(buildDir, 'quillbox'), ['serve'], {
     env: {
       ...process.env,
@@ -192,7 +195,7 @@ export async function startServe(env: Record<string, string> = {}): Promise<Serv
     stop: () =>
       new Promise<void>((resolve) => {
         const done = () => {
-          rmSync(home, { recursive: true, force: true });
+          if (givenHome === undefined) rmSync(home, { recursive: true, force: true });
           resolve();
         };
         if (child.exitCode !== null) return done();
@@ -200,4 +203,30 @@ export async function startServe(env: Record<string, string> = {}): Promise<Serv
         child.kill('SIGTERM');
       }),
   };
+}
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+interface AxeViolation {
+  id: string;
+  impact: string | null;
+  nodes: Array<{ target: unknown[]; failureSummary?: string }>;
+}
+
+// The accessibility scan's serious and critical findings on the page as it is now.
+export async function seriousViolations(page: Page): Promise<string[]> {
+  // Evaluated through the browser's debugging protocol: the page's policy rightly refuses an
+  // inline script tag.
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => {
+    const axe = (window as unknown as { axe: { run: () => Promise<{ violations: AxeViolation[] }> } }).axe;
+    return (await axe.run()).violations;
+  });
+  return violations
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .map(
+      (violation) =>
+        `${violation.id}: ` +
+        violation.nodes.map((node) => `${node.target.join(' ')} ${node.failureSummary ?? ''}`).join('; '),
+    );
 }

@@ -3,12 +3,11 @@
 // languages (German, Arabic right to left, simplified Chinese, back to English), themes, the help
 // accordion, screenshots of each screen, and an accessibility scan without serious violations.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import type { Page } from 'playwright-core';
 import {
   screenshotPath,
+  seriousViolations,
   startBrowser,
   startFakeService,
   startServe,
@@ -17,31 +16,6 @@ import {
   type FakeService,
   type Serve,
 } from './harness.js';
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-interface AxeViolation {
-  id: string;
-  impact: string | null;
-  nodes: Array<{ target: unknown[]; failureSummary?: string }>;
-}
-
-async function seriousViolations(page: Page): Promise<string[]> {
-  // Evaluated through the browser's debugging protocol: the page's policy rightly refuses an
-  // inline script tag.
-  await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => {
-    const axe = (window as unknown as { axe: { run: () => Promise<{ violations: AxeViolation[] }> } }).axe;
-    return (await axe.run()).violations;
-  });
-  return violations
-    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
-    .map(
-      (violation) =>
-        `${violation.id}: ` +
-        violation.nodes.map((node) => `${node.target.join(' ')} ${node.failureSummary ?? ''}`).join('; '),
-    );
-}
 
 async function chooseLanguage(page: Page, code: string): Promise<void> {
   await page.locator('nav button').nth(2).click(); // Settings, whatever the language

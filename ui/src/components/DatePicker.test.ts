@@ -275,6 +275,16 @@ describe('time', () => {
     expect(timeField(name).value).toBe(shown);
   });
 
+  it('reads digits typed one after the other as one number', async () => {
+    mountPicker({ start: '', end: '', startTime: '', endTime: '00:30:45' }, { withTime: true });
+    await openPicker();
+    await type(timeField('Hour'), '1');
+    expect(timeField('Hour').value).toBe('01');
+    await type(timeField('Hour'), `${timeField('Hour').value}2`);
+    expect(timeField('Hour').value).toBe('12');
+    expect(reports.at(-1)).toEqual(['endTime', '12:30:45']);
+  });
+
   it('shows what was committed even when the owner does not take it', async () => {
     mountPicker({ start: '', end: '' }, { withTime: true });
     await openPicker();

@@ -143,9 +143,13 @@ export function parseTime(text: string | undefined): TimeFields {
   return [hour.padStart(2, '0'), minute.padStart(2, '0'), second.padStart(2, '0')];
 }
 
-/** What a keystroke leaves in a time field: its digits only, the first two of them. */
+/**
+ * What a keystroke leaves in a time field: its digits only, the last two of them, so that typing
+ * on after a digit (the field shows "01" after a 1) reads as a number typed digit by digit: 1, 2
+ * gives 12.
+ */
 export function keepDigits(raw: string): string {
-  return raw.replace(/\D/g, '').slice(0, 2);
+  return raw.replace(/\D/g, '').slice(-2);
 }
 
 /** A time field read as a number (unreadable counts as 0), kept within 0–`max`, two digits. */

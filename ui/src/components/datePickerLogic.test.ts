@@ -111,7 +111,8 @@ describe('time fields', () => {
     ['7', '7'],
     ['a', ''],
     ['1a2', '12'],
-    ['123', '12'],
+    ['012', '12'],
+    ['123', '23'],
     [' 5 ', '5'],
   ])('typing %j keeps %j', (raw, kept) => {
     expect(keepDigits(raw)).toBe(kept);
@@ -134,6 +135,8 @@ describe('time fields', () => {
     ['7', '07'],
     ['99', '23'],
     ['x', '00'],
+    ['012', '12'],
+    ['129', '23'],
   ])('an hour typed as %j is committed as %j', (raw, shown) => {
     expect(clampTime([keepDigits(raw), '00', '00'])[0]).toBe(shown);
   });

@@ -88,6 +88,8 @@ const ar: Messages = {
   'home.export.openFolder': 'فتح المجلد',
   'home.export.failed': 'قنوات فشل تصديرها: {count}',
   'home.export.progress': 'جارٍ التصدير',
+  'home.export.cancel': 'إلغاء التصدير',
+  'home.export.cancelling': 'جارٍ الإلغاء…',
   // home.toast
   'home.toast.connectFirst': 'اربط حساب Discord أولًا',
   'home.toast.badRange': 'تنسيق النطاق الزمني غير صالح',
@@ -102,6 +104,7 @@ const ar: Messages = {
   'home.toast.range.startAfterEnd': 'لا يمكن أن يكون وقت البدء بعد وقت الانتهاء',
   'home.toast.channelsFailed': 'قنوات فشل تصديرها: {count}',
   'home.toast.done': 'اكتمل التصدير · الملفات: {count}',
+  'home.toast.cancelled': 'أُلغي التصدير: تُحفظ ملفات القنوات التي اكتملت',
   // home.adv
   'home.adv.partitionCount': 'تقسيم كل {value}',
   'home.adv.partitionSize': 'تقسيم {value}',

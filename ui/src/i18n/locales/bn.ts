@@ -89,6 +89,8 @@ const bn: Messages = {
   'home.export.openFolder': 'সংশ্লিষ্ট ফোল্ডার খুলুন',
   'home.export.failed': 'এক্সপোর্ট ব্যর্থ চ্যানেল: {count}',
   'home.export.progress': 'এক্সপোর্ট হচ্ছে',
+  'home.export.cancel': 'এক্সপোর্ট বাতিল করুন',
+  'home.export.cancelling': 'বাতিল করা হচ্ছে…',
   // home.toast
   'home.toast.connectFirst': 'আগে আপনার Discord অ্যাকাউন্ট সংযুক্ত করুন',
   'home.toast.badRange': 'সময়সীমার ফরম্যাট অবৈধ',
@@ -104,6 +106,7 @@ const bn: Messages = {
   'home.toast.range.startAfterEnd': 'শুরুর সময় শেষের সময়ের পরে হতে পারে না',
   'home.toast.channelsFailed': 'এক্সপোর্ট ব্যর্থ চ্যানেল: {count}',
   'home.toast.done': 'এক্সপোর্ট সম্পন্ন: {count}টি ফাইল',
+  'home.toast.cancelled': 'এক্সপোর্ট বাতিল হয়েছে: শেষ হওয়া চ্যানেলগুলোর ফাইল রাখা হয়েছে',
   // home.adv
   'home.adv.partitionCount': 'প্রতি {value}-এ ভাগ',
   'home.adv.partitionSize': 'ভাগ {value}',

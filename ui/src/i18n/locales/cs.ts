@@ -89,6 +89,8 @@ const cs: Messages = {
   'home.export.openFolder': 'Otevřít složku',
   'home.export.failed': 'Kanály, jejichž export se nezdařil: {count}',
   'home.export.progress': 'Exportuje se',
+  'home.export.cancel': 'Zrušit export',
+  'home.export.cancelling': 'Ruší se…',
   // home.toast
   'home.toast.connectFirst': 'Nejprve připojte svůj účet Discord',
   'home.toast.badRange': 'Neplatný formát časového období',
@@ -104,6 +106,7 @@ const cs: Messages = {
   'home.toast.range.startAfterEnd': 'Počáteční čas nemůže být pozdější než koncový čas',
   'home.toast.channelsFailed': 'Kanály, jejichž export se nezdařil: {count}',
   'home.toast.done': 'Export dokončen, soubory: {count}',
+  'home.toast.cancelled': 'Export zrušen: soubory dokončených kanálů zůstávají',
   // home.adv
   'home.adv.partitionCount': 'Dělit po {value}',
   'home.adv.partitionSize': 'Dělit {value}',

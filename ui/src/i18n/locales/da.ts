@@ -89,6 +89,8 @@ const da: Messages = {
   'home.export.openFolder': 'Åbn mappen',
   'home.export.failed': 'Eksporten mislykkedes for {count} kanal(er)',
   'home.export.progress': 'Eksporterer',
+  'home.export.cancel': 'Annuller eksport',
+  'home.export.cancelling': 'Annullerer…',
   // home.toast
   'home.toast.connectFirst': 'Forbind først din Discord-konto',
   'home.toast.badRange': 'Ugyldigt format for tidsintervallet',
@@ -104,6 +106,7 @@ const da: Messages = {
   'home.toast.range.startAfterEnd': 'Starttidspunktet må ikke ligge efter sluttidspunktet',
   'home.toast.channelsFailed': 'Eksporten mislykkedes for {count} kanal(er)',
   'home.toast.done': 'Eksporten er fuldført: {count} fil(er)',
+  'home.toast.cancelled': 'Eksporten blev annulleret: filer fra færdige kanaler bevares',
   // home.adv
   'home.adv.partitionCount': 'Opdel for hver {value}',
   'home.adv.partitionSize': 'Opdel {value}',

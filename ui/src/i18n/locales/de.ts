@@ -89,6 +89,8 @@ const de: Messages = {
   'home.export.openFolder': 'Ordner öffnen',
   'home.export.failed': 'Kanäle mit fehlgeschlagenem Export: {count}',
   'home.export.progress': 'Export läuft',
+  'home.export.cancel': 'Export abbrechen',
+  'home.export.cancelling': 'Wird abgebrochen…',
   // home.toast
   'home.toast.connectFirst': 'Verbinden Sie zuerst Ihr Discord-Konto',
   'home.toast.badRange': 'Ungültiges Format des Zeitraums',
@@ -104,6 +106,7 @@ const de: Messages = {
   'home.toast.range.startAfterEnd': 'Die Startzeit darf nicht nach der Endzeit liegen',
   'home.toast.channelsFailed': 'Kanäle mit fehlgeschlagenem Export: {count}',
   'home.toast.done': 'Export abgeschlossen: {count} Datei(en)',
+  'home.toast.cancelled': 'Export abgebrochen: Dateien bereits fertiger Kanäle bleiben erhalten',
   // home.adv
   'home.adv.partitionCount': 'Aufteilen alle {value}',
   'home.adv.partitionSize': 'Aufteilen {value}',

@@ -90,6 +90,8 @@ const el: Messages = {
   'home.export.openFolder': 'Άνοιγμα φακέλου',
   'home.export.failed': 'Κανάλια των οποίων η εξαγωγή απέτυχε: {count}',
   'home.export.progress': 'Εξαγωγή',
+  'home.export.cancel': 'Ακύρωση εξαγωγής',
+  'home.export.cancelling': 'Ακύρωση…',
   // home.toast
   'home.toast.connectFirst': 'Συνδέστε πρώτα τον λογαριασμό σας Discord',
   'home.toast.badRange': 'Μη έγκυρη μορφή χρονικού διαστήματος',
@@ -105,6 +107,7 @@ const el: Messages = {
   'home.toast.range.startAfterEnd': 'Η ώρα έναρξης δεν μπορεί να είναι μετά την ώρα λήξης',
   'home.toast.channelsFailed': 'Κανάλια των οποίων η εξαγωγή απέτυχε: {count}',
   'home.toast.done': 'Η εξαγωγή ολοκληρώθηκε · αρχεία: {count}',
+  'home.toast.cancelled': 'Η εξαγωγή ακυρώθηκε: τα αρχεία των καναλιών που ολοκληρώθηκαν διατηρούνται',
   // home.adv
   'home.adv.partitionCount': 'Διαχωρισμός ανά {value}',
   'home.adv.partitionSize': 'Διαχωρισμός {value}',

@@ -89,6 +89,8 @@ export const en = {
   'home.export.openFolder': 'Open containing folder',
   'home.export.failed': '{count} channel(s) failed to export',
   'home.export.progress': 'Exporting',
+  'home.export.cancel': 'Cancel export',
+  'home.export.cancelling': 'Cancelling…',
   // home.toast
   'home.toast.connectFirst': 'Connect your Discord account first',
   'home.toast.badRange': 'Invalid time range format',
@@ -104,6 +106,7 @@ export const en = {
   'home.toast.range.startAfterEnd': 'The start time cannot be later than the end time',
   'home.toast.channelsFailed': '{count} channel(s) failed to export',
   'home.toast.done': 'Export complete: {count} file(s)',
+  'home.toast.cancelled': 'Export cancelled: files of finished channels are kept',
   // home.adv
   'home.adv.partitionCount': 'Partition every {value}',
   'home.adv.partitionSize': 'Partition {value}',

@@ -90,6 +90,8 @@ const es: Messages = {
   'home.export.openFolder': 'Abrir carpeta contenedora',
   'home.export.failed': 'No se pudo exportar {count} canal(es)',
   'home.export.progress': 'Exportando',
+  'home.export.cancel': 'Cancelar exportación',
+  'home.export.cancelling': 'Cancelando…',
   // home.toast
   'home.toast.connectFirst': 'Primero conecta tu cuenta de Discord',
   'home.toast.badRange': 'Formato de intervalo de tiempo no válido',
@@ -105,6 +107,7 @@ const es: Messages = {
   'home.toast.range.startAfterEnd': 'La hora de inicio no puede ser posterior a la hora de fin',
   'home.toast.channelsFailed': 'No se pudo exportar {count} canal(es)',
   'home.toast.done': 'Exportación completada: {count} archivo(s)',
+  'home.toast.cancelled': 'Exportación cancelada: se conservan los archivos de los canales terminados',
   // home.adv
   'home.adv.partitionCount': 'Dividir cada {value}',
   'home.adv.partitionSize': 'Dividir en {value}',

@@ -89,6 +89,8 @@ const fi: Messages = {
   'home.export.openFolder': 'Avaa sisältävä kansio',
   'home.export.failed': 'Kanavia, joiden vienti epäonnistui: {count}',
   'home.export.progress': 'Viedään',
+  'home.export.cancel': 'Peruuta vienti',
+  'home.export.cancelling': 'Peruutetaan…',
   // home.toast
   'home.toast.connectFirst': 'Yhdistä ensin Discord-tilisi',
   'home.toast.badRange': 'Aikavälin muoto on virheellinen',
@@ -104,6 +106,7 @@ const fi: Messages = {
   'home.toast.range.startAfterEnd': 'Alkuaika ei voi olla loppuajan jälkeen',
   'home.toast.channelsFailed': 'Kanavia, joiden vienti epäonnistui: {count}',
   'home.toast.done': 'Vienti valmis: tiedostoja {count}',
+  'home.toast.cancelled': 'Vienti peruutettiin: valmiiden kanavien tiedostot säilyvät',
   // home.adv
   'home.adv.partitionCount': 'Jaa osiin {value} välein',
   'home.adv.partitionSize': 'Jaa osiin {value}',

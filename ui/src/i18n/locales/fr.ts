@@ -90,6 +90,8 @@ const fr: Messages = {
   'home.export.openFolder': 'Ouvrir le dossier',
   'home.export.failed': 'Échec de l’export de {count} salon(s)',
   'home.export.progress': 'Export en cours',
+  'home.export.cancel': 'Annuler l’export',
+  'home.export.cancelling': 'Annulation…',
   // home.toast
   'home.toast.connectFirst': 'Connectez d’abord votre compte Discord',
   'home.toast.badRange': 'Format de période non valide',
@@ -105,6 +107,7 @@ const fr: Messages = {
   'home.toast.range.startAfterEnd': 'L’heure de début ne peut pas être postérieure à l’heure de fin',
   'home.toast.channelsFailed': 'Échec de l’export de {count} salon(s)',
   'home.toast.done': 'Export terminé : {count} fichier(s)',
+  'home.toast.cancelled': 'Export annulé : les fichiers des salons terminés sont conservés',
   // home.adv
   'home.adv.partitionCount': 'Découper tous les {value}',
   'home.adv.partitionSize': 'Découper par {value}',

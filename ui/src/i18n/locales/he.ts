@@ -88,6 +88,8 @@ const he: Messages = {
   'home.export.openFolder': 'פתיחת התיקייה המכילה',
   'home.export.failed': 'ערוצים שייצואם נכשל: {count}',
   'home.export.progress': 'מייצא',
+  'home.export.cancel': 'ביטול הייצוא',
+  'home.export.cancelling': 'מבטל…',
   // home.toast
   'home.toast.connectFirst': 'יש לחבר קודם את חשבון ה-Discord',
   'home.toast.badRange': 'פורמט טווח הזמן שגוי',
@@ -102,6 +104,7 @@ const he: Messages = {
   'home.toast.range.startAfterEnd': 'שעת ההתחלה לא יכולה להיות מאוחרת משעת הסיום',
   'home.toast.channelsFailed': 'ערוצים שייצואם נכשל: {count}',
   'home.toast.done': 'הייצוא הושלם · קבצים: {count}',
+  'home.toast.cancelled': 'הייצוא בוטל: הקבצים של ערוצים שהסתיימו נשמרים',
   // home.adv
   'home.adv.partitionCount': 'חלוקה כל {value}',
   'home.adv.partitionSize': 'חלוקה {value}',

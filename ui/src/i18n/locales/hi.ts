@@ -89,6 +89,8 @@ const hi: Messages = {
   'home.export.openFolder': 'संबंधित फ़ोल्डर खोलें',
   'home.export.failed': 'एक्सपोर्ट विफल चैनल: {count}',
   'home.export.progress': 'एक्सपोर्ट हो रहा है',
+  'home.export.cancel': 'एक्सपोर्ट रद्द करें',
+  'home.export.cancelling': 'रद्द किया जा रहा है…',
   // home.toast
   'home.toast.connectFirst': 'पहले अपना Discord खाता कनेक्ट करें',
   'home.toast.badRange': 'समय सीमा का फ़ॉर्मेट अमान्य है',
@@ -104,6 +106,7 @@ const hi: Messages = {
   'home.toast.range.startAfterEnd': 'आरंभ समय अंतिम समय के बाद का नहीं हो सकता',
   'home.toast.channelsFailed': 'एक्सपोर्ट विफल चैनल: {count}',
   'home.toast.done': 'एक्सपोर्ट पूरा · फ़ाइलें: {count}',
+  'home.toast.cancelled': 'एक्सपोर्ट रद्द हुआ: पूरे हो चुके चैनलों की फ़ाइलें रखी गई हैं',
   // home.adv
   'home.adv.partitionCount': 'हर {value} पर विभाजन',
   'home.adv.partitionSize': 'विभाजन {value}',

@@ -90,6 +90,8 @@ const id: Messages = {
   'home.export.openFolder': 'Buka folder',
   'home.export.failed': '{count} saluran gagal diekspor',
   'home.export.progress': 'Mengekspor',
+  'home.export.cancel': 'Batalkan ekspor',
+  'home.export.cancelling': 'Membatalkan…',
   // home.toast
   'home.toast.connectFirst': 'Hubungkan akun Discord Anda terlebih dahulu',
   'home.toast.badRange': 'Format rentang waktu tidak valid',
@@ -104,6 +106,7 @@ const id: Messages = {
   'home.toast.range.startAfterEnd': 'Waktu mulai tidak boleh setelah waktu selesai',
   'home.toast.channelsFailed': '{count} saluran gagal diekspor',
   'home.toast.done': 'Ekspor selesai: {count} file',
+  'home.toast.cancelled': 'Ekspor dibatalkan: berkas kanal yang sudah selesai tetap disimpan',
   // home.adv
   'home.adv.partitionCount': 'Pecah setiap {value} pesan',
   'home.adv.partitionSize': 'Pecah per {value}',

@@ -90,6 +90,8 @@ const it: Messages = {
   'home.export.openFolder': 'Apri la cartella',
   'home.export.failed': 'Canali non esportati: {count}',
   'home.export.progress': 'Esportazione in corso',
+  'home.export.cancel': 'Annulla l’esportazione',
+  'home.export.cancelling': 'Annullamento…',
   // home.toast
   'home.toast.connectFirst': 'Prima connetti il tuo account Discord',
   'home.toast.badRange': 'Formato dell’intervallo di tempo non valido',
@@ -105,6 +107,7 @@ const it: Messages = {
   'home.toast.range.startAfterEnd': 'L’ora di inizio non può essere successiva all’ora di fine',
   'home.toast.channelsFailed': 'Canali non esportati: {count}',
   'home.toast.done': 'Esportazione completata: {count} file',
+  'home.toast.cancelled': 'Esportazione annullata: i file dei canali completati vengono mantenuti',
   // home.adv
   'home.adv.partitionCount': 'Suddividi ogni {value}',
   'home.adv.partitionSize': 'Suddividi a {value}',

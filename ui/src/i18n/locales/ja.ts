@@ -90,6 +90,8 @@ const ja: Messages = {
   'home.export.openFolder': '保存先フォルダーを開く',
   'home.export.failed': '{count} 件のチャンネルのエクスポートに失敗しました',
   'home.export.progress': 'エクスポート中',
+  'home.export.cancel': 'エクスポートを中止',
+  'home.export.cancelling': '中止しています…',
   // home.toast
   'home.toast.connectFirst': '先に Discord アカウントを接続してください',
   'home.toast.badRange': '期間の形式が正しくありません',
@@ -104,6 +106,7 @@ const ja: Messages = {
   'home.toast.range.startAfterEnd': '開始時刻を終了時刻より後にすることはできません',
   'home.toast.channelsFailed': '{count} 件のチャンネルのエクスポートに失敗しました',
   'home.toast.done': 'エクスポート完了: {count} 件のファイル',
+  'home.toast.cancelled': 'エクスポートを中止しました：完了したチャンネルのファイルは残ります',
   // home.adv
   'home.adv.partitionCount': '{value} 件ごとに分割',
   'home.adv.partitionSize': '{value} ごとに分割',

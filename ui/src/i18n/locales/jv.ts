@@ -90,6 +90,8 @@ const jv: Messages = {
   'home.export.openFolder': 'Bukak folderé',
   'home.export.failed': '{count} kanal gagal diekspor',
   'home.export.progress': 'Lagi ngekspor',
+  'home.export.cancel': 'Batalaké ekspor',
+  'home.export.cancelling': 'Lagi mbatalaké…',
   // home.toast
   'home.toast.connectFirst': 'Sambungaké akun Discord panjenengan dhisik',
   'home.toast.badRange': 'Format rentang wektu ora trep',
@@ -104,6 +106,7 @@ const jv: Messages = {
   'home.toast.range.startAfterEnd': 'Wektu wiwitan ora kena sawisé wektu pungkasan',
   'home.toast.channelsFailed': '{count} kanal gagal diekspor',
   'home.toast.done': 'Ekspor rampung: {count} berkas',
+  'home.toast.cancelled': 'Ekspor dibatalaké: berkas kanal sing wis rampung tetep disimpen',
   // home.adv
   'home.adv.partitionCount': 'Pérang saben {value} pesen',
   'home.adv.partitionSize': 'Pérang saben {value}',

@@ -88,6 +88,8 @@ const ko: Messages = {
   'home.export.openFolder': '포함 폴더 열기',
   'home.export.failed': '채널 {count}개 내보내기 실패',
   'home.export.progress': '내보내는 중',
+  'home.export.cancel': '내보내기 취소',
+  'home.export.cancelling': '취소하는 중…',
   // home.toast
   'home.toast.connectFirst': '먼저 Discord 계정을 연결하세요',
   'home.toast.badRange': '기간 형식이 올바르지 않습니다',
@@ -102,6 +104,7 @@ const ko: Messages = {
   'home.toast.range.startAfterEnd': '시작 시간은 종료 시간보다 늦을 수 없습니다',
   'home.toast.channelsFailed': '채널 {count}개 내보내기 실패',
   'home.toast.done': '내보내기 완료: 파일 {count}개',
+  'home.toast.cancelled': '내보내기를 취소했습니다: 완료된 채널의 파일은 유지됩니다',
   // home.adv
   'home.adv.partitionCount': '{value}개마다 분할',
   'home.adv.partitionSize': '{value} 단위로 분할',

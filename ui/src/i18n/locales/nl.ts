@@ -89,6 +89,8 @@ const nl: Messages = {
   'home.export.openFolder': 'Map openen',
   'home.export.failed': 'Export mislukt voor {count} kanaal/kanalen',
   'home.export.progress': 'Bezig met exporteren',
+  'home.export.cancel': 'Export annuleren',
+  'home.export.cancelling': 'Annuleren…',
   // home.toast
   'home.toast.connectFirst': 'Verbind eerst je Discord-account',
   'home.toast.badRange': 'Ongeldige notatie van de periode',
@@ -104,6 +106,7 @@ const nl: Messages = {
   'home.toast.range.startAfterEnd': 'De begintijd mag niet later zijn dan de eindtijd',
   'home.toast.channelsFailed': 'Export mislukt voor {count} kanaal/kanalen',
   'home.toast.done': 'Export voltooid: {count} bestand(en)',
+  'home.toast.cancelled': 'Export geannuleerd: bestanden van voltooide kanalen blijven bewaard',
   // home.adv
   'home.adv.partitionCount': 'Opsplitsen per {value}',
   'home.adv.partitionSize': 'Opsplitsen {value}',

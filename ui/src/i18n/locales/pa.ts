@@ -89,6 +89,8 @@ const pa: Messages = {
   'home.export.openFolder': 'ਸੰਬੰਧਿਤ ਫੋਲਡਰ ਖੋਲ੍ਹੋ',
   'home.export.failed': 'ਐਕਸਪੋਰਟ ਵਿੱਚ ਅਸਫਲ ਚੈਨਲ: {count}',
   'home.export.progress': 'ਐਕਸਪੋਰਟ ਹੋ ਰਿਹਾ ਹੈ',
+  'home.export.cancel': 'ਐਕਸਪੋਰਟ ਰੱਦ ਕਰੋ',
+  'home.export.cancelling': 'ਰੱਦ ਕੀਤਾ ਜਾ ਰਿਹਾ ਹੈ…',
   // home.toast
   'home.toast.connectFirst': 'ਪਹਿਲਾਂ ਆਪਣਾ Discord ਖਾਤਾ ਕਨੈਕਟ ਕਰੋ',
   'home.toast.badRange': 'ਸਮਾਂ ਸੀਮਾ ਦਾ ਫਾਰਮੈਟ ਗਲਤ ਹੈ',
@@ -104,6 +106,7 @@ const pa: Messages = {
   'home.toast.range.startAfterEnd': 'ਸ਼ੁਰੂਆਤੀ ਸਮਾਂ ਅੰਤਿਮ ਸਮੇਂ ਤੋਂ ਬਾਅਦ ਦਾ ਨਹੀਂ ਹੋ ਸਕਦਾ',
   'home.toast.channelsFailed': 'ਐਕਸਪੋਰਟ ਵਿੱਚ ਅਸਫਲ ਚੈਨਲ: {count}',
   'home.toast.done': 'ਐਕਸਪੋਰਟ ਪੂਰਾ: ਫ਼ਾਈਲਾਂ {count}',
+  'home.toast.cancelled': 'ਐਕਸਪੋਰਟ ਰੱਦ ਹੋ ਗਿਆ: ਪੂਰੇ ਹੋ ਚੁੱਕੇ ਚੈਨਲਾਂ ਦੀਆਂ ਫ਼ਾਈਲਾਂ ਰੱਖੀਆਂ ਗਈਆਂ ਹਨ',
   // home.adv
   'home.adv.partitionCount': 'ਹਰ {value} ’ਤੇ ਵੰਡ',
   'home.adv.partitionSize': 'ਵੰਡ {value}',

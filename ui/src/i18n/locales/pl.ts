@@ -89,6 +89,8 @@ const pl: Messages = {
   'home.export.openFolder': 'Otwórz folder',
   'home.export.failed': 'Kanały, których nie udało się wyeksportować: {count}',
   'home.export.progress': 'Eksportowanie',
+  'home.export.cancel': 'Anuluj eksport',
+  'home.export.cancelling': 'Anulowanie…',
   // home.toast
   'home.toast.connectFirst': 'Najpierw połącz swoje konto Discord',
   'home.toast.badRange': 'Nieprawidłowy format zakresu czasu',
@@ -104,6 +106,7 @@ const pl: Messages = {
   'home.toast.range.startAfterEnd': 'Czas początkowy nie może być późniejszy niż czas końcowy',
   'home.toast.channelsFailed': 'Kanały, których nie udało się wyeksportować: {count}',
   'home.toast.done': 'Eksport zakończony, pliki: {count}',
+  'home.toast.cancelled': 'Eksport anulowany: pliki ukończonych kanałów zostają zachowane',
   // home.adv
   'home.adv.partitionCount': 'Dziel co {value}',
   'home.adv.partitionSize': 'Dziel po {value}',

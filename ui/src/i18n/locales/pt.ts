@@ -90,6 +90,8 @@ const pt: Messages = {
   'home.export.openFolder': 'Abrir pasta',
   'home.export.failed': 'Falha ao exportar {count} canal(is)',
   'home.export.progress': 'A exportar',
+  'home.export.cancel': 'Cancelar exportação',
+  'home.export.cancelling': 'A cancelar…',
   // home.toast
   'home.toast.connectFirst': 'Ligue primeiro a sua conta do Discord',
   'home.toast.badRange': 'Formato de intervalo de tempo inválido',
@@ -105,6 +107,7 @@ const pt: Messages = {
   'home.toast.range.startAfterEnd': 'A hora de início não pode ser posterior à hora de fim',
   'home.toast.channelsFailed': 'Falha ao exportar {count} canal(is)',
   'home.toast.done': 'Exportação concluída: {count} ficheiro(s)',
+  'home.toast.cancelled': 'Exportação cancelada: os ficheiros dos canais concluídos são mantidos',
   // home.adv
   'home.adv.partitionCount': 'Dividir a cada {value}',
   'home.adv.partitionSize': 'Dividir em {value}',

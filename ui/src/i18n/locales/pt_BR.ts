@@ -90,6 +90,8 @@ const pt_BR: Messages = {
   'home.export.openFolder': 'Abrir pasta',
   'home.export.failed': 'Falha ao exportar {count} canal(is)',
   'home.export.progress': 'Exportando',
+  'home.export.cancel': 'Cancelar exportação',
+  'home.export.cancelling': 'Cancelando…',
   // home.toast
   'home.toast.connectFirst': 'Conecte sua conta do Discord primeiro',
   'home.toast.badRange': 'Formato de intervalo de tempo inválido',
@@ -105,6 +107,7 @@ const pt_BR: Messages = {
   'home.toast.range.startAfterEnd': 'A hora de início não pode ser posterior à hora de término',
   'home.toast.channelsFailed': 'Falha ao exportar {count} canal(is)',
   'home.toast.done': 'Exportação concluída: {count} arquivo(s)',
+  'home.toast.cancelled': 'Exportação cancelada: os arquivos dos canais concluídos são mantidos',
   // home.adv
   'home.adv.partitionCount': 'Dividir a cada {value}',
   'home.adv.partitionSize': 'Dividir em {value}',

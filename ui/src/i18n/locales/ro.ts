@@ -90,6 +90,8 @@ const ro: Messages = {
   'home.export.openFolder': 'Deschide dosarul',
   'home.export.failed': 'Canale care nu au putut fi exportate: {count}',
   'home.export.progress': 'Se exportă',
+  'home.export.cancel': 'Anulează exportul',
+  'home.export.cancelling': 'Se anulează…',
   // home.toast
   'home.toast.connectFirst': 'Conectați mai întâi contul Discord',
   'home.toast.badRange': 'Formatul intervalului de timp nu este valid',
@@ -105,6 +107,7 @@ const ro: Messages = {
   'home.toast.range.startAfterEnd': 'Ora de început nu poate fi după ora de sfârșit',
   'home.toast.channelsFailed': 'Canale care nu au putut fi exportate: {count}',
   'home.toast.done': 'Export finalizat · fișiere: {count}',
+  'home.toast.cancelled': 'Export anulat: fișierele canalelor terminate sunt păstrate',
   // home.adv
   'home.adv.partitionCount': 'Împărțire la fiecare {value}',
   'home.adv.partitionSize': 'Împărțire la {value}',

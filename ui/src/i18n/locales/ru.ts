@@ -90,6 +90,8 @@ const ru: Messages = {
   'home.export.openFolder': 'Открыть папку',
   'home.export.failed': 'Не удалось экспортировать каналов: {count}',
   'home.export.progress': 'Экспорт',
+  'home.export.cancel': 'Отменить экспорт',
+  'home.export.cancelling': 'Отмена…',
   // home.toast
   'home.toast.connectFirst': 'Сначала подключите аккаунт Discord',
   'home.toast.badRange': 'Неверный формат периода',
@@ -105,6 +107,7 @@ const ru: Messages = {
   'home.toast.range.startAfterEnd': 'Время начала не может быть позже времени окончания',
   'home.toast.channelsFailed': 'Не удалось экспортировать каналов: {count}',
   'home.toast.done': 'Экспорт завершён, файлов: {count}',
+  'home.toast.cancelled': 'Экспорт отменён: файлы завершённых каналов сохранены',
   // home.adv
   'home.adv.partitionCount': 'Разбивка по {value}',
   'home.adv.partitionSize': 'Разбивка {value}',

@@ -89,6 +89,8 @@ const sv: Messages = {
   'home.export.openFolder': 'Öppna mappen',
   'home.export.failed': 'Exporten misslyckades för {count} kanal(er)',
   'home.export.progress': 'Exporterar',
+  'home.export.cancel': 'Avbryt export',
+  'home.export.cancelling': 'Avbryter…',
   // home.toast
   'home.toast.connectFirst': 'Anslut ditt Discord-konto först',
   'home.toast.badRange': 'Ogiltigt format på tidsintervallet',
@@ -104,6 +106,7 @@ const sv: Messages = {
   'home.toast.range.startAfterEnd': 'Starttiden får inte vara senare än sluttiden',
   'home.toast.channelsFailed': 'Exporten misslyckades för {count} kanal(er)',
   'home.toast.done': 'Exporten är klar: {count} fil(er)',
+  'home.toast.cancelled': 'Exporten avbröts: filer från färdiga kanaler behålls',
   // home.adv
   'home.adv.partitionCount': 'Dela upp var {value}',
   'home.adv.partitionSize': 'Dela upp {value}',

@@ -89,6 +89,8 @@ const ta: Messages = {
   'home.export.openFolder': 'உள்ளடக்கிய கோப்புறையைத் திற',
   'home.export.failed': 'ஏற்றுமதி தோல்வியடைந்த சேனல்கள்: {count}',
   'home.export.progress': 'ஏற்றுமதி செய்யப்படுகிறது',
+  'home.export.cancel': 'ஏற்றுமதியை ரத்துசெய்',
+  'home.export.cancelling': 'ரத்துசெய்யப்படுகிறது…',
   // home.toast
   'home.toast.connectFirst': 'முதலில் உங்கள் Discord கணக்கை இணையுங்கள்',
   'home.toast.badRange': 'நேர வரம்பின் வடிவம் தவறானது',
@@ -104,6 +106,7 @@ const ta: Messages = {
   'home.toast.range.startAfterEnd': 'தொடக்க நேரம் முடிவு நேரத்துக்குப் பிறகு இருக்கக் கூடாது',
   'home.toast.channelsFailed': 'ஏற்றுமதி தோல்வியடைந்த சேனல்கள்: {count}',
   'home.toast.done': 'ஏற்றுமதி முடிந்தது: கோப்புகள் {count}',
+  'home.toast.cancelled': 'ஏற்றுமதி ரத்துசெய்யப்பட்டது: முடிந்த சேனல்களின் கோப்புகள் வைக்கப்படும்',
   // home.adv
   'home.adv.partitionCount': 'ஒவ்வொரு {value}-க்கும் பிரிப்பு',
   'home.adv.partitionSize': 'பிரிப்பு {value}',

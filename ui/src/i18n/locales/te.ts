@@ -89,6 +89,8 @@ const te: Messages = {
   'home.export.openFolder': 'ఫైల్ ఉన్న ఫోల్డర్‌ను తెరువు',
   'home.export.failed': 'ఎగుమతి విఫలమైన ఛానెల్‌లు: {count}',
   'home.export.progress': 'ఎగుమతి అవుతోంది',
+  'home.export.cancel': 'ఎగుమతిని రద్దు చేయండి',
+  'home.export.cancelling': 'రద్దు చేస్తోంది…',
   // home.toast
   'home.toast.connectFirst': 'ముందుగా మీ Discord ఖాతాను కనెక్ట్ చేయండి',
   'home.toast.badRange': 'సమయ పరిధి ఫార్మాట్ చెల్లదు',
@@ -104,6 +106,7 @@ const te: Messages = {
   'home.toast.range.startAfterEnd': 'ప్రారంభ సమయం ముగింపు సమయం తర్వాత ఉండకూడదు',
   'home.toast.channelsFailed': 'ఎగుమతి విఫలమైన ఛానెల్‌లు: {count}',
   'home.toast.done': 'ఎగుమతి పూర్తయింది: ఫైల్‌లు {count}',
+  'home.toast.cancelled': 'ఎగుమతి రద్దయింది: పూర్తైన ఛానెళ్ల ఫైళ్లు ఉంచబడతాయి',
   // home.adv
   'home.adv.partitionCount': 'ప్రతి {value}కి విభజన',
   'home.adv.partitionSize': 'విభజన {value}',

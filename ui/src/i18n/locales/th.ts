@@ -88,6 +88,8 @@ const th: Messages = {
   'home.export.openFolder': 'เปิดโฟลเดอร์ที่เก็บไฟล์',
   'home.export.failed': 'ส่งออกไม่สำเร็จ {count} ช่อง',
   'home.export.progress': 'กำลังส่งออก',
+  'home.export.cancel': 'ยกเลิกการส่งออก',
+  'home.export.cancelling': 'กำลังยกเลิก…',
   // home.toast
   'home.toast.connectFirst': 'โปรดเชื่อมต่อบัญชี Discord ก่อน',
   'home.toast.badRange': 'รูปแบบช่วงเวลาไม่ถูกต้อง',
@@ -102,6 +104,7 @@ const th: Messages = {
   'home.toast.range.startAfterEnd': 'เวลาเริ่มต้นต้องไม่ช้ากว่าเวลาสิ้นสุด',
   'home.toast.channelsFailed': 'ส่งออกไม่สำเร็จ {count} ช่อง',
   'home.toast.done': 'ส่งออกเสร็จสิ้น: {count} ไฟล์',
+  'home.toast.cancelled': 'ยกเลิกการส่งออกแล้ว: ไฟล์ของช่องที่เสร็จแล้วยังคงอยู่',
   // home.adv
   'home.adv.partitionCount': 'แบ่งไฟล์ทุก {value} ข้อความ',
   'home.adv.partitionSize': 'แบ่งไฟล์ละ {value}',

@@ -90,6 +90,8 @@ const tr: Messages = {
   'home.export.openFolder': 'Bulunduğu klasörü aç',
   'home.export.failed': '{count} kanal dışa aktarılamadı',
   'home.export.progress': 'Dışa aktarılıyor',
+  'home.export.cancel': 'Dışa aktarmayı iptal et',
+  'home.export.cancelling': 'İptal ediliyor…',
   // home.toast
   'home.toast.connectFirst': 'Önce Discord hesabınızı bağlayın',
   'home.toast.badRange': 'Geçersiz zaman aralığı biçimi',
@@ -105,6 +107,7 @@ const tr: Messages = {
   'home.toast.range.startAfterEnd': 'Başlangıç saati bitiş saatinden sonra olamaz',
   'home.toast.channelsFailed': '{count} kanal dışa aktarılamadı',
   'home.toast.done': 'Dışa aktarma tamamlandı: {count} dosya',
+  'home.toast.cancelled': 'Dışa aktarma iptal edildi: tamamlanan kanalların dosyaları korunur',
   // home.adv
   'home.adv.partitionCount': 'Her {value} mesajda böl',
   'home.adv.partitionSize': '{value} boyutunda böl',

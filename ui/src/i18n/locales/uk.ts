@@ -90,6 +90,8 @@ const uk: Messages = {
   'home.export.openFolder': 'Відкрити теку',
   'home.export.failed': 'Не вдалося експортувати каналів: {count}',
   'home.export.progress': 'Експорт',
+  'home.export.cancel': 'Скасувати експорт',
+  'home.export.cancelling': 'Скасування…',
   // home.toast
   'home.toast.connectFirst': 'Спочатку підключіть обліковий запис Discord',
   'home.toast.badRange': 'Неправильний формат періоду',
@@ -105,6 +107,7 @@ const uk: Messages = {
   'home.toast.range.startAfterEnd': 'Час початку не може бути пізнішим за час завершення',
   'home.toast.channelsFailed': 'Не вдалося експортувати каналів: {count}',
   'home.toast.done': 'Експорт завершено, файлів: {count}',
+  'home.toast.cancelled': 'Експорт скасовано: файли завершених каналів збережено',
   // home.adv
   'home.adv.partitionCount': 'Розбиття по {value}',
   'home.adv.partitionSize': 'Розбиття {value}',

@@ -89,6 +89,8 @@ const ur: Messages = {
   'home.export.openFolder': 'متعلقہ فولڈر کھولیں',
   'home.export.failed': 'ایکسپورٹ میں ناکام چینل: {count}',
   'home.export.progress': 'ایکسپورٹ ہو رہا ہے',
+  'home.export.cancel': 'ایکسپورٹ منسوخ کریں',
+  'home.export.cancelling': 'منسوخ کیا جا رہا ہے…',
   // home.toast
   'home.toast.connectFirst': 'پہلے اپنا Discord اکاؤنٹ منسلک کریں',
   'home.toast.badRange': 'وقت کی حد کا فارمیٹ غلط ہے',
@@ -104,6 +106,7 @@ const ur: Messages = {
   'home.toast.range.startAfterEnd': 'آغاز کا وقت اختتام کے وقت کے بعد نہیں ہو سکتا',
   'home.toast.channelsFailed': 'ایکسپورٹ میں ناکام چینل: {count}',
   'home.toast.done': 'ایکسپورٹ مکمل: فائلیں {count}',
+  'home.toast.cancelled': 'ایکسپورٹ منسوخ ہو گیا: مکمل ہونے والے چینلز کی فائلیں محفوظ رہیں گی',
   // home.adv
   'home.adv.partitionCount': 'ہر {value} پر تقسیم',
   'home.adv.partitionSize': 'تقسیم {value}',

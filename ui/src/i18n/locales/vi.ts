@@ -90,6 +90,8 @@ const vi: Messages = {
   'home.export.openFolder': 'Mở thư mục chứa',
   'home.export.failed': '{count} kênh xuất thất bại',
   'home.export.progress': 'Đang xuất',
+  'home.export.cancel': 'Hủy xuất',
+  'home.export.cancelling': 'Đang hủy…',
   // home.toast
   'home.toast.connectFirst': 'Hãy kết nối tài khoản Discord trước',
   'home.toast.badRange': 'Định dạng khoảng thời gian không hợp lệ',
@@ -104,6 +106,7 @@ const vi: Messages = {
   'home.toast.range.startAfterEnd': 'Thời điểm bắt đầu không được muộn hơn thời điểm kết thúc',
   'home.toast.channelsFailed': '{count} kênh xuất thất bại',
   'home.toast.done': 'Xuất xong: {count} tệp',
+  'home.toast.cancelled': 'Đã hủy xuất: tệp của các kênh đã xong vẫn được giữ lại',
   // home.adv
   'home.adv.partitionCount': 'Chia mỗi {value} tin nhắn',
   'home.adv.partitionSize': 'Chia theo {value}',

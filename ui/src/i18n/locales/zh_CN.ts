@@ -88,6 +88,8 @@ const zh_CN: Messages = {
   'home.export.openFolder': '打开所在文件夹',
   'home.export.failed': '{count} 个频道导出失败',
   'home.export.progress': '正在导出',
+  'home.export.cancel': '取消导出',
+  'home.export.cancelling': '正在取消…',
   // home.toast
   'home.toast.connectFirst': '请先连接 Discord 账户',
   'home.toast.badRange': '时间范围格式无效',
@@ -102,6 +104,7 @@ const zh_CN: Messages = {
   'home.toast.range.startAfterEnd': '开始时间不能晚于结束时间',
   'home.toast.channelsFailed': '{count} 个频道导出失败',
   'home.toast.done': '导出完成：共 {count} 个文件',
+  'home.toast.cancelled': '导出已取消：已完成频道的文件会保留',
   // home.adv
   'home.adv.partitionCount': '每 {value} 条拆分',
   'home.adv.partitionSize': '按 {value} 拆分',

@@ -87,6 +87,8 @@ const zh_TW: Messages = {
   'home.export.openFolder': '開啟所在資料夾',
   'home.export.failed': '{count} 個頻道匯出失敗',
   'home.export.progress': '正在匯出',
+  'home.export.cancel': '取消匯出',
+  'home.export.cancelling': '正在取消…',
   // home.toast
   'home.toast.connectFirst': '請先連結 Discord 帳號',
   'home.toast.badRange': '時間範圍格式無效',
@@ -101,6 +103,7 @@ const zh_TW: Messages = {
   'home.toast.range.startAfterEnd': '開始時間不能晚於結束時間',
   'home.toast.channelsFailed': '{count} 個頻道匯出失敗',
   'home.toast.done': '匯出完成：共 {count} 個檔案',
+  'home.toast.cancelled': '匯出已取消：已完成頻道的檔案會保留',
   // home.adv
   'home.adv.partitionCount': '每 {value} 則分割',
   'home.adv.partitionSize': '依 {value} 分割',

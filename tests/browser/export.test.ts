@@ -1,0 +1,267 @@
+// The export screen in Chromium against `quillbox serve` and the fake service, as a user works
+// it: connect, pick channels in two servers and a direct conversation, pick a range on the
+// calendar, export in every format and find the files; a failing channel fills the problem box; a
+// long export is cancelled and leaves no partial file; settings survive a restart of serve with
+// the same home, the token in the keyring and not in the settings file.
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import type { Page } from 'playwright-core';
+import {
+  browserTestsDir,
+  screenshotPath,
+  seriousViolations,
+  startBrowser,
+  startFakeService,
+  startServe,
+  token,
+  type Browser,
+  type FakeService,
+  type Serve,
+} from './harness.js';
+
+const SERVER_B = '810000000000000001';
+const CHANNEL_A = '710000000000000001'; // in the showcase server
+const CHANNEL_B = '710000000000000002'; // in the synthetic server
+const CHANNEL_DM = '710000000000000003'; // a direct conversation
+const CHANNEL_FAILING = '710000000000000004';
+const CHANNEL_LONG = '710000000000000005';
+const JAN_1_1AM = Date.UTC(2024, 0, 1, 1);
+
+// The showcase account with synthetic channels of January 2024 added, one of them refused.
+function writeFixture(): string {
+  const fixture = JSON.parse(readFileSync(path.join(browserTestsDir, 'fixtures', 'showcase.json'), 'utf8'));
+  fixture.synthetic = [
+    { channelId: CHANNEL_A, guildId: '100', count: 120, startMs: JAN_1_1AM },
+    { channelId: CHANNEL_B, guildId: SERVER_B, count: 80, startMs: JAN_1_1AM },
+    { channelId: CHANNEL_DM, count: 40, startMs: JAN_1_1AM },
+    { channelId: CHANNEL_FAILING, guildId: SERVER_B, count: 10, startMs: JAN_1_1AM },
+    { channelId: CHANNEL_LONG, guildId: SERVER_B, count: 400000, startMs: JAN_1_1AM, stepMs: 5 },
+  ];
+  fixture.faults = [
+    {
+      kind: 'status',
+      pathPrefix: `/api/v10/channels/${CHANNEL_FAILING}/messages`,
+      times: -1,
+      status: 403,
+      body: '{"message": "Missing Access", "code": 50001}',
+    },
+    // The long channel's pages come slowly, so that the export is still running when cancelled.
+    { kind: 'slow', pathPrefix: `/api/v10/channels/${CHANNEL_LONG}/messages`, times: -1, delayMs: 40 },
+  ];
+  const file = path.join(mkdtempSync(path.join(tmpdir(), 'quillbox-export-fixture-')), 'fixture.json');
+  writeFileSync(file, JSON.stringify(fixture));
+  return file;
+}
+
+async function connect(page: Page): Promise<void> {
+  await page.getByRole('button', { name: 'Account: Not connected' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Discord account' });
+  await dialog.getByRole('textbox', { name: 'Discord Token' }).fill(token);
+  await dialog.getByRole('button', { name: 'Connect' }).click();
+  await page.getByRole('button', { name: 'Account: Quill Tester#0' }).waitFor();
+}
+
+// Picks the channels named in each server (a server row, then its channel check boxes; null: the
+// first channel, for a conversation named after its partner).
+async function pickChannels(page: Page, picks: Array<[server: string, channels: Array<string | null>]>): Promise<void> {
+  await page.locator('#channel-card').click();
+  const drawer = page.getByRole('dialog', { name: 'Choose channels to export' });
+  await drawer.waitFor();
+  for (const [server, channels] of picks) {
+    await drawer.getByRole('button', { name: new RegExp(server) }).first().click();
+    for (const channel of channels) {
+      const box = channel === null ? drawer.getByRole('checkbox').first() : drawer.getByRole('checkbox', { name: channel });
+      await box.click();
+    }
+    await drawer.getByRole('button', { name: 'Back to server list' }).click();
+  }
+  await page.screenshot({ path: screenshotPath('export-picker') });
+  await drawer.getByRole('button', { name: /^Done/ }).click();
+  await drawer.waitFor({ state: 'hidden' });
+}
+
+async function clearSelection(page: Page, servers: string[]): Promise<void> {
+  await page.locator('#channel-card').click();
+  const drawer = page.getByRole('dialog', { name: 'Choose channels to export' });
+  for (const server of servers) {
+    await drawer.getByRole('button', { name: new RegExp(server) }).first().click();
+    const deselect = drawer.getByRole('button', { name: 'Deselect all' });
+    if (await deselect.isEnabled()) await deselect.click();
+    await drawer.getByRole('button', { name: 'Back to server list' }).click();
+  }
+  await drawer.getByRole('button', { name: 'Cancel' }).click();
+}
+
+// Records every percentage the progress bar shows, in the page.
+async function watchProgress(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const seen: number[] = [];
+    (window as unknown as { __progressSeen: number[] }).__progressSeen = seen;
+    new MutationObserver(() => {
+      const bar = document.querySelector('[role="progressbar"]');
+      const value = Number(bar?.getAttribute('aria-valuenow'));
+      if (bar && seen[seen.length - 1] !== value) seen.push(value);
+    }).observe(document.body, { subtree: true, childList: true, attributes: true });
+  });
+}
+
+async function waitFor(condition: () => boolean, timeoutMs = 10000): Promise<void> {
+  const end = Date.now() + timeoutMs;
+  while (!condition()) {
+    if (Date.now() > end) throw new Error('condition not met in time');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+async function exportAndWait(page: Page): Promise<string> {
+  await page.getByRole('button', { name: 'Export', exact: true }).click();
+  const done = page.getByText(/Export complete · [\d,]+ messages written/);
+  await done.waitFor({ timeout: 60000 });
+  return (await done.textContent()) ?? '';
+}
+
+describe('the export screen', () => {
+  let service: FakeService;
+  let serve: Serve;
+  let browser: Browser;
+  let page: Page;
+  let outDir: string;
+  let home: string;
+  before(async () => {
+    service = await startFakeService(writeFixture());
+    home = mkdtempSync(path.join(tmpdir(), 'quillbox-export-home-'));
+    serve = await startServe(service.env, home);
+    // Allowed: the serve of the moment (it restarts on another port).
+    browser = await startBrowser((url) => url.startsWith(`${serve.origin}/`));
+    page = await browser.context.newPage();
+    await page.goto(serve.address);
+    await page.getByRole('navigation', { name: 'Main navigation' }).waitFor({ timeout: 10000 });
+    outDir = mkdtempSync(path.join(tmpdir(), 'quillbox-export-out-'));
+  });
+  after(async () => {
+    await browser?.close();
+    await serve?.stop();
+    await service?.stop();
+    rmSync(home, { recursive: true, force: true });
+  });
+
+  test('exports channels of two servers and a conversation in every format', async () => {
+    await page.screenshot({ path: screenshotPath('export-disconnected') });
+    await connect(page);
+    await pickChannels(page, [
+      ['Quillbox Showcase', [`synthetic-${CHANNEL_A}`]],
+      ['Synthetic Server', [`synthetic-${CHANNEL_B}`]],
+      ['Direct Messages', [null]],
+    ]);
+    assert.match((await page.locator('#channel-card').textContent()) ?? '', /3 channels selected/);
+
+    // January 2024 on the calendar: the end typed first so that the calendar opens on its month.
+    await page.getByRole('textbox', { name: 'End date' }).fill('2024/01/20');
+    await page.getByRole('textbox', { name: 'End date' }).press('Tab');
+    await page.getByRole('button', { name: 'Pick a date' }).click();
+    const calendar = page.getByRole('dialog', { name: 'Date picker' });
+    await calendar.getByRole('button', { name: '2024/01/01', exact: true }).click();
+    // After the first day the time fields edit the start: from midnight.
+    await calendar.getByRole('button', { name: '00:00:00', exact: true }).click();
+    await page.screenshot({ path: screenshotPath('export-calendar-light') });
+    await calendar.getByRole('button', { name: '2024/01/31', exact: true }).click();
+    await calendar.waitFor({ state: 'hidden' });
+    assert.equal(await page.getByRole('textbox', { name: 'Start date' }).inputValue(), '2024/01/01');
+    assert.equal(await page.getByRole('textbox', { name: 'End date' }).inputValue(), '2024/01/31');
+    assert.equal(await page.getByRole('textbox', { name: 'Start time' }).inputValue(), '00:00:00');
+    // A range of the calendar is the user's own: the preset reads "Custom".
+    await page.getByRole('group', { name: 'Time range presets' }).locator('[data-state="on"]', { hasText: 'Custom' }).waitFor();
+
+    await page.getByRole('textbox', { name: 'Output path' }).fill(`${outDir}/`);
+    await watchProgress(page);
+    const expected = { Text: 'txt', 'HTML (Dark)': 'html', 'HTML (Light)': 'html', CSV: 'csv', JSON: 'json' };
+    for (const [format, ext] of Object.entries(expected)) {
+      await page.getByRole('radio', { name: format, exact: true }).check();
+      const done = await exportAndWait(page);
+      assert.match(done, /✓ Export complete · 240 messages written/, format);
+      const files = await page.locator('.result code').allTextContents();
+      assert.equal(files.length, 3, `${format}: ${files.join(', ')}`);
+      for (const file of files) {
+        assert.ok(file.endsWith(`.${ext}`), file);
+        assert.ok(existsSync(file), `${file} exists`);
+      }
+      if (format === 'HTML (Dark)') {
+        const opened = await browser.context.newPage();
+        await opened.goto(`file://${files[0]}`);
+        assert.match(await opened.title(), /synthetic-/);
+        await opened.close();
+      }
+      if (format === 'JSON') {
+        const document = JSON.parse(readFileSync(files[0]!, 'utf8'));
+        assert.ok(Array.isArray(document.messages) && document.messages.length > 0);
+      }
+    }
+    const seen = await page.evaluate(() => (window as unknown as { __progressSeen: number[] }).__progressSeen);
+    assert.ok(seen.length > 0, 'progress was shown');
+    for (let i = 1; i < seen.length; i += 1) assert.ok(seen[i]! >= seen[i - 1]! || seen[i] === 0);
+
+    assert.deepEqual(await seriousViolations(page), []);
+    await page.screenshot({ path: screenshotPath('export-result-light'), fullPage: true });
+    // Revealing needs a file manager, which serve without a display has not: a notice says so.
+    await page.getByRole('button', { name: 'Reveal' }).first().click();
+    await page.getByText('Could not reveal the file').waitFor();
+  });
+
+  test('a failing channel fills the problem box', async () => {
+    await clearSelection(page, ['Quillbox Showcase', 'Synthetic Server', 'Direct Messages']);
+    await pickChannels(page, [['Synthetic Server', [`synthetic-${CHANNEL_B}`, `synthetic-${CHANNEL_FAILING}`]]]);
+    await page.getByRole('radio', { name: 'Text', exact: true }).check();
+    await exportAndWait(page);
+    const problems = page.getByRole('alert').filter({ hasText: 'failed to export' });
+    await problems.waitFor();
+    assert.match((await problems.textContent()) ?? '', /channel\(s\) failed to export/);
+    assert.match((await problems.textContent()) ?? '', new RegExp(`synthetic-${CHANNEL_FAILING}`));
+    await page.screenshot({ path: screenshotPath('export-problems-light'), fullPage: true });
+    await problems.getByRole('button', { name: 'Close' }).press('Enter');
+    await problems.waitFor({ state: 'detached' });
+  });
+
+  test('a cancelled export leaves no partial file', async () => {
+    await clearSelection(page, ['Synthetic Server']);
+    await pickChannels(page, [['Synthetic Server', [`synthetic-${CHANNEL_LONG}`]]]);
+    const longDir = mkdtempSync(path.join(tmpdir(), 'quillbox-export-long-'));
+    await page.getByRole('textbox', { name: 'Output path' }).fill(`${longDir}/`);
+    await page.getByRole('textbox', { name: 'Start date' }).fill('2024/01/01');
+    await page.getByRole('button', { name: 'Export', exact: true }).click();
+    await page.getByRole('progressbar').waitFor();
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: screenshotPath('export-running-light') });
+    await page.getByRole('button', { name: 'Cancel export' }).click();
+    await page.getByText(/Export cancelled/).waitFor({ timeout: 30000 });
+    await page.getByRole('button', { name: 'Export', exact: true }).waitFor();
+    assert.deepEqual(readdirSync(longDir), []);
+  });
+
+  test('settings and the token survive a restart of serve with the same home', async () => {
+    await page.getByRole('navigation').getByRole('button', { name: 'Settings' }).click();
+    // The filter group starts closed: its head opens it.
+    await page.getByRole('button', { name: /^Filter/ }).press('Enter');
+    await page.getByRole('switch', { name: 'Reverse order' }).click();
+    await page.getByRole('button', { name: 'Dark', exact: true }).click();
+    const settingsFile = path.join(home, '.config', 'app.quillbox.Quillbox', 'settings.json');
+    await waitFor(() => existsSync(settingsFile) && readFileSync(settingsFile, 'utf8').includes('"reverseOrder": true'));
+    const stored = readFileSync(settingsFile, 'utf8');
+    assert.ok(!stored.includes(token), 'the token is not in the settings file');
+    assert.match(stored, /"theme": "Dark"/);
+    assert.deepEqual(await seriousViolations(page), []);
+    await page.screenshot({ path: screenshotPath('export-settings-dark'), fullPage: true });
+
+    await serve.stop();
+    serve = await startServe(service.env, home);
+    await page.goto(serve.address);
+    // The remembered token comes back from the keyring and connects by itself.
+    await page.getByRole('button', { name: 'Account: Quill Tester#0' }).waitFor({ timeout: 15000 });
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), 'dark');
+    await page.getByText('Reverse order').first().waitFor();
+    await page.screenshot({ path: screenshotPath('export-home-dark'), fullPage: true });
+    assert.deepEqual(await seriousViolations(page), []);
+  });
+});

@@ -1,0 +1,259 @@
+// The export screen's rules as pure functions: formats and their extensions, range presets,
+// validation and composition of the range bounds, the path's extension and fixed-name warning,
+// template-variable insertion, the channel card's lines and the options summary.
+import type { MessageKey } from '../i18n/locales/en';
+import type { OptionSet } from '../stores/settingsRecord';
+import { isDirectoryMode } from '../services/outputPath';
+
+export const FORMATS = ['Text', 'HTML (Dark)', 'HTML (Light)', 'CSV', 'JSON'] as const;
+
+export const FORMAT_EXT: Readonly<Record<string, string>> = {
+  Text: 'txt',
+  'HTML (Dark)': 'html',
+  'HTML (Light)': 'html',
+  CSV: 'csv',
+  JSON: 'json',
+};
+
+export const RANGE_PRESETS: ReadonlyArray<{ value: string; label: MessageKey }> = [
+  { value: '1d', label: 'home.range.1d' },
+  { value: '7d', label: 'home.range.7d' },
+  { value: '30d', label: 'home.range.30d' },
+  { value: 'month', label: 'home.range.month' },
+  { value: 'year', label: 'home.range.year' },
+  { value: 'custom', label: 'home.range.custom' },
+];
+
+export const PATH_VARIABLES: ReadonlyArray<{ variable: string; label: MessageKey }> = [
+  { variable: '%C', label: 'home.output.var.channelName' },
+  { variable: '%c', label: 'home.output.var.channelId' },
+  { variable: '%T', label: 'home.output.var.categoryName' },
+  { variable: '%t', label: 'home.output.var.categoryId' },
+  { variable: '%G', label: 'home.output.var.guildName' },
+  { variable: '%g', label: 'home.output.var.guildId' },
+  { variable: '%P', label: 'home.output.var.categoryPos' },
+  { variable: '%p', label: 'home.output.var.channelPos' },
+  { variable: '%a', label: 'home.output.var.startDate' },
+  { variable: '%b', label: 'home.output.var.endDate' },
+  { variable: '%d', label: 'home.output.var.date' },
+  { variable: '%%', label: 'home.output.var.literal' },
+];
+
+const DAY_MS = 86_400_000;
+
+// ---- Dates and times ------------------------------------------------------------------------
+
+const DATE_PART = /^(\d{4})\/(\d{1,2})\/(\d{1,2})$/;
+const TIME_PART = /^(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?$/;
+
+function realDate(year: number, month: number, day: number): boolean {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  const date = new Date(year, month - 1, day);
+  return date.getFullYear() === year && date.getMonth() === month - 1 && date.getDate() === day;
+}
+
+/** "YYYY/M/D" with a real calendar date (29 February only in leap years). */
+export function isValidDatePart(text: string): boolean {
+  const match = DATE_PART.exec(text.trim());
+  return match !== null && realDate(Number(match[1]), Number(match[2]), Number(match[3]));
+}
+
+/** "H:M" or "H:M:S", one or two digits each, within a day. */
+export function isValidTimePart(text: string): boolean {
+  const match = TIME_PART.exec(text.trim());
+  return (
+    match !== null &&
+    Number(match[1]) <= 23 &&
+    Number(match[2]) <= 59 &&
+    Number(match[3] ?? '0') <= 59
+  );
+}
+
+const pad = (value: number | string): string => String(value).padStart(2, '0');
+
+/**
+ * Range text "YYYY/MM/DD HH:mm:ss" from a date and a time, or null when the date is not valid or
+ * the time has the shape of a time but is out of range; any other time counts as 00:00:00.
+ */
+export function composeExportTime(date: string, time: string): string | null {
+  if (!isValidDatePart(date)) return null;
+  const [year, month, day] = date.trim().split('/');
+  const match = TIME_PART.exec(time.trim());
+  let clock = '00:00:00';
+  if (match) {
+    if (!isValidTimePart(time)) return null;
+    clock = `${pad(match[1]!)}:${pad(match[2]!)}:${pad(match[3] ?? '0')}`;
+  }
+  return `${year}/${pad(month!)}/${pad(day!)} ${clock}`;
+}
+
+/** The local date "YYYY/MM/DD" of an instant. */
+export function localDate(at: Date): string {
+  return `${at.getFullYear()}/${pad(at.getMonth() + 1)}/${pad(at.getDate())}`;
+}
+
+/** The local time "HH:mm:ss" of an instant. */
+export function localTime(at: Date): string {
+  return `${pad(at.getHours())}:${pad(at.getMinutes())}:${pad(at.getSeconds())}`;
+}
+
+export interface RangeFields {
+  start: string;
+  startTime: string;
+  end: string;
+  endTime: string;
+}
+
+/** The four fields a preset fills (now is the end), or null for "custom", which fills nothing. */
+export function presetFields(preset: string, now: Date): RangeFields | null {
+  let start: Date;
+  switch (preset) {
+    case '1d':
+      start = new Date(now.getTime() - DAY_MS);
+      break;
+    case '7d':
+      start = new Date(now.getTime() - 7 * DAY_MS);
+      break;
+    case '30d':
+      start = new Date(now.getTime() - 30 * DAY_MS);
+      break;
+    case 'month':
+      start = new Date(now.getFullYear(), now.getMonth(), 1);
+      break;
+    case 'year':
+      start = new Date(now.getFullYear(), 0, 1);
+      break;
+    default:
+      return null;
+  }
+  return {
+    start: localDate(start),
+    startTime: localTime(start),
+    end: localDate(now),
+    endTime: localTime(now),
+  };
+}
+
+function dateNumber(date: string): number {
+  const [year, month, day] = date.trim().split('/').map(Number);
+  return year! * 10000 + month! * 100 + day!;
+}
+
+/** The key of the first thing wrong with the range, or null when it is valid. */
+export function rangeErrorKey(fields: RangeFields): MessageKey | null {
+  const { start, startTime, end, endTime } = fields;
+  if (start.trim() && !isValidDatePart(start)) return 'home.toast.range.startDate';
+  if (end.trim() && !isValidDatePart(end)) return 'home.toast.range.endDate';
+  if (startTime.trim() && !isValidTimePart(startTime)) return 'home.toast.range.startTime';
+  if (endTime.trim() && !isValidTimePart(endTime)) return 'home.toast.range.endTime';
+  if (!end.trim()) return 'home.toast.range.missingEnd';
+  if (start.trim() && dateNumber(start) > dateNumber(end)) return 'home.toast.range.startAfterEnd';
+  return null;
+}
+
+/**
+ * The bounds of the export: `after` from the start fields (24 hours before now when the start
+ * date is empty), `before` from the end fields; null when either cannot be composed.
+ */
+export function composeBounds(
+  fields: RangeFields,
+  now: Date,
+): { after: string; before: string } | null {
+  const dayBefore = new Date(now.getTime() - DAY_MS);
+  const after = fields.start.trim()
+    ? composeExportTime(fields.start, fields.startTime)
+    : composeExportTime(localDate(dayBefore), localTime(dayBefore));
+  const before = composeExportTime(fields.end, fields.endTime);
+  return after !== null && before !== null ? { after, before } : null;
+}
+
+// ---- The output path ------------------------------------------------------------------------
+
+/**
+ * The path after a format choice: unchanged when empty or in directory mode; an ending of "." and
+ * one to five letters or digits replaced by the format's; else the format's ending appended.
+ */
+export function withFormatExtension(path: string, format: string): string {
+  const ext = FORMAT_EXT[format];
+  if (!ext || path === '' || isDirectoryMode(path)) return path;
+  if (/\.[A-Za-z0-9]{1,5}$/.test(path)) return path.replace(/\.[A-Za-z0-9]{1,5}$/, `.${ext}`);
+  return `${path}.${ext}`;
+}
+
+const CHANNEL_VARIABLES = ['%C', '%c', '%T', '%t', '%P', '%p'];
+
+/** Whether several targets would all be written to one fixed file name. */
+export function isFixedNameForMany(path: string, targetCount: number): boolean {
+  if (targetCount <= 1) return false;
+  const lastSeparator = Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+  const hasExtension = path.lastIndexOf('.') > lastSeparator;
+  return hasExtension && !CHANNEL_VARIABLES.some((variable) => path.includes(variable));
+}
+
+// ---- Targets and summaries ------------------------------------------------------------------
+
+/** The ids found in manual input: 15 to 25 digits, split on whitespace, "," and ";", unique. */
+export function parseIdList(text: string): string[] {
+  const seen = new Set<string>();
+  for (const piece of text.split(/[\s,;]+/)) {
+    if (/^\d{15,25}$/.test(piece)) seen.add(piece);
+  }
+  return [...seen];
+}
+
+/** A count with comma thousands separators: 1234567 → "1,234,567". */
+export function groupThousands(count: number): string {
+  return String(Math.trunc(count)).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+}
+
+type Translate = (key: MessageKey, values?: Record<string, string | number>) => string;
+
+/** The channel card's three lines: server, channels, and what will be exported. */
+export function channelCardLines(
+  selected: ReadonlyArray<{ name: string; guildName: string }>,
+  manualCount: number,
+  t: Translate,
+): [string, string, string] {
+  const server = selected[0]?.guildName ?? 'Discord';
+  const extra = manualCount > 0 ? t('home.channel.extra', { count: manualCount }) : '';
+  if (selected.length === 0) {
+    return manualCount === 0
+      ? [server, t('home.channel.none'), t('home.channel.pick')]
+      : [
+          server,
+          t('home.channel.manual', { count: manualCount }),
+          t('home.channel.manualIds', { count: manualCount }),
+        ];
+  }
+  const names =
+    selected.length === 1 && manualCount === 0
+      ? selected[0]!.name
+      : selected.map((channel) => channel.name).join('、');
+  const detail =
+    selected.length > 1
+      ? t('home.channel.multi', { count: selected.length, extra })
+      : `${selected[0]!.guildName} · ${selected[0]!.name}${extra}`;
+  return [server, names, detail];
+}
+
+/** The options summary's tags, as catalogue keys with their values, in display order. */
+export function optionTags(
+  settings: Readonly<OptionSet>,
+): Array<{ key: MessageKey; values?: Record<string, string> }> {
+  const tags: Array<{ key: MessageKey; values?: Record<string, string> }> = [];
+  const value = String(settings.partitionValue ?? '');
+  if (settings.partitionMode === 'count') tags.push({ key: 'home.adv.partitionCount', values: { value } });
+  if (settings.partitionMode === 'size') tags.push({ key: 'home.adv.partitionSize', values: { value } });
+  if (String(settings.messageFilter ?? '').trim()) tags.push({ key: 'home.adv.filter' });
+  if (settings.reverseOrder) tags.push({ key: 'home.adv.reverse' });
+  if (settings.formatMarkdown) tags.push({ key: 'home.adv.markdown' });
+  if (settings.downloadAssets) tags.push({ key: 'home.adv.assets' });
+  if (settings.reuseAssets) tags.push({ key: 'home.adv.reuse' });
+  if (settings.locale) tags.push({ key: 'home.adv.locale', values: { value: String(settings.locale) } });
+  if (settings.utcNormalization) tags.push({ key: 'home.adv.utc' });
+  if (settings.threadInclusionMode && settings.threadInclusionMode !== 'None') {
+    tags.push({ key: 'home.adv.thread', values: { value: String(settings.threadInclusionMode) } });
+  }
+  if (String(settings.assetsDirPath ?? '').trim()) tags.push({ key: 'home.adv.assetsDir' });
+  return tags;
+}
