@@ -190,8 +190,9 @@ describe('the export screen', () => {
       }
       if (format === 'HTML (Dark)') {
         const opened = await browser.context.newPage();
-        await opened.goto(`file://${files[0]}`);
-        assert.match(await opened.title(), /synthetic-/);
+        const page = files.find((file) => file.includes(CHANNEL_A))!;
+        await opened.goto(`file://${page}`);
+        assert.equal(await opened.title(), `Quillbox Showcase - synthetic-${CHANNEL_A}`);
         await opened.close();
       }
       if (format === 'JSON') {
