@@ -1,0 +1,199 @@
+// The export screen as a user drives it, with the native side answering from a table per test:
+// the request an export sends, a range refused before anything runs, the format's extension, the
+// "Remember" rule, variables inserted at the caret, and the card while no account is connected.
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
+import { createPinia, setActivePinia } from 'pinia';
+
+type Handler = (args: Record<string, unknown>) => unknown;
+let handlers: Record<string, Handler> = {};
+const calls: Array<{ cmd: string; args: Record<string, unknown> }> = [];
+const listeners = new Map<string, (payload: unknown) => void>();
+
+vi.mock('../native', () => ({
+  invoke: async (cmd: string, args: Record<string, unknown> = {}) => {
+    calls.push({ cmd, args });
+    const handler = handlers[cmd];
+    return handler ? handler(args) : null;
+  },
+  listen: (name: string, listener: (payload: unknown) => void) => {
+    listeners.set(name, listener);
+    return () => listeners.delete(name);
+  },
+  isInNativeHost: () => true,
+}));
+
+const { default: HomeView } = await import('./HomeView.vue');
+const { useAppStore } = await import('../stores/app');
+const { useSnackbar } = await import('../services/snackbar');
+
+let wrapper: VueWrapper | null = null;
+
+const channel = (id: string, name: string) => ({ id, name, type: 0, guildId: '1', guildName: 'Guild' });
+
+async function mountConnected(): Promise<ReturnType<typeof useAppStore>> {
+  const store = useAppStore();
+  store.connected = true;
+  store.token = 'secret';
+  store.channels = [channel('11', 'general'), channel('12', 'random')];
+  store.selectedChannelIds = ['12', '11'];
+  store.loaded = true;
+  wrapper = mount(HomeView, { attachTo: document.body });
+  await flushPromises();
+  return store;
+}
+
+function named<T extends HTMLElement>(name: string): T {
+  const found = document.querySelector<T>(`[aria-label="${name}"]`);
+  if (!found) throw new Error(`nothing named "${name}"`);
+  return found;
+}
+
+function button(text: string): HTMLButtonElement {
+  const found = [...document.querySelectorAll<HTMLButtonElement>('button')].find(
+    (candidate) => candidate.textContent?.replace(/\s+/g, ' ').trim() === text,
+  );
+  if (!found) throw new Error(`no button "${text}"`);
+  return found;
+}
+
+async function typeInto(field: HTMLInputElement, text: string): Promise<void> {
+  field.value = text;
+  field.dispatchEvent(new Event('input'));
+  field.dispatchEvent(new Event('change'));
+  await flushPromises();
+}
+
+beforeEach(() => {
+  setActivePinia(createPinia());
+  handlers = { get_default_output_path: () => '/home/ada/Downloads/Quillbox' };
+  calls.length = 0;
+  listeners.clear();
+  useSnackbar().hide();
+});
+
+afterEach(() => {
+  wrapper?.unmount();
+  wrapper = null;
+  document.body.innerHTML = '';
+});
+
+describe('the export screen', () => {
+  it('sends the request of the screen and shows the files when the run ends', async () => {
+    handlers.start_export = () => ({ exportId: 'run-1' });
+    const store = await mountConnected();
+    await typeInto(named('Start date'), '2024/05/01');
+    await typeInto(named('Start time'), '7:5');
+    await typeInto(named('End date'), '2024/05/02');
+    await typeInto(named('End time'), '');
+    store.settings.manualChannelIds = '123456789012345678';
+    button('↓ Export').click();
+    await flushPromises();
+
+    const request = calls.find((call) => call.cmd === 'start_export')!.args.request as Record<string, unknown>;
+    expect(request).toMatchObject({
+      token: 'secret',
+      after: '2024/05/01 07:05:00',
+      before: '2024/05/02 00:00:00',
+      format: 'Text',
+      outputPath: '/home/ada/Downloads/Quillbox',
+      scope: { scope: 'channels', manualChannelIds: '123456789012345678' },
+    });
+    // The selection goes in the order of the channel list, not of ticking.
+    expect((request.selectedChannels as Array<{ id: string }>).map((entry) => entry.id)).toEqual(['11', '12']);
+    expect(store.exporting).toBe(true);
+
+    listeners.get('export-progress')!({ exportId: 'run-1', percent: 42.7, label: 'Exporting general', messages: 9, waiting: '' });
+    await flushPromises();
+    expect(document.body.textContent).toContain('Exporting 42%');
+    expect(document.querySelector('.progress')?.textContent).toContain('Exporting general');
+    listeners.get('export-result')!({
+      exportId: 'run-1',
+      result: { files: ['/out/a.txt', '/out/b.txt'], count: 1234, errors: [], warnings: ['w'], cancelled: false },
+    });
+    await flushPromises();
+    expect(store.exporting).toBe(false);
+    expect(document.body.textContent).toContain('✓ Export complete · 1,234 messages written');
+    expect([...document.querySelectorAll('.result code')].map((code) => code.textContent)).toEqual([
+      '/out/a.txt',
+      '/out/b.txt',
+    ]);
+    expect(useSnackbar().state).toMatchObject({ text: 'Export complete: 2 file(s)', kind: 'ok' });
+    expect(document.querySelector('[role="alert"]')?.textContent).toContain('1 channel(s) failed to export');
+  });
+
+  it('refuses an invalid range before anything runs', async () => {
+    await mountConnected();
+    await typeInto(named('Start date'), '2024/05/02');
+    await typeInto(named('End date'), '2024/05/01');
+    expect(document.body.textContent).toContain('The start time cannot be later than the end time');
+    button('↓ Export').click();
+    await flushPromises();
+    expect(calls.map((call) => call.cmd)).not.toContain('start_export');
+    expect(useSnackbar().state).toMatchObject({ text: 'The start time cannot be later than the end time', kind: 'warn' });
+  });
+
+  it('a hand edit of the range makes it the custom one; a preset fills the fields', async () => {
+    const store = await mountConnected();
+    expect(store.rangePreset).toBe('1d');
+    expect(store.rangeEnd).not.toBe('');
+    await typeInto(named('End time'), '12:00');
+    expect(store.rangePreset).toBe('custom');
+    button('This year').click();
+    await flushPromises();
+    expect(store.rangePreset).toBe('year');
+    expect(store.rangeStart).toBe(`${new Date().getFullYear()}/01/01`);
+    expect(store.rangeStartTime).toBe('00:00:00');
+  });
+
+  it('adjusts the extension to the format, and warns of one file for many channels', async () => {
+    const store = await mountConnected();
+    await typeInto(named('Output path'), '/out/chat.txt');
+    expect(store.pathTouched).toBe(true);
+    expect(document.body.textContent).toContain('A fixed file name with no variables');
+    const json = [...document.querySelectorAll<HTMLInputElement>('input[type="radio"]')].find((radio) => radio.value === 'JSON')!;
+    json.checked = true;
+    json.dispatchEvent(new Event('change'));
+    await flushPromises();
+    expect(store.outputPath).toBe('/out/chat.json');
+    expect(store.settings.format).toBe('JSON');
+    await typeInto(named('Output path'), '/out/%C.json');
+    expect(document.body.textContent).not.toContain('A fixed file name with no variables');
+  });
+
+  it('inserts a variable at the caret and turning "Remember" off takes the default path', async () => {
+    const store = await mountConnected();
+    const field = named<HTMLInputElement>('Output path');
+    await typeInto(field, '/out/.txt');
+    field.focus();
+    field.setSelectionRange(5, 5);
+    button('Template variables').click();
+    await flushPromises();
+    button('%C Channel name').click();
+    await flushPromises();
+    expect(store.outputPath).toBe('/out/%C.txt');
+    expect(field.selectionStart).toBe(7);
+
+    const remember = document.querySelector<HTMLInputElement>('input[type="checkbox"]')!;
+    remember.click();
+    await flushPromises();
+    expect(store.rememberPath).toBe(false);
+    expect(store.outputPath).toBe('/home/ada/Downloads/Quillbox');
+  });
+
+  it('without an account, the channel card asks to connect and leads to the account chip', async () => {
+    const chip = document.createElement('button');
+    chip.setAttribute('data-account-chip', '');
+    document.body.append(chip);
+    wrapper = mount(HomeView, { attachTo: document.body });
+    await flushPromises();
+    const card = document.querySelector<HTMLButtonElement>('#channel-card')!;
+    expect(card.getAttribute('aria-disabled')).toBe('true');
+    card.click();
+    await flushPromises();
+    expect(useSnackbar().state).toMatchObject({ text: 'Connect your Discord account first', kind: 'warn' });
+    expect(document.activeElement).toBe(chip);
+    expect(button('↓ Export').disabled).toBe(true);
+    expect(button('↓ Export').title).toBe('Connect your Discord account first');
+  });
+});
