@@ -120,6 +120,61 @@ for (let waited = 0; waited < 5000 && window.__quillboxSelftestEvents.length ===
 return JSON.stringify(window.__quillboxSelftestEvents);
 )js";
 
+// With QUILLBOX_WINDOW_SELFTEST_EXPORT: the whole job once, as a user does it in the window
+// (English texts): connects with `token`, ticks `channel` of `server` in the channel picker, sets
+// the range and the output folder, exports, and waits for the result box. `flow` is the JSON text
+// {token, server, channel, start, end, outputDir}; the result is the JSON text of what it saw.
+constexpr const char* kExportFlow = R"js(
+const f = JSON.parse(flow);
+const out = {};
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const until = async (find, ms) => {
+  for (let waited = 0; waited < ms; waited += 50) {
+    const found = find();
+    if (found) return found;
+    await sleep(50);
+  }
+  throw new Error('not found in time: ' + find.toString());
+};
+const text = (element) => (element ? element.textContent.replace(/\s+/g, ' ').trim() : null);
+const buttonIn = (root, wanted) => Array.from(root.querySelectorAll('button, [role="button"]')).find((b) => wanted(text(b)));
+const type = (element, value) => {
+  element.value = value;
+  element.dispatchEvent(new Event('input', { bubbles: true }));
+  element.dispatchEvent(new Event('change', { bubbles: true }));
+};
+const started = performance.now();
+try {
+  document.querySelector('[data-account-chip]').click();
+  const tokenField = await until(() => document.querySelector('[aria-label="Discord Token"]'), 5000);
+  type(tokenField, f.token);
+  (await until(() => buttonIn(tokenField.closest('[role="dialog"]'), (t) => t === 'Connect'), 5000)).click();
+  await until(() => !/Not connected/.test(text(document.querySelector('[data-account-chip]'))) && !document.querySelector('[aria-label="Discord Token"]'), 20000);
+  out.account = document.querySelector('[data-account-chip]').getAttribute('aria-label');
+  document.querySelector('#channel-card').click();
+  const picker = await until(() => document.querySelector('[aria-label="Search servers…"]')?.closest('[role="dialog"]'), 5000);
+  (await until(() => buttonIn(picker, (t) => t.includes(f.server)), 5000)).click();
+  (await until(() => Array.from(picker.querySelectorAll('[role="checkbox"]')).find((c) => text(c).includes(f.channel)), 5000)).click();
+  (await until(() => buttonIn(picker, (t) => t.startsWith('Done')), 5000)).click();
+  await sleep(300);
+  type(document.querySelector('[aria-label="Start date"]'), f.start);
+  type(document.querySelector('[aria-label="Start time"]'), '00:00:00');
+  type(document.querySelector('[aria-label="End date"]'), f.end);
+  type(document.querySelector('[aria-label="End time"]'), '00:00:00');
+  type(document.querySelector('[aria-label="Output path"]'), f.outputDir);
+  out.card = text(document.querySelector('#channel-card'));
+  buttonIn(document, (t) => t && t.endsWith('Export')).click();
+  const result = await until(() => document.querySelector('.result'), 60000);
+  out.done = text(result.querySelector('.done'));
+  out.files = Array.from(result.querySelectorAll('code')).map(text);
+  out.problems = text(document.querySelector('.problems'));
+} catch (e) {
+  out.error = String(e && e.message ? e.message : e);
+}
+out.elapsedMs = performance.now() - started;
+return JSON.stringify(out);
+)js";
+
 // Tries to leave the page for `away` (a URL of another origin) and for another host of the app's
 // scheme, and to open a window, last: a navigation that went through would end the page's script.
 constexpr const char* kNavigationChecks = R"js(
@@ -222,6 +277,7 @@ struct SelfTest::State {
   std::string snapshotPath;
   int calls = kDefaultCalls;
   std::string awayUrl = "http://127.0.0.1:9/";
+  std::string exportFlow;  // the JSON text of the export step, none when empty
   bool started = false;
   bool finished = false;
   std::string step = "waiting for the page to load";
@@ -335,6 +391,9 @@ void navigationTried(GObject* source, GAsyncResult* result, gpointer data) {
   takeSnapshot(state);
 }
 
+void exportDone(GObject* source, GAsyncResult* result, gpointer data);
+void tryToNavigateAway(const StatePtr& state);
+
 void eventsReceived(GObject* source, GAsyncResult* result, gpointer data) {
   StatePtr state = release(data);
   if (state->finished) return;
@@ -348,6 +407,34 @@ void eventsReceived(GObject* source, GAsyncResult* result, gpointer data) {
   } else {
     state->result["eventsError"] = error;
   }
+  if (!state->exportFlow.empty()) {
+    state->step = "exporting through the interface";
+    GVariantDict arguments;
+    g_variant_dict_init(&arguments, nullptr);
+    g_variant_dict_insert(&arguments, "flow", "s", state->exportFlow.c_str());
+    webkit_web_view_call_async_javascript_function(state->view, kExportFlow, -1,
+                                                   g_variant_dict_end(&arguments), nullptr,
+                                                   nullptr, nullptr, exportDone, hold(state));
+    return;
+  }
+  tryToNavigateAway(state);
+}
+
+void exportDone(GObject* source, GAsyncResult* result, gpointer data) {
+  StatePtr state = release(data);
+  if (state->finished) return;
+  std::string error;
+  if (auto text = functionResult(WEBKIT_WEB_VIEW(source), result, error)) {
+    boost::system::error_code parseError;
+    json::value flow = json::parse(*text, parseError);
+    state->result["exportFlow"] = parseError ? json::value(*text) : std::move(flow);
+  } else {
+    state->result["exportFlow"] = json::object{{"error", error}};
+  }
+  tryToNavigateAway(state);
+}
+
+void tryToNavigateAway(const StatePtr& state) {
   state->step = "trying to navigate away";
   GVariantDict arguments;
   g_variant_dict_init(&arguments, nullptr);
@@ -392,6 +479,7 @@ std::unique_ptr<SelfTest> SelfTest::fromEnvironment(Bridge& bridge, int64_t star
   if (const std::string away = environment("QUILLBOX_WINDOW_SELFTEST_AWAY"); !away.empty()) {
     state->awayUrl = away;
   }
+  state->exportFlow = environment("QUILLBOX_WINDOW_SELFTEST_EXPORT");
   const std::string calls = environment("QUILLBOX_WINDOW_SELFTEST_CALLS");
   if (!calls.empty()) state->calls = std::max(0, std::atoi(calls.c_str()));
   state->result["startedEpochMs"] = startedEpochMs;

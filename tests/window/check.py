@@ -108,6 +108,16 @@ def main():
     expect("WebKit's processes are found for the memory figures",
            lambda: any(p["name"].startswith("WebKitWebProces") and p["rssKb"] > 0 for p in result["processes"]))
 
+    def exported():
+        flow = result["exportFlow"]
+        files = flow["files"]
+        # 499 of the 500: the first message is sent at the very instant of the start bound, which
+        # the range leaves out.
+        return (not flow.get("error") and flow["done"] == "✓ Export complete · 499 messages written"
+                and len(files) == 1 and files[0].endswith(".txt") and os.path.getsize(files[0]) > 10000)
+    expect("a channel exports through the interface and the bridge: connect, pick, export, result",
+           exported)
+
     def snapshot_drawn():
         width, height, distinct = png_facts(png_path)
         return (width, height) == (980, 720) and result["snapshot"]["width"] == 980 and distinct > 16

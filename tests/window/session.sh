@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Inside the X and D-Bus session of run.sh: starts the window with its self-test, checks it as the
+# Inside the X and D-Bus session of run.sh: starts the fake chat service and the window with its
+# self-test (which also exports one channel of the service through the interface), checks it as the
 # X server sees it (title, size, minimum size, class, icon), starts a second program beside it
 # (a second process with its own window), then closes both with SIGTERM and checks that each
 # process, WebKit's included, ends.
@@ -53,7 +54,23 @@ has_away_port() { [ -n "$(away_port)" ]; }
 wait_for 10 has_away_port || fail "the other origin's server did not start"
 export QUILLBOX_WINDOW_SELFTEST_AWAY="http://127.0.0.1:$(away_port)/"
 
-"$quillbox" >"$work/window.out" 2>"$work/window.err" &
+# The chat service for the export step: one synthetic channel of 500 messages on 1 January 2024.
+"$(dirname "$quillbox")/fake-service" --synthetic 720000000000000001:500:820000000000000001 \
+  --token window-token >"$work/fake.env" 2>"$work/fake.err" &
+fake_service=$!
+trap 'kill "$away_server" "$fake_service" 2>/dev/null' EXIT
+has_fake_port() { grep -q '^port=' "$work/fake.env"; }
+wait_for 10 has_fake_port || fail "the fake chat service did not start"
+mkdir -p "$work/exports"
+export QUILLBOX_WINDOW_SELFTEST_EXPORT="{\"token\": \"window-token\", \"server\": \"Synthetic Server\",
+  \"channel\": \"synthetic-720000000000000001\", \"start\": \"2024/01/01\", \"end\": \"2024/01/02\",
+  \"outputDir\": \"$work/exports/\"}"
+
+# The first program reaches the fake service (its texts in English, its clock in UTC).
+(
+  eval "$(grep '^export ' "$work/fake.env")"
+  LANG=C.UTF-8 LANGUAGE= LC_ALL= TZ=UTC exec "$quillbox" >"$work/window.out" 2>"$work/window.err"
+) &
 first=$!
 if wait_for 90 test -s "$QUILLBOX_WINDOW_SELFTEST"; then
   pass "the self-test finished"
