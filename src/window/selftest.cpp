@@ -413,8 +413,8 @@ void eventsReceived(GObject* source, GAsyncResult* result, gpointer data) {
     g_variant_dict_init(&arguments, nullptr);
     g_variant_dict_insert(&arguments, "flow", "s", state->exportFlow.c_str());
     webkit_web_view_call_async_javascript_function(state->view, kExportFlow, -1,
-                                                   g_variant_dict_end(&arguments), nullptr,
-                                                   nullptr, nullptr, exportDone, hold(state));
+                                                   g_variant_dict_end(&arguments), nullptr, nullptr,
+                                                   nullptr, exportDone, hold(state));
     return;
   }
   tryToNavigateAway(state);
