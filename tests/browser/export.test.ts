@@ -78,9 +78,14 @@ async function pickChannels(page: Page, picks: Array<[server: string, channels: 
     }
     await drawer.getByRole('button', { name: 'Back to server list' }).click();
   }
-  await page.screenshot({ path: screenshotPath('export-picker') });
+  await page.screenshot({ path: screenshotPath(`export-picker-${await theme(page)}`) });
+  assert.deepEqual(await seriousViolations(page), [], 'the channel picker');
   await drawer.getByRole('button', { name: /^Done/ }).click();
   await drawer.waitFor({ state: 'hidden' });
+}
+
+async function theme(page: Page): Promise<string> {
+  return page.evaluate(() => document.documentElement.dataset.theme ?? 'light');
 }
 
 async function clearSelection(page: Page, servers: string[]): Promise<void> {
@@ -163,11 +168,12 @@ describe('the export screen', () => {
     await page.getByRole('textbox', { name: 'End date' }).press('Tab');
     await page.getByRole('button', { name: 'Pick a date' }).click();
     const calendar = page.getByRole('dialog', { name: 'Date picker' });
-    await calendar.getByRole('button', { name: '2024/01/01', exact: true }).click();
+    await calendar.getByRole('button', { name: 'January 1, 2024', exact: true }).click();
     // After the first day the time fields edit the start: from midnight.
     await calendar.getByRole('button', { name: '00:00:00', exact: true }).click();
     await page.screenshot({ path: screenshotPath('export-calendar-light') });
-    await calendar.getByRole('button', { name: '2024/01/31', exact: true }).click();
+    assert.deepEqual(await seriousViolations(page), [], 'the calendar');
+    await calendar.getByRole('button', { name: 'January 31, 2024', exact: true }).click();
     await calendar.waitFor({ state: 'hidden' });
     assert.equal(await page.getByRole('textbox', { name: 'Start date' }).inputValue(), '2024/01/01');
     assert.equal(await page.getByRole('textbox', { name: 'End date' }).inputValue(), '2024/01/31');
@@ -175,6 +181,9 @@ describe('the export screen', () => {
     // A range of the calendar is the user's own: the preset reads "Custom".
     await page.getByRole('group', { name: 'Time range presets' }).locator('[data-state="on"]', { hasText: 'Custom' }).waitFor();
 
+    // serve without a display has no file panel to show: the screen says so.
+    await page.getByRole('button', { name: 'Browse…' }).click();
+    await page.getByText('Cannot open the file picker').waitFor();
     await page.getByRole('textbox', { name: 'Output path' }).fill(`${outDir}/`);
     await watchProgress(page);
     const expected = { Text: 'txt', 'HTML (Dark)': 'html', 'HTML (Light)': 'html', CSV: 'csv', JSON: 'json' };
@@ -264,5 +273,17 @@ describe('the export screen', () => {
     await page.getByText('Reverse order').first().waitFor();
     await page.screenshot({ path: screenshotPath('export-home-dark'), fullPage: true });
     assert.deepEqual(await seriousViolations(page), []);
+    // The picker and the calendar in the dark theme.
+    await pickChannels(page, [['Synthetic Server', [`synthetic-${CHANNEL_B}`]]]);
+    await page.getByRole('button', { name: 'Pick a date' }).click();
+    await page.getByRole('dialog', { name: 'Date picker' }).waitFor();
+    assert.deepEqual(await seriousViolations(page), [], 'the calendar in the dark theme');
+    await page.screenshot({ path: screenshotPath('export-calendar-dark') });
+    await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Pick a date' }).click();
+    await page.getByRole('dialog', { name: 'Date picker' }).waitFor();
+    await page.keyboard.press('Escape');
+    // Escape returns the focus to the calendar button.
+    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), 'Pick a date');
   });
 });

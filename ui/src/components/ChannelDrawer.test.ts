@@ -185,6 +185,10 @@ describe('step one, the server list', () => {
     expect(serverRow('Gamers')!.querySelector('img')!.getAttribute('src')).toBe(
       'https://cdn.example/gamers.png',
     );
+    // An icon that cannot be loaded gives way to the emoji.
+    serverRow('Gamers')!.querySelector('img')!.dispatchEvent(new Event('error'));
+    await flushPromises();
+    expect(text(serverRow('Gamers')!)).toBe('🏛 Gamers 2 channels ›');
     expect(serverRow('Direct Messages')).toBeUndefined();
     wrapper!.unmount();
     document.body.innerHTML = '';

@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { mount, type VueWrapper } from '@vue/test-utils';
 import { defineComponent, h, nextTick, reactive } from 'vue';
 import DatePicker from './DatePicker.vue';
+import { dayName } from './datePicker';
 
 type Field = 'value' | 'start' | 'end' | 'startTime' | 'endTime';
 type Model = Partial<Record<Field, string>>;
@@ -50,7 +51,7 @@ function byText(text: string): HTMLButtonElement {
 
 const trigger = () => byLabel('Pick a date') as HTMLButtonElement;
 const popup = () => document.body.querySelector<HTMLElement>('[role="dialog"][aria-label="Date picker"]');
-const cell = (date: string) => byLabel(date) as HTMLButtonElement;
+const cell = (date: string) => byLabel(dayName(date, 'en')) as HTMLButtonElement;
 const cells = () => [...popup()!.querySelectorAll<HTMLButtonElement>('.grid button')];
 const title = () => popup()!.querySelector('.head')!.textContent!.replace(/[‹›]/g, '').trim();
 const timeField = (name: 'Hour' | 'Minute' | 'Second') => byLabel(name) as HTMLInputElement;
@@ -119,10 +120,10 @@ describe('opening', () => {
       'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun',
     ]);
     expect(cells()).toHaveLength(42);
-    expect(cells()[0]!.getAttribute('aria-label')).toBe('2024/01/01'); // a Monday
+    expect(cells()[0]!.getAttribute('aria-label')).toBe('January 1, 2024'); // a Monday
     await click(byLabel('Previous month'));
     expect(title()).toBe('2023-12');
-    expect(cells()[0]!.getAttribute('aria-label')).toBe('2023/11/27');
+    expect(cells()[0]!.getAttribute('aria-label')).toBe('November 27, 2023');
     await click(byLabel('Next month'));
     await click(byLabel('Next month'));
     expect(title()).toBe('2024-2');
@@ -140,7 +141,7 @@ describe('day marks', () => {
     await openPicker();
     const marked = cells().filter((day) => day.classList.contains('in-range'));
     expect(marked).toHaveLength(count);
-    if (count) expect(marked[0]!.getAttribute('aria-label')).toBe(start);
+    if (count) expect(marked[0]!.getAttribute('aria-label')).toBe(dayName(start, 'en'));
   });
 
   it.each([
@@ -150,7 +151,7 @@ describe('day marks', () => {
     mountPicker(initial);
     await openPicker();
     const pressed = cells().filter((day) => day.getAttribute('aria-pressed') === 'true');
-    expect(pressed.map((day) => day.getAttribute('aria-label'))).toEqual([selected]);
+    expect(pressed.map((day) => day.getAttribute('aria-label'))).toEqual([dayName(selected, 'en')]);
   });
 
   it('marks today and the days of other months', async () => {

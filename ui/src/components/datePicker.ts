@@ -215,3 +215,19 @@ export function placePopup(input: PlacementInput): Placement {
   const left = Math.max(gap, Math.min(wantedLeft, input.viewportWidth - input.width - gap));
   return { top, left, maxHeight, below };
 }
+
+const dayNameFormats = new Map<string, Intl.DateTimeFormat>();
+
+/**
+ * The name a day cell is announced by: its date written out in the interface language
+ * ("May 20, 2024"), which holds the day number the cell shows.
+ */
+export function dayName(date: string, languageTag: string): string {
+  const [year = 0, month = 1, day = 1] = date.split('/').map(Number);
+  let format = dayNameFormats.get(languageTag);
+  if (!format) {
+    format = new Intl.DateTimeFormat(languageTag, { year: 'numeric', month: 'long', day: 'numeric' });
+    dayNameFormats.set(languageTag, format);
+  }
+  return format.format(new Date(year, month - 1, day));
+}

@@ -5,6 +5,7 @@ import {
   clampPart,
   clampTime,
   isInRange,
+  dayName,
   keepDigits,
   monthGrid,
   openingMonth,
@@ -186,5 +187,16 @@ describe('placePopup', () => {
     ['kept 8 from the right', 1200, 692],
   ])('%s', (_, buttonRight, left) => {
     expect(place({ buttonRight }).left).toBe(left);
+  });
+});
+
+describe('dayName', () => {
+  it.each([
+    ['2024/05/20', 'en', 'May 20, 2024'],
+    ['2024/5/1', 'en', 'May 1, 2024'],
+    ['2024/05/20', 'de', '20. Mai 2024'],
+    ['2024/05/20', 'zh-CN', '2024年5月20日'],
+  ])('names %s in %s as %j', (date, language, name) => {
+    expect(dayName(date, language)).toBe(name);
   });
 });
