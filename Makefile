@@ -76,6 +76,7 @@ bench: build
 	@bash bench/window_bench.sh build
 	@cd tests/browser && { [ -f node_modules/.package-lock.json ] || npm ci --no-audit --no-fund; }
 	@node bench/ui_start_bench.mjs
+	@node bench/ui_export_bench.mjs
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz
