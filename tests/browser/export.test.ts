@@ -263,6 +263,11 @@ describe('the export screen', () => {
     assert.match(stored, /"theme": "Dark"/);
     assert.deepEqual(await seriousViolations(page), []);
     await page.screenshot({ path: screenshotPath('export-settings-dark'), fullPage: true });
+    // The developer console's summary of the settings cards.
+    const summary = await page.evaluate(() => (window as unknown as { __qbSettings: () => string[] }).__qbSettings());
+    assert.equal(summary.length, 7, summary.join('\n'));
+    assert.match(summary[0]!, /^0\. Discord account \[行: Connection status \/ Token type/);
+    assert.equal(summary[1], '1. Export settings [折叠组: Scope / Output / Filter / Media]');
 
     await serve.stop();
     serve = await startServe(service.env, home);
