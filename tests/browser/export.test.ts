@@ -84,6 +84,17 @@ async function pickChannels(page: Page, picks: Array<[server: string, channels: 
   await drawer.waitFor({ state: 'hidden' });
 }
 
+// Screenshots of the page as it is now in both palettes, each scanned for accessibility.
+async function shootBothThemes(page: Page, name: string): Promise<void> {
+  const before = await theme(page);
+  for (const palette of ['light', 'dark']) {
+    await page.evaluate((value) => (document.documentElement.dataset.theme = value), palette);
+    assert.deepEqual(await seriousViolations(page), [], `${name} in the ${palette} theme`);
+    await page.screenshot({ path: screenshotPath(`${name}-${palette}`), fullPage: true });
+  }
+  await page.evaluate((value) => (document.documentElement.dataset.theme = value), before);
+}
+
 async function theme(page: Page): Promise<string> {
   return page.evaluate(() => document.documentElement.dataset.theme ?? 'light');
 }
@@ -100,16 +111,21 @@ async function clearSelection(page: Page, servers: string[]): Promise<void> {
   await drawer.getByRole('button', { name: 'Cancel' }).click();
 }
 
-// Records every percentage the progress bar shows, in the page.
-async function watchProgress(page: Page): Promise<void> {
-  await page.evaluate(() => {
-    const seen: number[] = [];
-    (window as unknown as { __progressSeen: number[] }).__progressSeen = seen;
-    new MutationObserver(() => {
-      const bar = document.querySelector('[role="progressbar"]');
-      const value = Number(bar?.getAttribute('aria-valuenow'));
-      if (bar && seen[seen.length - 1] !== value) seen.push(value);
-    }).observe(document.body, { subtree: true, childList: true, attributes: true });
+// Records the percentage of every progress event the page receives (from the page's start).
+async function recordProgressEvents(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    const Original = window.EventSource;
+    const seen: Array<[string, number]> = [];
+    (window as unknown as { __progressSeen: Array<[string, number]> }).__progressSeen = seen;
+    window.EventSource = class extends Original {
+      constructor(url: string | URL, init?: EventSourceInit) {
+        super(url, init);
+        this.addEventListener('message', (message: MessageEvent<string>) => {
+          const event = JSON.parse(message.data) as { name: string; payload: { exportId: string; percent: number } };
+          if (event.name === 'export-progress') seen.push([event.payload.exportId, event.payload.percent]);
+        });
+      }
+    };
   });
 }
 
@@ -142,6 +158,7 @@ describe('the export screen', () => {
     // Allowed: the serve of the moment (it restarts on another port).
     browser = await startBrowser((url) => url.startsWith(`${serve.origin}/`));
     page = await browser.context.newPage();
+    await recordProgressEvents(page);
     await page.goto(serve.address);
     await page.getByRole('navigation', { name: 'Main navigation' }).waitFor({ timeout: 10000 });
     outDir = mkdtempSync(path.join(tmpdir(), 'quillbox-export-out-'));
@@ -185,7 +202,6 @@ describe('the export screen', () => {
     await page.getByRole('button', { name: 'Browse…' }).click();
     await page.getByText('Cannot open the file picker').waitFor();
     await page.getByRole('textbox', { name: 'Output path' }).fill(`${outDir}/`);
-    await watchProgress(page);
     const expected = { Text: 'txt', 'HTML (Dark)': 'html', 'HTML (Light)': 'html', CSV: 'csv', JSON: 'json' };
     for (const [format, ext] of Object.entries(expected)) {
       await page.getByRole('radio', { name: format, exact: true }).check();
@@ -209,12 +225,19 @@ describe('the export screen', () => {
         assert.ok(Array.isArray(document.messages) && document.messages.length > 0);
       }
     }
-    const seen = await page.evaluate(() => (window as unknown as { __progressSeen: number[] }).__progressSeen);
-    assert.ok(seen.length > 0, 'progress was shown');
-    for (let i = 1; i < seen.length; i += 1) assert.ok(seen[i]! >= seen[i - 1]! || seen[i] === 0);
+    // Each run's progress never goes back and ends at 100 %.
+    const seen = await page.evaluate(
+      () => (window as unknown as { __progressSeen: Array<[string, number]> }).__progressSeen,
+    );
+    const runs = new Map<string, number[]>();
+    for (const [id, percent] of seen) runs.set(id, [...(runs.get(id) ?? []), percent]);
+    assert.equal(runs.size, 5, JSON.stringify(seen));
+    for (const percents of runs.values()) {
+      assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'never going back');
+      assert.equal(percents.at(-1), 100);
+    }
 
-    assert.deepEqual(await seriousViolations(page), []);
-    await page.screenshot({ path: screenshotPath('export-result-light'), fullPage: true });
+    await shootBothThemes(page, 'export-result');
     // Revealing needs a file manager, which serve without a display has not: a notice says so.
     await page.getByRole('button', { name: 'Reveal' }).first().click();
     await page.getByText('Could not reveal the file').waitFor();
@@ -229,7 +252,7 @@ describe('the export screen', () => {
     await problems.waitFor();
     assert.match((await problems.textContent()) ?? '', /channel\(s\) failed to export/);
     assert.match((await problems.textContent()) ?? '', new RegExp(`synthetic-${CHANNEL_FAILING}`));
-    await page.screenshot({ path: screenshotPath('export-problems-light'), fullPage: true });
+    await shootBothThemes(page, 'export-problems');
     await problems.getByRole('button', { name: 'Close' }).press('Enter');
     await problems.waitFor({ state: 'detached' });
   });
@@ -243,7 +266,7 @@ describe('the export screen', () => {
     await page.getByRole('button', { name: 'Export', exact: true }).click();
     await page.getByRole('progressbar').waitFor();
     await page.waitForTimeout(1500);
-    await page.screenshot({ path: screenshotPath('export-running-light') });
+    await shootBothThemes(page, 'export-running');
     await page.getByRole('button', { name: 'Cancel export' }).click();
     await page.getByText(/Export cancelled/).waitFor({ timeout: 30000 });
     await page.getByRole('button', { name: 'Export', exact: true }).waitFor();
