@@ -173,7 +173,7 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
     if (remaining && resetAfter) {
       const int64_t advisoryMs =
           limiter_.applyAdvisoryLimit(static_cast<double>(*remaining), *resetAfter);
-      if (advisoryMs > 0 && !clock_.sleepFor(advisoryMs, cancel)) return Failure::cancellation();
+      if (advisoryMs > 0) limiter_.deferAdvisoryWait(advisoryMs);
     }
 
     if (response.status == 429) {

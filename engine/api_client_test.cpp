@@ -218,7 +218,7 @@ TEST(DiscordApiClient, AdvisoryWaitFollowsHeadersOfEveryResponse) {
        TokenKind::User,
        429,
        {{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset-after", "2.5"}, {"retry-after", "1.5"}},
-       {3500, 2500},
+       {2500, 1000},  // the 429 wait, then what is left of the advisory wait
        200},
       {"reset-after missing",
        RateLimitMode::Optimal,
@@ -240,12 +240,40 @@ TEST(DiscordApiClient, AdvisoryWaitFollowsHeadersOfEveryResponse) {
     ScriptedRequestFunction fake(&clock);
     fake.pushResponse(c.status, c.headers);
     fake.pushResponse(200);
+    fake.pushResponse(200);
     DiscordApiClient client("t", c.mode, c.kind, fake, clock);
     Result<HttpResponse> result = client.fetch("/channels/1");
     ASSERT_TRUE(result.ok()) << c.name;
     EXPECT_EQ(result->status, c.expectedStatus) << c.name;
+    // The wait holds the request that follows, not the answer: the next fetch waits it out.
+    ASSERT_TRUE(client.fetch("/channels/2").ok()) << c.name;
     EXPECT_EQ(clock.sleeps(), c.expectedSleeps) << c.name;
   }
+}
+
+// The last answer of a job is not followed by its advisory wait: nothing may be waiting for it.
+// A request that follows waits it out, and one cancelled meanwhile never starts.
+TEST(DiscordApiClient, TheAdvisoryWaitHoldsTheNextRequestNotTheAnswer) {
+  FakeClock clock;
+  ScriptedRequestFunction fake(&clock);
+  fake.pushResponse(200, {{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset-after", "2.5"}});
+  fake.pushResponse(200);
+  DiscordApiClient client("t", RateLimitMode::Optimal, TokenKind::User, fake, clock);
+  const int64_t start = clock.nowMs();
+  ASSERT_TRUE(client.fetch("/channels/1").ok());
+  EXPECT_TRUE(clock.sleeps().empty());
+  EXPECT_EQ(clock.nowMs(), start);
+
+  CancelToken cancel;
+  cancel.cancel();
+  Result<HttpResponse> cancelled = client.fetch("/channels/2", {}, &cancel);
+  ASSERT_FALSE(cancelled.ok());
+  EXPECT_TRUE(cancelled.failure().cancelled);
+  EXPECT_EQ(fake.calls().size(), 1u);
+
+  ASSERT_TRUE(client.fetch("/channels/2").ok());
+  EXPECT_EQ(clock.sleeps(), std::vector<int64_t>{3500});
+  EXPECT_EQ(fake.calls().size(), 2u);
 }
 
 TEST(DiscordApiClient, RetryBudgetsOfRateLimitsServerErrorsAndNetworkFailures) {
@@ -347,9 +375,6 @@ TEST(DiscordApiClient, CancellationEndsTheFetchEarly) {
   using R = ScriptedRequestFunction;
   const Case cases[] = {
       {"before the first request", std::nullopt, false, 0},
-      {"during the advisory wait",
-       R::response(200, {{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset-after", "5"}}), true,
-       1},
       {"during a 429 wait", R::response(429, {{"retry-after", "5"}}), true, 1},
       {"during a global pause",
        R::response(429, {{"retry-after", "5"}, {"x-ratelimit-global", "true"}}), true, 1},

@@ -24,7 +24,8 @@ bool RateLimiter::acquire(const CancelToken* cancel) {
   // sleeps until the pause read at its start, so the loop ends once no one extends it any more.
   for (;;) {
     if (cancel != nullptr && cancel->cancelled()) return false;
-    const int64_t waitMs = globalResetMs_.load() - clock_.nowMs();
+    const int64_t waitMs =
+        std::max(globalResetMs_.load(), advisoryUntilMs_.load()) - clock_.nowMs();
     if (waitMs <= 0) return true;
     if (!clock_.sleepFor(waitMs, cancel)) return false;
   }
@@ -32,6 +33,13 @@ bool RateLimiter::acquire(const CancelToken* cancel) {
 
 void RateLimiter::updateGlobal(double seconds) {
   globalResetMs_.store(clock_.nowMs() + clampedMs(seconds));
+}
+
+void RateLimiter::deferAdvisoryWait(int64_t ms) {
+  const int64_t until = clock_.nowMs() + ms;
+  int64_t held = advisoryUntilMs_.load();
+  while (held < until && !advisoryUntilMs_.compare_exchange_weak(held, until)) {
+  }
 }
 
 bool RateLimiter::honoursAdvisoryLimits() const {

@@ -18,10 +18,14 @@ class RateLimiter {
  public:
   RateLimiter(RateLimitMode mode, TokenKind kind, Clock& clock);
 
-  // Waits until the global pause has passed; returns false when cancelled first. Loops, since
-  // another request may extend the pause while this one waits. A `cancel` (may be null) that has
-  // already fired gives false at once, so that a cancelled request never starts.
+  // Waits until the global pause and the advisory wait have passed; returns false when cancelled
+  // first. Loops, since another request may extend either while this one waits. A `cancel` (may
+  // be null) that has already fired gives false at once, so that a cancelled request never starts.
   bool acquire(const CancelToken* cancel);
+  // Holds the next request of this limiter back for `ms` from now (or longer, if already held
+  // longer). The advisory wait of an answer is kept here rather than slept after the answer: the
+  // last answer of a job then ends it at once, and only a request that follows waits.
+  void deferAdvisoryWait(int64_t ms);
   // Pauses every request of this limiter for `seconds` clamped to 0-60 from now.
   void updateGlobal(double seconds);
   // The advisory wait in milliseconds for a response's remaining count and reset-after seconds:
@@ -52,6 +56,7 @@ class RateLimiter {
 
   Clock& clock_;
   std::atomic<int64_t> globalResetMs_{0};
+  std::atomic<int64_t> advisoryUntilMs_{0};
 
   std::mutex windowMutex_;
   int underWay_ = 0;                        // reserved and not yet finished
