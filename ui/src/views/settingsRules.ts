@@ -1,6 +1,6 @@
-// The settings screen's fixed tables and the rules behind its controls: partition values on a
-// mode switch, the parallel limit, the rate hint, the active-options summary, picker results,
-// the diagnostics record and the row that stands for a failed connectivity check.
+// The settings screen's fixed tables and the rules behind its controls: a segment's choice,
+// partition values on a mode switch, the parallel limit, the rate hint, the active-options
+// summary, picker results, the diagnostics record and the row for a failed connectivity check.
 import type { MessageKey } from '../i18n/locales/en';
 import type { OptionSet } from '../stores/settingsRecord';
 import { trimTrailingSeparators } from '../services/outputPath';
@@ -56,6 +56,14 @@ export const PATH_VARIABLES: readonly { variable: string; label: MessageKey }[] 
   { variable: '%d', label: 'home.output.var.date' },
   { variable: '%%', label: 'home.output.var.literal' },
 ];
+
+/**
+ * The value a segment group reports. The segments are single-choice groups: pressing the active
+ * one again gives no value, which must leave the setting as it is (null).
+ */
+export function chosen(value: unknown): string | null {
+  return typeof value === 'string' && value ? value : null;
+}
 
 export const MIN_PARALLEL = 1;
 export const MAX_PARALLEL = 16;
