@@ -28,7 +28,13 @@ async function openPage(browser: Browser, file: string): Promise<OpenedPage> {
   const page = await browser.context.newPage();
   const errors: string[] = [];
   const dialogs: string[] = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('pageerror', (error) => {
+    // A gifv plays while the pointer is over it and pauses when it leaves; when the test's clicks
+    // pass over one, the pause can come before the play has begun, and the browser reports the
+    // play's rejected promise as uncaught. Nothing of the page failed.
+    if (/^The play\(\) request was interrupted by a call to pause\(\)/.test(error.message)) return;
+    errors.push(error.message);
+  });
   page.on('dialog', (dialog) => {
     dialogs.push(`${dialog.type()}: ${dialog.message()}`);
     void dialog.dismiss();
