@@ -3,6 +3,7 @@
 // template-variable insertion, the channel card's lines and the options summary.
 import type { MessageKey } from '../i18n/locales/en';
 import type { OptionSet } from '../stores/settingsRecord';
+import { formatDate, localDate, localTimeFields, pad2, timeText } from '../components/datePicker';
 import { isDirectoryMode } from '../services/outputPath';
 
 export const FORMATS = ['Text', 'HTML (Dark)', 'HTML (Light)', 'CSV', 'JSON'] as const;
@@ -69,8 +70,6 @@ export function isValidTimePart(text: string): boolean {
   );
 }
 
-const pad = (value: number | string): string => String(value).padStart(2, '0');
-
 /**
  * Range text "YYYY/MM/DD HH:mm:ss" from a date and a time, or null when the date is not valid or
  * the time has the shape of a time but is out of range; any other time counts as 00:00:00.
@@ -82,19 +81,14 @@ export function composeExportTime(date: string, time: string): string | null {
   let clock = '00:00:00';
   if (match) {
     if (!isValidTimePart(time)) return null;
-    clock = `${pad(match[1]!)}:${pad(match[2]!)}:${pad(match[3] ?? '0')}`;
+    clock = timeText([pad2(Number(match[1])), pad2(Number(match[2])), pad2(Number(match[3] ?? '0'))]);
   }
-  return `${year}/${pad(month!)}/${pad(day!)} ${clock}`;
-}
-
-/** The local date "YYYY/MM/DD" of an instant. */
-export function localDate(at: Date): string {
-  return `${at.getFullYear()}/${pad(at.getMonth() + 1)}/${pad(at.getDate())}`;
+  return `${formatDate(Number(year), Number(month), Number(day))} ${clock}`;
 }
 
 /** The local time "HH:mm:ss" of an instant. */
-export function localTime(at: Date): string {
-  return `${pad(at.getHours())}:${pad(at.getMinutes())}:${pad(at.getSeconds())}`;
+function localTime(at: Date): string {
+  return timeText(localTimeFields(at));
 }
 
 export interface RangeFields {

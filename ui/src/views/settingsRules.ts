@@ -57,14 +57,6 @@ export const PATH_VARIABLES: readonly { variable: string; label: MessageKey }[] 
   { variable: '%%', label: 'home.output.var.literal' },
 ];
 
-/**
- * The value a segment group reports. The segments are single-choice groups: pressing the active
- * one again gives no value, which must leave the setting as it is (null).
- */
-export function chosen(value: unknown): string | null {
-  return typeof value === 'string' && value ? value : null;
-}
-
 export const MIN_PARALLEL = 1;
 export const MAX_PARALLEL = 16;
 export const DEFAULT_SIZE_PART = '10mb';
