@@ -127,7 +127,9 @@ std::string keyIdText(const KeyId& id) {
     text += kHex[id[i] >> 4];
     text += kHex[id[i] & 0xF];
   }
-  return text;
+  // The signing tool prints the id as a plain hexadecimal number, without leading zeros.
+  size_t first = text.find_first_not_of('0');
+  return first == std::string::npos ? "0" : text.substr(first);
 }
 
 Result<PublicKey> parsePublicKey(std::string_view text) {

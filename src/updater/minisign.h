@@ -33,8 +33,8 @@ struct Signature {
 // than read; prehashed signatures stream the file and have no limit.
 inline constexpr int64_t kMaxLegacyFileBytes = 256 << 20;
 
-// The key id as minisign prints it: 16 upper-case hex digits of the id read as a little-endian
-// number ("4F73D0266A334264").
+// The key id as minisign prints it: the id read as a little-endian number, in upper-case hex
+// without leading zeros ("4F73D0266A334264", "7FEC7885153674A").
 std::string keyIdText(const KeyId& id);
 
 // Parses a public key given as the public key file that `minisign -G` writes ("untrusted comment:

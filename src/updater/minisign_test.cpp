@@ -93,6 +93,14 @@ TEST_F(MinisignTest, ReadsTheKeyFileAndItsBase64FormAndNamesTheKeyAsTheToolDoes)
   EXPECT_EQ(lineOf(file, 0), "untrusted comment: minisign public key " + keyIdText(fromFile.keyId));
 }
 
+TEST(MinisignKeyId, IsPrintedAsAHexNumberWithoutLeadingZeros) {
+  // Ids are little-endian: the last byte holds the highest digits.
+  EXPECT_EQ(keyIdText({0x64, 0x42, 0x33, 0x6A, 0x26, 0xD0, 0x73, 0x4F}), "4F73D0266A334264");
+  EXPECT_EQ(keyIdText({0x4A, 0x67, 0x53, 0x51, 0x88, 0xC7, 0xFE, 0x07}), "7FEC7885153674A");
+  EXPECT_EQ(keyIdText({0x01, 0, 0, 0, 0, 0, 0, 0}), "1");
+  EXPECT_EQ(keyIdText({}), "0");
+}
+
 TEST_F(MinisignTest, RefusesAFileThatDiffersFromTheSignedOne) {
   PublicKey key = keyOf(pair_);
   std::string flipped = content_;
