@@ -72,7 +72,7 @@ test: format-check test-ui test-plain test-browser test-window test-asan test-ts
 
 bench: build
 	@./build/export_bench
-	@./build/cli_bench
+	@./build/cli_bench --outputs build/bench-outputs
 	@bash bench/window_bench.sh build
 	@cd tests/browser && { [ -f node_modules/.package-lock.json ] || npm ci --no-audit --no-fund; }
 	@node bench/ui_start_bench.mjs

@@ -5,14 +5,16 @@
 //
 //   throughput  one synthetic channel exported as text, HTML and JSON with --rate-limit disabled,
 //               compared with one curl process fetching the same message pages over one
-//               keep-alive connection (and, for JSON, every API request the export made)
+//               keep-alive connection (and, for JSON, every API request the export made); with
+//               --outputs DIR each format's file is compared byte for byte (the JSON export time
+//               aside) with DIR/throughput.FORMAT, which is saved there when it does not exist yet
 //   parallel    several channels exported with --parallel 1 and --parallel N
 //   ratelimit   a bucket of LIMIT requests per SECONDS; the export in Optimal mode, its 429s, and
 //               its time against the least time the bucket and the Optimal waits allow
 //
 // Usage: cli_bench [--only throughput|parallel|ratelimit] [--messages N] [--runs N]
 //                  [--channels N] [--channel-messages N] [--parallel N]
-//                  [--bucket LIMIT/SECONDS] [--bucket-messages N] [--keep]
+//                  [--bucket LIMIT/SECONDS] [--bucket-messages N] [--outputs DIR] [--keep]
 // Defaults: 200000 messages, 3 runs (the fastest is printed), 8 channels of 50000 messages,
 // --parallel 4, bucket 5/1 with 5000 messages.
 #include <fcntl.h>
@@ -50,8 +52,17 @@ namespace fs = std::filesystem;
 constexpr const char* kToken = "bench-token";
 constexpr const char* kGuildId = "1100000000000000001";
 constexpr const char* kCurl = "/usr/bin/curl";
+// The formats of the throughput benchmark and their targets: its time over curl's fetch of the same
+// requests, and its CPU per message over curl's CPU per message of the message pages.
+struct ThroughputTarget {
+  std::string_view format;
+  double timeRatio;
+  double cpuRatio;
+};
 // JSON also asks for the users of every reaction; HTML for the invites messages link to.
-constexpr const char* kThroughputFormats[] = {"text", "html-dark", "json"};
+constexpr ThroughputTarget kThroughputTargets[] = {
+    {"text", 1.25, 1.0}, {"html-dark", 1.5, 2.0}, {"json", 1.25, 0}};  // 0: no CPU target
+constexpr long kPeakRssTargetKb = 32 * 1024;
 
 struct Options {
   std::string only;
@@ -64,6 +75,7 @@ struct Options {
   double bucketSeconds = 1;
   long bucketMessages = 5000;
   bool keep = false;
+  fs::path outputs;  // reference files of the throughput exports; empty: no comparison
 };
 
 // What one child process did.
@@ -75,6 +87,36 @@ struct ChildRun {
   long maxRssKb = 0;
   double serviceCpuSeconds = 0;  // CPU of this process (the fake service) meanwhile
 };
+
+// The file's bytes with the value of the JSON export's "exportedAt" emptied: the one part of an
+// export that differs from run to run.
+std::string comparableOutput(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string key = "\"exportedAt\": \"";
+  if (size_t at = bytes.find(key); at != std::string::npos) {
+    const size_t start = at + key.size();
+    const size_t end = bytes.find('"', start);
+    if (end != std::string::npos) bytes.erase(start, end - start);
+  }
+  return bytes;
+}
+
+// "identical to the reference" or where the output first differs from it; saves the output as the
+// reference when there is none.
+std::string compareWithReference(const fs::path& output, const fs::path& reference) {
+  if (!fs::exists(reference)) {
+    fs::create_directories(reference.parent_path());
+    fs::copy_file(output, reference);
+    return "saved as the reference " + reference.string();
+  }
+  const std::string actual = comparableOutput(output);
+  const std::string expected = comparableOutput(reference);
+  if (actual == expected) return "identical to the reference";
+  const auto [a, b] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  return fmt::format("DIFFERS from the reference {} at byte {} ({} bytes, reference {})",
+                     reference.string(), a - actual.begin(), actual.size(), expected.size());
+}
 
 double processCpuSeconds() {
   rusage usage{};
@@ -282,22 +324,31 @@ class Bench {
     int failures = 0;
     std::vector<std::string> pages;
     std::vector<std::string> jsonRequests;
-    for (const std::string format : kThroughputFormats) {
+    for (const ThroughputTarget& target : kThroughputTargets) {
+      const std::string format(target.format);
       std::vector<ChildRun> runs;
       size_t apiRequests = 0;
       uintmax_t bytes = 0;
+      std::string comparison;
       for (int i = 0; i < options_.runs; ++i) {
         service.clearLog();
         const fs::path output = work_ / fmt::format("throughput.{}", format);
+        // A fixed range end: by default it is the time of the export, written into the files.
+        std::vector<std::string> args =
+            exportArgs({channel}, format, output.string(), "disabled", 4);
+        args.insert(args.end(), {"--before", "2030/01/01"});
         ChildRun run =
-            runChild(exportArgs({channel}, format, output.string(), "disabled", 4),
-                     (work_ / fmt::format("throughput-{}-{}", format, i)).string(), 1200);
+            runChild(args, (work_ / fmt::format("throughput-{}-{}", format, i)).string(), 1200);
         if (!run.ok) {
           ++failures;
           break;
         }
         runs.push_back(run);
         bytes = fs::file_size(output);
+        if (i == 0 && !options_.outputs.empty()) {
+          comparison = compareWithReference(output, options_.outputs / output.filename());
+          if (comparison.starts_with("DIFFERS")) ++failures;
+        }
         std::vector<fake::LoggedRequest> log = service.requests();
         apiRequests = 0;
         std::vector<std::string> targets;
@@ -315,7 +366,10 @@ class Bench {
         if (format == std::string("json")) jsonRequests = targets;
         fs::remove(output);
       }
-      if (runs.empty()) continue;
+      if (runs.empty()) {
+        results_.push_back(ChildRun{});  // keeps the results in the order of the targets
+        continue;
+      }
       const ChildRun best = fastest(runs);
       results_.push_back(best);
       std::printf(
@@ -325,6 +379,7 @@ class Bench {
           best.cpuSeconds, best.cpuSeconds * 1e6 / static_cast<double>(options_.messages),
           static_cast<double>(best.maxRssKb) / 1024.0, best.serviceCpuSeconds, apiRequests,
           static_cast<double>(bytes) / 1e6, spread(runs).c_str());
+      if (!comparison.empty()) std::printf("  output %s\n", comparison.c_str());
       std::fflush(stdout);
     }
     if (pages.empty()) return failures + 1;
@@ -359,16 +414,28 @@ class Bench {
           "(every API request of the JSON export)\n",
           curlAll->seconds, curlAll->cpuSeconds, curlAll->serviceCpuSeconds, jsonRequests.size());
     }
-    for (size_t i = 0; i < results_.size() && i < std::size(kThroughputFormats); ++i) {
-      const double ratio = results_[i].seconds / curlPages.seconds;
-      std::printf("ratio export %s / curl pages: %.2f (target 1.25 or less: %s)",
-                  kThroughputFormats[i], ratio, ratio <= 1.25 ? "met" : "missed");
-      if (kThroughputFormats[i] == std::string_view("json") && curlAll) {
-        std::printf("; / curl of the same requests: %.2f", results_[i].seconds / curlAll->seconds);
+    const double curlCpuPerMessage =
+        curlPages.cpuSeconds * 1e6 / static_cast<double>(options_.messages);
+    for (size_t i = 0; i < results_.size() && i < std::size(kThroughputTargets); ++i) {
+      const ThroughputTarget& target = kThroughputTargets[i];
+      if (!results_[i].ok) continue;
+      const bool json = target.format == "json";
+      const double ratio =
+          results_[i].seconds / (json && curlAll ? curlAll->seconds : curlPages.seconds);
+      std::printf("export %s: time / curl %s %.2f (target %.2f or less: %s)",
+                  std::string(target.format).c_str(),
+                  json && curlAll ? "of the same requests" : "pages", ratio, target.timeRatio,
+                  ratio <= target.timeRatio ? "met" : "missed");
+      const double cpuPerMessage =
+          results_[i].cpuSeconds * 1e6 / static_cast<double>(options_.messages);
+      if (target.cpuRatio > 0) {
+        const double cpuRatio = cpuPerMessage / curlCpuPerMessage;
+        std::printf("; CPU per message / curl's %.2f (target %.2f or less: %s)", cpuRatio,
+                    target.cpuRatio, cpuRatio <= target.cpuRatio ? "met" : "missed");
       }
-      std::printf("; peak RSS %.1f MB (under 64 MB: %s)\n",
-                  static_cast<double>(results_[i].maxRssKb) / 1024.0,
-                  results_[i].maxRssKb < 64 * 1024 ? "yes" : "no");
+      std::printf("; peak RSS %.1f MB (under %ld MB: %s)\n",
+                  static_cast<double>(results_[i].maxRssKb) / 1024.0, kPeakRssTargetKb / 1024,
+                  results_[i].maxRssKb < kPeakRssTargetKb ? "yes" : "no");
     }
     std::fflush(stdout);
     return failures;
@@ -524,6 +591,8 @@ int main(int argc, char** argv) {
       options.bucketLimit = std::max(1, std::atoi(value.substr(0, slash).c_str()));
       options.bucketSeconds =
           slash == std::string::npos ? 1.0 : std::max(0.001, std::atof(value.c_str() + slash + 1));
+    } else if (option == "--outputs") {
+      options.outputs = std::filesystem::absolute(value);
     } else if (option == "--bucket-messages") {
       options.bucketMessages = std::atol(value.c_str());
     } else {
