@@ -5,18 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/member_lookup.h"
 #include "text/ascii.h"
 
 namespace quillbox::record {
 
 std::string_view text(const boost::json::object& record, std::string_view key) {
-  const boost::json::value* field = record.if_contains(key);
+  const boost::json::value* field = findMember(record, key);
   return field != nullptr && field->is_string() ? std::string_view(field->get_string())
                                                 : std::string_view();
 }
 
 std::optional<std::string> id(const boost::json::object& record, std::string_view key) {
-  const boost::json::value* field = record.if_contains(key);
+  const boost::json::value* field = findMember(record, key);
   if (field == nullptr) return std::nullopt;
   if (field->is_string() && !field->get_string().empty()) return std::string(field->get_string());
   if (field->is_int64()) return std::to_string(field->get_int64());
@@ -25,7 +26,7 @@ std::optional<std::string> id(const boost::json::object& record, std::string_vie
 }
 
 std::optional<int64_t> integer(const boost::json::object& record, std::string_view key) {
-  const boost::json::value* field = record.if_contains(key);
+  const boost::json::value* field = findMember(record, key);
   if (field == nullptr) return std::nullopt;
   if (field->is_int64()) return field->get_int64();
   if (field->is_uint64() && field->get_uint64() <= static_cast<uint64_t>(INT64_MAX)) {
@@ -40,18 +41,18 @@ std::optional<int64_t> integer(const boost::json::object& record, std::string_vi
 }
 
 std::optional<bool> boolean(const boost::json::object& record, std::string_view key) {
-  const boost::json::value* field = record.if_contains(key);
+  const boost::json::value* field = findMember(record, key);
   if (field == nullptr || !field->is_bool()) return std::nullopt;
   return field->get_bool();
 }
 
 const boost::json::object* object(const boost::json::object& record, std::string_view key) {
-  const boost::json::value* field = record.if_contains(key);
+  const boost::json::value* field = findMember(record, key);
   return field != nullptr && field->is_object() ? &field->get_object() : nullptr;
 }
 
 const boost::json::array* array(const boost::json::object& record, std::string_view key) {
-  const boost::json::value* field = record.if_contains(key);
+  const boost::json::value* field = findMember(record, key);
   return field != nullptr && field->is_array() ? &field->get_array() : nullptr;
 }
 
@@ -70,7 +71,7 @@ ChannelEntry channelEntryFromRecord(const boost::json::object& record,
   if (auto position = record::integer(record, "position")) {
     entry.position = static_cast<int>(*position);
   }
-  if (const boost::json::value* topic = record.if_contains("topic");
+  if (const boost::json::value* topic = findMember(record, "topic");
       topic != nullptr && topic->is_string()) {
     entry.topic = std::string(topic->get_string());
   }

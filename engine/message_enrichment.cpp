@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/channel_records.h"
+#include "engine/member_lookup.h"
 #include "engine/request_wait.h"
 #include "engine/service_json.h"
 #include "engine/url_encoding.h"
@@ -19,30 +20,24 @@ namespace {
 
 using record::text;
 
-// Fields of a message record that no export reads.
-constexpr const char* kDroppedFields[] = {
-    "application", "application_id", "flags", "webhook_id",       "activity",
-    "thread",      "nonce",          "tts",   "mention_everyone", "mention_roles"};
-
 json::object* objectMember(json::object& record, std::string_view key) {
-  json::value* value = record.if_contains(key);
+  json::value* value = findMember(record, key);
   return value != nullptr ? value->if_object() : nullptr;
 }
 
 // Removes what the job adds to a record (contracts.h) from a record as the service sent it.
 void dropServiceAnnotations(json::object& message) {
-  message.erase(kAssetMapKey);
-  message.erase(kInvitesKey);
-  if (json::value* reactions = message.if_contains("reactions");
+  eraseMembers(message, {kAssetMapKey, kInvitesKey});
+  if (json::value* reactions = findMember(message, "reactions");
       reactions && reactions->is_array()) {
     for (json::value& reaction : reactions->get_array()) {
-      if (json::object* record = reaction.if_object()) record->erase(kReactionUsersKey);
+      if (json::object* record = reaction.if_object()) eraseMembers(*record, {kReactionUsersKey});
     }
   }
   if (json::object* referenced = objectMember(message, "referenced_message")) {
     dropServiceAnnotations(*referenced);
   }
-  if (json::value* snapshots = message.if_contains("message_snapshots");
+  if (json::value* snapshots = findMember(message, "message_snapshots");
       snapshots && snapshots->is_array()) {
     for (json::value& snapshot : snapshots->get_array()) {
       json::object* record = snapshot.if_object();
@@ -210,7 +205,9 @@ void MessageEnricher::lookUp(json::object& message) {
 }
 
 void MessageEnricher::prepareForWriting(json::object& message) const {
-  for (const char* field : kDroppedFields) message.erase(field);
+  // Fields of a message record that no export reads.
+  eraseMembers(message, {"application", "application_id", "flags", "webhook_id", "activity",
+                         "thread", "nonce", "tts", "mention_everyone", "mention_roles"});
   if (context_.resolveAssetUrl != nullptr && helpers_ != nullptr) {
     helpers_->localizeAssets(message, context_);
   }

@@ -10,13 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/member_lookup.h"
+
 namespace quillbox::formats {
 
 namespace json = boost::json;
 
 // The value of `key`, or null when `record` is null or has no such member.
 inline const json::value* fieldOf(const json::object* record, std::string_view key) {
-  return record == nullptr ? nullptr : record->if_contains(key);
+  return record == nullptr ? nullptr : findMember(*record, key);
 }
 
 // The string at `key`; "" when absent or not a string.
