@@ -54,10 +54,9 @@ constexpr long kTimeoutMs = 60000;
 constexpr long kMaxRedirects = 10;
 constexpr long kMaxConnectionAgeSeconds = 90;
 constexpr long kMaxPooledConnections = 64;
-// How often the loop thread wakes while transfers run, so that a cancelled transfer's progress
+// How often the driving thread wakes while transfers run, so that a cancelled transfer's progress
 // callback is asked within this time even when no data moves.
 constexpr int kActivePollMs = 50;
-constexpr int kIdlePollMs = 60000;
 
 // RFC 9110 tchar.
 bool isTokenChar(unsigned char c) {
@@ -238,7 +237,8 @@ bool namesLocalAddress(std::string_view host) {
 }
 
 // The connection rule for addresses of the local network (see the header): which connections to
-// them are the operator's or the service's choice. Immutable once built; used on the loop thread.
+// them are the operator's or the service's choice. Immutable once built; used on the driving
+// thread.
 class AddressPolicy {
  public:
   // `connectTo`: the QUILLBOX_CONNECT_TO entries; `proxies`: the socket addresses of the proxies
@@ -353,7 +353,7 @@ std::vector<sockaddr_storage> environmentProxies() {
   return addresses;
 }
 
-// One request on its way through the loop thread: how it runs, the sinks the callbacks fill and
+// One request on its way through the transfer loop: how it runs, the sinks the callbacks fill and
 // the outcome.
 struct Transfer {
   CURL* easy = nullptr;
@@ -366,7 +366,7 @@ struct Transfer {
   int stallMs = 0;                           // > 0: a download, ended by a stall, not a time-out
   const AddressPolicy* addresses = nullptr;  // asked before every connection
 
-  // Progress, written by the callbacks on the loop thread.
+  // Progress, written by the callbacks on the driving thread.
   int64_t bodyBytes = 0;  // of the current response
   bool tooLarge = false;
   curl_off_t lastBytes = 0;
@@ -375,7 +375,7 @@ struct Transfer {
   std::string refusedAddress;  // of the last connection refused
   std::string redirectUrl;     // of the final response when api
 
-  // Response state, written by the callbacks on the loop thread.
+  // Response state, written by the callbacks on the driving thread.
   HeaderList headers;            // of the current response, names lower-cased, plain values only
   int currentStatus = 0;         // from the current status line
   bool sawLocation = false;      // the current response has a location header
@@ -388,9 +388,7 @@ struct Transfer {
   bool fileOpened = false;
   int fileErrno = 0;
 
-  // The outcome, handed over from the loop thread.
-  std::mutex mutex;
-  std::condition_variable finished;
+  // The outcome, handed over by the loop under its lock.
   bool done = false;
   CURLcode code = CURLE_OK;
 };
@@ -523,59 +521,50 @@ void unlockShare(CURL*, curl_lock_data data, void* locks) {
   static_cast<ShareLocks*>(locks)->mutexes[data].unlock();
 }
 
-// The thread that drives every transfer of a client through one multi handle. Thread-safe: run()
-// may be called from any number of threads. REQUIRES: no run() is in progress at destruction.
+// Drives every transfer of a client through one multi handle, on the threads that wait for
+// them: one waiting caller at a time drives the handle (adding what others queued, reading,
+// finishing transfers) until its own transfer is done, then hands the driving to another waiting
+// caller. A single request thus runs on its caller's thread, without a hop to another thread and
+// back. Thread-safe: run() may be called from any number of threads. REQUIRES: no run() is in
+// progress at destruction.
 class TransferLoop {
  public:
-  explicit TransferLoop(CURLM* multi) : multi_(multi), thread_([this] { loop(); }) {}
-
-  ~TransferLoop() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stopping_ = true;
-    }
-    curl_multi_wakeup(multi_);
-    thread_.join();
-    curl_multi_cleanup(multi_);
-  }
+  explicit TransferLoop(CURLM* multi) : multi_(multi) {}
+  ~TransferLoop() { curl_multi_cleanup(multi_); }
 
   TransferLoop(const TransferLoop&) = delete;
   TransferLoop& operator=(const TransferLoop&) = delete;
 
   // Performs `transfer` (its easy handle set up) and returns libcurl's result; blocks until done.
   CURLcode run(Transfer& transfer) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      queue_.push_back(&transfer);
+    std::unique_lock<std::mutex> lock(mutex_);
+    queue_.push_back(&transfer);
+    while (!transfer.done) {
+      if (!driving_) {
+        driving_ = true;
+        drive(lock, transfer);
+        driving_ = false;
+        changed_.notify_all();  // a caller still waiting takes the driving over
+        break;
+      }
+      curl_multi_wakeup(multi_);  // the driver may be polling: it adds the transfer now
+      changed_.wait(lock);
     }
-    curl_multi_wakeup(multi_);
-    std::unique_lock<std::mutex> lock(transfer.mutex);
-    transfer.finished.wait(lock, [&transfer] { return transfer.done; });
     return transfer.code;
   }
 
  private:
-  static void finish(Transfer* transfer, CURLcode code) {
-    std::lock_guard<std::mutex> lock(transfer->mutex);
-    transfer->code = code;
-    transfer->done = true;
-    transfer->finished.notify_one();  // under the lock: the waiter may free `transfer` after it
-  }
-
-  void loop() {
+  // Runs the handle until `mine` is done. Called and returns with `lock` held; releases it while
+  // libcurl works.
+  void drive(std::unique_lock<std::mutex>& lock, Transfer& mine) {
     std::vector<Transfer*> incoming;
-    int active = 0;
+    std::vector<std::pair<Transfer*, CURLcode>> finished;
     for (;;) {
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_) break;
-        incoming.swap(queue_);
-      }
+      incoming.swap(queue_);
+      lock.unlock();
       for (Transfer* transfer : incoming) {
-        if (curl_multi_add_handle(multi_, transfer->easy) == CURLM_OK) {
-          ++active;
-        } else {
-          finish(transfer, CURLE_FAILED_INIT);
+        if (curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
+          finished.emplace_back(transfer, CURLE_FAILED_INIT);
         }
       }
       incoming.clear();
@@ -589,18 +578,29 @@ class TransferLoop {
         char* owner = nullptr;
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
         curl_multi_remove_handle(multi_, easy);
-        --active;
-        finish(reinterpret_cast<Transfer*>(owner), code);
+        finished.emplace_back(reinterpret_cast<Transfer*>(owner), code);
       }
-      curl_multi_poll(multi_, nullptr, 0, active > 0 ? kActivePollMs : kIdlePollMs, nullptr);
+      lock.lock();
+      // Under the lock: a waiter reads its outcome under it, and may free its transfer after.
+      for (auto [transfer, code] : finished) {
+        transfer->code = code;
+        transfer->done = true;
+      }
+      if (!finished.empty()) changed_.notify_all();
+      finished.clear();
+      if (mine.done) return;
+      if (!queue_.empty()) continue;
+      lock.unlock();
+      curl_multi_poll(multi_, nullptr, 0, kActivePollMs, nullptr);
+      lock.lock();
     }
   }
 
   CURLM* multi_;
   std::mutex mutex_;
-  std::vector<Transfer*> queue_;
-  bool stopping_ = false;
-  std::thread thread_;  // last: starts once the members above exist
+  std::condition_variable changed_;  // a transfer finished, or the driver left
+  std::vector<Transfer*> queue_;     // waiting to be added to the handle by the driver
+  bool driving_ = false;
 };
 
 struct SlistDeleter {

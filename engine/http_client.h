@@ -26,10 +26,12 @@
 // the environment (http_proxy, https_proxy, all_proxy, in either case; the proxy resolves the
 // target, so through it only URLs naming a local address literally, or localhost, are refused).
 //
-// How it is built: one thread per client drives a libcurl multi handle, which owns the connection
-// pool (HTTP/1.1 keep-alive and HTTP/2 multiplexing), the DNS cache and, through a share, the TLS
-// sessions; callers set up a pooled easy handle on their own thread, hand it to that thread and
-// wait for it. Callbacks (header and body sinks, progress, sockets) run on the loop thread.
+// How it is built: each client has one libcurl multi handle, which owns the connection pool
+// (HTTP/1.1 keep-alive and HTTP/2 multiplexing), the DNS cache and, through a share, the TLS
+// sessions. Callers set up a pooled easy handle on their own thread and queue it; one waiting
+// caller at a time drives the handle for every queued transfer until its own is done, so a lone
+// request runs on its caller's thread. Callbacks (header and body sinks, progress, sockets) run on
+// whichever caller's thread drives at the time.
 //
 // Every request honours two environment variables, read once when the client is built:
 //   QUILLBOX_CONNECT_TO  comma-separated HOST:PORT:CONNECT_HOST:CONNECT_PORT entries (libcurl's
