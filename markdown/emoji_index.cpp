@@ -52,43 +52,31 @@ bool isTag(UChar32 c) {
   return c >= 0xE0020 && c <= 0xE007F;
 }
 
-// What the scanner knows of the RGI set: the code points that can begin a sequence and the
-// longest sequence in code points. ICU answers the membership of each candidate itself.
-struct RgiShape {
-  icu::UnicodeSet starters;
-  int maxLength = 1;
-
-  RgiShape() {
+// The code points that may begin an RGI emoji sequence: those of the Emoji property, which begin
+// every sequence of the RGI set (a test holds the two together). A code point property is quick
+// to build, where the RGI set itself is thousands of strings that take longer to gather than a
+// large export takes to render its emoji. ICU answers the membership of each candidate itself.
+const icu::UnicodeSet& rgiStarters() {
+  static const icu::UnicodeSet instance = [] {
     UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeSet rgi(u"[:RGI_Emoji:]", status);
-    if (U_FAILURE(status)) return;  // no emoji data: nothing is an emoji
-    icu::UnicodeSetIterator it(rgi);
-    while (it.next()) {
-      if (it.isString()) {
-        const icu::UnicodeString& s = it.getString();
-        starters.add(s.char32At(0));
-        maxLength = std::max(maxLength, s.countChar32());
-      } else {
-        starters.add(it.getCodepoint(), it.getCodepointEnd());
-      }
-    }
-    starters.freeze();
-  }
-};
-
-const RgiShape& rgiShape() {
-  static const RgiShape instance;
+    icu::UnicodeSet set;
+    set.applyIntPropertyValue(UCHAR_EMOJI, 1, status);
+    if (U_FAILURE(status)) set.clear();  // no emoji data: nothing is an emoji
+    set.freeze();
+    return set;
+  }();
   return instance;
 }
 
 // Whether `next` may follow the code points so far inside one emoji sequence (a cheap filter;
 // ICU decides).
-bool mayContinue(const RgiShape& shape, UChar32 first, UChar32 previous, int count, UChar32 next) {
+bool mayContinue(const icu::UnicodeSet& starters, UChar32 first, UChar32 previous, int count,
+                 UChar32 next) {
   if (next == kVariationSelector16 || next == kCombiningKeycap || next == kZeroWidthJoiner ||
       isSkinToneModifier(next) || isTag(next)) {
     return true;
   }
-  if (previous == kZeroWidthJoiner) return shape.starters.contains(next);
+  if (previous == kZeroWidthJoiner) return starters.contains(next);
   return count == 1 && isRegionalIndicator(first) && isRegionalIndicator(next);
 }
 
@@ -113,13 +101,14 @@ size_t emojiIndexSize() {
 }
 
 size_t rgiEmojiLengthAt(std::string_view text, size_t position) {
-  const RgiShape& shape = rgiShape();
+  const icu::UnicodeSet& starters = rgiStarters();
   if (position >= text.size()) return 0;
   size_t offset = position;
   const UChar32 first = readCodePoint(text, offset);
-  if (!shape.starters.contains(first)) return 0;
+  if (!starters.contains(first)) return 0;
 
-  // Candidate code points and, for each prefix, its end in bytes and its length in UTF-16.
+  // Candidate code points and, for each prefix, its end in bytes and its length in UTF-16. The
+  // longest RGI sequences have ten code points.
   constexpr int kMaxCandidate = 16;
   std::array<UChar, 2 * kMaxCandidate> utf16{};
   std::array<size_t, kMaxCandidate> byteEnds{};
@@ -130,11 +119,10 @@ size_t rgiEmojiLengthAt(std::string_view text, size_t position) {
   utf16Ends[0] = utf16Length;
   int count = 1;
   UChar32 previous = first;
-  const int limit = std::min(shape.maxLength, kMaxCandidate);
-  while (count < limit && offset < text.size()) {
+  while (count < kMaxCandidate && offset < text.size()) {
     size_t next = offset;
     const UChar32 c = readCodePoint(text, next);
-    if (!mayContinue(shape, first, previous, count, c)) break;
+    if (!mayContinue(starters, first, previous, count, c)) break;
     U16_APPEND_UNSAFE(utf16.data(), utf16Length, c);
     offset = next;
     byteEnds[count] = offset;

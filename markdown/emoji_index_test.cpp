@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/unistr.h>
+#include <unicode/usetiter.h>
 
 #include <random>
 #include <set>
@@ -93,6 +95,32 @@ TEST(MarkdownEmojiIndex, ScannerFindsTheLongestSequence) {
       EXPECT_EQ(found->length, c.length) << c.name;
     }
   }
+}
+
+// Every sequence of the RGI set is found whole, at the start of a text and after other text:
+// the scanner starts from the right code points and reads far enough.
+TEST(MarkdownEmojiIndex, ScannerFindsEverySequenceOfTheSetWhole) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeSet rgi(u"[:RGI_Emoji:]", status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  size_t sequences = 0;
+  icu::UnicodeSetIterator it(rgi);
+  while (it.next()) {
+    std::string sequence;
+    if (it.isString()) {
+      it.getString().toUTF8String(sequence);
+    } else {
+      icu::UnicodeString(it.getCodepoint()).toUTF8String(sequence);
+    }
+    ++sequences;
+    std::optional<EmojiSpan> alone = findRgiEmoji(sequence, 0);
+    std::optional<EmojiSpan> inText = findRgiEmoji("ab " + sequence + " c", 0);
+    ASSERT_TRUE(alone && inText) << sequence;
+    EXPECT_EQ(alone->length, sequence.size()) << sequence;
+    EXPECT_EQ(inText->start, 3u) << sequence;
+    EXPECT_EQ(inText->length, sequence.size()) << sequence;
+  }
+  EXPECT_GT(sequences, 3000u);
 }
 
 TEST(MarkdownEmojiIndex, ImageLinks) {
