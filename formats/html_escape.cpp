@@ -20,15 +20,24 @@ constexpr std::array<std::string_view, 256> makeReplacements() {
 
 constexpr std::array<std::string_view, 256> kReplacements = makeReplacements();
 
+// Whether a byte has a replacement: one byte to look at per character, not a view.
+constexpr std::array<bool, 256> makeEscaped() {
+  std::array<bool, 256> table{};
+  for (size_t i = 0; i < table.size(); ++i) table[i] = !kReplacements[i].empty();
+  return table;
+}
+
+constexpr std::array<bool, 256> kEscaped = makeEscaped();
+
 }  // namespace
 
 void appendHtmlEscaped(std::string_view text, std::string& out) {
   size_t runStart = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    std::string_view replacement = kReplacements[static_cast<unsigned char>(text[i])];
-    if (replacement.empty()) continue;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (!kEscaped[byte]) continue;
     out.append(text.data() + runStart, i - runStart);
-    out += replacement;
+    out += kReplacements[byte];
     runStart = i + 1;
   }
   out.append(text.data() + runStart, text.size() - runStart);
