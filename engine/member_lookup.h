@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -37,9 +38,17 @@ inline boost::json::value* findMember(boost::json::object& record, std::string_v
 // last member takes the place of a removed one: the order of the members left may change.
 inline void eraseMembers(boost::json::object& record,
                          std::initializer_list<std::string_view> names) {
+  // A bit per length and first letter of the names: most members are passed over on it alone.
+  auto bit = [](size_t size, char first) {
+    return uint64_t{1} << ((size * 7 + static_cast<unsigned char>(first)) & 63);
+  };
+  uint64_t named = 0;
+  for (std::string_view name : names)
+    named |= name.empty() ? ~uint64_t{0} : bit(name.size(), name[0]);
   for (auto it = record.begin(); it != record.end();) {
     const boost::json::string_view key = it->key();
-    if (std::any_of(names.begin(), names.end(),
+    if ((key.empty() || (named & bit(key.size(), key[0])) != 0) &&
+        std::any_of(names.begin(), names.end(),
                     [key](std::string_view name) { return isMemberName(key, name); })) {
       it = record.erase(it);  // the last member takes its place, and is looked at next
     } else {
