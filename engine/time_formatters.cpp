@@ -62,8 +62,14 @@ class CachedShortFormats {
     struct tm local = brokenDown(ms, utc_);
     const std::string& date = dateOf(local, ms);
     const std::string& time = timeOf(local, ms);
-    return dateFirst_ ? prefix_ + date + middle_ + time + suffix_
-                      : prefix_ + time + middle_ + date + suffix_;
+    std::string text;
+    text.reserve(prefix_.size() + date.size() + middle_.size() + time.size() + suffix_.size());
+    text += prefix_;
+    text += dateFirst_ ? date : time;
+    text += middle_;
+    text += dateFirst_ ? time : date;
+    text += suffix_;
+    return text;
   }
 
   std::string timeOnly(int64_t ms) {
