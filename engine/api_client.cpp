@@ -129,76 +129,125 @@ DiscordApiClient::DiscordApiClient(std::string token, RateLimitMode mode, TokenK
 
 Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const HeaderList& headers,
                                              const CancelToken* cancel) {
-  const std::string url = pathOrUrl.substr(0, 4) == "http"
-                              ? std::string(pathOrUrl)
-                              : std::string(kApiBase) + std::string(pathOrUrl);
-  const HeaderList sent = requestHeaders(authorizationOf(token_, limiter_.kind()), headers);
-  int retries = 0;
-  int rateLimitRetries = 0;
+  FetchState state = fetchState(pathOrUrl, headers, cancel);
+  return fetchFrom(state);
+}
 
+DiscordApiClient::PendingFetch DiscordApiClient::startFetch(std::string_view pathOrUrl,
+                                                            const HeaderList& headers,
+                                                            const CancelToken* cancel) {
+  FetchState state = fetchState(pathOrUrl, headers, cancel);
+  if (!limiter_.acquire(cancel) || !limiter_.reserveRequest(cancel)) {
+    return PendingFetch(*this, std::move(state),
+                        std::make_unique<ReadyResponse>(Failure::cancellation()), false);
+  }
+  std::unique_ptr<PendingResponse> sent = request_.start(state.url, state.sent, cancel);
+  return PendingFetch(*this, std::move(state), std::move(sent), true);
+}
+
+DiscordApiClient::PendingFetch::~PendingFetch() {
+  // A request sent and never waited for is answered still, and its answer tells the rate limit
+  // what it knows; nothing is sent again for it.
+  if (!sent_) return;
+  Result<HttpResponse> result = sent_->wait();
+  if (reserved_) client_->noteRateLimit(result);
+}
+
+Result<HttpResponse> DiscordApiClient::PendingFetch::wait() {
+  std::unique_ptr<PendingResponse> sent = std::move(sent_);
+  Result<HttpResponse> result = sent->wait();
+  if (!reserved_) return result;  // cancelled before it was sent
+  reserved_ = false;
+  std::optional<Result<HttpResponse>> done = client_->afterAnswer(state_, std::move(result));
+  if (done) return std::move(*done);
+  return client_->fetchFrom(state_);
+}
+
+DiscordApiClient::FetchState DiscordApiClient::fetchState(std::string_view pathOrUrl,
+                                                          const HeaderList& headers,
+                                                          const CancelToken* cancel) const {
+  FetchState state;
+  state.url = pathOrUrl.substr(0, 4) == "http" ? std::string(pathOrUrl)
+                                               : std::string(kApiBase) + std::string(pathOrUrl);
+  state.sent = requestHeaders(authorizationOf(token_, limiter_.kind()), headers);
+  state.cancel = cancel;
+  return state;
+}
+
+// Every pass sends one request and either returns or counts one retry (afterAnswer), so the loop
+// ends after at most kMaxRateLimitRetries + kMaxRetries + 1 requests.
+Result<HttpResponse> DiscordApiClient::fetchFrom(FetchState& state) {
+  for (;;) {
+    if (!limiter_.acquire(state.cancel) || !limiter_.reserveRequest(state.cancel)) {
+      return Failure::cancellation();
+    }
+    std::optional<Result<HttpResponse>> done =
+        afterAnswer(state, request_.get(state.url, state.sent, state.cancel));
+    if (done) return std::move(*done);
+  }
+}
+
+void DiscordApiClient::noteRateLimit(const Result<HttpResponse>& result) {
+  std::optional<int64_t> remaining;
+  std::optional<double> resetAfter;
+  if (result.ok()) {
+    remaining = parseNumber<int64_t>(result->header("x-ratelimit-remaining"));
+    resetAfter = parseNumber<double>(result->header("x-ratelimit-reset-after"));
+  }
+  limiter_.finishRequest(remaining, resetAfter);
+  if (remaining && resetAfter) {
+    const int64_t advisoryMs =
+        limiter_.applyAdvisoryLimit(static_cast<double>(*remaining), *resetAfter);
+    if (advisoryMs > 0) limiter_.deferAdvisoryWait(advisoryMs);
+  }
+}
+
+std::optional<Result<HttpResponse>> DiscordApiClient::afterAnswer(FetchState& state,
+                                                                  Result<HttpResponse> result) {
+  const CancelToken* cancel = state.cancel;
   // The back-off before the next retry of a server error or network failure: 2^retries s plus a
   // random part below one second.
   auto backOff = [&](RequestWait::Kind kind) {
-    ++retries;
+    ++state.retries;
     const double part = random_();
     const int64_t partMs =
         part > 0.0 ? std::min<int64_t>(static_cast<int64_t>(part * 1000.0), 999) : 0;
-    const int64_t waitMs = (int64_t{1} << retries) * 1000 + partMs;
-    reportRequestWait({kind, retries, kMaxRetries, static_cast<double>(waitMs) / 1000.0});
+    const int64_t waitMs = (int64_t{1} << state.retries) * 1000 + partMs;
+    reportRequestWait({kind, state.retries, kMaxRetries, static_cast<double>(waitMs) / 1000.0});
     return clock_.sleepFor(waitMs, cancel);
   };
 
-  // Every pass sends one request and either returns or counts one retry, so the loop ends after
-  // at most kMaxRateLimitRetries + kMaxRetries + 1 requests.
-  for (;;) {
-    if (!limiter_.acquire(cancel) || !limiter_.reserveRequest(cancel)) {
+  noteRateLimit(result);
+  if (!result.ok()) {
+    if (result.failure().cancelled || state.retries >= kMaxRetries) return result;
+    if (!backOff(RequestWait::Kind::LostConnection)) return Failure::cancellation();
+    return std::nullopt;
+  }
+
+  const HttpResponse& response = result.value();
+
+  if (response.status == 429) {
+    if (state.rateLimitRetries >= kMaxRateLimitRetries) return result;
+    ++state.rateLimitRetries;
+    std::optional<double> wait = parseRetryAfter(response.header("retry-after"), clock_.nowMs());
+    if (!wait) wait = bodyRetryAfter(response.body);
+    if (!wait || std::isnan(*wait)) wait = 1.0;  // an infinite one is capped below
+    const double delay = std::min(*wait + 1.0, kMaxDelaySeconds);
+    reportRequestWait(
+        {RequestWait::Kind::RateLimit, state.rateLimitRetries, kMaxRateLimitRetries, delay});
+    if (response.header("x-ratelimit-global") == "true") {
+      limiter_.updateGlobal(delay);  // the next acquire, of every request here, waits it out
+    } else if (!clock_.sleepFor(secondsToMs(delay), cancel)) {
       return Failure::cancellation();
     }
-    Result<HttpResponse> result = request_.get(url, sent, cancel);
-    std::optional<int64_t> remaining;
-    std::optional<double> resetAfter;
-    if (result.ok()) {
-      remaining = parseNumber<int64_t>(result->header("x-ratelimit-remaining"));
-      resetAfter = parseNumber<double>(result->header("x-ratelimit-reset-after"));
-    }
-    limiter_.finishRequest(remaining, resetAfter);
-
-    if (!result.ok()) {
-      if (result.failure().cancelled || retries >= kMaxRetries) return result;
-      if (!backOff(RequestWait::Kind::LostConnection)) return Failure::cancellation();
-      continue;
-    }
-
-    const HttpResponse& response = result.value();
-    if (remaining && resetAfter) {
-      const int64_t advisoryMs =
-          limiter_.applyAdvisoryLimit(static_cast<double>(*remaining), *resetAfter);
-      if (advisoryMs > 0) limiter_.deferAdvisoryWait(advisoryMs);
-    }
-
-    if (response.status == 429) {
-      if (rateLimitRetries >= kMaxRateLimitRetries) return result;
-      ++rateLimitRetries;
-      std::optional<double> wait = parseRetryAfter(response.header("retry-after"), clock_.nowMs());
-      if (!wait) wait = bodyRetryAfter(response.body);
-      if (!wait || std::isnan(*wait)) wait = 1.0;  // an infinite one is capped below
-      const double delay = std::min(*wait + 1.0, kMaxDelaySeconds);
-      reportRequestWait(
-          {RequestWait::Kind::RateLimit, rateLimitRetries, kMaxRateLimitRetries, delay});
-      if (response.header("x-ratelimit-global") == "true") {
-        limiter_.updateGlobal(delay);  // the next acquire, of every request here, waits it out
-      } else if (!clock_.sleepFor(secondsToMs(delay), cancel)) {
-        return Failure::cancellation();
-      }
-      continue;
-    }
-
-    if (response.status >= 500 && response.status <= 599 && retries < kMaxRetries) {
-      if (!backOff(RequestWait::Kind::ServerError)) return Failure::cancellation();
-      continue;
-    }
-    return result;
+    return std::nullopt;
   }
+
+  if (response.status >= 500 && response.status <= 599 && state.retries < kMaxRetries) {
+    if (!backOff(RequestWait::Kind::ServerError)) return Failure::cancellation();
+    return std::nullopt;
+  }
+  return result;
 }
 
 std::string authorizationOf(const std::string& token, TokenKind kind) {

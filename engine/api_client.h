@@ -56,10 +56,59 @@ class DiscordApiClient {
   Result<HttpResponse> fetch(std::string_view pathOrUrl, const HeaderList& headers = {},
                              const CancelToken* cancel = nullptr);
 
+ private:
+  // One fetch's request and the retries it has counted.
+  struct FetchState {
+    std::string url;
+    HeaderList sent;
+    const CancelToken* cancel = nullptr;
+    int retries = 0;
+    int rateLimitRetries = 0;
+  };
+
+ public:
+  // A fetch whose first request is on its way (startFetch).
+  class [[nodiscard]] PendingFetch {
+   public:
+    PendingFetch(PendingFetch&&) = default;
+    PendingFetch& operator=(PendingFetch&&) = default;
+    // Waits for a request sent and not waited for, and drops its answer.
+    ~PendingFetch();
+
+    // What fetch() would have returned: the answer, with the retries it calls for. Called once.
+    Result<HttpResponse> wait();
+
+   private:
+    friend class DiscordApiClient;
+    PendingFetch(DiscordApiClient& client, FetchState state, std::unique_ptr<PendingResponse> sent,
+                 bool reserved)
+        : client_(&client), state_(std::move(state)), sent_(std::move(sent)), reserved_(reserved) {}
+
+    DiscordApiClient* client_;
+    FetchState state_;
+    std::unique_ptr<PendingResponse> sent_;
+    bool reserved_;  // holds a place in the rate limit until its answer is handled
+  };
+
+  // fetch() with its first request sent now and answered when waited for, so that the caller can
+  // do other work while it travels. The rate limit's wait, if any, is waited here.
+  PendingFetch startFetch(std::string_view pathOrUrl, const HeaderList& headers = {},
+                          const CancelToken* cancel = nullptr);
+
   RateLimiter& limiter() { return limiter_; }
   const std::string& token() const { return token_; }
 
  private:
+  FetchState fetchState(std::string_view pathOrUrl, const HeaderList& headers,
+                        const CancelToken* cancel) const;
+  // Sends requests from `state` until one needs no retry.
+  Result<HttpResponse> fetchFrom(FetchState& state);
+  // The fetch's result after one answer, or none when it calls for another request (after the
+  // wait it asks for).
+  std::optional<Result<HttpResponse>> afterAnswer(FetchState& state, Result<HttpResponse> result);
+  // Ends a request's place in the rate limit with what its answer tells of the bucket.
+  void noteRateLimit(const Result<HttpResponse>& result);
+
   std::string token_;
   RateLimiter limiter_;
   RequestFunction& request_;

@@ -304,40 +304,71 @@ TEST(DiscordApiClient, RetryBudgetsOfRateLimitsServerErrorsAndNetworkFailures) {
        std::vector<int64_t>(8, 1000),
        3},
   };
-  for (const Case& c : cases) {
-    FakeClock clock;
-    ScriptedRequestFunction fake(&clock);
-    for (const Step& step : c.script) {
-      if (const int* status = std::get_if<int>(&step)) {
-        fake.pushResponse(*status, *status == 429 ? Headers{{"retry-after", "0"}} : Headers{});
-      } else {
-        fake.pushFailure(std::get<std::string>(step));
+  // A fetch started ahead and waited for later goes through the same retries.
+  for (bool started : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(started ? "started, then waited for" : "fetched");
+      FakeClock clock;
+      ScriptedRequestFunction fake(&clock);
+      for (const Step& step : c.script) {
+        if (const int* status = std::get_if<int>(&step)) {
+          fake.pushResponse(*status, *status == 429 ? Headers{{"retry-after", "0"}} : Headers{});
+        } else {
+          fake.pushFailure(std::get<std::string>(step));
+        }
       }
-    }
-    DiscordApiClient client("t", RateLimitMode::Optimal, TokenKind::User, fake, clock,
-                            [] { return 0.5; });
-    Result<HttpResponse> result = client.fetch("/channels/1/messages");
-    if (const int* status = std::get_if<int>(&c.expected)) {
-      ASSERT_TRUE(result.ok()) << c.name << ": " << result.error();
-      EXPECT_EQ(result->status, *status) << c.name;
-    } else {
-      ASSERT_FALSE(result.ok()) << c.name;
-      EXPECT_EQ(result.error(), std::get<std::string>(c.expected)) << c.name;
-      EXPECT_FALSE(result.failure().cancelled) << c.name;
-    }
-    EXPECT_EQ(fake.calls().size(), c.expectedCalls) << c.name;
-    std::vector<int64_t> rateLimitSleeps;
-    size_t backOffs = 0;
-    for (int64_t ms : clock.sleeps()) {
-      if (ms == 1000) {
-        rateLimitSleeps.push_back(ms);
+      DiscordApiClient client("t", RateLimitMode::Optimal, TokenKind::User, fake, clock,
+                              [] { return 0.5; });
+      Result<HttpResponse> result = started ? client.startFetch("/channels/1/messages").wait()
+                                            : client.fetch("/channels/1/messages");
+      if (const int* status = std::get_if<int>(&c.expected)) {
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error();
+        EXPECT_EQ(result->status, *status) << c.name;
       } else {
-        ++backOffs;
+        ASSERT_FALSE(result.ok()) << c.name;
+        EXPECT_EQ(result.error(), std::get<std::string>(c.expected)) << c.name;
+        EXPECT_FALSE(result.failure().cancelled) << c.name;
       }
+      EXPECT_EQ(fake.calls().size(), c.expectedCalls) << c.name;
+      std::vector<int64_t> rateLimitSleeps;
+      size_t backOffs = 0;
+      for (int64_t ms : clock.sleeps()) {
+        if (ms == 1000) {
+          rateLimitSleeps.push_back(ms);
+        } else {
+          ++backOffs;
+        }
+      }
+      EXPECT_EQ(rateLimitSleeps, c.expectedRateLimitSleeps) << c.name;
+      EXPECT_EQ(backOffs, c.expectedBackOffs) << c.name;
     }
-    EXPECT_EQ(rateLimitSleeps, c.expectedRateLimitSleeps) << c.name;
-    EXPECT_EQ(backOffs, c.expectedBackOffs) << c.name;
   }
+}
+
+// A fetch started and never waited for gives its place in the rate limit back: the next request
+// is not held as if two were under way in a window with room for one.
+TEST(DiscordApiClient, AStartedFetchDroppedUnansweredFreesItsPlace) {
+  FakeClock clock;
+  ScriptedRequestFunction fake(&clock);
+  const Headers window = {{"x-ratelimit-remaining", "1"}, {"x-ratelimit-reset-after", "10"}};
+  fake.pushResponse(200, window);
+  fake.pushResponse(200, window);
+  fake.pushResponse(200, window);
+  DiscordApiClient client("t", RateLimitMode::Optimal, TokenKind::User, fake, clock);
+  ASSERT_TRUE(client.fetch("/channels/1/messages").ok());
+  { DiscordApiClient::PendingFetch dropped = client.startFetch("/channels/1/messages?after=1"); }
+  Result<HttpResponse> next = client.fetch("/channels/1/messages?after=2");
+  ASSERT_TRUE(next.ok());
+  EXPECT_EQ(fake.calls().size(), 3u);
+  EXPECT_TRUE(clock.sleeps().empty());
+
+  // Cancelled before it was sent: nothing is sent, and the wait says so.
+  CancelToken cancel;
+  cancel.cancel();
+  Result<HttpResponse> cancelled = client.startFetch("/channels/1/x", {}, &cancel).wait();
+  ASSERT_FALSE(cancelled.ok());
+  EXPECT_TRUE(cancelled.failure().cancelled);
+  EXPECT_EQ(fake.calls().size(), 3u);
 }
 
 TEST(DiscordApiClient, ServerErrorBackOffDoublesWithARandomPartBelowOneSecond) {

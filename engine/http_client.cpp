@@ -525,8 +525,9 @@ void unlockShare(CURL*, curl_lock_data data, void* locks) {
 // them: one waiting caller at a time drives the handle (adding what others queued, reading,
 // finishing transfers) until its own transfer is done, then hands the driving to another waiting
 // caller. A single request thus runs on its caller's thread, without a hop to another thread and
-// back. Thread-safe: run() may be called from any number of threads. REQUIRES: no run() is in
-// progress at destruction.
+// back; a submitted one travels while its caller does other work, and is read when waited for.
+// Thread-safe: any number of threads may call it at once. REQUIRES: every queued transfer has
+// been waited for before destruction.
 class TransferLoop {
  public:
   explicit TransferLoop(CURLM* multi) : multi_(multi) {}
@@ -537,8 +538,31 @@ class TransferLoop {
 
   // Performs `transfer` (its easy handle set up) and returns libcurl's result; blocks until done.
   CURLcode run(Transfer& transfer) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(&transfer);
+    }
+    return wait(transfer);
+  }
+
+  // Queues `transfer` and, when no caller drives the handle, sends at once what can be sent, so
+  // that the request travels before anyone waits for it. wait() must follow.
+  void submit(Transfer& transfer) {
     std::unique_lock<std::mutex> lock(mutex_);
     queue_.push_back(&transfer);
+    if (driving_) {
+      curl_multi_wakeup(multi_);  // the driver may be polling: it adds the transfer now
+      return;
+    }
+    driving_ = true;
+    step(lock);
+    driving_ = false;
+    changed_.notify_all();
+  }
+
+  // Waits for a transfer that run() or submit() queued and returns libcurl's result.
+  CURLcode wait(Transfer& transfer) {
+    std::unique_lock<std::mutex> lock(mutex_);
     while (!transfer.done) {
       if (!driving_) {
         driving_ = true;
@@ -547,53 +571,57 @@ class TransferLoop {
         changed_.notify_all();  // a caller still waiting takes the driving over
         break;
       }
-      curl_multi_wakeup(multi_);  // the driver may be polling: it adds the transfer now
+      curl_multi_wakeup(multi_);  // the driver may be polling: it adds queued transfers now
       changed_.wait(lock);
     }
     return transfer.code;
   }
 
  private:
-  // Runs the handle until `mine` is done. Called and returns with `lock` held; releases it while
-  // libcurl works.
+  // Runs the handle until `mine` is done. Called and returns with `lock` held.
   void drive(std::unique_lock<std::mutex>& lock, Transfer& mine) {
-    std::vector<Transfer*> incoming;
-    std::vector<std::pair<Transfer*, CURLcode>> finished;
     for (;;) {
-      incoming.swap(queue_);
-      lock.unlock();
-      for (Transfer* transfer : incoming) {
-        if (curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
-          finished.emplace_back(transfer, CURLE_FAILED_INIT);
-        }
-      }
-      incoming.clear();
-      int running = 0;
-      curl_multi_perform(multi_, &running);
-      int left = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        CURL* easy = message->easy_handle;
-        CURLcode code = message->data.result;
-        char* owner = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
-        curl_multi_remove_handle(multi_, easy);
-        finished.emplace_back(reinterpret_cast<Transfer*>(owner), code);
-      }
-      lock.lock();
-      // Under the lock: a waiter reads its outcome under it, and may free its transfer after.
-      for (auto [transfer, code] : finished) {
-        transfer->code = code;
-        transfer->done = true;
-      }
-      if (!finished.empty()) changed_.notify_all();
-      finished.clear();
+      step(lock);
       if (mine.done) return;
       if (!queue_.empty()) continue;
       lock.unlock();
       curl_multi_poll(multi_, nullptr, 0, kActivePollMs, nullptr);
       lock.lock();
     }
+  }
+
+  // One pass of the driver: adds the queued transfers, lets libcurl do what it can without
+  // waiting, and hands the finished transfers their outcome. Called and returns with `lock` held;
+  // releases it while libcurl works.
+  void step(std::unique_lock<std::mutex>& lock) {
+    std::vector<Transfer*> incoming;
+    std::vector<std::pair<Transfer*, CURLcode>> finished;
+    incoming.swap(queue_);
+    lock.unlock();
+    for (Transfer* transfer : incoming) {
+      if (curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) {
+        finished.emplace_back(transfer, CURLE_FAILED_INIT);
+      }
+    }
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      CURL* easy = message->easy_handle;
+      CURLcode code = message->data.result;
+      char* owner = nullptr;
+      curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+      curl_multi_remove_handle(multi_, easy);
+      finished.emplace_back(reinterpret_cast<Transfer*>(owner), code);
+    }
+    lock.lock();
+    // Under the lock: a waiter reads its outcome under it, and may free its transfer after.
+    for (auto [transfer, code] : finished) {
+      transfer->code = code;
+      transfer->done = true;
+    }
+    if (!finished.empty()) changed_.notify_all();
   }
 
   CURLM* multi_;
@@ -639,30 +667,22 @@ class CurlHttpClient final : public HttpClient {
   Result<HttpResponse> sendProxied(const HttpRequest& request, const CancelToken* cancel) override {
     UrlHandle url = parseAllowedUrl(request.url);
     if (!url) return refusedUrl(request.url);
-    const auto deadline =
-        SteadyClock::now() +
-        std::chrono::milliseconds(request.timeoutMs > 0 ? request.timeoutMs : kTimeoutMs);
-    HttpRequest hop = request;
-    for (long redirects = 0;; ++redirects) {
-      std::string target;
-      Result<HttpResponse> response = perform(hop, url.get(), cancel, &target);
-      if (!response || target.empty() || !isRedirectStatus(response->status)) return response;
-      if (redirects == kMaxRedirects) {
-        return Failure{sendFailed(fmt::format("Maximum ({}) redirects followed", kMaxRedirects))};
-      }
-      UrlHandle next = parseAllowedUrl(target);
-      if (!next) return refusedUrl(target);
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
-      if (left.count() <= 0) {
-        return Failure{
-            sendFailed(fmt::format("Operation timed out after {} redirects", redirects + 1))};
-      }
-      redirect(hop, response->status, url.get(), next.get());
-      hop.url = std::move(target);
-      hop.timeoutMs = static_cast<int>(left.count());
-      url = std::move(next);
+    const SteadyClock::time_point deadline = deadlineOf(request);
+    std::string target;
+    Result<HttpResponse> response = perform(request, url.get(), cancel, &target);
+    return followRedirects(request, std::move(url), deadline, cancel, std::move(response),
+                           std::move(target));
+  }
+
+  std::unique_ptr<PendingResponse> startProxied(const HttpRequest& request,
+                                                const CancelToken* cancel) override {
+    UrlHandle url = parseAllowedUrl(request.url);
+    if (!url) return std::make_unique<ReadyResponse>(refusedUrl(request.url));
+    auto pending = std::make_unique<PendingProxied>(*this, request, std::move(url), cancel);
+    if (Status started = pending->start(); !started.ok()) {
+      return std::make_unique<ReadyResponse>(started.failure());
     }
+    return pending;
   }
 
   Result<HttpResponse> send(const HttpRequest& request, const CancelToken* cancel) override {
@@ -701,25 +721,130 @@ class CurlHttpClient final : public HttpClient {
   }
 
  private:
+  // A request answered in memory, from its setting up to its answer. It stays in place while
+  // libcurl works on it.
+  struct Performance {
+    HttpResponse response;
+    Transfer transfer;
+    Slist headers;
+  };
+
+  // A request to the service sent by startProxied, read and its redirects followed when waited
+  // for.
+  class PendingProxied final : public PendingResponse {
+   public:
+    PendingProxied(CurlHttpClient& client, const HttpRequest& request, UrlHandle url,
+                   const CancelToken* cancel)
+        : client_(client),
+          request_(request),
+          url_(std::move(url)),
+          cancel_(cancel),
+          deadline_(deadlineOf(request)) {}
+    ~PendingProxied() override {
+      if (submitted_) (void)finishFirstHop(nullptr);
+    }
+    PendingProxied(const PendingProxied&) = delete;
+    PendingProxied& operator=(const PendingProxied&) = delete;
+
+    // Sets the request up and sends it; a failure before anything is sent.
+    Status start() {
+      Status ready = client_.prepare(performance_, request_, url_.get(), cancel_, true);
+      if (!ready.ok()) return ready;
+      client_.loop_->submit(performance_.transfer);
+      submitted_ = true;
+      return okStatus();
+    }
+
+    Result<HttpResponse> wait() override {
+      std::string target;
+      Result<HttpResponse> response = finishFirstHop(&target);
+      return client_.followRedirects(request_, std::move(url_), deadline_, cancel_,
+                                     std::move(response), std::move(target));
+    }
+
+   private:
+    Result<HttpResponse> finishFirstHop(std::string* target) {
+      submitted_ = false;
+      const CURLcode code = client_.loop_->wait(performance_.transfer);
+      return client_.finish(performance_, code, cancel_, target);
+    }
+
+    CurlHttpClient& client_;
+    HttpRequest request_;
+    UrlHandle url_;
+    const CancelToken* cancel_;
+    SteadyClock::time_point deadline_;
+    Performance performance_;
+    bool submitted_ = false;
+  };
+
+  static SteadyClock::time_point deadlineOf(const HttpRequest& request) {
+    return SteadyClock::now() +
+           std::chrono::milliseconds(request.timeoutMs > 0 ? request.timeoutMs : kTimeoutMs);
+  }
+
+  // The answer to a request to the service, `response`, with the redirects from it followed:
+  // `target` is the redirect's absolute target, `url` the parsed URL of `hop`.
+  Result<HttpResponse> followRedirects(HttpRequest hop, UrlHandle url,
+                                       SteadyClock::time_point deadline, const CancelToken* cancel,
+                                       Result<HttpResponse> response, std::string target) {
+    for (long redirects = 0;; ++redirects) {
+      if (!response || target.empty() || !isRedirectStatus(response->status)) return response;
+      if (redirects == kMaxRedirects) {
+        return Failure{sendFailed(fmt::format("Maximum ({}) redirects followed", kMaxRedirects))};
+      }
+      UrlHandle next = parseAllowedUrl(target);
+      if (!next) return refusedUrl(target);
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+      if (left.count() <= 0) {
+        return Failure{
+            sendFailed(fmt::format("Operation timed out after {} redirects", redirects + 1))};
+      }
+      redirect(hop, response->status, url.get(), next.get());
+      hop.url = std::move(target);
+      hop.timeoutMs = static_cast<int>(left.count());
+      url = std::move(next);
+      target.clear();
+      response = perform(hop, url.get(), cancel, &target);
+    }
+  }
+
   // `request` answered in memory. With `redirectUrl` the request is one to the service, whose
   // redirects the caller follows: a redirect's absolute target is put there.
   Result<HttpResponse> perform(const HttpRequest& request, CURLU* parsedUrl,
                                const CancelToken* cancel, std::string* redirectUrl) {
+    Performance performance;
+    Status ready = prepare(performance, request, parsedUrl, cancel, redirectUrl != nullptr);
+    if (!ready) return ready.failure();
+    return finish(performance, loop_->run(performance.transfer), cancel, redirectUrl);
+  }
+
+  // Sets `performance` up for `request`, up to the point where it is handed to the loop.
+  Status prepare(Performance& performance, const HttpRequest& request, CURLU* parsedUrl,
+                 const CancelToken* cancel, bool api) {
     std::optional<std::string> method = normalizeHttpMethod(request.method);
     if (!method) return Failure{formatText(UserTextId::RequestBadMethod)};
-    HttpResponse response;
-    Transfer transfer;
-    transfer.body = &response.body;
-    transfer.maxBodyBytes = request.maxBodyBytes;
-    transfer.api = redirectUrl != nullptr;
+    performance.transfer.body = &performance.response.body;
+    performance.transfer.maxBodyBytes = request.maxBodyBytes;
+    performance.transfer.api = api;
+    return prepare(request, *method, parsedUrl, cancel, performance.transfer, performance.headers);
+  }
+
+  // The answer of a performance that the loop ended with `code`.
+  Result<HttpResponse> finish(Performance& performance, CURLcode code, const CancelToken* cancel,
+                              std::string* redirectUrl) {
     long status = 0;
-    Status sent = execute(request, *method, parsedUrl, cancel, transfer, status);
+    Status sent = conclude(code, cancel, performance.transfer, status);
     if (!sent) return sent.failure();
-    if (redirectUrl != nullptr) *redirectUrl = std::move(transfer.redirectUrl);
+    if (redirectUrl != nullptr) *redirectUrl = std::move(performance.transfer.redirectUrl);
+    HttpResponse& response = performance.response;
     response.status = static_cast<int>(status);
     response.statusText = canonicalStatusText(response.status);
-    for (auto& [name, value] : transfer.headers) response.headers[name] = std::move(value);
-    return response;
+    for (auto& [name, value] : performance.transfer.headers) {
+      response.headers[name] = std::move(value);
+    }
+    return std::move(response);
   }
 
   // Sends `request` with the upper-cased `method` to `parsedUrl` (when given, else to the URL
@@ -727,6 +852,15 @@ class CurlHttpClient final : public HttpClient {
   Status execute(const HttpRequest& request, const std::string& method, CURLU* parsedUrl,
                  const CancelToken* cancel, Transfer& transfer, long& status) {
     Slist headers;
+    Status ready = prepare(request, method, parsedUrl, cancel, transfer, headers);
+    if (!ready) return ready;
+    return conclude(loop_->run(transfer), cancel, transfer, status);
+  }
+
+  // The first half of execute: checks the headers and builds them into `headers`, takes an easy
+  // handle from the pool and configures it; nothing is sent yet.
+  Status prepare(const HttpRequest& request, const std::string& method, CURLU* parsedUrl,
+                 const CancelToken* cancel, Transfer& transfer, Slist& headers) {
     bool hasContentType = false;
     for (const auto& [name, value] : request.headers) {
       if (equalsAsciiNoCase(name, "host") || equalsAsciiNoCase(name, "content-length") ||
@@ -760,7 +894,13 @@ class CurlHttpClient final : public HttpClient {
     transfer.addresses = &addresses_;
     transfer.lastMoved = SteadyClock::now();
     configure(easy, request, method, parsedUrl, headers.get(), transfer);
-    const CURLcode code = loop_->run(transfer);
+    return okStatus();
+  }
+
+  // The second half of execute, once the loop ended the transfer with `code`: its status, the
+  // easy handle back to the pool, and the failure's text.
+  Status conclude(CURLcode code, const CancelToken* cancel, Transfer& transfer, long& status) {
+    CURL* easy = transfer.easy;
     long redirects = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);

@@ -122,6 +122,13 @@ class HttpClient {
   virtual Result<HttpResponse> sendProxied(const HttpRequest& request,
                                            const CancelToken* cancel) = 0;
 
+  // sendProxied, sent now and answered when waited for: the request travels while the caller goes
+  // on, without a thread of its own. By default it is performed at once.
+  virtual std::unique_ptr<PendingResponse> startProxied(const HttpRequest& request,
+                                                        const CancelToken* cancel) {
+    return std::make_unique<ReadyResponse>(sendProxied(request, cancel));
+  }
+
   // The same request without the allow-list check (http or https URLs), for media on other hosts,
   // with the redirects and address checks of media. Callers must not put credentials on it.
   virtual Result<HttpResponse> send(const HttpRequest& request, const CancelToken* cancel) = 0;
@@ -144,6 +151,10 @@ class ProxiedRequestFunction : public RequestFunction {
   Result<HttpResponse> get(const std::string& url, const HeaderList& headers,
                            const CancelToken* cancel) override {
     return client_->sendProxied(HttpRequest{url, "GET", headers, {}}, cancel);
+  }
+  std::unique_ptr<PendingResponse> start(const std::string& url, const HeaderList& headers,
+                                         const CancelToken* cancel) override {
+    return client_->startProxied(HttpRequest{url, "GET", headers, {}}, cancel);
   }
 
  private:

@@ -1026,5 +1026,55 @@ TEST(HttpClientConcurrency, FourThreadsShareOneClient) {
   EXPECT_EQ(fake.countRequests("/t"), static_cast<size_t>(kThreads * kRequestsPerThread));
 }
 
+// A started request is on the wire before anyone waits for it (once a connection is open: the
+// handshake of a new one needs the waiting caller), and its answer is the one the blocking call
+// gives; one never waited for leaves the client as it was.
+TEST(HttpClientConcurrency, AStartedRequestTravelsBeforeItIsWaitedFor) {
+  FakeService fake;
+  std::shared_ptr<HttpClient> client = testing::connectTo(fake);
+  ASSERT_TRUE(client);
+  fake.addMedia("cdn.discordapp.com", "/warm", "");
+  ASSERT_TRUE(client->sendProxied(makeRequest("https://cdn.discordapp.com/warm"), nullptr).ok());
+  fake.addMedia("cdn.discordapp.com", "/first", "first body");
+  fake.addMedia("cdn.discordapp.com", "/second", "second body");
+  fake.addFault({.kind = Fault::Kind::Redirect,
+                 .pathPrefix = "/moved",
+                 .host = "cdn.discordapp.com",
+                 .location = "https://cdn.discordapp.com/second"});
+
+  std::unique_ptr<PendingResponse> first =
+      client->startProxied(makeRequest("https://cdn.discordapp.com/first"), nullptr);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (fake.countRequests("/first") == 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(fake.countRequests("/first"), 1u) << "sent by the start";
+
+  // Waited for in the other order, one of them redirected.
+  std::unique_ptr<PendingResponse> second =
+      client->startProxied(makeRequest("https://cdn.discordapp.com/moved"), nullptr);
+  Result<HttpResponse> secondAnswer = second->wait();
+  Result<HttpResponse> firstAnswer = first->wait();
+  ASSERT_TRUE(firstAnswer.ok() && secondAnswer.ok());
+  EXPECT_EQ(firstAnswer->status, 200);
+  EXPECT_EQ(firstAnswer->body, "first body");
+  EXPECT_EQ(secondAnswer->status, 200);
+  EXPECT_EQ(secondAnswer->body, "second body");
+
+  // Dropped unanswered, then the client goes on.
+  client->startProxied(makeRequest("https://cdn.discordapp.com/first"), nullptr).reset();
+  Result<HttpResponse> after =
+      client->sendProxied(makeRequest("https://cdn.discordapp.com/first"), nullptr);
+  ASSERT_TRUE(after.ok()) << after.error();
+  EXPECT_EQ(after->body, "first body");
+  EXPECT_EQ(fake.countRequests("/first"), 3u);
+
+  Result<HttpResponse> refused =
+      client->startProxied(makeRequest("https://example.com/x"), nullptr)->wait();
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(),
+            client->sendProxied(makeRequest("https://example.com/x"), nullptr).error());
+}
+
 }  // namespace
 }  // namespace quillbox

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +33,24 @@ struct HttpResponse {
   }
 };
 
+// A request on its way: sent, its answer read when waited for. Destroying it waits for it.
+class PendingResponse {
+ public:
+  virtual ~PendingResponse() = default;
+  // The answer, as the blocking call would have given it. Called once.
+  virtual Result<HttpResponse> wait() = 0;
+};
+
+// A pending response that is known already.
+class ReadyResponse final : public PendingResponse {
+ public:
+  explicit ReadyResponse(Result<HttpResponse> response) : response_(std::move(response)) {}
+  Result<HttpResponse> wait() override { return std::move(response_); }
+
+ private:
+  Result<HttpResponse> response_;
+};
+
 class RequestFunction {
  public:
   virtual ~RequestFunction() = default;
@@ -41,6 +60,13 @@ class RequestFunction {
   // Thread-safe: called from many threads at once.
   virtual Result<HttpResponse> get(const std::string& url, const HeaderList& headers,
                                    const CancelToken* cancel) = 0;
+
+  // The same GET, sent now and answered when waited for, so that the caller can do other work
+  // while it travels without a thread of its own. By default it is performed at once.
+  virtual std::unique_ptr<PendingResponse> start(const std::string& url, const HeaderList& headers,
+                                                 const CancelToken* cancel) {
+    return std::make_unique<ReadyResponse>(get(url, headers, cancel));
+  }
 };
 
 }  // namespace quillbox

@@ -6,11 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/background_task.h"
 #include "engine/channel_lookups.h"
 #include "engine/channel_records.h"
 #include "engine/page_boundary.h"
-#include "engine/request_wait.h"
 #include "engine/service_json.h"
 #include "engine/snowflake.h"
 #include "engine/user_texts.h"
@@ -54,7 +52,7 @@ Status MessagePager::run(const PageHandler& handle) {
     return fmt::format("/channels/{}/messages?limit=100&{}={}", channelId_,
                        reverse ? "before" : "after", from);
   };
-  BackgroundTask<Result<HttpResponse>> fetching;
+  std::optional<DiscordApiClient::PendingFetch> fetching;
   std::string fetchingPath;
   std::string boundary = reverse ? range_.beforeSnowflake : range_.afterSnowflake;
 
@@ -62,7 +60,8 @@ Status MessagePager::run(const PageHandler& handle) {
     if (cancel_ != nullptr && cancel_->cancelled()) return Failure::cancellation();
     const std::string path = pagePath(boundary);
     std::optional<Result<HttpResponse>> fetched;
-    if (path == fetchingPath) fetched = fetching.take();
+    if (fetching && path == fetchingPath) fetched = fetching->wait();
+    fetching.reset();
     fetchingPath.clear();
     Result<HttpResponse> response =
         fetched ? std::move(*fetched) : client_.fetch(path, {}, cancel_);
@@ -74,10 +73,7 @@ Status MessagePager::run(const PageHandler& handle) {
     if (auto next = pageBoundaryId(response->body, reverse ? PageEnd::kLast : PageEnd::kFirst);
         next && !isPastRangeEnd(*next)) {
       fetchingPath = pagePath(*next);
-      fetching.start([this, nextPath = fetchingPath, reporter = currentWaitReporter()] {
-        ScopedWaitReporter waits(reporter);  // the page's waits show as the channel's
-        return client_.fetch(nextPath, {}, cancel_);
-      });
+      fetching.emplace(client_.startFetch(fetchingPath, {}, cancel_));
     }
 
     ParsedPage page(response->body.size());
