@@ -186,21 +186,56 @@ class ChannelExportJobTest : public testing::FakeServiceTest {
   InviteHelpers helpers_;
 };
 
+// The next page is asked for ahead in both ways: sent from the exporting thread when nothing waits
+// for the rate limit, from a thread of its own when requests may wait.
+constexpr RateLimitMode kPagingModes[] = {RateLimitMode::Optimal, RateLimitMode::Disabled};
+
 TEST_F(ChannelExportJobTest, PagesForwardOldestFirstAcrossPages) {
   tzset();
   addMessages(250);
-  MemorySink sink;
-  auto result = run(parameters(), sink);
-  ASSERT_TRUE(result.ok()) << result.error();
-  EXPECT_EQ(result->totalMessages, 250);
-  EXPECT_EQ(result->fileName, "Guild A - Text - general [123] (2024-01-01 to 2024-02-01).txt");
-  ASSERT_EQ(sink.parts.size(), 1u);
-  const std::string& out = sink.parts[0];
-  EXPECT_TRUE(out.starts_with("HEAD general\n" + snowflakeAt(kJan1 + 1000) + " m0\n"));
-  EXPECT_TRUE(out.ends_with(snowflakeAt(kJan1 + 1000 + 249 * 60000) + " m249\nTAIL 250\n"));
-  EXPECT_EQ(out.find("kept-"), std::string::npos) << "dropped fields reached the writer";
-  // Three full or partial pages, then the empty page that ends paging, plus the progress target.
-  EXPECT_EQ(pageRequests(), 5u);
+  for (RateLimitMode mode : kPagingModes) {
+    SCOPED_TRACE(mode == RateLimitMode::Disabled ? "disabled" : "optimal");
+    service_.clearLog();
+    MemorySink sink;
+    auto p = parameters();
+    p.rateLimit = mode;
+    auto result = run(p, sink);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result->totalMessages, 250);
+    EXPECT_EQ(result->fileName, "Guild A - Text - general [123] (2024-01-01 to 2024-02-01).txt");
+    ASSERT_EQ(sink.parts.size(), 1u);
+    const std::string& out = sink.parts[0];
+    EXPECT_TRUE(out.starts_with("HEAD general\n" + snowflakeAt(kJan1 + 1000) + " m0\n"));
+    EXPECT_TRUE(out.ends_with(snowflakeAt(kJan1 + 1000 + 249 * 60000) + " m249\nTAIL 250\n"));
+    EXPECT_EQ(out.find("kept-"), std::string::npos) << "dropped fields reached the writer";
+    // Three full or partial pages, then the empty page that ends paging, plus the progress
+    // target.
+    EXPECT_EQ(pageRequests(), 5u);
+  }
+}
+
+// A page asked for ahead that fails ends the channel with the failure's text.
+TEST_F(ChannelExportJobTest, APageAskedForAheadThatFailsEndsTheChannel) {
+  tzset();
+  addMessages(150);
+  const std::string messages = "/api/v10/channels/123/messages";
+  for (RateLimitMode mode : kPagingModes) {
+    SCOPED_TRACE(mode == RateLimitMode::Disabled ? "disabled" : "optimal");
+    service_.clearFaults();
+    service_.clearLog();
+    // The progress target and the first page pass; the second page is refused.
+    service_.addFault(Fault{.kind = Fault::Kind::Slow, .pathPrefix = messages, .times = 2});
+    service_.addFault(Fault{.kind = Fault::Kind::Status, .pathPrefix = messages, .status = 403});
+    TempDir dir;
+    FolderSink sink(dir.path());
+    auto p = parameters();
+    p.rateLimit = mode;
+    auto result = run(p, sink);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), "Missing access to this channel.");
+    EXPECT_EQ(pageRequests(), 3u);
+    EXPECT_TRUE(dir.list().empty());
+  }
 }
 
 TEST_F(ChannelExportJobTest, PagesInReverseNewestFirst) {
@@ -226,11 +261,16 @@ TEST_F(ChannelExportJobTest, StopsAtTheRangeEndWithoutFurtherRequests) {
   tzset();
   // 30 messages a day apart from 2024-01-01: those of February are out of range.
   addMessages(60, kJan1 + 1000, kDay);
-  MemorySink sink;
-  auto result = run(parameters(), sink);
-  ASSERT_TRUE(result.ok()) << result.error();
-  EXPECT_EQ(result->totalMessages, 31);
-  EXPECT_EQ(pageRequests(), 2u);  // the progress target and one page
+  for (RateLimitMode mode : kPagingModes) {
+    service_.clearLog();
+    MemorySink sink;
+    auto p = parameters();
+    p.rateLimit = mode;
+    auto result = run(p, sink);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result->totalMessages, 31);
+    EXPECT_EQ(pageRequests(), 2u);  // the progress target and one page
+  }
 }
 
 TEST_F(ChannelExportJobTest, EmptyRangeGivesOnePartWithoutMessages) {

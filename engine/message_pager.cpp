@@ -6,9 +6,11 @@
 #include <optional>
 #include <utility>
 
+#include "engine/background_task.h"
 #include "engine/channel_lookups.h"
 #include "engine/channel_records.h"
 #include "engine/page_boundary.h"
+#include "engine/request_wait.h"
 #include "engine/service_json.h"
 #include "engine/snowflake.h"
 #include "engine/user_texts.h"
@@ -52,7 +54,13 @@ Status MessagePager::run(const PageHandler& handle) {
     return fmt::format("/channels/{}/messages?limit=100&{}={}", channelId_,
                        reverse ? "before" : "after", from);
   };
-  std::optional<DiscordApiClient::PendingFetch> fetching;
+  // Where no request waits for the rate limit, the next page's request is sent from this thread
+  // and read when its turn comes, without a thread of its own. Where requests wait, it goes on a
+  // thread of its own, so that its wait overlaps the handling of the current page and the
+  // look-ups that handling sends instead of coming before them.
+  const bool waitsForRateLimit = client_.limiter().mode() != RateLimitMode::Disabled;
+  std::optional<DiscordApiClient::PendingFetch> sentAhead;
+  BackgroundTask<Result<HttpResponse>> fetchingAhead;
   std::string fetchingPath;
   std::string boundary = reverse ? range_.beforeSnowflake : range_.afterSnowflake;
 
@@ -60,8 +68,14 @@ Status MessagePager::run(const PageHandler& handle) {
     if (cancel_ != nullptr && cancel_->cancelled()) return Failure::cancellation();
     const std::string path = pagePath(boundary);
     std::optional<Result<HttpResponse>> fetched;
-    if (fetching && path == fetchingPath) fetched = fetching->wait();
-    fetching.reset();
+    if (path == fetchingPath) {
+      if (sentAhead) {
+        fetched = sentAhead->wait();
+      } else {
+        fetched = fetchingAhead.take();
+      }
+    }
+    sentAhead.reset();
     fetchingPath.clear();
     Result<HttpResponse> response =
         fetched ? std::move(*fetched) : client_.fetch(path, {}, cancel_);
@@ -73,7 +87,14 @@ Status MessagePager::run(const PageHandler& handle) {
     if (auto next = pageBoundaryId(response->body, reverse ? PageEnd::kLast : PageEnd::kFirst);
         next && !isPastRangeEnd(*next)) {
       fetchingPath = pagePath(*next);
-      fetching.emplace(client_.startFetch(fetchingPath, {}, cancel_));
+      if (waitsForRateLimit) {
+        fetchingAhead.start([this, nextPath = fetchingPath, reporter = currentWaitReporter()] {
+          ScopedWaitReporter waits(reporter);  // the page's waits show as the channel's
+          return client_.fetch(nextPath, {}, cancel_);
+        });
+      } else {
+        sentAhead.emplace(client_.startFetch(fetchingPath, {}, cancel_));
+      }
     }
 
     ParsedPage page(response->body.size());

@@ -1,10 +1,9 @@
 // The pager: walks a channel's messages in the export range, 100 a page, oldest first or (in
 // reverse) newest first. The next page is asked for as soon as its boundary can be read from the
 // raw body of the current one (unless that one reaches the end of the range), so that its request
-// travels while the current page is parsed and handled; its answer is read after that, on the
-// same thread.
+// travels while the current page is parsed and handled (see run() for where it waits and is read).
 //
-// Thread-safety: one pager serves one job, on one thread.
+// Thread-safety: one pager serves one job; a request sent ahead may wait on a thread of its own.
 #pragma once
 
 #include <boost/json.hpp>
