@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,7 @@ namespace quillbox {
 namespace {
 
 namespace json = boost::json;
+using SteadyClock = std::chrono::steady_clock;
 
 // A page's records and the arena they live in, released as a whole when the page is done: a
 // non-owning pointer to the arena spares every record a reference count and a destructor. No
@@ -54,11 +56,16 @@ Status MessagePager::run(const PageHandler& handle) {
     return fmt::format("/channels/{}/messages?limit=100&{}={}", channelId_,
                        reverse ? "before" : "after", from);
   };
-  // Where no request waits for the rate limit, the next page's request is sent from this thread
-  // and read when its turn comes, without a thread of its own. Where requests wait, it goes on a
-  // thread of its own, so that its wait overlaps the handling of the current page and the
-  // look-ups that handling sends instead of coming before them.
+  // Where requests may wait for the rate limit, the next page's request goes on a thread of its
+  // own, so that its wait overlaps the handling of the current page and the look-ups that
+  // handling sends instead of coming before them. Where nothing waits, the last page decides:
+  // while this thread has to wait for the answer, the next one is sent from here and read when
+  // its turn comes, without hops to another thread; when the answer was there already and this
+  // thread only spent time reading it, the next one is read on a thread of its own, beside the
+  // handling of the current page.
   const bool waitsForRateLimit = client_.limiter().mode() != RateLimitMode::Disabled;
+  bool aheadOnThread = waitsForRateLimit;
+  SteadyClock::duration lastHandling{};
   std::optional<DiscordApiClient::PendingFetch> sentAhead;
   BackgroundTask<Result<HttpResponse>> fetchingAhead;
   std::string fetchingPath;
@@ -69,10 +76,15 @@ Status MessagePager::run(const PageHandler& handle) {
     const std::string path = pagePath(boundary);
     std::optional<Result<HttpResponse>> fetched;
     if (path == fetchingPath) {
+      const SteadyClock::time_point waitStart = SteadyClock::now();
       if (sentAhead) {
         fetched = sentAhead->wait();
       } else {
         fetched = fetchingAhead.take();
+      }
+      const SteadyClock::duration waited = SteadyClock::now() - waitStart;
+      if (!waitsForRateLimit) {
+        aheadOnThread = sentAhead ? waited * 2 < lastHandling : waited * 4 < lastHandling;
       }
     }
     sentAhead.reset();
@@ -87,7 +99,7 @@ Status MessagePager::run(const PageHandler& handle) {
     if (auto next = pageBoundaryId(response->body, reverse ? PageEnd::kLast : PageEnd::kFirst);
         next && !isPastRangeEnd(*next)) {
       fetchingPath = pagePath(*next);
-      if (waitsForRateLimit) {
+      if (aheadOnThread) {
         fetchingAhead.start([this, nextPath = fetchingPath, reporter = currentWaitReporter()] {
           ScopedWaitReporter waits(reporter);  // the page's waits show as the channel's
           return client_.fetch(nextPath, {}, cancel_);
@@ -126,7 +138,9 @@ Status MessagePager::run(const PageHandler& handle) {
       const uint64_t to = parseSnowflake(next).value_or(0);
       if (reverse ? to >= from : to <= from) return Failure{formatText(UserTextId::PagingStalled)};
     }
+    const SteadyClock::time_point handlingStart = SteadyClock::now();
     auto endReached = handle(records);
+    lastHandling = SteadyClock::now() - handlingStart;
     if (!endReached.ok()) return endReached.failure();
     if (*endReached || next.empty()) break;
     boundary = std::move(next);
