@@ -182,6 +182,14 @@ class ChannelExportJobTest : public testing::FakeServiceTest {
 
   size_t pageRequests() const { return service_.countRequests("/api/v10/channels/123/messages"); }
 
+  // The text job in `mode`, with the request log emptied.
+  JobRequest pagingParameters(RateLimitMode mode) {
+    service_.clearLog();
+    JobRequest p = parameters();
+    p.rateLimit = mode;
+    return p;
+  }
+
   ScopedEnv tz_{"TZ", "UTC"};
   InviteHelpers helpers_;
 };
@@ -195,11 +203,8 @@ TEST_F(ChannelExportJobTest, PagesForwardOldestFirstAcrossPages) {
   addMessages(250);
   for (RateLimitMode mode : kPagingModes) {
     SCOPED_TRACE(mode == RateLimitMode::Disabled ? "disabled" : "optimal");
-    service_.clearLog();
     MemorySink sink;
-    auto p = parameters();
-    p.rateLimit = mode;
-    auto result = run(p, sink);
+    auto result = run(pagingParameters(mode), sink);
     ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(result->totalMessages, 250);
     EXPECT_EQ(result->fileName, "Guild A - Text - general [123] (2024-01-01 to 2024-02-01).txt");
@@ -222,15 +227,12 @@ TEST_F(ChannelExportJobTest, APageAskedForAheadThatFailsEndsTheChannel) {
   for (RateLimitMode mode : kPagingModes) {
     SCOPED_TRACE(mode == RateLimitMode::Disabled ? "disabled" : "optimal");
     service_.clearFaults();
-    service_.clearLog();
     // The progress target and the first page pass; the second page is refused.
     service_.addFault(Fault{.kind = Fault::Kind::Slow, .pathPrefix = messages, .times = 2});
     service_.addFault(Fault{.kind = Fault::Kind::Status, .pathPrefix = messages, .status = 403});
     TempDir dir;
     FolderSink sink(dir.path());
-    auto p = parameters();
-    p.rateLimit = mode;
-    auto result = run(p, sink);
+    auto result = run(pagingParameters(mode), sink);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error(), "Missing access to this channel.");
     EXPECT_EQ(pageRequests(), 3u);
@@ -262,11 +264,8 @@ TEST_F(ChannelExportJobTest, StopsAtTheRangeEndWithoutFurtherRequests) {
   // 30 messages a day apart from 2024-01-01: those of February are out of range.
   addMessages(60, kJan1 + 1000, kDay);
   for (RateLimitMode mode : kPagingModes) {
-    service_.clearLog();
     MemorySink sink;
-    auto p = parameters();
-    p.rateLimit = mode;
-    auto result = run(p, sink);
+    auto result = run(pagingParameters(mode), sink);
     ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(result->totalMessages, 31);
     EXPECT_EQ(pageRequests(), 2u);  // the progress target and one page

@@ -665,13 +665,7 @@ class CurlHttpClient final : public HttpClient {
   // Redirects are followed here rather than by libcurl, which has no say per hop: each target is
   // checked against the allow-list before anything is sent to it.
   Result<HttpResponse> sendProxied(const HttpRequest& request, const CancelToken* cancel) override {
-    UrlHandle url = parseAllowedUrl(request.url);
-    if (!url) return refusedUrl(request.url);
-    const SteadyClock::time_point deadline = deadlineOf(request);
-    std::string target;
-    Result<HttpResponse> response = perform(request, url.get(), cancel, &target);
-    return followRedirects(request, std::move(url), deadline, cancel, std::move(response),
-                           std::move(target));
+    return startProxied(request, cancel)->wait();
   }
 
   std::unique_ptr<PendingResponse> startProxied(const HttpRequest& request,
