@@ -268,9 +268,12 @@ describe('the export screen', () => {
     await page.waitForTimeout(1500);
     await shootBothThemes(page, 'export-running');
     await page.getByRole('button', { name: 'Cancel export' }).click();
-    await page.getByText(/Export cancelled/).waitFor({ timeout: 30000 });
+    await page.getByText(/⏹ Export cancelled · [\d,]+ messages written/).waitFor({ timeout: 30000 });
+    await page.getByText('Export cancelled: files of finished channels are kept').waitFor();
     await page.getByRole('button', { name: 'Export', exact: true }).waitFor();
+    assert.equal(await page.getByText('Export complete').count(), 0);
     assert.deepEqual(readdirSync(longDir), []);
+    await shootBothThemes(page, 'export-cancelled');
   });
 
   test('settings and the token survive a restart of serve with the same home', async () => {

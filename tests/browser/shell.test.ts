@@ -1,11 +1,15 @@
 // The interface's shell in Chromium against `quillbox serve` and the fake service, driven by its
 // visible texts and accessible names: connecting (a refused token, a good one, disconnecting),
-// languages (German, Arabic right to left, simplified Chinese, back to English), themes, the help
-// accordion, screenshots of each screen, and an accessibility scan without serious violations.
+// languages (German, Arabic right to left, simplified Chinese, back to English; every language at
+// the window's smallest size), themes, the help accordion, screenshots of each screen, and an
+// accessibility scan without serious violations.
 import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import type { Page } from 'playwright-core';
 import {
+  repoDir,
   screenshotPath,
   seriousViolations,
   startBrowser,
@@ -16,6 +20,13 @@ import {
   type FakeService,
   type Serve,
 } from './harness.js';
+
+// The keys of the text catalogue, as its English table lists them.
+const catalogueKeys = new Set(
+  [...readFileSync(path.join(repoDir, 'ui/src/i18n/locales/en.ts'), 'utf8').matchAll(/^ {2}'([\w.-]+)':/gm)].map(
+    (match) => match[1]!,
+  ),
+);
 
 async function chooseLanguage(page: Page, code: string): Promise<void> {
   await page.locator('nav button').nth(2).click(); // Settings, whatever the language
@@ -109,13 +120,32 @@ describe('the shell', () => {
     await page.getByRole('navigation', { name: 'Main navigation' }).waitFor();
   });
 
-  test("holds its layout at the window's smallest size, in Chinese and Arabic too", async () => {
+  test("holds its layout at the window's smallest size in every language", async () => {
     await page.setViewportSize({ width: 860, height: 600 });
+    await chooseLanguage(page, 'en');
+    const selectable = await page
+      .locator('select#language option')
+      .evaluateAll((options) => options.map((option) => (option as HTMLOptionElement).value));
+    assert.equal(selectable.length, 26); // "Follow system" and the 25 languages
+    // Every table, also those a stored setting names without the drop-down offering them.
+    const codes = readdirSync(path.join(repoDir, 'ui/src/i18n/locales')).map((file) => path.basename(file, '.ts'));
+    assert.equal(codes.length, 34);
     try {
-      for (const code of ['en', 'zh_CN', 'ar']) {
+      for (const code of codes) {
+        if (!selectable.includes(code)) {
+          await page.locator('select#language').evaluate((select, value) => {
+            const option = document.createElement('option');
+            option.value = value;
+            select.append(option);
+          }, code);
+        }
         await chooseLanguage(page, code);
+        await page.waitForFunction((bcp47) => document.documentElement.lang === bcp47, code.replace('_', '-'));
         for (const [view, name] of ['home', 'help', 'settings'].entries()) {
           await page.locator('nav button').nth(view).click();
+          // Every text comes from the table: none is shown as its key.
+          const words = await page.evaluate(() => document.body.innerText.match(/[\w.-]+/g) ?? []);
+          assert.deepEqual(words.filter((word) => catalogueKeys.has(word)), [], `${name} in ${code}`);
           // Nothing wider than the window: no sideways scrolling, no control cut off at an edge.
           const overflow = await page.evaluate(() => {
             const width = document.documentElement.clientWidth;
@@ -128,7 +158,9 @@ describe('the shell', () => {
             return { scroll: document.documentElement.scrollWidth - width, outside };
           });
           assert.deepEqual(overflow, { scroll: 0, outside: [] }, `${name} in ${code}`);
-          await page.screenshot({ path: screenshotPath(`shell-min-${code}-${name}`) });
+          if (['en', 'zh_CN', 'ar'].includes(code)) {
+            await page.screenshot({ path: screenshotPath(`shell-min-${code}-${name}`) });
+          }
         }
       }
     } finally {

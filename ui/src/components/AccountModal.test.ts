@@ -109,3 +109,14 @@ test('a good token connects, says so and closes; disconnecting empties the accou
   expect(store.connected).toBe(false);
   expect(useSnackbar().state.text).toBe('Disconnected');
 });
+
+test("a link of the token steps opens in the user's browser, not in place of the interface", async () => {
+  mountOpen();
+  await nextTick();
+  const link = document.body.querySelector<HTMLAnchorElement>('.steps a[href="https://discord.com/app"]')!;
+  const click = new MouseEvent('click', { bubbles: true, cancelable: true });
+  link.dispatchEvent(click);
+  await flushPromises();
+  expect(click.defaultPrevented).toBe(true);
+  expect(calls).toContain('open_url');
+});

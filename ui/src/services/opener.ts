@@ -18,7 +18,12 @@ export async function openExternal(url: string): Promise<boolean> {
     }
   }
   try {
-    return window.open(url, '_blank', 'noopener,noreferrer') !== null;
+    // With "noopener" in the features window.open answers null even when the window opened, so
+    // the opener link is cut on the window it gives instead.
+    const opened = window.open(url, '_blank');
+    if (opened === null) return false;
+    opened.opener = null;
+    return true;
   } catch {
     return false;
   }

@@ -80,6 +80,20 @@ describe('load', () => {
     expect(JSON.parse(localStorage.getItem(FALLBACK_KEY)!).token).toBe('');
   });
 
+  test('a load writes the record back only when it differed from what the store held', async () => {
+    answers.load_settings = () => useAppStore().record();
+    const store = useAppStore();
+    await store.load();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(saves()).toHaveLength(0);
+
+    answers.load_settings = () => ({ theme: 'Dark' });
+    await store.load();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(saves()).toHaveLength(1);
+    expect((saves()[0]!.args.data as { theme: string; settings: object }).settings).toEqual(DEFAULTS);
+  });
+
   test('a null answer means no record: the fallback is not read', async () => {
     localStorage.setItem(FALLBACK_KEY, JSON.stringify({ theme: 'Dark' }));
     const store = useAppStore();

@@ -167,13 +167,13 @@ export const useAppStore = defineStore('app', () => {
     return chosen || systemDefaultOutputPath();
   }
 
-  // A burst of changes makes one save, 400 ms after the last.
+  // A burst of changes makes one save, 400 ms after the last. What is watched is the record
+  // itself: a change that leaves it as it was (a load of a record equal to what the store holds,
+  // a path typed while it is not remembered) writes nothing.
   const saveSoon = useDebounceFn(() => void save(), SAVE_DELAY_MS);
   watch(
-    [token, tokenType, isTokenPersisted, theme, language, () => ({ ...settings }), fmt, outputPath,
-      rememberPath, pathTouched],
+    () => JSON.stringify(record()),
     () => void saveSoon(),
-    { deep: true },
   );
 
   // Theme: "System" follows the platform's colour scheme, live.

@@ -42,3 +42,13 @@ test('"Open settings to troubleshoot" asks for the settings screen', async () =>
   await wrapper.findAll('button').find((button) => button.text() === 'Open settings to troubleshoot')!.trigger('click');
   expect(wrapper.emitted('navigate')).toEqual([['settings']]);
 });
+
+test('answers keep their text and line breaks; the rows of a table are set in columns', () => {
+  const wrapper = mount(HelpView);
+  const answer = wrapper.find('#answer-format');
+  expect(answer.text()).toContain('Five formats, exactly matching Logwright:\n\nText           plain text, best for quick reading\n');
+  expect(answer.findAll('.aligned').map((row) => row.text().split(/ {2,}/)[0])).toEqual([
+    'Text', 'HTML (Dark)', 'HTML (Light)', 'CSV', 'JSON',
+  ]);
+  expect(wrapper.find('#answer-output-path').findAll('.aligned')).toHaveLength(3);
+});

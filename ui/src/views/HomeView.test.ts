@@ -101,6 +101,7 @@ describe('the export screen', () => {
     });
     // The selection goes in the order of the channel list, not of ticking.
     expect((request.selectedChannels as Array<{ id: string }>).map((entry) => entry.id)).toEqual(['11', '12']);
+    expect(document.querySelector('#channel-card')?.textContent).toContain('general、random');
     expect(store.exporting).toBe(true);
 
     listeners.get('export-progress')!({ exportId: 'run-1', percent: 42.7, label: 'Exporting general', messages: 9, waiting: '' });
@@ -120,6 +121,29 @@ describe('the export screen', () => {
     ]);
     expect(useSnackbar().state).toMatchObject({ text: 'Export complete: 2 file(s)', kind: 'ok' });
     expect(document.querySelector('[role="alert"]')?.textContent).toContain('1 channel(s) failed to export');
+  });
+
+  it('offers to cancel while it runs, with the focus on the control in both directions', async () => {
+    handlers.start_export = () => ({ exportId: 'run-2' });
+    handlers.cancel_export = () => null;
+    await mountConnected();
+    button('↓ Export').focus();
+    button('↓ Export').click();
+    await flushPromises();
+    expect(document.activeElement).toBe(button('Cancel export'));
+    button('Cancel export').click();
+    await flushPromises();
+    expect(calls).toContainEqual({ cmd: 'cancel_export', args: { exportId: 'run-2' } });
+    expect(button('Cancelling…').disabled).toBe(true);
+    listeners.get('export-result')!({
+      exportId: 'run-2',
+      result: { files: ['/out/a.txt'], count: 5, errors: [], warnings: [], cancelled: true },
+    });
+    await flushPromises();
+    expect(document.querySelector('.result')?.textContent).toContain('⏹ Export cancelled · 5 messages written');
+    expect(document.body.textContent).not.toContain('Export complete');
+    expect(useSnackbar().state).toMatchObject({ text: 'Export cancelled: files of finished channels are kept', kind: 'warn' });
+    expect(document.activeElement).toBe(button('↓ Export'));
   });
 
   it('refuses an invalid range before anything runs', async () => {
@@ -144,6 +168,13 @@ describe('the export screen', () => {
     expect(store.rangePreset).toBe('year');
     expect(store.rangeStart).toBe(`${new Date().getFullYear()}/01/01`);
     expect(store.rangeStartTime).toBe('00:00:00');
+
+    // Pressed again later, the pressed preset ends the range at the new moment.
+    store.rangeEnd = '2001/01/01';
+    button('This year').click();
+    await flushPromises();
+    expect(store.rangePreset).toBe('year');
+    expect(store.rangeEnd.startsWith(`${new Date().getFullYear()}/`)).toBe(true);
   });
 
   it('adjusts the extension to the format, and warns of one file for many channels', async () => {

@@ -426,7 +426,7 @@ describe('advanced', () => {
     const rows = [...document.querySelectorAll('.results li')];
     expect(rows).toHaveLength(1);
     expect(rows[0]!.querySelector('b')?.textContent).toBe('Check failed');
-    expect(rows[0]!.textContent).toContain('bridge gone · 0 ms');
+    expect(rows[0]!.textContent).toContain('bridge gone · 0ms');
     expect(rows[0]!.querySelector('.dot-bad')).not.toBeNull();
   });
 
@@ -443,7 +443,7 @@ describe('advanced', () => {
     ]);
     await flushPromises();
     const rows = [...document.querySelectorAll('.results li')].map((row) => row.textContent?.replace(/\s+/g, ' ').trim());
-    expect(rows).toEqual(['Discord API 连通（HTTP 401） · 120 ms', 'Discord CDN timed out · 8001 ms']);
+    expect(rows).toEqual(['Discord API 连通（HTTP 401） · 120ms', 'Discord CDN timed out · 8001ms']);
     expect(document.querySelectorAll('.results .dot-ok')).toHaveLength(1);
     expect(button('Check connectivity').disabled).toBe(false);
   });

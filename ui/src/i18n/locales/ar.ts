@@ -84,6 +84,7 @@ const ar: Messages = {
   'home.export.needAccount': 'اربط حساب Discord أولًا',
   'home.export.needChannel': 'اختر القنوات المراد تصديرها أولًا',
   'home.export.done': '✓ اكتمل التصدير · الرسائل المكتوبة: {count}',
+  'home.export.cancelledDone': '⏹ أُلغي التصدير · الرسائل المكتوبة: {count}',
   'home.export.locate': 'إظهار الملف',
   'home.export.openFolder': 'فتح المجلد',
   'home.export.failed': 'قنوات فشل تصديرها: {count}',

@@ -85,6 +85,7 @@ const bn: Messages = {
   'home.export.needAccount': 'আগে আপনার Discord অ্যাকাউন্ট সংযুক্ত করুন',
   'home.export.needChannel': 'আগে এক্সপোর্ট করার চ্যানেল বেছে নিন',
   'home.export.done': '✓ এক্সপোর্ট সম্পন্ন · লেখা বার্তা: {count}',
+  'home.export.cancelledDone': '⏹ এক্সপোর্ট বাতিল হয়েছে · লেখা বার্তা: {count}',
   'home.export.locate': 'ফাইল দেখান',
   'home.export.openFolder': 'সংশ্লিষ্ট ফোল্ডার খুলুন',
   'home.export.failed': 'এক্সপোর্ট ব্যর্থ চ্যানেল: {count}',

@@ -85,6 +85,7 @@ const cs: Messages = {
   'home.export.needAccount': 'Nejprve připojte svůj účet Discord',
   'home.export.needChannel': 'Nejprve vyberte kanály k exportu',
   'home.export.done': '✓ Export dokončen · zapsané zprávy: {count}',
+  'home.export.cancelledDone': '⏹ Export zrušen · zapsané zprávy: {count}',
   'home.export.locate': 'Zobrazit ve složce',
   'home.export.openFolder': 'Otevřít složku',
   'home.export.failed': 'Kanály, jejichž export se nezdařil: {count}',

@@ -85,6 +85,7 @@ const da: Messages = {
   'home.export.needAccount': 'Forbind først din Discord-konto',
   'home.export.needChannel': 'Vælg først de kanaler, der skal eksporteres',
   'home.export.done': '✓ Eksporten er fuldført · {count} besked(er) skrevet',
+  'home.export.cancelledDone': '⏹ Eksporten blev annulleret · {count} besked(er) skrevet',
   'home.export.locate': 'Vis i mappe',
   'home.export.openFolder': 'Åbn mappen',
   'home.export.failed': 'Eksporten mislykkedes for {count} kanal(er)',

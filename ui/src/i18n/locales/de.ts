@@ -85,6 +85,7 @@ const de: Messages = {
   'home.export.needAccount': 'Verbinden Sie zuerst Ihr Discord-Konto',
   'home.export.needChannel': 'Wählen Sie zuerst die zu exportierenden Kanäle',
   'home.export.done': '✓ Export abgeschlossen · {count} Nachricht(en) geschrieben',
+  'home.export.cancelledDone': '⏹ Export abgebrochen · {count} Nachricht(en) geschrieben',
   'home.export.locate': 'Im Ordner zeigen',
   'home.export.openFolder': 'Ordner öffnen',
   'home.export.failed': 'Kanäle mit fehlgeschlagenem Export: {count}',

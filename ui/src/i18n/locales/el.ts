@@ -86,6 +86,7 @@ const el: Messages = {
   'home.export.needAccount': 'Συνδέστε πρώτα τον λογαριασμό σας Discord',
   'home.export.needChannel': 'Επιλέξτε πρώτα τα κανάλια προς εξαγωγή',
   'home.export.done': '✓ Η εξαγωγή ολοκληρώθηκε · μηνύματα που γράφτηκαν: {count}',
+  'home.export.cancelledDone': '⏹ Η εξαγωγή ακυρώθηκε · μηνύματα που γράφτηκαν: {count}',
   'home.export.locate': 'Εμφάνιση αρχείου',
   'home.export.openFolder': 'Άνοιγμα φακέλου',
   'home.export.failed': 'Κανάλια των οποίων η εξαγωγή απέτυχε: {count}',

@@ -85,6 +85,7 @@ export const en = {
   'home.export.needAccount': 'Connect your Discord account first',
   'home.export.needChannel': 'Choose the channels to export first',
   'home.export.done': '✓ Export complete · {count} messages written',
+  'home.export.cancelledDone': '⏹ Export cancelled · {count} messages written',
   'home.export.locate': 'Reveal',
   'home.export.openFolder': 'Open containing folder',
   'home.export.failed': '{count} channel(s) failed to export',

@@ -86,6 +86,7 @@ const es: Messages = {
   'home.export.needAccount': 'Primero conecta tu cuenta de Discord',
   'home.export.needChannel': 'Primero elige los canales que quieres exportar',
   'home.export.done': '✓ Exportación completada · mensajes escritos: {count}',
+  'home.export.cancelledDone': '⏹ Exportación cancelada · mensajes escritos: {count}',
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir carpeta contenedora',
   'home.export.failed': 'No se pudo exportar {count} canal(es)',

@@ -85,6 +85,7 @@ const fi: Messages = {
   'home.export.needAccount': 'Yhdistä ensin Discord-tilisi',
   'home.export.needChannel': 'Valitse ensin vietävät kanavat',
   'home.export.done': '✓ Vienti valmis · kirjoitettuja viestejä {count}',
+  'home.export.cancelledDone': '⏹ Vienti peruutettu · kirjoitettuja viestejä {count}',
   'home.export.locate': 'Näytä kansiossa',
   'home.export.openFolder': 'Avaa sisältävä kansio',
   'home.export.failed': 'Kanavia, joiden vienti epäonnistui: {count}',

@@ -86,6 +86,7 @@ const fr: Messages = {
   'home.export.needAccount': 'Connectez d’abord votre compte Discord',
   'home.export.needChannel': 'Choisissez d’abord les salons à exporter',
   'home.export.done': '✓ Export terminé · messages écrits : {count}',
+  'home.export.cancelledDone': '⏹ Export annulé · messages écrits : {count}',
   'home.export.locate': 'Afficher',
   'home.export.openFolder': 'Ouvrir le dossier',
   'home.export.failed': 'Échec de l’export de {count} salon(s)',

@@ -84,6 +84,7 @@ const he: Messages = {
   'home.export.needAccount': 'יש לחבר קודם את חשבון ה-Discord',
   'home.export.needChannel': 'יש לבחור קודם את הערוצים לייצוא',
   'home.export.done': '✓ הייצוא הושלם · הודעות שנכתבו: {count}',
+  'home.export.cancelledDone': '⏹ הייצוא בוטל · הודעות שנכתבו: {count}',
   'home.export.locate': 'הצגת הקובץ',
   'home.export.openFolder': 'פתיחת התיקייה המכילה',
   'home.export.failed': 'ערוצים שייצואם נכשל: {count}',

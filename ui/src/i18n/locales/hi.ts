@@ -85,6 +85,7 @@ const hi: Messages = {
   'home.export.needAccount': 'पहले अपना Discord खाता कनेक्ट करें',
   'home.export.needChannel': 'पहले एक्सपोर्ट करने के लिए चैनल चुनें',
   'home.export.done': '✓ एक्सपोर्ट पूरा · लिखे गए संदेश: {count}',
+  'home.export.cancelledDone': '⏹ एक्सपोर्ट रद्द हुआ · लिखे गए संदेश: {count}',
   'home.export.locate': 'फ़ाइल दिखाएँ',
   'home.export.openFolder': 'संबंधित फ़ोल्डर खोलें',
   'home.export.failed': 'एक्सपोर्ट विफल चैनल: {count}',

@@ -86,6 +86,7 @@ const id: Messages = {
   'home.export.needAccount': 'Hubungkan akun Discord Anda terlebih dahulu',
   'home.export.needChannel': 'Pilih saluran yang akan diekspor terlebih dahulu',
   'home.export.done': '✓ Ekspor selesai · {count} pesan ditulis',
+  'home.export.cancelledDone': '⏹ Ekspor dibatalkan · {count} pesan ditulis',
   'home.export.locate': 'Tampilkan',
   'home.export.openFolder': 'Buka folder',
   'home.export.failed': '{count} saluran gagal diekspor',

@@ -86,6 +86,7 @@ const it: Messages = {
   'home.export.needAccount': 'Prima connetti il tuo account Discord',
   'home.export.needChannel': 'Prima scegli i canali da esportare',
   'home.export.done': '✓ Esportazione completata · messaggi scritti: {count}',
+  'home.export.cancelledDone': '⏹ Esportazione annullata · messaggi scritti: {count}',
   'home.export.locate': 'Mostra',
   'home.export.openFolder': 'Apri la cartella',
   'home.export.failed': 'Canali non esportati: {count}',

@@ -86,6 +86,7 @@ const ja: Messages = {
   'home.export.needAccount': '先に Discord アカウントを接続してください',
   'home.export.needChannel': '先にエクスポートするチャンネルを選択してください',
   'home.export.done': '✓ エクスポート完了 · {count} 件のメッセージを書き出しました',
+  'home.export.cancelledDone': '⏹ エクスポート中止 · {count} 件のメッセージを書き出しました',
   'home.export.locate': 'ファイルを表示',
   'home.export.openFolder': '保存先フォルダーを開く',
   'home.export.failed': '{count} 件のチャンネルのエクスポートに失敗しました',

@@ -86,6 +86,7 @@ const jv: Messages = {
   'home.export.needAccount': 'Sambungaké akun Discord panjenengan dhisik',
   'home.export.needChannel': 'Pilih kanal sing arep diekspor dhisik',
   'home.export.done': '✓ Ekspor rampung · {count} pesen ditulis',
+  'home.export.cancelledDone': '⏹ Ekspor dibatalaké · {count} pesen ditulis',
   'home.export.locate': 'Tampilaké',
   'home.export.openFolder': 'Bukak folderé',
   'home.export.failed': '{count} kanal gagal diekspor',

@@ -84,6 +84,7 @@ const ko: Messages = {
   'home.export.needAccount': '먼저 Discord 계정을 연결하세요',
   'home.export.needChannel': '먼저 내보낼 채널을 선택하세요',
   'home.export.done': '✓ 내보내기 완료 · 메시지 {count}개 저장됨',
+  'home.export.cancelledDone': '⏹ 내보내기 취소 · 메시지 {count}개 저장됨',
   'home.export.locate': '파일 위치 보기',
   'home.export.openFolder': '포함 폴더 열기',
   'home.export.failed': '채널 {count}개 내보내기 실패',

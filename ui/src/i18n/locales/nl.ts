@@ -85,6 +85,7 @@ const nl: Messages = {
   'home.export.needAccount': 'Verbind eerst je Discord-account',
   'home.export.needChannel': 'Kies eerst de kanalen die je wilt exporteren',
   'home.export.done': '✓ Export voltooid · {count} bericht(en) geschreven',
+  'home.export.cancelledDone': '⏹ Export geannuleerd · {count} bericht(en) geschreven',
   'home.export.locate': 'Tonen in map',
   'home.export.openFolder': 'Map openen',
   'home.export.failed': 'Export mislukt voor {count} kanaal/kanalen',

@@ -85,6 +85,7 @@ const pa: Messages = {
   'home.export.needAccount': 'ਪਹਿਲਾਂ ਆਪਣਾ Discord ਖਾਤਾ ਕਨੈਕਟ ਕਰੋ',
   'home.export.needChannel': 'ਪਹਿਲਾਂ ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਚੈਨਲ ਚੁਣੋ',
   'home.export.done': '✓ ਐਕਸਪੋਰਟ ਪੂਰਾ · ਲਿਖੇ ਗਏ ਸੁਨੇਹੇ: {count}',
+  'home.export.cancelledDone': '⏹ ਐਕਸਪੋਰਟ ਰੱਦ ਹੋ ਗਿਆ · ਲਿਖੇ ਗਏ ਸੁਨੇਹੇ: {count}',
   'home.export.locate': 'ਫ਼ਾਈਲ ਦਿਖਾਓ',
   'home.export.openFolder': 'ਸੰਬੰਧਿਤ ਫੋਲਡਰ ਖੋਲ੍ਹੋ',
   'home.export.failed': 'ਐਕਸਪੋਰਟ ਵਿੱਚ ਅਸਫਲ ਚੈਨਲ: {count}',

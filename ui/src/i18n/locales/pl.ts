@@ -85,6 +85,7 @@ const pl: Messages = {
   'home.export.needAccount': 'Najpierw połącz swoje konto Discord',
   'home.export.needChannel': 'Najpierw wybierz kanały do eksportu',
   'home.export.done': '✓ Eksport zakończony · zapisane wiadomości: {count}',
+  'home.export.cancelledDone': '⏹ Eksport anulowany · zapisane wiadomości: {count}',
   'home.export.locate': 'Pokaż w folderze',
   'home.export.openFolder': 'Otwórz folder',
   'home.export.failed': 'Kanały, których nie udało się wyeksportować: {count}',

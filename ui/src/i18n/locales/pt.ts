@@ -86,6 +86,7 @@ const pt: Messages = {
   'home.export.needAccount': 'Ligue primeiro a sua conta do Discord',
   'home.export.needChannel': 'Escolha primeiro os canais a exportar',
   'home.export.done': '✓ Exportação concluída · mensagens escritas: {count}',
+  'home.export.cancelledDone': '⏹ Exportação cancelada · mensagens escritas: {count}',
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir pasta',
   'home.export.failed': 'Falha ao exportar {count} canal(is)',

@@ -86,6 +86,7 @@ const pt_BR: Messages = {
   'home.export.needAccount': 'Conecte sua conta do Discord primeiro',
   'home.export.needChannel': 'Escolha os canais a exportar primeiro',
   'home.export.done': '✓ Exportação concluída · mensagens gravadas: {count}',
+  'home.export.cancelledDone': '⏹ Exportação cancelada · mensagens gravadas: {count}',
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir pasta',
   'home.export.failed': 'Falha ao exportar {count} canal(is)',

@@ -86,6 +86,7 @@ const ro: Messages = {
   'home.export.needAccount': 'Conectați mai întâi contul Discord',
   'home.export.needChannel': 'Alegeți mai întâi canalele de exportat',
   'home.export.done': '✓ Export finalizat · mesaje scrise: {count}',
+  'home.export.cancelledDone': '⏹ Export anulat · mesaje scrise: {count}',
   'home.export.locate': 'Afișează',
   'home.export.openFolder': 'Deschide dosarul',
   'home.export.failed': 'Canale care nu au putut fi exportate: {count}',

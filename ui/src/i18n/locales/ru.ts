@@ -86,6 +86,7 @@ const ru: Messages = {
   'home.export.needAccount': 'Сначала подключите аккаунт Discord',
   'home.export.needChannel': 'Сначала выберите каналы для экспорта',
   'home.export.done': '✓ Экспорт завершён · сообщений записано: {count}',
+  'home.export.cancelledDone': '⏹ Экспорт отменён · сообщений записано: {count}',
   'home.export.locate': 'Показать файл',
   'home.export.openFolder': 'Открыть папку',
   'home.export.failed': 'Не удалось экспортировать каналов: {count}',

@@ -85,6 +85,7 @@ const sv: Messages = {
   'home.export.needAccount': 'Anslut ditt Discord-konto först',
   'home.export.needChannel': 'Välj först kanalerna som ska exporteras',
   'home.export.done': '✓ Exporten är klar · {count} meddelande(n) skrivna',
+  'home.export.cancelledDone': '⏹ Exporten avbröts · {count} meddelande(n) skrivna',
   'home.export.locate': 'Visa i mappen',
   'home.export.openFolder': 'Öppna mappen',
   'home.export.failed': 'Exporten misslyckades för {count} kanal(er)',

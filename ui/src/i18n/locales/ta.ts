@@ -85,6 +85,7 @@ const ta: Messages = {
   'home.export.needAccount': 'முதலில் உங்கள் Discord கணக்கை இணையுங்கள்',
   'home.export.needChannel': 'முதலில் ஏற்றுமதி செய்ய வேண்டிய சேனல்களைத் தேர்ந்தெடுங்கள்',
   'home.export.done': '✓ ஏற்றுமதி முடிந்தது · எழுதப்பட்ட செய்திகள்: {count}',
+  'home.export.cancelledDone': '⏹ ஏற்றுமதி ரத்துசெய்யப்பட்டது · எழுதப்பட்ட செய்திகள்: {count}',
   'home.export.locate': 'கோப்பைக் காட்டு',
   'home.export.openFolder': 'உள்ளடக்கிய கோப்புறையைத் திற',
   'home.export.failed': 'ஏற்றுமதி தோல்வியடைந்த சேனல்கள்: {count}',

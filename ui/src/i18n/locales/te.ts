@@ -85,6 +85,7 @@ const te: Messages = {
   'home.export.needAccount': 'ముందుగా మీ Discord ఖాతాను కనెక్ట్ చేయండి',
   'home.export.needChannel': 'ముందుగా ఎగుమతి చేయాల్సిన ఛానెల్‌లను ఎంచుకోండి',
   'home.export.done': '✓ ఎగుమతి పూర్తయింది · రాసిన సందేశాలు: {count}',
+  'home.export.cancelledDone': '⏹ ఎగుమతి రద్దయింది · రాసిన సందేశాలు: {count}',
   'home.export.locate': 'ఫైల్‌ను చూపించు',
   'home.export.openFolder': 'ఫైల్ ఉన్న ఫోల్డర్‌ను తెరువు',
   'home.export.failed': 'ఎగుమతి విఫలమైన ఛానెల్‌లు: {count}',

@@ -84,6 +84,7 @@ const th: Messages = {
   'home.export.needAccount': 'โปรดเชื่อมต่อบัญชี Discord ก่อน',
   'home.export.needChannel': 'โปรดเลือกช่องที่จะส่งออกก่อน',
   'home.export.done': '✓ ส่งออกเสร็จสิ้น · เขียนข้อความแล้ว {count} ข้อความ',
+  'home.export.cancelledDone': '⏹ ยกเลิกการส่งออกแล้ว · เขียนข้อความแล้ว {count} ข้อความ',
   'home.export.locate': 'แสดงไฟล์',
   'home.export.openFolder': 'เปิดโฟลเดอร์ที่เก็บไฟล์',
   'home.export.failed': 'ส่งออกไม่สำเร็จ {count} ช่อง',

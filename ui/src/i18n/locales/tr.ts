@@ -86,6 +86,7 @@ const tr: Messages = {
   'home.export.needAccount': 'Önce Discord hesabınızı bağlayın',
   'home.export.needChannel': 'Önce dışa aktarılacak kanalları seçin',
   'home.export.done': '✓ Dışa aktarma tamamlandı · {count} mesaj yazıldı',
+  'home.export.cancelledDone': '⏹ Dışa aktarma iptal edildi · {count} mesaj yazıldı',
   'home.export.locate': 'Dosyayı göster',
   'home.export.openFolder': 'Bulunduğu klasörü aç',
   'home.export.failed': '{count} kanal dışa aktarılamadı',

@@ -86,6 +86,7 @@ const uk: Messages = {
   'home.export.needAccount': 'Спочатку підключіть обліковий запис Discord',
   'home.export.needChannel': 'Спочатку виберіть канали для експорту',
   'home.export.done': '✓ Експорт завершено · записано повідомлень: {count}',
+  'home.export.cancelledDone': '⏹ Експорт скасовано · записано повідомлень: {count}',
   'home.export.locate': 'Показати файл',
   'home.export.openFolder': 'Відкрити теку',
   'home.export.failed': 'Не вдалося експортувати каналів: {count}',

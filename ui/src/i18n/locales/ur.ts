@@ -85,6 +85,7 @@ const ur: Messages = {
   'home.export.needAccount': 'پہلے اپنا Discord اکاؤنٹ منسلک کریں',
   'home.export.needChannel': 'پہلے ایکسپورٹ کے لیے چینل منتخب کریں',
   'home.export.done': '✓ ایکسپورٹ مکمل · لکھے گئے پیغامات: {count}',
+  'home.export.cancelledDone': '⏹ ایکسپورٹ منسوخ ہو گیا · لکھے گئے پیغامات: {count}',
   'home.export.locate': 'فائل دکھائیں',
   'home.export.openFolder': 'متعلقہ فولڈر کھولیں',
   'home.export.failed': 'ایکسپورٹ میں ناکام چینل: {count}',

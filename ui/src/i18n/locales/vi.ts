@@ -86,6 +86,7 @@ const vi: Messages = {
   'home.export.needAccount': 'Hãy kết nối tài khoản Discord trước',
   'home.export.needChannel': 'Hãy chọn các kênh cần xuất trước',
   'home.export.done': '✓ Xuất xong · đã ghi {count} tin nhắn',
+  'home.export.cancelledDone': '⏹ Đã hủy xuất · đã ghi {count} tin nhắn',
   'home.export.locate': 'Hiện tệp',
   'home.export.openFolder': 'Mở thư mục chứa',
   'home.export.failed': '{count} kênh xuất thất bại',

@@ -84,6 +84,7 @@ const zh_CN: Messages = {
   'home.export.needAccount': '请先连接 Discord 账户',
   'home.export.needChannel': '请先选择要导出的频道',
   'home.export.done': '✓ 导出完成 · 已写入 {count} 条消息',
+  'home.export.cancelledDone': '⏹ 导出已取消 · 已写入 {count} 条消息',
   'home.export.locate': '定位文件',
   'home.export.openFolder': '打开所在文件夹',
   'home.export.failed': '{count} 个频道导出失败',

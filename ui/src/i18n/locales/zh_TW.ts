@@ -83,6 +83,7 @@ const zh_TW: Messages = {
   'home.export.needAccount': '請先連結 Discord 帳號',
   'home.export.needChannel': '請先選擇要匯出的頻道',
   'home.export.done': '✓ 匯出完成 · 已寫入 {count} 則訊息',
+  'home.export.cancelledDone': '⏹ 匯出已取消 · 已寫入 {count} 則訊息',
   'home.export.locate': '顯示檔案',
   'home.export.openFolder': '開啟所在資料夾',
   'home.export.failed': '{count} 個頻道匯出失敗',
