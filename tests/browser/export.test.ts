@@ -1,14 +1,15 @@
 // The export screen in Chromium against `quillbox serve` and the fake service, as a user works
 // it: connect, pick channels in two servers and a direct conversation, pick a range on the
 // calendar, export in every format and find the files; a failing channel fills the problem box; a
-// long export is cancelled and leaves no partial file; settings survive a restart of serve with
-// the same home, the token in the keyring and not in the settings file.
+// long export is cancelled and leaves no partial file; every control is reached with Tab and an
+// export is made from the keyboard alone; settings survive a restart of serve with the same home,
+// the token in the keyring and not in the settings file.
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import type { Page } from 'playwright-core';
+import type { Locator, Page } from 'playwright-core';
 import {
   browserTestsDir,
   screenshotPath,
@@ -127,6 +128,19 @@ async function recordProgressEvents(page: Page): Promise<void> {
       }
     };
   });
+}
+
+async function isFocused(target: Locator): Promise<boolean> {
+  return target.evaluate((element) => element === document.activeElement);
+}
+
+// Presses Tab until the target has the focus (at most 80 times).
+async function tabTo(page: Page, target: Locator): Promise<void> {
+  for (let presses = 0; presses < 80; presses++) {
+    if (await isFocused(target)) return;
+    await page.keyboard.press('Tab');
+  }
+  throw new Error(`Tab never reached ${target}`);
 }
 
 async function waitFor(condition: () => boolean, timeoutMs = 10000): Promise<void> {
@@ -274,6 +288,88 @@ describe('the export screen', () => {
     assert.equal(await page.getByText('Export complete').count(), 0);
     assert.deepEqual(readdirSync(longDir), []);
     await shootBothThemes(page, 'export-cancelled');
+  });
+
+  test('every control is reached with Tab, and an export is made from the keyboard alone', async () => {
+    for (const view of ['Home', 'Settings', 'Help']) {
+      await page.getByRole('navigation').getByRole('button', { name: view }).click();
+      // Whatever reacts to the pointer can take the focus, or sits in a control that can.
+      const { pointing, unreachable } = await page.evaluate(() => {
+        const pointing = [...document.querySelectorAll<HTMLElement>('body *')].filter(
+          (element) => element.checkVisibility() && getComputedStyle(element).cursor === 'pointer',
+        );
+        const unreachable = pointing
+          .filter((element) => !element.closest('button, a[href], input, select, textarea, label, summary, [tabindex]'))
+          .map((element) => element.outerHTML.slice(0, 100));
+        return { pointing: pointing.length, unreachable };
+      });
+      assert.ok(pointing >= 5, `${view}: ${pointing} elements react to the pointer`);
+      assert.deepEqual(unreachable, [], view);
+    }
+    await page.getByRole('navigation').getByRole('button', { name: 'Home' }).click();
+    await clearSelection(page, ['Synthetic Server']);
+    await page.locator('body').focus();
+
+    // The picker: opened from the card, a server chosen, a channel ticked, closed with the focus back.
+    const card = page.locator('#channel-card');
+    await tabTo(page, card);
+    await page.keyboard.press('Enter');
+    const drawer = page.getByRole('dialog', { name: 'Choose channels to export' });
+    await drawer.waitFor();
+    assert.ok(await isFocused(drawer.getByRole('textbox', { name: 'Search servers…' })));
+    await page.keyboard.type('Synthetic');
+    await tabTo(page, drawer.getByRole('button', { name: /Synthetic Server/ }));
+    await page.keyboard.press('Enter');
+    await drawer.getByRole('textbox', { name: 'Search channels…' }).waitFor();
+    assert.ok(await isFocused(drawer.getByRole('textbox', { name: 'Search channels…' })));
+    const box = drawer.getByRole('checkbox', { name: `synthetic-${CHANNEL_B}` });
+    await tabTo(page, box);
+    await page.keyboard.press('Space');
+    assert.ok(await box.isChecked());
+    await tabTo(page, drawer.getByRole('button', { name: /^Done/ }));
+    await page.keyboard.press('Enter');
+    await drawer.waitFor({ state: 'hidden' });
+    assert.ok(await isFocused(card), 'the focus is back on the channel card');
+    assert.match((await card.textContent()) ?? '', new RegExp(`synthetic-${CHANNEL_B}`));
+
+    // A preset, then the calendar opened and closed with Escape, the focus back on its button.
+    const presets = page.getByRole('group', { name: 'Time range presets' });
+    await tabTo(page, presets.locator('[data-state="on"]'));
+    await page.keyboard.press('End');
+    await page.keyboard.press('Enter');
+    await presets.locator('[data-state="on"]', { hasText: 'Custom' }).waitFor();
+    const startDate = page.getByRole('textbox', { name: 'Start date' });
+    await tabTo(page, startDate);
+    await page.keyboard.press('ControlOrMeta+A');
+    await page.keyboard.type('2024/01/01');
+    const endDate = page.getByRole('textbox', { name: 'End date' });
+    await tabTo(page, endDate);
+    await page.keyboard.press('ControlOrMeta+A');
+    await page.keyboard.type('2024/01/31');
+    const calendarButton = page.getByRole('button', { name: 'Pick a date' });
+    await tabTo(page, calendarButton);
+    await page.keyboard.press('Enter');
+    const calendar = page.getByRole('dialog', { name: 'Date picker' });
+    await calendar.waitFor();
+    await page.keyboard.press('Escape');
+    await calendar.waitFor({ state: 'hidden' });
+    assert.ok(await isFocused(calendarButton), 'the focus is back on the calendar button');
+
+    // The path typed, a format chosen with the arrow keys, the export started with Enter.
+    const keyboardDir = mkdtempSync(path.join(tmpdir(), 'quillbox-export-keys-'));
+    await tabTo(page, page.getByRole('textbox', { name: 'Output path' }));
+    await page.keyboard.press('ControlOrMeta+A');
+    await page.keyboard.type(`${keyboardDir}/`);
+    await tabTo(page, page.getByRole('radio', { checked: true }));
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    assert.ok(await page.getByRole('radio', { name: 'HTML (Dark)', exact: true }).isChecked());
+    await tabTo(page, page.getByRole('button', { name: 'Export', exact: true }));
+    await page.keyboard.press('Enter');
+    await page.getByText(/✓ Export complete · 80 messages written/).waitFor({ timeout: 60000 });
+    const written = readdirSync(keyboardDir);
+    assert.equal(written.length, 1, written.join(', '));
+    assert.ok(written[0]!.endsWith('.html'), written[0]);
   });
 
   test('settings and the token survive a restart of serve with the same home', async () => {
