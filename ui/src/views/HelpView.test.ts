@@ -46,9 +46,17 @@ test('"Open settings to troubleshoot" asks for the settings screen', async () =>
 test('answers keep their text and line breaks; the rows of a table are set in columns', () => {
   const wrapper = mount(HelpView);
   const answer = wrapper.find('#answer-format');
-  expect(answer.text()).toContain('Five formats, exactly matching Logwright:\n\nText           plain text, best for quick reading\n');
-  expect(answer.findAll('.aligned').map((row) => row.text().split(/ {2,}/)[0])).toEqual([
-    'Text', 'HTML (Dark)', 'HTML (Light)', 'CSV', 'JSON',
+  expect(answer.findAll('.answer-text').map((text) => text.text())).toEqual([
+    'Five formats, exactly matching Logwright:',
+    'The exported HTML opens directly in a browser, with images and emoji rendered inline or linked.',
   ]);
-  expect(wrapper.find('#answer-output-path').findAll('.aligned')).toHaveLength(3);
+  const cells = answer.findAll('.answer-table .cell').map((cell) => cell.text());
+  expect(cells.filter((_, index) => index % 2 === 0)).toEqual(['Text', 'HTML (Dark)', 'HTML (Light)', 'CSV', 'JSON']);
+  expect(cells[1]).toBe('plain text, best for quick reading');
+  const variables = wrapper.find('#answer-output-path .answer-table');
+  expect(variables.attributes('style')).toContain('repeat(4, max-content)');
+  expect(variables.findAll('.cell').map((cell) => cell.text())).toHaveLength(12);
+  expect(variables.find('.cell').text()).toBe('%C channel name');
+  // Text without a table keeps its paragraphs.
+  expect(wrapper.find('#answer-token-safety').text()).toContain('anyone.\n\nThis app');
 });
