@@ -216,6 +216,9 @@ describe('the export screen', () => {
     await page.getByRole('button', { name: 'Browse…' }).click();
     await page.getByText('Cannot open the file picker').waitFor();
     await page.getByRole('textbox', { name: 'Output path' }).fill(`${outDir}/`);
+    await page.getByRole('button', { name: 'Template variables' }).click();
+    await shootBothThemes(page, 'export-variables');
+    await page.getByRole('button', { name: 'Collapse' }).click();
     const expected = { Text: 'txt', 'HTML (Dark)': 'html', 'HTML (Light)': 'html', CSV: 'csv', JSON: 'json' };
     for (const [format, ext] of Object.entries(expected)) {
       await page.getByRole('radio', { name: format, exact: true }).check();
@@ -354,6 +357,27 @@ describe('the export screen', () => {
     await page.keyboard.press('Escape');
     await calendar.waitFor({ state: 'hidden' });
     assert.ok(await isFocused(calendarButton), 'the focus is back on the calendar button');
+
+    // In the window's smallest size the calendar is taller than the room below the range: its
+    // last button, reached with Tab, is scrolled into sight inside it.
+    await page.setViewportSize({ width: 860, height: 600 });
+    try {
+      await page.keyboard.press('Enter');
+      await calendar.waitFor();
+      const today = calendar.getByRole('button', { name: 'Today' });
+      await tabTo(page, today);
+      const seen = await today.evaluate((element) => {
+        const box = element.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        return box.bottom <= window.innerHeight && element.contains(hit);
+      });
+      assert.ok(seen, '"Today" is in sight when it has the focus');
+      await page.screenshot({ path: screenshotPath('export-calendar-short-window') });
+      await page.keyboard.press('Escape');
+      await calendar.waitFor({ state: 'hidden' });
+    } finally {
+      await page.setViewportSize({ width: 1100, height: 900 });
+    }
 
     // The path typed, a format chosen with the arrow keys, the export started with Enter.
     const keyboardDir = mkdtempSync(path.join(tmpdir(), 'quillbox-export-keys-'));

@@ -56,8 +56,12 @@ describe('the shell', () => {
     await page.getByRole('button', { name: 'Account: Not connected' }).click();
     const dialog = page.getByRole('dialog', { name: 'Discord account' });
     await dialog.waitFor();
-    assert.deepEqual(await seriousViolations(page), []);
-    await page.screenshot({ path: screenshotPath('shell-account-light') });
+    for (const palette of ['light', 'dark']) {
+      await page.evaluate((value) => (document.documentElement.dataset.theme = value), palette);
+      assert.deepEqual(await seriousViolations(page), [], `the dialog in the ${palette} theme`);
+      await page.screenshot({ path: screenshotPath(`shell-account-${palette}`) });
+    }
+    await page.evaluate(() => (document.documentElement.dataset.theme = 'light'));
     const field = dialog.getByRole('textbox', { name: 'Discord Token' });
     await field.fill('not-the-token');
     await dialog.getByRole('button', { name: 'Connect' }).click();

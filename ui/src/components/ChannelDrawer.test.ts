@@ -353,7 +353,10 @@ describe('step two, the channel tree', () => {
     await type('Search channels…', 'lounge');
     expect(button('Deselect all').disabled).toBe(false);
 
+    button('Select all').focus();
     await click(button('Select all'));
+    // The button pressed is now disabled: the focus is on its counterpart, not on the page.
+    expect(document.activeElement).toBe(button('Deselect all'));
     // Every exportable channel of the server, in the store's order: the forum is left out, the
     // channel under an unlisted category is not.
     expect(store.selectedChannelIds).toEqual([
@@ -366,6 +369,7 @@ describe('step two, the channel tree', () => {
     expect(store.selectedChannelIds).toEqual(['g2-chat']);
     expect(button('Deselect all').disabled).toBe(true);
     expect(button('Select all').disabled).toBe(false);
+    expect(document.activeElement).toBe(button('Select all'));
   });
 
   it('adds up ticks made in two servers: a badge per server, Done counts both', async () => {

@@ -423,4 +423,16 @@ describe('placement', () => {
     byLabel('Elsewhere').dispatchEvent(new Event('scroll'));
     expect(placed().top).toBe('68px');
   });
+
+  it('keeps what was scrolled to inside it: a short window reaches its bottom', async () => {
+    mountPicker({ start: '', end: '' });
+    await openPicker();
+    boxes.set('row', new DOMRect(100, 60, 700, 40));
+    popup()!.scrollTop = 120;
+    popup()!.dispatchEvent(new Event('scroll'));
+    expect(placed().top).toBe('148px'); // not placed again for its own scrolling
+    window.dispatchEvent(new Event('resize'));
+    expect(placed().top).toBe('108px');
+    expect(popup()!.scrollTop).toBe(120);
+  });
 });

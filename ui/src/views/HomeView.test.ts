@@ -146,6 +146,27 @@ describe('the export screen', () => {
     expect(document.activeElement).toBe(button('↓ Export'));
   });
 
+  it('a run that failed as a whole shows its problem, no "complete" box; closing it keeps the focus', async () => {
+    handlers.start_export = () => ({ exportId: 'run-3' });
+    await mountConnected();
+    button('↓ Export').click();
+    await flushPromises();
+    listeners.get('export-result')!({
+      exportId: 'run-3',
+      result: { files: [], count: 0, errors: ['Set an output path first.'], warnings: [], cancelled: false },
+    });
+    await flushPromises();
+    expect(document.querySelector('.result')).toBeNull();
+    expect(document.body.textContent).not.toContain('Export complete');
+    expect(document.querySelector('.problems')?.textContent).toContain('Set an output path first.');
+    const close = document.querySelector<HTMLButtonElement>('.problems button[aria-label="Close"]')!;
+    close.focus();
+    close.click();
+    await flushPromises();
+    expect(document.querySelector('.problems')).toBeNull();
+    expect(document.activeElement).toBe(button('↓ Export'));
+  });
+
   it('refuses an invalid range before anything runs', async () => {
     await mountConnected();
     await typeInto(named('Start date'), '2024/05/02');
