@@ -116,6 +116,12 @@ const UserText kUserTexts[] = {
      "The request body cannot be decoded: {message}"},
     {UserTextId::HttpClientFailed, "request.clientFailed", "构建 HTTP 客户端失败: {message}",
      "Cannot set up the HTTP client: {message}"},
+    {UserTextId::ConnectivityReachable, "diag.reachable", "连通（HTTP {status}）",
+     "reachable (HTTP {status})"},
+    {UserTextId::ConnectivityTimedOut, "diag.timedOut", "超时（网络不可达）",
+     "timed out (network unreachable)"},
+    {UserTextId::ConnectivityRefused, "diag.refused", "连接被拒绝（网络不可达）",
+     "connection refused (network unreachable)"},
 };
 const size_t kUserTextCount = std::size(kUserTexts);
 

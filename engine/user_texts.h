@@ -74,6 +74,10 @@ enum class UserTextId {
   RequestBodyReadFailed,
   RequestBodyUndecodable,
   HttpClientFailed,
+  // The connectivity check.
+  ConnectivityReachable,
+  ConnectivityTimedOut,
+  ConnectivityRefused,
 };
 
 struct UserText {

@@ -22,7 +22,7 @@ TEST(UserTexts, EveryIdHasItsOwnRowAndKey) {
     EXPECT_TRUE(keys.insert(kUserTexts[i].key).second) << "two rows share " << kUserTexts[i].key;
     EXPECT_FALSE(kUserTexts[i].wording.empty()) << kUserTexts[i].key;
   }
-  EXPECT_EQ(kUserTextCount, static_cast<size_t>(UserTextId::HttpClientFailed) + 1);
+  EXPECT_EQ(kUserTextCount, static_cast<size_t>(UserTextId::ConnectivityRefused) + 1);
 }
 
 TEST(UserTexts, FillsNamedPlaceholders) {

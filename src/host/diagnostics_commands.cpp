@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/service_hosts.h"
+#include "engine/user_texts.h"
 #include "src/host/app_identity.h"
 #include "src/host/user_folders.h"
 #include "text/ascii.h"
@@ -28,7 +29,8 @@ json::object probe(HttpClient& http, const Target& target) {
   row["name"] = target.name;
   row["ok"] = response.ok();
   row["status"] = response.ok() ? response->status : 0;
-  row["message"] = response.ok() ? "连通（HTTP " + std::to_string(response->status) + "）"
+  row["message"] = response.ok() ? formatText(UserTextId::ConnectivityReachable,
+                                              fmt::arg("status", response->status))
                                  : connectivityFailureMessage(response.error());
   row["elapsedMs"] = static_cast<uint64_t>(elapsed);
   return row;
@@ -39,11 +41,11 @@ json::object probe(HttpClient& http, const Target& target) {
 std::string connectivityFailureMessage(const std::string& description) {
   const std::string lower = asciiLowerCase(description);
   if (lower.find("timeout") != std::string::npos || lower.find("timed out") != std::string::npos) {
-    return "超时（网络不可达）";
+    return formatText(UserTextId::ConnectivityTimedOut);
   }
   if (lower.find("couldn't connect") != std::string::npos ||
       lower.find("connection refused") != std::string::npos) {
-    return "连接被拒绝（网络不可达）";
+    return formatText(UserTextId::ConnectivityRefused);
   }
   return description;
 }

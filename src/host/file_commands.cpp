@@ -185,8 +185,11 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"open_dir",
              {{"path", ArgKind::String}},
              [&services](const json::object& args, const Caller&) -> Result<json::value> {
-               // Opening is best effort: the command succeeds whatever the opener does.
-               (void)services.desktop.openFolder(folderToOpen(expandPath(stringArg(args, "path"))));
+               // An opener that cannot be started is reported: the screen then says the folder
+               // could not be opened instead of nothing happening.
+               auto opened =
+                   services.desktop.openFolder(folderToOpen(expandPath(stringArg(args, "path"))));
+               if (!opened.ok()) return Failure{"打开文件夹失败: " + opened.error()};
                return json::value(nullptr);
              }});
   table.add({"get_default_output_path", {}, [](const json::object&, const Caller&) {

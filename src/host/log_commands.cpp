@@ -53,7 +53,11 @@ void addLogCommands(CommandTable& table, HostServices& services) {
                const std::string folder = uiLogFolder();
                std::error_code error;
                fs::create_directories(folder, error);
-               (void)services.desktop.openFolder(folder);
+               // An opener that cannot be started is reported, so that the screen can say so.
+               auto opened = services.desktop.openFolder(folder);
+               if (!opened.ok()) {
+                 return Result<json::value>(Failure{"打开文件夹失败: " + opened.error()});
+               }
                return Result<json::value>(json::value(folder));
              }});
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/user_texts.h"
 #include "src/host/diagnostics_commands.h"
 #include "src/host/log_commands.h"
 #include "src/host/settings_commands.h"
@@ -38,7 +39,7 @@ class RecordingDesktop : public Desktop {
   }
   Status openFolder(const std::string& folder) override {
     opened.push_back(folder);
-    return okStatus();
+    return openAnswer;
   }
   Status revealItem(const std::string& path) override {
     revealed.push_back(path);
@@ -56,6 +57,7 @@ class RecordingDesktop : public Desktop {
   std::vector<Pick> pickedWith;
   Result<std::optional<std::string>> pickAnswer = std::optional<std::string>();
   Status revealAnswer = okStatus();
+  Status openAnswer = okStatus();
   std::vector<std::string> opened;
   std::vector<std::string> revealed;
   std::vector<std::string> urls;
@@ -241,6 +243,11 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out/later.html"}}).ok());
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out"}}).ok());
   EXPECT_EQ(desktop_.opened, (std::vector<std::string>{home("/out"), home("/out"), home("/out")}));
+  desktop_.openAnswer = Failure{std::string("no application for folders")};
+  EXPECT_EQ(call("open_dir", json::object{{"path", "~/out"}}).error(),
+            "打开文件夹失败: no application for folders");
+  EXPECT_EQ(call("open_log_dir").error(), "打开文件夹失败: no application for folders");
+  desktop_.openAnswer = okStatus();
 
   ASSERT_TRUE(call("reveal_in_folder", json::object{{"path", "~/out/x.html"}}).ok());
   EXPECT_EQ(desktop_.revealed, std::vector<std::string>{home("/out/x.html")});
@@ -360,6 +367,16 @@ TEST_F(NativeCommandsTest, DiagnosticsAndAppInfo) {
   for (const auto& [description, message] : failures) {
     EXPECT_EQ(connectivityFailureMessage(description), message);
   }
+
+  // The window and serve get the rows' messages keyed, to show them in the interface language.
+  setTextRendering(TextRendering::Keyed);
+  auto keyed = call("check_connectivity");
+  const std::string timedOut = connectivityFailureMessage("Timeout was reached");
+  setTextRendering(TextRendering::Own);
+  ASSERT_TRUE(keyed.ok());
+  EXPECT_EQ(keyed->as_array()[0].at("message").as_string(),
+            keyedText(UserTextId::ConnectivityReachable, {{"status", "401"}}));
+  EXPECT_EQ(timedOut, keyedText(UserTextId::ConnectivityTimedOut, {}));
 }
 
 // Events as a page receives them, in order; waits for the one that ends an export.

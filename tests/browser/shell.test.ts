@@ -76,6 +76,12 @@ describe('the shell', () => {
 
     await page.getByRole('button', { name: 'Account: Quill Tester#0' }).click();
     await page.getByText(/servers · \d+ channels loaded/).waitFor();
+    // The focus is in the dialog and stays there, whatever Tab does.
+    for (let presses = 0; presses < 4; presses++) {
+      const inside = await page.evaluate(() => document.activeElement?.closest('[role="dialog"]') != null);
+      assert.ok(inside, `the focus is in the dialog after ${presses} Tab presses`);
+      await page.keyboard.press('Tab');
+    }
     await page.getByRole('button', { name: 'Disconnect' }).click();
     await page.getByRole('button', { name: 'Account: Not connected' }).waitFor();
   });
@@ -159,9 +165,13 @@ describe('the shell', () => {
                 return box.width > 0 && (box.left < -1 || box.right > width + 1);
               })
               .map((element) => element.outerHTML.slice(0, 80));
-            return { scroll: document.documentElement.scrollWidth - width, outside };
+            // Nor a label of the side bar cut short.
+            const cut = [...document.querySelectorAll('nav button span')]
+              .filter((label) => label.scrollWidth > label.clientWidth + 1)
+              .map((label) => label.textContent);
+            return { scroll: document.documentElement.scrollWidth - width, outside, cut };
           });
-          assert.deepEqual(overflow, { scroll: 0, outside: [] }, `${name} in ${code}`);
+          assert.deepEqual(overflow, { scroll: 0, outside: [], cut: [] }, `${name} in ${code}`);
           if (['en', 'zh_CN', 'ar'].includes(code)) {
             await page.screenshot({ path: screenshotPath(`shell-min-${code}-${name}`) });
           }

@@ -78,6 +78,9 @@ export async function invoke<T = unknown>(cmd: string, args: Record<string, unkn
         headers: { 'Content-Type': 'application/json', 'X-Quillbox-Page': pageId },
         body: call,
         credentials: 'same-origin',
+        // A small call (the last save of settings) still arrives when the page is going away;
+        // browsers allow that to bodies of up to 64 KB.
+        keepalive: call.length < 60_000,
       });
       const text = await response.text();
       if (!response.ok) throw new Error(text);

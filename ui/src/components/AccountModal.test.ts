@@ -103,6 +103,8 @@ test('a good token connects, says so and closes; disconnecting empties the accou
   await flushPromises();
   expect(document.body.textContent).toContain('Ada#0');
   expect(document.body.textContent).toContain('1 servers · 1 channels loaded');
+  // Without a token field the focus is on Close, inside the dialog.
+  expect(document.activeElement).toBe(byText('Close'));
   byText('Disconnect').click();
   await flushPromises();
   expect(calls).toContain('disconnect');

@@ -33,6 +33,8 @@ beforeEach(() => {
 });
 
 afterEach(() => {
+  // The store's page listeners go with it.
+  useAppStore().$dispose();
   vi.useRealTimers();
 });
 
@@ -103,6 +105,21 @@ describe('load', () => {
 });
 
 describe('save', () => {
+  test('a page closed within the delay saves its last change at once, and only once', async () => {
+    const store = useAppStore();
+    await store.load();
+    store.theme = 'Dark';
+    await nextTick();
+    window.dispatchEvent(new Event('pagehide'));
+    await Promise.resolve();
+    expect(saves()).toHaveLength(1);
+    expect((saves()[0]!.args.data as { theme: string }).theme).toBe('Dark');
+    window.dispatchEvent(new Event('pagehide'));
+    await Promise.resolve();
+    expect(saves()).toHaveLength(1);
+  });
+
+
   test('ten changes 100 ms apart make one save 400 ms after the last', async () => {
     const store = useAppStore();
     await store.load();

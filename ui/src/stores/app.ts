@@ -5,7 +5,7 @@
 // and the language are applied at once and follow the platform while they are "System".
 import { defineStore } from 'pinia';
 import { computed, reactive, ref, watch } from 'vue';
-import { useDebounceFn, usePreferredDark, usePreferredLanguages } from '@vueuse/core';
+import { useDebounceFn, useEventListener, usePreferredDark, usePreferredLanguages } from '@vueuse/core';
 import { invoke } from '../native';
 import { setLanguage } from '../i18n';
 import {
@@ -112,7 +112,11 @@ export const useAppStore = defineStore('app', () => {
     });
   }
 
+  // A change not saved yet (the debounced save has not run).
+  let savePending = false;
+
   async function save(): Promise<void> {
+    savePending = false;
     const data = record();
     try {
       await invoke('save_settings', { data });
@@ -173,8 +177,20 @@ export const useAppStore = defineStore('app', () => {
   const saveSoon = useDebounceFn(() => void save(), SAVE_DELAY_MS);
   watch(
     () => JSON.stringify(record()),
-    () => void saveSoon(),
+    () => {
+      savePending = true;
+      void saveSoon();
+    },
   );
+  // A page closed within the delay (the window shut, the tab closed right after connecting) still
+  // saves its last change.
+  function flushSave(): void {
+    if (savePending) void save();
+  }
+  useEventListener(window, 'pagehide', flushSave);
+  useEventListener(document, 'visibilitychange', () => {
+    if (document.visibilityState === 'hidden') flushSave();
+  });
 
   // Theme: "System" follows the platform's colour scheme, live.
   const prefersDark = usePreferredDark();

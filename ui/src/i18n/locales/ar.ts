@@ -507,6 +507,9 @@ const ar: Messages = {
   'request.bodyReadFailed': 'فشلت قراءة الاستجابة: {message}',
   'request.bodyUndecodable': 'تعذّر فك ترميز نص الطلب: {message}',
   'request.clientFailed': 'تعذّر إعداد عميل HTTP: {message}',
+  'diag.reachable': 'قابل للوصول (HTTP {status})',
+  'diag.timedOut': 'انتهت المهلة (الشبكة غير قابلة للوصول)',
+  'diag.refused': 'رُفض الاتصال (الشبكة غير قابلة للوصول)',
 };
 
 export default ar;

@@ -513,6 +513,9 @@ const bn: Messages = {
   'request.bodyReadFailed': 'রেসপন্স পড়া ব্যর্থ: {message}',
   'request.bodyUndecodable': 'অনুরোধের বডি ডিকোড করা যাচ্ছে না: {message}',
   'request.clientFailed': 'HTTP ক্লায়েন্ট সেট আপ করা যাচ্ছে না: {message}',
+  'diag.reachable': 'পৌঁছানো যাচ্ছে (HTTP {status})',
+  'diag.timedOut': 'সময়সীমা পেরিয়ে গেছে (নেটওয়ার্কে পৌঁছানো যাচ্ছে না)',
+  'diag.refused': 'সংযোগ প্রত্যাখ্যাত (নেটওয়ার্কে পৌঁছানো যাচ্ছে না)',
 };
 
 export default bn;

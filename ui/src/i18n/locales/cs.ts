@@ -513,6 +513,9 @@ const cs: Messages = {
   'request.bodyReadFailed': 'Čtení odpovědi se nezdařilo: {message}',
   'request.bodyUndecodable': 'Tělo požadavku nelze dekódovat: {message}',
   'request.clientFailed': 'Nelze nastavit klienta HTTP: {message}',
+  'diag.reachable': 'dostupné (HTTP {status})',
+  'diag.timedOut': 'vypršel časový limit (síť je nedostupná)',
+  'diag.refused': 'připojení odmítnuto (síť je nedostupná)',
 };
 
 export default cs;

@@ -513,6 +513,9 @@ const da: Messages = {
   'request.bodyReadFailed': 'Svaret kunne ikke læses: {message}',
   'request.bodyUndecodable': 'Anmodningens indhold kan ikke afkodes: {message}',
   'request.clientFailed': 'HTTP-klienten kan ikke konfigureres: {message}',
+  'diag.reachable': 'kan nås (HTTP {status})',
+  'diag.timedOut': 'tidsgrænsen blev overskredet (netværket kan ikke nås)',
+  'diag.refused': 'forbindelsen blev afvist (netværket kan ikke nås)',
 };
 
 export default da;

@@ -513,6 +513,9 @@ const de: Messages = {
   'request.bodyReadFailed': 'Lesen der Antwort fehlgeschlagen: {message}',
   'request.bodyUndecodable': 'Der Anfrageinhalt kann nicht dekodiert werden: {message}',
   'request.clientFailed': 'Der HTTP-Client kann nicht eingerichtet werden: {message}',
+  'diag.reachable': 'erreichbar (HTTP {status})',
+  'diag.timedOut': 'Zeitüberschreitung (Netzwerk nicht erreichbar)',
+  'diag.refused': 'Verbindung abgelehnt (Netzwerk nicht erreichbar)',
 };
 
 export default de;

@@ -515,6 +515,9 @@ const el: Messages = {
   'request.bodyReadFailed': 'Η ανάγνωση της απόκρισης απέτυχε: {message}',
   'request.bodyUndecodable': 'Δεν είναι δυνατή η αποκωδικοποίηση του σώματος του αιτήματος: {message}',
   'request.clientFailed': 'Δεν είναι δυνατή η ρύθμιση του προγράμματος-πελάτη HTTP: {message}',
+  'diag.reachable': 'προσβάσιμο (HTTP {status})',
+  'diag.timedOut': 'λήξη χρονικού ορίου (δίκτυο μη προσβάσιμο)',
+  'diag.refused': 'η σύνδεση απορρίφθηκε (δίκτυο μη προσβάσιμο)',
 };
 
 export default el;

@@ -514,6 +514,9 @@ export const en = {
   'request.bodyReadFailed': 'Reading the response failed: {message}',
   'request.bodyUndecodable': 'The request body cannot be decoded: {message}',
   'request.clientFailed': 'Cannot set up the HTTP client: {message}',
+  'diag.reachable': 'reachable (HTTP {status})',
+  'diag.timedOut': 'timed out (network unreachable)',
+  'diag.refused': 'connection refused (network unreachable)',
 } as const;
 
 /** A key of the text catalogue. */

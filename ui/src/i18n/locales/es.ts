@@ -520,6 +520,9 @@ const es: Messages = {
   'request.bodyReadFailed': 'Error al leer la respuesta: {message}',
   'request.bodyUndecodable': 'No se puede decodificar el cuerpo de la solicitud: {message}',
   'request.clientFailed': 'No se puede configurar el cliente HTTP: {message}',
+  'diag.reachable': 'accesible (HTTP {status})',
+  'diag.timedOut': 'tiempo de espera agotado (red inaccesible)',
+  'diag.refused': 'conexión rechazada (red inaccesible)',
 };
 
 export default es;

@@ -513,6 +513,9 @@ const fi: Messages = {
   'request.bodyReadFailed': 'Vastauksen lukeminen epäonnistui: {message}',
   'request.bodyUndecodable': 'Pyynnön sisältöä ei voi purkaa: {message}',
   'request.clientFailed': 'HTTP-asiakasta ei voi määrittää: {message}',
+  'diag.reachable': 'tavoitettavissa (HTTP {status})',
+  'diag.timedOut': 'aikakatkaisu (verkkoon ei saada yhteyttä)',
+  'diag.refused': 'yhteys hylättiin (verkkoon ei saada yhteyttä)',
 };
 
 export default fi;

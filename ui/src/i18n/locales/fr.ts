@@ -520,6 +520,9 @@ const fr: Messages = {
   'request.bodyReadFailed': 'Échec de la lecture de la réponse : {message}',
   'request.bodyUndecodable': 'Impossible de décoder le corps de la requête : {message}',
   'request.clientFailed': 'Impossible de configurer le client HTTP : {message}',
+  'diag.reachable': 'joignable (HTTP {status})',
+  'diag.timedOut': 'délai d’attente dépassé (réseau injoignable)',
+  'diag.refused': 'connexion refusée (réseau injoignable)',
 };
 
 export default fr;

@@ -507,6 +507,9 @@ const he: Messages = {
   'request.bodyReadFailed': 'קריאת התגובה נכשלה: {message}',
   'request.bodyUndecodable': 'לא ניתן לפענח את גוף הבקשה: {message}',
   'request.clientFailed': 'לא ניתן להגדיר את לקוח ה-HTTP: {message}',
+  'diag.reachable': 'זמין (HTTP {status})',
+  'diag.timedOut': 'תם הזמן הקצוב (הרשת לא זמינה)',
+  'diag.refused': 'החיבור נדחה (הרשת לא זמינה)',
 };
 
 export default he;

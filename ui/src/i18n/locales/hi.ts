@@ -513,6 +513,9 @@ const hi: Messages = {
   'request.bodyReadFailed': 'रिस्पॉन्स पढ़ना विफल रहा: {message}',
   'request.bodyUndecodable': 'अनुरोध का बॉडी डिकोड नहीं किया जा सकता: {message}',
   'request.clientFailed': 'HTTP क्लाइंट सेट अप नहीं किया जा सका: {message}',
+  'diag.reachable': 'उपलब्ध (HTTP {status})',
+  'diag.timedOut': 'समय सीमा समाप्त (नेटवर्क उपलब्ध नहीं)',
+  'diag.refused': 'कनेक्शन अस्वीकृत (नेटवर्क उपलब्ध नहीं)',
 };
 
 export default hi;

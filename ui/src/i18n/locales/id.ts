@@ -515,6 +515,9 @@ const id: Messages = {
   'request.bodyReadFailed': 'Gagal membaca respons: {message}',
   'request.bodyUndecodable': 'Isi permintaan tidak dapat didekode: {message}',
   'request.clientFailed': 'Tidak dapat menyiapkan klien HTTP: {message}',
+  'diag.reachable': 'terjangkau (HTTP {status})',
+  'diag.timedOut': 'waktu habis (jaringan tidak terjangkau)',
+  'diag.refused': 'koneksi ditolak (jaringan tidak terjangkau)',
 };
 
 export default id;

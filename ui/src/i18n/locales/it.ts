@@ -518,6 +518,9 @@ const it: Messages = {
   'request.bodyReadFailed': 'Lettura della risposta non riuscita: {message}',
   'request.bodyUndecodable': 'Impossibile decodificare il corpo della richiesta: {message}',
   'request.clientFailed': 'Impossibile configurare il client HTTP: {message}',
+  'diag.reachable': 'raggiungibile (HTTP {status})',
+  'diag.timedOut': 'tempo di attesa scaduto (rete non raggiungibile)',
+  'diag.refused': 'connessione rifiutata (rete non raggiungibile)',
 };
 
 export default it;

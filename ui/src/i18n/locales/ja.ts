@@ -514,6 +514,9 @@ const ja: Messages = {
   'request.bodyReadFailed': 'レスポンスの読み取りに失敗しました: {message}',
   'request.bodyUndecodable': 'リクエスト本文をデコードできません: {message}',
   'request.clientFailed': 'HTTP クライアントを準備できません: {message}',
+  'diag.reachable': '到達可能（HTTP {status}）',
+  'diag.timedOut': 'タイムアウト（ネットワークに到達できません）',
+  'diag.refused': '接続が拒否されました（ネットワークに到達できません）',
 };
 
 export default ja;

@@ -515,6 +515,9 @@ const jv: Messages = {
   'request.bodyReadFailed': 'Gagal maca wangsulan: {message}',
   'request.bodyUndecodable': 'Isi panjalukan ora bisa didekode: {message}',
   'request.clientFailed': 'Ora bisa nyiapaké klien HTTP: {message}',
+  'diag.reachable': 'bisa digayuh (HTTP {status})',
+  'diag.timedOut': 'wektuné entèk (jaringan ora bisa digayuh)',
+  'diag.refused': 'sambungan ditolak (jaringan ora bisa digayuh)',
 };
 
 export default jv;

@@ -511,6 +511,9 @@ const ko: Messages = {
   'request.bodyReadFailed': '응답을 읽지 못했습니다: {message}',
   'request.bodyUndecodable': '요청 본문을 디코딩할 수 없습니다: {message}',
   'request.clientFailed': 'HTTP 클라이언트를 설정할 수 없습니다: {message}',
+  'diag.reachable': '연결 가능(HTTP {status})',
+  'diag.timedOut': '시간 초과(네트워크에 연결할 수 없음)',
+  'diag.refused': '연결 거부됨(네트워크에 연결할 수 없음)',
 };
 
 export default ko;

@@ -513,6 +513,9 @@ const nl: Messages = {
   'request.bodyReadFailed': 'Lezen van het antwoord mislukt: {message}',
   'request.bodyUndecodable': 'De inhoud van het verzoek kan niet worden gedecodeerd: {message}',
   'request.clientFailed': 'Kan de HTTP-client niet instellen: {message}',
+  'diag.reachable': 'bereikbaar (HTTP {status})',
+  'diag.timedOut': 'time-out (netwerk onbereikbaar)',
+  'diag.refused': 'verbinding geweigerd (netwerk onbereikbaar)',
 };
 
 export default nl;

@@ -513,6 +513,9 @@ const pa: Messages = {
   'request.bodyReadFailed': 'ਜਵਾਬ ਪੜ੍ਹਨਾ ਅਸਫਲ ਰਿਹਾ: {message}',
   'request.bodyUndecodable': 'ਬੇਨਤੀ ਦੀ ਬਾਡੀ ਡੀਕੋਡ ਨਹੀਂ ਹੋ ਸਕੀ: {message}',
   'request.clientFailed': 'HTTP ਕਲਾਇੰਟ ਸੈੱਟ ਅੱਪ ਨਹੀਂ ਹੋ ਸਕਿਆ: {message}',
+  'diag.reachable': 'ਪਹੁੰਚਯੋਗ (HTTP {status})',
+  'diag.timedOut': 'ਸਮਾਂ ਸੀਮਾ ਖਤਮ (ਨੈੱਟਵਰਕ ਤੱਕ ਪਹੁੰਚ ਨਹੀਂ)',
+  'diag.refused': 'ਕਨੈਕਸ਼ਨ ਰੱਦ (ਨੈੱਟਵਰਕ ਤੱਕ ਪਹੁੰਚ ਨਹੀਂ)',
 };
 
 export default pa;

@@ -513,6 +513,9 @@ const pl: Messages = {
   'request.bodyReadFailed': 'Odczyt odpowiedzi nie powiódł się: {message}',
   'request.bodyUndecodable': 'Nie można zdekodować treści żądania: {message}',
   'request.clientFailed': 'Nie można skonfigurować klienta HTTP: {message}',
+  'diag.reachable': 'dostępne (HTTP {status})',
+  'diag.timedOut': 'przekroczono limit czasu (sieć nieosiągalna)',
+  'diag.refused': 'odmowa połączenia (sieć nieosiągalna)',
 };
 
 export default pl;

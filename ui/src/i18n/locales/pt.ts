@@ -518,6 +518,9 @@ const pt: Messages = {
   'request.bodyReadFailed': 'A leitura da resposta falhou: {message}',
   'request.bodyUndecodable': 'Não é possível descodificar o corpo do pedido: {message}',
   'request.clientFailed': 'Não é possível configurar o cliente HTTP: {message}',
+  'diag.reachable': 'acessível (HTTP {status})',
+  'diag.timedOut': 'tempo limite esgotado (rede inacessível)',
+  'diag.refused': 'ligação recusada (rede inacessível)',
 };
 
 export default pt;

@@ -517,6 +517,9 @@ const pt_BR: Messages = {
   'request.bodyReadFailed': 'Falha ao ler a resposta: {message}',
   'request.bodyUndecodable': 'Não foi possível decodificar o corpo da requisição: {message}',
   'request.clientFailed': 'Não foi possível configurar o cliente HTTP: {message}',
+  'diag.reachable': 'acessível (HTTP {status})',
+  'diag.timedOut': 'tempo limite esgotado (rede inacessível)',
+  'diag.refused': 'conexão recusada (rede inacessível)',
 };
 
 export default pt_BR;

@@ -518,6 +518,9 @@ const ro: Messages = {
   'request.bodyReadFailed': 'Citirea răspunsului a eșuat: {message}',
   'request.bodyUndecodable': 'Corpul cererii nu poate fi decodificat: {message}',
   'request.clientFailed': 'Clientul HTTP nu poate fi configurat: {message}',
+  'diag.reachable': 'accesibil (HTTP {status})',
+  'diag.timedOut': 'timp de așteptare expirat (rețea inaccesibilă)',
+  'diag.refused': 'conexiune refuzată (rețea inaccesibilă)',
 };
 
 export default ro;

@@ -515,6 +515,9 @@ const ru: Messages = {
   'request.bodyReadFailed': 'Не удалось прочитать ответ: {message}',
   'request.bodyUndecodable': 'Не удаётся декодировать тело запроса: {message}',
   'request.clientFailed': 'Не удаётся настроить HTTP-клиент: {message}',
+  'diag.reachable': 'доступно (HTTP {status})',
+  'diag.timedOut': 'время ожидания истекло (сеть недоступна)',
+  'diag.refused': 'подключение отклонено (сеть недоступна)',
 };
 
 export default ru;

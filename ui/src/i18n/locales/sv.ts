@@ -513,6 +513,9 @@ const sv: Messages = {
   'request.bodyReadFailed': 'Det gick inte att läsa svaret: {message}',
   'request.bodyUndecodable': 'Förfrågans innehåll kan inte avkodas: {message}',
   'request.clientFailed': 'Det går inte att konfigurera HTTP-klienten: {message}',
+  'diag.reachable': 'kan nås (HTTP {status})',
+  'diag.timedOut': 'tidsgränsen överskreds (nätverket kan inte nås)',
+  'diag.refused': 'anslutningen nekades (nätverket kan inte nås)',
 };
 
 export default sv;

@@ -513,6 +513,9 @@ const ta: Messages = {
   'request.bodyReadFailed': 'பதிலைப் படிக்க முடியவில்லை: {message}',
   'request.bodyUndecodable': 'கோரிக்கையின் உடலை டிகோட் செய்ய முடியவில்லை: {message}',
   'request.clientFailed': 'HTTP கிளையண்டை அமைக்க முடியவில்லை: {message}',
+  'diag.reachable': 'அடைய முடிகிறது (HTTP {status})',
+  'diag.timedOut': 'நேரம் முடிந்தது (நெட்வொர்க்கை அடைய முடியவில்லை)',
+  'diag.refused': 'இணைப்பு மறுக்கப்பட்டது (நெட்வொர்க்கை அடைய முடியவில்லை)',
 };
 
 export default ta;

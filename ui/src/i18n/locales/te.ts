@@ -513,6 +513,9 @@ const te: Messages = {
   'request.bodyReadFailed': 'ప్రతిస్పందనను చదవడం విఫలమైంది: {message}',
   'request.bodyUndecodable': 'అభ్యర్థన బాడీని డీకోడ్ చేయలేము: {message}',
   'request.clientFailed': 'HTTP క్లయింట్‌ను సెటప్ చేయలేము: {message}',
+  'diag.reachable': 'అందుబాటులో ఉంది (HTTP {status})',
+  'diag.timedOut': 'సమయం ముగిసింది (నెట్‌వర్క్ అందుబాటులో లేదు)',
+  'diag.refused': 'కనెక్షన్ తిరస్కరించబడింది (నెట్‌వర్క్ అందుబాటులో లేదు)',
 };
 
 export default te;

@@ -511,6 +511,9 @@ const th: Messages = {
   'request.bodyReadFailed': 'อ่านการตอบกลับไม่สำเร็จ: {message}',
   'request.bodyUndecodable': 'ถอดรหัสเนื้อหาคำขอไม่ได้: {message}',
   'request.clientFailed': 'ตั้งค่าไคลเอนต์ HTTP ไม่ได้: {message}',
+  'diag.reachable': 'เข้าถึงได้ (HTTP {status})',
+  'diag.timedOut': 'หมดเวลา (เข้าถึงเครือข่ายไม่ได้)',
+  'diag.refused': 'การเชื่อมต่อถูกปฏิเสธ (เข้าถึงเครือข่ายไม่ได้)',
 };
 
 export default th;

@@ -515,6 +515,9 @@ const tr: Messages = {
   'request.bodyReadFailed': 'Yanıt okunamadı: {message}',
   'request.bodyUndecodable': 'İstek gövdesi çözülemiyor: {message}',
   'request.clientFailed': 'HTTP istemcisi kurulamıyor: {message}',
+  'diag.reachable': 'erişilebilir (HTTP {status})',
+  'diag.timedOut': 'zaman aşımı (ağa erişilemiyor)',
+  'diag.refused': 'bağlantı reddedildi (ağa erişilemiyor)',
 };
 
 export default tr;

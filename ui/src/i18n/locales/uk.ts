@@ -516,6 +516,9 @@ const uk: Messages = {
   'request.bodyReadFailed': 'Не вдалося прочитати відповідь: {message}',
   'request.bodyUndecodable': 'Не вдається декодувати тіло запиту: {message}',
   'request.clientFailed': 'Не вдається налаштувати HTTP-клієнт: {message}',
+  'diag.reachable': 'доступно (HTTP {status})',
+  'diag.timedOut': 'час очікування минув (мережа недоступна)',
+  'diag.refused': 'з’єднання відхилено (мережа недоступна)',
 };
 
 export default uk;

@@ -513,6 +513,9 @@ const ur: Messages = {
   'request.bodyReadFailed': 'جواب پڑھنے میں ناکامی: {message}',
   'request.bodyUndecodable': 'درخواست کا مواد ڈی کوڈ نہیں ہو سکا: {message}',
   'request.clientFailed': 'HTTP کلائنٹ سیٹ اپ نہیں ہو سکا: {message}',
+  'diag.reachable': 'قابل رسائی (HTTP {status})',
+  'diag.timedOut': 'وقت ختم ہو گیا (نیٹ ورک تک رسائی نہیں)',
+  'diag.refused': 'کنکشن مسترد (نیٹ ورک تک رسائی نہیں)',
 };
 
 export default ur;

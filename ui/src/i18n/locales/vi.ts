@@ -514,6 +514,9 @@ const vi: Messages = {
   'request.bodyReadFailed': 'Đọc phản hồi thất bại: {message}',
   'request.bodyUndecodable': 'Không thể giải mã nội dung yêu cầu: {message}',
   'request.clientFailed': 'Không thể thiết lập máy khách HTTP: {message}',
+  'diag.reachable': 'truy cập được (HTTP {status})',
+  'diag.timedOut': 'hết thời gian chờ (không truy cập được mạng)',
+  'diag.refused': 'kết nối bị từ chối (không truy cập được mạng)',
 };
 
 export default vi;

@@ -482,6 +482,9 @@ const zh_CN: Messages = {
   'request.bodyReadFailed': '读取响应体失败: {message}',
   'request.bodyUndecodable': '请求体解码失败: {message}',
   'request.clientFailed': '构建 HTTP 客户端失败: {message}',
+  'diag.reachable': '连通（HTTP {status}）',
+  'diag.timedOut': '超时（网络不可达）',
+  'diag.refused': '连接被拒绝（网络不可达）',
 };
 
 export default zh_CN;

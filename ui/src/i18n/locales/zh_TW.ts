@@ -488,6 +488,9 @@ const zh_TW: Messages = {
   'request.bodyReadFailed': '讀取回應失敗：{message}',
   'request.bodyUndecodable': '無法解碼請求內容：{message}',
   'request.clientFailed': '無法設定 HTTP 用戶端：{message}',
+  'diag.reachable': '可連線（HTTP {status}）',
+  'diag.timedOut': '逾時（網路無法連線）',
+  'diag.refused': '連線遭拒（網路無法連線）',
 };
 
 export default zh_TW;
