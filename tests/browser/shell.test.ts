@@ -183,6 +183,20 @@ describe('the shell', () => {
     }
   });
 
+  test('each screen keeps its own place: Help opens at its top after Settings was scrolled down', async () => {
+    const nav = page.getByRole('navigation');
+    const scrolled = () => page.evaluate(() => document.querySelector('main')!.scrollTop);
+    await nav.getByRole('button', { name: 'Settings' }).click();
+    await page.evaluate(() => document.querySelector('main')!.scrollTo(0, 600));
+    assert.ok((await scrolled()) > 300);
+    await nav.getByRole('button', { name: 'Help' }).click();
+    assert.equal(await scrolled(), 0);
+    await page.getByRole('button', { name: 'How do I connect my Discord account?' }).waitFor();
+    await nav.getByRole('button', { name: 'Settings' }).click();
+    assert.ok((await scrolled()) > 300, 'Settings is where it was left');
+    await page.evaluate(() => document.querySelector('main')!.scrollTo(0, 0));
+  });
+
   test('switches the theme, and every screen passes the scan in both themes', async () => {
     for (const theme of ['Dark', 'Light'] as const) {
       await page.getByRole('button', { name: 'Settings' }).click();
