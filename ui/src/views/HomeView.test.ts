@@ -120,7 +120,9 @@ describe('the export screen', () => {
       '/out/b.txt',
     ]);
     expect(useSnackbar().state).toMatchObject({ text: 'Export complete: 2 file(s)', kind: 'ok' });
-    expect(document.querySelector('[role="alert"]')?.textContent).toContain('1 channel(s) failed to export');
+    // A warning is not a failure: the box says what it holds.
+    expect(document.querySelector('[role="alert"]')?.textContent).toContain('1 warning(s) ：w');
+    expect(document.querySelector('[role="alert"]')?.textContent).not.toContain('failed');
   });
 
   it('offers to cancel while it runs, with the focus on the control in both directions', async () => {
@@ -158,7 +160,9 @@ describe('the export screen', () => {
     await flushPromises();
     expect(document.querySelector('.result')).toBeNull();
     expect(document.body.textContent).not.toContain('Export complete');
-    expect(document.querySelector('.problems')?.textContent).toContain('Set an output path first.');
+    expect(document.querySelector('.problems')?.textContent).toContain(
+      '1 channel(s) failed to export ：Set an output path first.',
+    );
     const close = document.querySelector<HTMLButtonElement>('.problems button[aria-label="Close"]')!;
     close.focus();
     close.click();

@@ -88,6 +88,7 @@ const ar: Messages = {
   'home.export.locate': 'إظهار الملف',
   'home.export.openFolder': 'فتح المجلد',
   'home.export.failed': 'قنوات فشل تصديرها: {count}',
+  'home.export.warnings': 'تحذيرات: {count}',
   'home.export.progress': 'جارٍ التصدير',
   'home.export.cancel': 'إلغاء التصدير',
   'home.export.cancelling': 'جارٍ الإلغاء…',

@@ -89,6 +89,7 @@ const bn: Messages = {
   'home.export.locate': 'ফাইল দেখান',
   'home.export.openFolder': 'সংশ্লিষ্ট ফোল্ডার খুলুন',
   'home.export.failed': 'এক্সপোর্ট ব্যর্থ চ্যানেল: {count}',
+  'home.export.warnings': 'সতর্কবার্তা: {count}',
   'home.export.progress': 'এক্সপোর্ট হচ্ছে',
   'home.export.cancel': 'এক্সপোর্ট বাতিল করুন',
   'home.export.cancelling': 'বাতিল করা হচ্ছে…',

@@ -89,6 +89,7 @@ const cs: Messages = {
   'home.export.locate': 'Zobrazit ve složce',
   'home.export.openFolder': 'Otevřít složku',
   'home.export.failed': 'Kanály, jejichž export se nezdařil: {count}',
+  'home.export.warnings': 'Varování: {count}',
   'home.export.progress': 'Exportuje se',
   'home.export.cancel': 'Zrušit export',
   'home.export.cancelling': 'Ruší se…',

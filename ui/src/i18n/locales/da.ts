@@ -89,6 +89,7 @@ const da: Messages = {
   'home.export.locate': 'Vis i mappe',
   'home.export.openFolder': 'Åbn mappen',
   'home.export.failed': 'Eksporten mislykkedes for {count} kanal(er)',
+  'home.export.warnings': 'Advarsler: {count}',
   'home.export.progress': 'Eksporterer',
   'home.export.cancel': 'Annuller eksport',
   'home.export.cancelling': 'Annullerer…',

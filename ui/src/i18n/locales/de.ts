@@ -89,6 +89,7 @@ const de: Messages = {
   'home.export.locate': 'Im Ordner zeigen',
   'home.export.openFolder': 'Ordner öffnen',
   'home.export.failed': 'Kanäle mit fehlgeschlagenem Export: {count}',
+  'home.export.warnings': 'Warnungen: {count}',
   'home.export.progress': 'Export läuft',
   'home.export.cancel': 'Export abbrechen',
   'home.export.cancelling': 'Wird abgebrochen…',

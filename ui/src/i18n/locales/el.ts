@@ -90,6 +90,7 @@ const el: Messages = {
   'home.export.locate': 'Εμφάνιση αρχείου',
   'home.export.openFolder': 'Άνοιγμα φακέλου',
   'home.export.failed': 'Κανάλια των οποίων η εξαγωγή απέτυχε: {count}',
+  'home.export.warnings': 'Προειδοποιήσεις: {count}',
   'home.export.progress': 'Εξαγωγή',
   'home.export.cancel': 'Ακύρωση εξαγωγής',
   'home.export.cancelling': 'Ακύρωση…',

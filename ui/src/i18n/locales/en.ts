@@ -89,6 +89,7 @@ export const en = {
   'home.export.locate': 'Reveal',
   'home.export.openFolder': 'Open containing folder',
   'home.export.failed': '{count} channel(s) failed to export',
+  'home.export.warnings': '{count} warning(s)',
   'home.export.progress': 'Exporting',
   'home.export.cancel': 'Cancel export',
   'home.export.cancelling': 'Cancelling…',

@@ -90,6 +90,7 @@ const es: Messages = {
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir carpeta contenedora',
   'home.export.failed': 'No se pudo exportar {count} canal(es)',
+  'home.export.warnings': '{count} advertencia(s)',
   'home.export.progress': 'Exportando',
   'home.export.cancel': 'Cancelar exportación',
   'home.export.cancelling': 'Cancelando…',

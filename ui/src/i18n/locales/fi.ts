@@ -89,6 +89,7 @@ const fi: Messages = {
   'home.export.locate': 'Näytä kansiossa',
   'home.export.openFolder': 'Avaa sisältävä kansio',
   'home.export.failed': 'Kanavia, joiden vienti epäonnistui: {count}',
+  'home.export.warnings': 'Varoituksia: {count}',
   'home.export.progress': 'Viedään',
   'home.export.cancel': 'Peruuta vienti',
   'home.export.cancelling': 'Peruutetaan…',

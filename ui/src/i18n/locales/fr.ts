@@ -90,6 +90,7 @@ const fr: Messages = {
   'home.export.locate': 'Afficher',
   'home.export.openFolder': 'Ouvrir le dossier',
   'home.export.failed': 'Échec de l’export de {count} salon(s)',
+  'home.export.warnings': '{count} avertissement(s)',
   'home.export.progress': 'Export en cours',
   'home.export.cancel': 'Annuler l’export',
   'home.export.cancelling': 'Annulation…',

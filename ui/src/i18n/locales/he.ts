@@ -88,6 +88,7 @@ const he: Messages = {
   'home.export.locate': 'הצגת הקובץ',
   'home.export.openFolder': 'פתיחת התיקייה המכילה',
   'home.export.failed': 'ערוצים שייצואם נכשל: {count}',
+  'home.export.warnings': 'אזהרות: {count}',
   'home.export.progress': 'מייצא',
   'home.export.cancel': 'ביטול הייצוא',
   'home.export.cancelling': 'מבטל…',

@@ -89,6 +89,7 @@ const hi: Messages = {
   'home.export.locate': 'फ़ाइल दिखाएँ',
   'home.export.openFolder': 'संबंधित फ़ोल्डर खोलें',
   'home.export.failed': 'एक्सपोर्ट विफल चैनल: {count}',
+  'home.export.warnings': 'चेतावनियाँ: {count}',
   'home.export.progress': 'एक्सपोर्ट हो रहा है',
   'home.export.cancel': 'एक्सपोर्ट रद्द करें',
   'home.export.cancelling': 'रद्द किया जा रहा है…',

@@ -90,6 +90,7 @@ const id: Messages = {
   'home.export.locate': 'Tampilkan',
   'home.export.openFolder': 'Buka folder',
   'home.export.failed': '{count} saluran gagal diekspor',
+  'home.export.warnings': '{count} peringatan',
   'home.export.progress': 'Mengekspor',
   'home.export.cancel': 'Batalkan ekspor',
   'home.export.cancelling': 'Membatalkan…',

@@ -90,6 +90,7 @@ const it: Messages = {
   'home.export.locate': 'Mostra',
   'home.export.openFolder': 'Apri la cartella',
   'home.export.failed': 'Canali non esportati: {count}',
+  'home.export.warnings': 'Avvisi: {count}',
   'home.export.progress': 'Esportazione in corso',
   'home.export.cancel': 'Annulla l’esportazione',
   'home.export.cancelling': 'Annullamento…',

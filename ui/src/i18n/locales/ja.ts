@@ -90,6 +90,7 @@ const ja: Messages = {
   'home.export.locate': 'ファイルを表示',
   'home.export.openFolder': '保存先フォルダーを開く',
   'home.export.failed': '{count} 件のチャンネルのエクスポートに失敗しました',
+  'home.export.warnings': '{count} 件の警告',
   'home.export.progress': 'エクスポート中',
   'home.export.cancel': 'エクスポートを中止',
   'home.export.cancelling': '中止しています…',

@@ -90,6 +90,7 @@ const jv: Messages = {
   'home.export.locate': 'Tampilaké',
   'home.export.openFolder': 'Bukak folderé',
   'home.export.failed': '{count} kanal gagal diekspor',
+  'home.export.warnings': '{count} pènget',
   'home.export.progress': 'Lagi ngekspor',
   'home.export.cancel': 'Batalaké ekspor',
   'home.export.cancelling': 'Lagi mbatalaké…',

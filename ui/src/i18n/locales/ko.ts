@@ -88,6 +88,7 @@ const ko: Messages = {
   'home.export.locate': '파일 위치 보기',
   'home.export.openFolder': '포함 폴더 열기',
   'home.export.failed': '채널 {count}개 내보내기 실패',
+  'home.export.warnings': '경고 {count}개',
   'home.export.progress': '내보내는 중',
   'home.export.cancel': '내보내기 취소',
   'home.export.cancelling': '취소하는 중…',

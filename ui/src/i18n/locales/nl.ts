@@ -89,6 +89,7 @@ const nl: Messages = {
   'home.export.locate': 'Tonen in map',
   'home.export.openFolder': 'Map openen',
   'home.export.failed': 'Export mislukt voor {count} kanaal/kanalen',
+  'home.export.warnings': '{count} waarschuwing(en)',
   'home.export.progress': 'Bezig met exporteren',
   'home.export.cancel': 'Export annuleren',
   'home.export.cancelling': 'Annuleren…',

@@ -89,6 +89,7 @@ const pa: Messages = {
   'home.export.locate': 'ਫ਼ਾਈਲ ਦਿਖਾਓ',
   'home.export.openFolder': 'ਸੰਬੰਧਿਤ ਫੋਲਡਰ ਖੋਲ੍ਹੋ',
   'home.export.failed': 'ਐਕਸਪੋਰਟ ਵਿੱਚ ਅਸਫਲ ਚੈਨਲ: {count}',
+  'home.export.warnings': 'ਚੇਤਾਵਨੀਆਂ: {count}',
   'home.export.progress': 'ਐਕਸਪੋਰਟ ਹੋ ਰਿਹਾ ਹੈ',
   'home.export.cancel': 'ਐਕਸਪੋਰਟ ਰੱਦ ਕਰੋ',
   'home.export.cancelling': 'ਰੱਦ ਕੀਤਾ ਜਾ ਰਿਹਾ ਹੈ…',

@@ -89,6 +89,7 @@ const pl: Messages = {
   'home.export.locate': 'Pokaż w folderze',
   'home.export.openFolder': 'Otwórz folder',
   'home.export.failed': 'Kanały, których nie udało się wyeksportować: {count}',
+  'home.export.warnings': 'Ostrzeżenia: {count}',
   'home.export.progress': 'Eksportowanie',
   'home.export.cancel': 'Anuluj eksport',
   'home.export.cancelling': 'Anulowanie…',

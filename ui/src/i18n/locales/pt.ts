@@ -90,6 +90,7 @@ const pt: Messages = {
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir pasta',
   'home.export.failed': 'Falha ao exportar {count} canal(is)',
+  'home.export.warnings': '{count} aviso(s)',
   'home.export.progress': 'A exportar',
   'home.export.cancel': 'Cancelar exportação',
   'home.export.cancelling': 'A cancelar…',

@@ -90,6 +90,7 @@ const pt_BR: Messages = {
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir pasta',
   'home.export.failed': 'Falha ao exportar {count} canal(is)',
+  'home.export.warnings': '{count} aviso(s)',
   'home.export.progress': 'Exportando',
   'home.export.cancel': 'Cancelar exportação',
   'home.export.cancelling': 'Cancelando…',

@@ -90,6 +90,7 @@ const ro: Messages = {
   'home.export.locate': 'Afișează',
   'home.export.openFolder': 'Deschide dosarul',
   'home.export.failed': 'Canale care nu au putut fi exportate: {count}',
+  'home.export.warnings': 'Avertismente: {count}',
   'home.export.progress': 'Se exportă',
   'home.export.cancel': 'Anulează exportul',
   'home.export.cancelling': 'Se anulează…',

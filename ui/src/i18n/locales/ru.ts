@@ -90,6 +90,7 @@ const ru: Messages = {
   'home.export.locate': 'Показать файл',
   'home.export.openFolder': 'Открыть папку',
   'home.export.failed': 'Не удалось экспортировать каналов: {count}',
+  'home.export.warnings': 'Предупреждений: {count}',
   'home.export.progress': 'Экспорт',
   'home.export.cancel': 'Отменить экспорт',
   'home.export.cancelling': 'Отмена…',

@@ -89,6 +89,7 @@ const sv: Messages = {
   'home.export.locate': 'Visa i mappen',
   'home.export.openFolder': 'Öppna mappen',
   'home.export.failed': 'Exporten misslyckades för {count} kanal(er)',
+  'home.export.warnings': '{count} varning(ar)',
   'home.export.progress': 'Exporterar',
   'home.export.cancel': 'Avbryt export',
   'home.export.cancelling': 'Avbryter…',

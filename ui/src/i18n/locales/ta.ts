@@ -89,6 +89,7 @@ const ta: Messages = {
   'home.export.locate': 'கோப்பைக் காட்டு',
   'home.export.openFolder': 'உள்ளடக்கிய கோப்புறையைத் திற',
   'home.export.failed': 'ஏற்றுமதி தோல்வியடைந்த சேனல்கள்: {count}',
+  'home.export.warnings': 'எச்சரிக்கைகள்: {count}',
   'home.export.progress': 'ஏற்றுமதி செய்யப்படுகிறது',
   'home.export.cancel': 'ஏற்றுமதியை ரத்துசெய்',
   'home.export.cancelling': 'ரத்துசெய்யப்படுகிறது…',

@@ -89,6 +89,7 @@ const te: Messages = {
   'home.export.locate': 'ఫైల్‌ను చూపించు',
   'home.export.openFolder': 'ఫైల్ ఉన్న ఫోల్డర్‌ను తెరువు',
   'home.export.failed': 'ఎగుమతి విఫలమైన ఛానెల్‌లు: {count}',
+  'home.export.warnings': 'హెచ్చరికలు: {count}',
   'home.export.progress': 'ఎగుమతి అవుతోంది',
   'home.export.cancel': 'ఎగుమతిని రద్దు చేయండి',
   'home.export.cancelling': 'రద్దు చేస్తోంది…',

@@ -88,6 +88,7 @@ const th: Messages = {
   'home.export.locate': 'แสดงไฟล์',
   'home.export.openFolder': 'เปิดโฟลเดอร์ที่เก็บไฟล์',
   'home.export.failed': 'ส่งออกไม่สำเร็จ {count} ช่อง',
+  'home.export.warnings': 'คำเตือน {count} รายการ',
   'home.export.progress': 'กำลังส่งออก',
   'home.export.cancel': 'ยกเลิกการส่งออก',
   'home.export.cancelling': 'กำลังยกเลิก…',

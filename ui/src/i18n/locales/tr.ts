@@ -90,6 +90,7 @@ const tr: Messages = {
   'home.export.locate': 'Dosyayı göster',
   'home.export.openFolder': 'Bulunduğu klasörü aç',
   'home.export.failed': '{count} kanal dışa aktarılamadı',
+  'home.export.warnings': '{count} uyarı',
   'home.export.progress': 'Dışa aktarılıyor',
   'home.export.cancel': 'Dışa aktarmayı iptal et',
   'home.export.cancelling': 'İptal ediliyor…',

@@ -90,6 +90,7 @@ const uk: Messages = {
   'home.export.locate': 'Показати файл',
   'home.export.openFolder': 'Відкрити теку',
   'home.export.failed': 'Не вдалося експортувати каналів: {count}',
+  'home.export.warnings': 'Попереджень: {count}',
   'home.export.progress': 'Експорт',
   'home.export.cancel': 'Скасувати експорт',
   'home.export.cancelling': 'Скасування…',

@@ -89,6 +89,7 @@ const ur: Messages = {
   'home.export.locate': 'فائل دکھائیں',
   'home.export.openFolder': 'متعلقہ فولڈر کھولیں',
   'home.export.failed': 'ایکسپورٹ میں ناکام چینل: {count}',
+  'home.export.warnings': 'انتباہات: {count}',
   'home.export.progress': 'ایکسپورٹ ہو رہا ہے',
   'home.export.cancel': 'ایکسپورٹ منسوخ کریں',
   'home.export.cancelling': 'منسوخ کیا جا رہا ہے…',

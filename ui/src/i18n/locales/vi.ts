@@ -90,6 +90,7 @@ const vi: Messages = {
   'home.export.locate': 'Hiện tệp',
   'home.export.openFolder': 'Mở thư mục chứa',
   'home.export.failed': '{count} kênh xuất thất bại',
+  'home.export.warnings': '{count} cảnh báo',
   'home.export.progress': 'Đang xuất',
   'home.export.cancel': 'Hủy xuất',
   'home.export.cancelling': 'Đang hủy…',

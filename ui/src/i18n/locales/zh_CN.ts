@@ -88,6 +88,7 @@ const zh_CN: Messages = {
   'home.export.locate': '定位文件',
   'home.export.openFolder': '打开所在文件夹',
   'home.export.failed': '{count} 个频道导出失败',
+  'home.export.warnings': '{count} 条警告',
   'home.export.progress': '正在导出',
   'home.export.cancel': '取消导出',
   'home.export.cancelling': '正在取消…',

@@ -87,6 +87,7 @@ const zh_TW: Messages = {
   'home.export.locate': '顯示檔案',
   'home.export.openFolder': '開啟所在資料夾',
   'home.export.failed': '{count} 個頻道匯出失敗',
+  'home.export.warnings': '{count} 則警告',
   'home.export.progress': '正在匯出',
   'home.export.cancel': '取消匯出',
   'home.export.cancelling': '正在取消…',
