@@ -301,6 +301,12 @@ describe('step two, the channel tree', () => {
     expect(channelRow('rules')).toBeUndefined();
     await click(categoryToggle('General'));
     expect(channelRow('rules')).toBeDefined();
+
+    // A search that starts opens the collapsed category its match is in.
+    await click(categoryToggle('General'));
+    await type('Search channels…', 'rul');
+    expect(categoryToggle('General')!.getAttribute('aria-expanded')).toBe('true');
+    expect(channelRow('rules')).toBeDefined();
   });
 
   it("ticks with a category's box only the channels the search shows", async () => {
