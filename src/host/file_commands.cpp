@@ -143,6 +143,10 @@ std::string folderToOpen(const std::string& path) {
 
 }  // namespace
 
+Failure folderNotOpened(const std::string& why) {
+  return Failure{"打开文件夹失败: " + why};
+}
+
 void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"write_file",
              {{"path", ArgKind::String}, {"contents", ArgKind::Bytes}},
@@ -179,7 +183,7 @@ void addFileCommands(CommandTable& table, HostServices& services) {
              {{"path", ArgKind::String}},
              [&services](const json::object& args, const Caller&) -> Result<json::value> {
                auto shown = services.desktop.revealItem(expandPath(stringArg(args, "path")));
-               if (!shown.ok()) return Failure{"打开文件夹失败: " + shown.error()};
+               if (!shown.ok()) return folderNotOpened(shown.error());
                return json::value(nullptr);
              }});
   table.add({"open_dir",
@@ -189,7 +193,7 @@ void addFileCommands(CommandTable& table, HostServices& services) {
                // could not be opened instead of nothing happening.
                auto opened =
                    services.desktop.openFolder(folderToOpen(expandPath(stringArg(args, "path"))));
-               if (!opened.ok()) return Failure{"打开文件夹失败: " + opened.error()};
+               if (!opened.ok()) return folderNotOpened(opened.error());
                return json::value(nullptr);
              }});
   table.add({"get_default_output_path", {}, [](const json::object&, const Caller&) {

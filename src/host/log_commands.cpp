@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "src/host/app_identity.h"
+#include "src/host/file_commands.h"
 #include "src/host/user_folders.h"
 
 namespace quillbox::host {
@@ -55,9 +56,7 @@ void addLogCommands(CommandTable& table, HostServices& services) {
                fs::create_directories(folder, error);
                // An opener that cannot be started is reported, so that the screen can say so.
                auto opened = services.desktop.openFolder(folder);
-               if (!opened.ok()) {
-                 return Result<json::value>(Failure{"打开文件夹失败: " + opened.error()});
-               }
+               if (!opened.ok()) return Result<json::value>(folderNotOpened(opened.error()));
                return Result<json::value>(json::value(folder));
              }});
 }
