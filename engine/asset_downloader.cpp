@@ -1,5 +1,6 @@
 #include "engine/asset_downloader.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/asset_names.h"
 #include "engine/http_client.h"
@@ -52,9 +54,9 @@ class DownloadingAssetResolver final : public AssetResolver {
     folder_ = folder;
   }
 
-  size_t failedDownloads() const override {
+  std::vector<std::string> failedDownloads() const override {
     std::lock_guard<std::mutex> lock(mutex_);
-    return failed_.size();
+    return failed_;
   }
 
   std::string resolve(const std::string& url) override {
@@ -89,9 +91,9 @@ class DownloadingAssetResolver final : public AssetResolver {
       inFlight_.erase(url);
       if (path) {
         cache_.emplace(url, *path);
-        failed_.erase(url);
-      } else {
-        failed_.insert(url);
+        if (failedSet_.erase(url) > 0) std::erase(failed_, url);
+      } else if (failedSet_.insert(url).second) {
+        failed_.push_back(url);
       }
     }
     settled_.notify_all();
@@ -144,8 +146,10 @@ class DownloadingAssetResolver final : public AssetResolver {
   std::condition_variable settled_;
   std::unordered_map<std::string, std::string> cache_;  // guarded by mutex_
   std::unordered_set<std::string> inFlight_;            // guarded by mutex_
-  // URLs whose download failed and that stay remote in the export; guarded by mutex_.
-  std::unordered_set<std::string> failed_;
+  // URLs whose download failed and that stay remote in the export, in the order they first
+  // failed; guarded by mutex_.
+  std::vector<std::string> failed_;
+  std::unordered_set<std::string> failedSet_;  // the same, to look up; guarded by mutex_
 };
 
 }  // namespace

@@ -56,7 +56,8 @@ std::string mediaFolderFor(std::string_view assetsDirPath, std::string_view reso
 // the resolver. resolve(url) gives the reference of the local file, from the cache when this
 // resolver already has the URL; on any failure (a status outside 200-299, a network or write
 // failure, a refused address, a stall, a medium over the size limit, cancellation) it gives `url`
-// itself, counts it in failedDownloads() and caches nothing, so a later call tries again.
+// itself, lists it in failedDownloads() and caches nothing, so a later call tries again (and
+// takes it off the list when it succeeds).
 // It never throws for a failed download.
 // REQUIRES: `client` is not null.
 std::shared_ptr<AssetResolver> makeAssetResolver(std::shared_ptr<HttpClient> client,

@@ -137,17 +137,17 @@ TEST_F(AssetDownloaderTest, FailedDownloadAnswersTheUrlAndIsTriedAgain) {
         {.mediaFolder = mediaFolder(), .exportFolder = dir_.path(), .maxDownloadBytes = 1000});
     EXPECT_EQ(assets->resolve(kSignedPhoto), kSignedPhoto);
     EXPECT_TRUE(dir_.list("media").empty());
-    EXPECT_EQ(assets->failedDownloads(), 1u);
+    EXPECT_EQ(assets->failedDownloads().size(), 1u);
     EXPECT_EQ(assets->resolve(kSignedPhoto), "media/" + assetFileName(kSignedPhoto));
     EXPECT_EQ(service_.requests().size(), 2u);
-    EXPECT_EQ(assets->failedDownloads(), 0u) << "it is local after all";
+    EXPECT_EQ(assets->failedDownloads().size(), 0u) << "it is local after all";
   }
   // A medium the service does not have: 404 on every try, counted once.
   const std::string missing = "https://cdn.discordapp.com/attachments/1/2/missing.png";
   auto assets = resolver(mediaFolder());
   EXPECT_EQ(assets->resolve(missing), missing);
   EXPECT_EQ(assets->resolve(missing), missing);
-  EXPECT_EQ(assets->failedDownloads(), 1u);
+  EXPECT_EQ(assets->failedDownloads(), std::vector<std::string>{missing});
 }
 
 TEST_F(AssetDownloaderTest, AskedFromTwoThreadsAtOnceDownloadsOnce) {

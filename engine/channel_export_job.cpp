@@ -117,18 +117,14 @@ class ChannelExportJob {
     }
   }
 
-  // Looks up what the messages of a page need, writes those in the range that pass the filter
-  // and reports progress; true when the page reaches the end of the range.
+  // Writes the messages of a page that are in the range and pass the filter, after looking up
+  // what they need (the messages the filter rejects cost no lookup and no download), and reports
+  // progress; true when the page reaches the end of the range.
   Result<bool> writePage(json::array& page, const MessageFilter* filter, const MessagePager& pager,
                          MessageEnricher& enricher, PartWriter& parts) {
-    auto pastEnd = [&](const json::object& message) {
-      return pager.isPastRangeEnd(text(message, "id"));
-    };
-    enricher.beginPage(page, pastEnd);
     bool endReached = false;
     std::vector<json::object*> kept;
     for (json::value& value : page) {
-      if (job_.cancel != nullptr && job_.cancel->cancelled()) return Failure::cancellation();
       json::object* record = value.if_object();
       // A record without an id is no message that can be placed or paged by: it is left out, and
       // counted for the warning.
@@ -136,19 +132,23 @@ class ChannelExportJob {
         ++skippedRecords_;
         continue;
       }
-      json::object& message = *record;
-      enricher.lookUp(message);
-      if (pastEnd(message)) {
+      if (pager.isPastRangeEnd(text(*record, "id"))) {
         endReached = true;
         break;
       }
-      enricher.prepareForWriting(message);
-      if (!firstTimestamp_) firstTimestamp_ = messageTimestampMs(message);
-      kept.push_back(&message);
+      if (!firstTimestamp_) firstTimestamp_ = messageTimestampMs(*record);
+      kept.push_back(record);
     }
 
+    std::vector<json::object*> written;
     for (json::object* message : kept) {
-      if (filter != nullptr && !filter->accepts(*message, context_)) continue;
+      if (filter == nullptr || filter->accepts(*message, context_)) written.push_back(message);
+    }
+    enricher.beginPage(written);
+    for (json::object* message : written) {
+      if (job_.cancel != nullptr && job_.cancel->cancelled()) return Failure::cancellation();
+      enricher.lookUp(*message);
+      enricher.prepareForWriting(*message);
       if (auto status = parts.write(*message); !status.ok()) return status.failure();
     }
     reportProgress(kept, parts.totalMessages());

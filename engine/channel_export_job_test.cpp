@@ -289,13 +289,18 @@ TEST_F(ChannelExportJobTest, PartitionsByCountAndBySize) {
     std::string limit;
     std::vector<int64_t> counts;
   };
+  // A part's file is its head "HEAD general\n" (13 bytes), 23 bytes a message and its tail
+  // "TAIL n\n" (7 bytes): two messages make 66 bytes. A size is a cap on the whole file, which
+  // only a part of one message too large alone goes over.
   for (const Case& c : std::vector<Case>{{"2", {2, 2, 1}},
                                          {"5", {5}},
                                          {"0", {5}},
-                                         // each message line is 22 bytes: a part closes once it
-                                         // holds 40 bytes, so after its second message
-                                         {"40b", {2, 2, 1}},
+                                         {"66b", {2, 2, 1}},
+                                         {"65b", {1, 1, 1, 1, 1}},
+                                         {"10b", {1, 1, 1, 1, 1}},
+                                         {"1kb", {5}},
                                          {"ten", {5}}}) {
+    SCOPED_TRACE(c.limit);
     TempDir dir;
     FolderSink sink(dir.path());
     auto p = parameters();
@@ -304,18 +309,25 @@ TEST_F(ChannelExportJobTest, PartitionsByCountAndBySize) {
     ASSERT_TRUE(result.ok()) << result.error();
     std::vector<int64_t> counts;
     for (const auto& part : result->parts) counts.push_back(part.messageCount);
-    EXPECT_EQ(counts, c.counts) << c.limit;
+    EXPECT_EQ(counts, c.counts);
     if (c.counts.size() == 1) {
       EXPECT_EQ(dir.list(), std::vector<std::string>{result->fileName});
       continue;
     }
     std::string stem = "Guild A - Text - general [123] (2024-01-01 to 2024-02-01)";
     EXPECT_EQ(result->fileName, stem + " [part 1].txt");
-    EXPECT_EQ(dir.list(), (std::vector<std::string>{stem + " [part 1].txt", stem + " [part 2].txt",
-                                                    stem + " [part 3].txt"}));
-    std::string second = testing::readFile(dir.path() + "/" + stem + " [part 2].txt");
-    EXPECT_TRUE(second.starts_with("HEAD general\n")) << second;
-    EXPECT_TRUE(second.ends_with("TAIL 2\n")) << second;
+    std::vector<std::string> names;
+    for (size_t i = 1; i <= c.counts.size(); ++i)
+      names.push_back(fmt::format("{} [part {}].txt", stem, i));
+    EXPECT_EQ(dir.list(), names);
+    for (const auto& part : result->parts) {
+      const std::string content = testing::readFile(part.path);
+      EXPECT_TRUE(content.starts_with("HEAD general\n")) << content;
+      EXPECT_TRUE(content.ends_with(fmt::format("TAIL {}\n", part.messageCount))) << content;
+      if (p.partitionLimit.maxBytes && part.messageCount > 1) {
+        EXPECT_LE(static_cast<int64_t>(content.size()), *p.partitionLimit.maxBytes) << content;
+      }
+    }
   }
 }
 

@@ -38,7 +38,8 @@ class FormatWriter {
   virtual ~FormatWriter() = default;
   virtual WriterLookups lookups() const { return {}; }
   // Each call appends its text to `out`. preamble starts a part (fresh per-part state);
-  // postamble ends it, closing whatever the part's messages left open.
+  // postamble ends it, closing whatever the part's messages left open, and changes no state (the
+  // part writer measures it before it writes it).
   virtual void preamble(const ExportContext& context, std::string& out) = 0;
   virtual void message(const json::object& message, const ExportContext& context,
                        std::string& out) = 0;
@@ -82,8 +83,9 @@ class AssetResolver {
  public:
   virtual ~AssetResolver() = default;
   virtual std::string resolve(const std::string& url) = 0;
-  // The media whose download failed (each URL once) and that stay remote links in the export.
-  virtual size_t failedDownloads() const = 0;
+  // The media whose download failed and that stay remote links in the export: each URL once, in
+  // the order they first failed.
+  virtual std::vector<std::string> failedDownloads() const = 0;
 };
 
 }  // namespace quillbox

@@ -163,7 +163,8 @@ struct ChannelExportResult {
   std::string filePath;                // first file written
   std::vector<std::string> filePaths;  // all files written, in part order
   int64_t count = 0;
-  size_t failedDownloads = 0;  // media that could not be downloaded and stay remote links
+  // Media that could not be downloaded and stay remote links: their URLs.
+  std::vector<std::string> failedDownloads;
   int64_t failedLookups = 0;   // lookups that failed: the file lacks what they would have added
   int64_t skippedRecords = 0;  // records of the service left out: not a message, or without id
 };

@@ -27,6 +27,9 @@
 namespace quillbox {
 namespace {
 
+// How many media that stayed remote the warning names.
+constexpr size_t kNamedFailedDownloads = 5;
+
 bool containsId(const std::vector<ChannelEntry>& channels, const std::string& id) {
   return std::any_of(channels.begin(), channels.end(),
                      [&](const ChannelEntry& channel) { return channel.id == id; });
@@ -58,7 +61,9 @@ class RunState {
 
   void succeeded(ChannelExportResult result) {
     std::lock_guard<std::mutex> lock(mutex_);
-    failedDownloads_ += result.failedDownloads;
+    for (const std::string& url : result.failedDownloads) {
+      if (failedDownloadSet_.insert(url).second) failedDownloads_.push_back(url);
+    }
     if (result.skippedRecords > 0) {
       output_.warnings.push_back(formatText(UserTextId::RecordsSkipped,
                                             fmt::arg("channel", result.channelName),
@@ -96,10 +101,7 @@ class RunState {
 
   // The run's result, with the warning about media that stayed remote when there are any.
   ExportResult take() {
-    if (failedDownloads_ > 0) {
-      output_.warnings.push_back(
-          formatText(UserTextId::MediaDownloadsFailed, fmt::arg("count", failedDownloads_)));
-    }
+    if (!failedDownloads_.empty()) output_.warnings.push_back(failedDownloadsWarning());
     return std::move(output_);
   }
 
@@ -116,6 +118,13 @@ class RunState {
     output_.warnings.push_back(formatText(
         UserTextId::OutputPathShared, fmt::arg("channel", channel.name), fmt::arg("path", own)));
     return own;
+  }
+
+  // Says that a channel's files were written beside an existing file of the name they had.
+  void renamed(const ChannelEntry& channel, const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    output_.warnings.push_back(formatText(
+        UserTextId::OutputRenamed, fmt::arg("channel", channel.name), fmt::arg("path", path)));
   }
 
   std::atomic<bool>& lookupsOffline() { return lookupsOffline_; }
@@ -143,6 +152,25 @@ class RunState {
   }
 
  private:
+  // Names the first media that stayed remote, and counts the rest.
+  std::string failedDownloadsWarning() const {
+    const size_t named = std::min(failedDownloads_.size(), kNamedFailedDownloads);
+    std::string files;
+    for (size_t i = 0; i < named; ++i) {
+      if (i > 0) files += ", ";
+      // The query of a signed media URL only makes it long.
+      const std::string& url = failedDownloads_[i];
+      files.append(url, 0, std::min(url.find('?'), url.size()));
+    }
+    const size_t count = failedDownloads_.size();
+    if (named == count) {
+      return formatText(UserTextId::MediaDownloadsFailed, fmt::arg("count", count),
+                        fmt::arg("files", files));
+    }
+    return formatText(UserTextId::MediaDownloadsFailedMore, fmt::arg("count", count),
+                      fmt::arg("files", files), fmt::arg("more", count - named));
+  }
+
   // REQUIRES: mutex_ held.
   void reportMessages() {
     if (progress_ == nullptr) return;
@@ -162,7 +190,9 @@ class RunState {
   double reported_ = 0;  // the highest percentage reported
   std::mutex mutex_;
   size_t done_ = 0;
-  size_t failedDownloads_ = 0;  // over the channels that succeeded
+  // Media URLs that stayed remote in the channels that succeeded, each once, in order.
+  std::vector<std::string> failedDownloads_;
+  std::unordered_set<std::string> failedDownloadSet_;
   std::atomic<bool> lookupsOffline_{false};
   std::unordered_set<std::string> claimedPaths_;  // the output paths of the run's channels
   ExportResult output_;
@@ -186,13 +216,20 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
                                           const CancelToken* cancel) {
   std::optional<TempFileSink> sink;
   std::shared_ptr<AssetResolver> assets;
+  // The output of the channel before a copy of its name was taken; set when the program names
+  // its files.
+  std::optional<ResolvedOutput> named;
   auto plan = [&](const PathContext& names) -> Result<OutputPlan> {
     ResolvedOutput resolved = resolveOutputFile(request.outputPath, request.format, names);
     resolved.path = state.claimOutputPath(channel, resolved.path);
     std::string folder = outputFolder(resolved);
+    if (namesFilesItself(request.outputPath, resolved)) named = resolved;
     OutputPlan planned;
     if (request.downloadAssets) {
       AssetResolverOptions media;
+      // A copy of the name ("a (2).html") shares the media folder of the name ("a.html_Files"):
+      // media files are named after their address, so each page finds its own, and media are
+      // reused across exports of the channel.
       media.mediaFolder = mediaFolderFor(request.assetsDirPath, resolved.path);
       media.exportFolder = folder;
       media.form =
@@ -201,9 +238,20 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
       media.cancel = cancel;
       assets = planned.assets = makeAssetResolver(services.http, std::move(media));
     }
-    sink.emplace(folder.empty() ? std::string(".") : folder, [resolved](int index, int count) {
-      return placeOutputFile(resolved, index, count);
-    });
+    const std::string sinkFolder = folder.empty() ? std::string(".") : folder;
+    if (named) {
+      sink.emplace(
+          sinkFolder,
+          [resolved](int index, int count, int copy) {
+            return placeOutputFile({copyPath(resolved.path, copy), resolved.isFolder}, index,
+                                   count);
+          },
+          1);
+    } else {
+      sink.emplace(sinkFolder, [resolved](int index, int count) {
+        return placeOutputFile(resolved, index, count);
+      });
+    }
     planned.sink = &*sink;
     return planned;
   };
@@ -228,6 +276,10 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
   result.channelName = channel.name;
   for (const OutputPart& part : output->parts) result.filePaths.push_back(part.path);
   result.filePath = result.filePaths.front();
+  const int partCount = static_cast<int>(output->parts.size());
+  if (named && result.filePath != placeOutputFile(*named, 1, partCount)) {
+    state.renamed(channel, result.filePath);
+  }
   result.count = output->totalMessages;
   return result;
 }

@@ -111,6 +111,21 @@ std::optional<std::string> reactionUsersPath(std::string_view channelId, std::st
                      encodeUriComponent(key));
 }
 
+// Adds the mentions of a message with content: those of its content and its `mentions` list.
+void collectMentions(const json::object& message, ContentMentions& mentions) {
+  std::string_view content = text(message, "content");
+  if (content.empty()) return;
+  ContentMentions found = scanMentions(content);
+  for (const std::string& id : found.channels) addUnique(mentions.channels, id);
+  for (const std::string& id : found.roles) addUnique(mentions.roles, id);
+  for (const std::string& id : found.users) addUnique(mentions.users, id);
+  if (const json::array* listed = record::array(message, "mentions")) {
+    for (const json::value& user : *listed) {
+      if (user.is_object()) addUnique(mentions.users, text(user.get_object(), "id"));
+    }
+  }
+}
+
 }  // namespace
 
 MessageEnricher::MessageEnricher(DiscordApiClient& client, ExportContext& context,
@@ -153,22 +168,18 @@ bool MessageEnricher::inServer() const {
 }
 
 // One request per reaction adds up to many times the page's own request: they go four at a time.
-void MessageEnricher::beginPage(const json::array& page,
-                                const std::function<bool(const json::object&)>& pastEnd) {
+void MessageEnricher::beginPage(const std::vector<json::object*>& messages) {
   reactionUsers_.clear();
   if (!needs_.reactionUsers) return;
   std::vector<std::string> paths;
-  for (const json::value& value : page) {
-    if (!value.is_object()) continue;
-    const json::object& message = value.get_object();
-    if (const json::array* reactions = record::array(message, "reactions")) {
+  for (const json::object* message : messages) {
+    if (const json::array* reactions = record::array(*message, "reactions")) {
       for (const json::value& reaction : *reactions) {
         if (!reaction.is_object()) continue;
-        auto path = reactionUsersPath(channelId_, text(message, "id"), reaction.get_object());
+        auto path = reactionUsersPath(channelId_, text(*message, "id"), reaction.get_object());
         if (path) paths.push_back(std::move(*path));
       }
     }
-    if (pastEnd(message)) break;
   }
   std::vector<std::optional<Result<HttpResponse>>> answers(paths.size());
   std::atomic<size_t> next{0};
@@ -273,13 +284,11 @@ void MessageEnricher::lookUpInvites(json::object& message) {
 
 void MessageEnricher::populateMentions(const json::object& message) {
   ExportContext& context = context_;
-  std::string_view content = text(message, "content");
-  if (content.empty()) return;
-  ContentMentions mentions = scanMentions(content);
-  if (const json::array* listed = record::array(message, "mentions")) {
-    for (const json::value& user : *listed) {
-      if (user.is_object()) addUnique(mentions.users, text(user.get_object(), "id"));
-    }
+  ContentMentions mentions;
+  collectMentions(message, mentions);
+  // The preview of the message it answers shows that message's mentions.
+  if (const json::object* referenced = record::object(message, "referenced_message")) {
+    collectMentions(*referenced, mentions);
   }
   for (const std::string& id : mentions.channels) {
     if (context.mentionedChannels.contains(id)) continue;

@@ -14,11 +14,11 @@
 
 #include <array>
 #include <atomic>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/api_client.h"
 #include "engine/background_task.h"
@@ -37,9 +37,9 @@ class MessageEnricher {
                   const MessageHelpers* helpers, std::string channelId, const CancelToken* cancel,
                   std::atomic<bool>* offline = nullptr);
 
-  // Before a page's messages are enriched: fetches the users of every reaction of the messages
-  // up to the first one for which `pastEnd` is true (that one included), four at a time.
-  void beginPage(const json::array& page, const std::function<bool(const json::object&)>& pastEnd);
+  // Before the messages of a page that are written are enriched: fetches the users of every
+  // reaction of `messages`, four at a time.
+  void beginPage(const std::vector<json::object*>& messages);
   // Removes from the record what only the job may add (contracts.h), then looks up the
   // mentions, members, reaction users and invites of one message.
   void lookUp(json::object& message);

@@ -1,8 +1,10 @@
 #include "engine/output_paths.h"
 
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -311,6 +313,20 @@ std::string partPath(std::string_view path, int index) {
 
 std::string outputFolder(const ResolvedOutput& resolved) {
   return getDirectoryPart(resolved.path);
+}
+
+bool namesFilesItself(std::string_view outputPath, const ResolvedOutput& resolved) {
+  return resolved.isFolder || outputPath.find('%') != std::string_view::npos;
+}
+
+std::string copyPath(std::string_view path, int copy) {
+  if (copy <= 1) return std::string(path);
+  return withSuffix(path, " (" + std::to_string(copy) + ")");
+}
+
+bool isPathTaken(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
 std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count) {

@@ -111,6 +111,19 @@ std::string withSuffix(std::string_view path, std::string_view suffix);
 // `path` with " [part {index}]" before its extension, or at its end when it has none.
 std::string partPath(std::string_view path, int index);
 
+// Whether the files of an output are named by the program (a folder output, or a template with a
+// placeholder) rather than typed in full by the user. Files named so never replace an existing
+// file: they take the next free copy of their name (copyPath).
+bool namesFilesItself(std::string_view outputPath, const ResolvedOutput& resolved);
+
+// `path` as its `copy`-th name: `path` itself for copy 1, else with " ({copy})" before its
+// extension ("a.html", "a (2).html", "a (3).html"). Parts follow: "a (2) [part 1].html".
+std::string copyPath(std::string_view path, int copy);
+
+// Whether anything (a file, a folder, a link) is at `path`; an error other than "not there"
+// counts as taken.
+bool isPathTaken(const std::string& path);
+
 // The folder where the files of a resolved output go: the directory part of its path ("/" when
 // that separator is the first character; "" when there is none).
 std::string outputFolder(const ResolvedOutput& resolved);

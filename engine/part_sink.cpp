@@ -4,12 +4,15 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
+#include "engine/output_paths.h"
 #include "engine/system_error.h"
 #include "engine/user_texts.h"
 
@@ -27,10 +30,37 @@ uint64_t randomBits() {
   return generator();
 }
 
+// Renames `from` to `to` unless something is at `to`: false with errno EEXIST then.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without it: a hard link refuses an existing name just as atomically.
+  if (link(from.c_str(), to.c_str()) == 0) {
+    unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  // Nor links (FAT, some network shares): look, then rename.
+  if (isPathTaken(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 TempFileSink::TempFileSink(std::string folder, Placement placement)
-    : folder_(std::move(folder)), placement_(std::move(placement)) {}
+    : folder_(std::move(folder)),
+      placement_([placement = std::move(placement)](int index, int count, int) {
+        return placement(index, count);
+      }) {}
+
+TempFileSink::TempFileSink(std::string folder, CopyPlacement placement, int firstCopy)
+    : folder_(std::move(folder)),
+      placement_(std::move(placement)),
+      keepExisting_(true),
+      firstCopy_(std::max(1, firstCopy)) {}
 
 TempFileSink::~TempFileSink() {
   discard();
@@ -87,15 +117,41 @@ Status TempFileSink::closePart() {
 }
 
 Result<std::vector<std::string>> TempFileSink::commit() {
-  std::vector<std::string> paths;
-  int count = static_cast<int>(tempPaths_.size());
-  for (int i = 0; i < count; ++i) paths.push_back(placement_(i + 1, count));
-  for (int i = 0; i < count; ++i) {
+  const int count = static_cast<int>(tempPaths_.size());
+  auto pathsOf = [&](int copy) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) paths.push_back(placement_(i + 1, count, copy));
+    return paths;
+  };
+  auto makeFolders = [](const std::vector<std::string>& paths) {
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(paths[i]).parent_path(), error);
+    for (const std::string& path : paths) {
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    }
+  };
+  if (keepExisting_) {
+    for (int copy = firstCopy_; copy < firstCopy_ + kMaxCopies; ++copy) {
+      std::vector<std::string> paths = pathsOf(copy);
+      if (std::any_of(paths.begin(), paths.end(), isPathTaken)) continue;
+      makeFolders(paths);
+      auto placed = placeKeeping(paths);
+      if (!placed.ok()) return placed.failure();
+      if (*placed) return paths;
+    }
+    std::string message =
+        formatText(UserTextId::WriteFileFailed, fmt::arg("path", placement_(1, count, firstCopy_)),
+                   fmt::arg("message", std::strerror(EEXIST)));
+    discard();
+    return Failure{message};
+  }
+
+  std::vector<std::string> paths = pathsOf(1);
+  makeFolders(paths);
+  for (int i = 0; i < count; ++i) {
     if (std::rename(tempPaths_[i].c_str(), paths[i].c_str()) != 0) {
       std::string message = writeFailed(paths[i]);
       // Parts already renamed belong to this failed job too: take them back.
+      std::error_code error;
       for (int j = 0; j < i; ++j) std::filesystem::remove(paths[j], error);
       discard();
       return Failure{message};
@@ -104,6 +160,21 @@ Result<std::vector<std::string>> TempFileSink::commit() {
   }
   tempPaths_.clear();
   return paths;
+}
+
+Result<bool> TempFileSink::placeKeeping(const std::vector<std::string>& paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (renameWithoutReplacing(tempPaths_[i], paths[i])) continue;
+    const bool taken = errno == EEXIST;
+    std::string message = writeFailed(paths[i]);
+    // Back to their temporary names, for the next copy or for discard().
+    for (size_t j = 0; j < i; ++j) std::rename(paths[j].c_str(), tempPaths_[j].c_str());
+    if (taken) return false;
+    discard();
+    return Failure{message};
+  }
+  tempPaths_.clear();
+  return true;
 }
 
 void TempFileSink::discard() {

@@ -29,15 +29,22 @@ class PartSink {
 };
 
 // Writes each part to a temporary file in the target folder (created when missing) and renames it
-// into place on commit, replacing an existing file. The destructor discards what was not committed.
+// into place on commit. A sink made with a Placement replaces an existing file; one made with a
+// CopyPlacement never does: it takes the first copy of the name whose part paths are all free,
+// and places each part without replacing (a file that appears meanwhile moves it on to the next
+// copy). The destructor discards what was not committed.
 class TempFileSink : public PartSink {
  public:
   // Gives the final path of part `index` (from 1) of `count`.
   using Placement = std::function<std::string(int index, int count)>;
+  // The same under the `copy`-th name: copy 1 is the name itself, 2, 3, … the names beside it.
+  using CopyPlacement = std::function<std::string(int index, int count, int copy)>;
 
   // Parts go to the paths `placement` gives; temporary files are made in `folder`, which must be
   // the folder of those paths (a rename does not cross file systems).
   TempFileSink(std::string folder, Placement placement);
+  // Keeps existing files: the first copy tried is `firstCopy` (from 1).
+  TempFileSink(std::string folder, CopyPlacement placement, int firstCopy);
   ~TempFileSink() override;
 
   Status openPart(int index) override;
@@ -46,9 +53,18 @@ class TempFileSink : public PartSink {
   Result<std::vector<std::string>> commit() override;
   void discard() override;
 
+  // The copies a keeping sink tries before it gives up.
+  static constexpr int kMaxCopies = 1000;
+
  private:
+  // Places the parts under `paths`, none replacing an existing file; on a file in the way, puts
+  // back what it placed and answers false with no failure.
+  Result<bool> placeKeeping(const std::vector<std::string>& paths);
+
   std::string folder_;
-  Placement placement_;
+  CopyPlacement placement_;
+  bool keepExisting_ = false;
+  int firstCopy_ = 1;
   std::vector<std::string> tempPaths_;
   std::FILE* file_ = nullptr;
 };

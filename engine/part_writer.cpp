@@ -7,6 +7,8 @@ namespace {
 
 // Flushes rendered text to the sink once this much is pending.
 constexpr size_t kFlushThreshold = 1 << 20;
+// A count larger than any part holds, for the longest tail a writer can write.
+constexpr int64_t kHugeMessageCount = 999'999'999'999;
 
 }  // namespace
 
@@ -19,17 +21,40 @@ Status PartWriter::begin() {
 }
 
 Status PartWriter::write(const json::object& message) {
-  if (limit_.reached(partMessages_, partBytes_)) {
+  if (limit_.messagesReached(partMessages_)) {
     if (auto status = closePart(); !status.ok()) return status;
     if (auto status = openPart(); !status.ok()) return status;
   }
   size_t start = pending_.size();
   writer_.message(message, context_, pending_);
-  partBytes_ += static_cast<int64_t>(pending_.size() - start);
+  auto messageBytes = static_cast<int64_t>(pending_.size() - start);
+  if (limit_.maxBytes && partMessages_ > 0 && !fitsWithTail(messageBytes)) {
+    // Rendered again in the next part, from that part's fresh state.
+    pending_.resize(start);
+    if (auto status = closePart(); !status.ok()) return status;
+    if (auto status = openPart(); !status.ok()) return status;
+    start = pending_.size();
+    writer_.message(message, context_, pending_);
+    messageBytes = static_cast<int64_t>(pending_.size() - start);
+  }
+  partBytes_ += messageBytes;
   ++partMessages_;
   ++totalMessages_;
   if (pending_.size() >= kFlushThreshold) return flush();
   return okStatus();
+}
+
+bool PartWriter::fitsWithTail(int64_t messageBytes) {
+  const int64_t withMessage = partBytes_ + messageBytes;
+  if (tailBound_ == 0) {
+    std::string tail;
+    writer_.postamble(context_, kHugeMessageCount, tail);
+    tailBound_ = static_cast<int64_t>(tail.size()) + 1;
+  }
+  if (limit_.fitsBytes(withMessage + tailBound_)) return true;
+  std::string tail;
+  writer_.postamble(context_, partMessages_ + 1, tail);
+  return limit_.fitsBytes(withMessage + static_cast<int64_t>(tail.size()));
 }
 
 Result<std::vector<OutputPart>> PartWriter::finish() {
@@ -46,11 +71,12 @@ Result<std::vector<OutputPart>> PartWriter::finish() {
 
 Status PartWriter::openPart() {
   partMessages_ = 0;
-  partBytes_ = 0;
   if (auto status = sink_.openPart(static_cast<int>(partCounts_.size()) + 1); !status.ok()) {
     return status;
   }
+  const size_t start = pending_.size();
   writer_.preamble(context_, pending_);
+  partBytes_ = static_cast<int64_t>(pending_.size() - start);
   return okStatus();
 }
 

@@ -9,17 +9,19 @@
 
 namespace quillbox {
 
-// At most `maxMessages` messages or `maxBytes` bytes of rendered messages per part; an absent
-// member is unlimited. A limit of zero counts as no limit, so that every part holds a message.
+// At most `maxMessages` messages per part, or at most `maxBytes` bytes per part file, its head
+// and tail included: a cap that only a part of one message too large for it alone exceeds. An
+// absent member is unlimited. A limit of zero counts as no limit, so that every part holds a
+// message.
 struct PartitionLimit {
   std::optional<int64_t> maxMessages;
   std::optional<int64_t> maxBytes;
 
   bool unlimited() const { return !maxMessages && !maxBytes; }
-  // True when a part holding `messages` messages of `bytes` bytes must be closed before the next.
-  bool reached(int64_t messages, int64_t bytes) const {
-    return (maxMessages && messages >= *maxMessages) || (maxBytes && bytes >= *maxBytes);
-  }
+  // True when a part holding `messages` messages is full by the message count.
+  bool messagesReached(int64_t messages) const { return maxMessages && messages >= *maxMessages; }
+  // True when a part file of `bytes` bytes stays within the size cap.
+  bool fitsBytes(int64_t bytes) const { return !maxBytes || bytes <= *maxBytes; }
 };
 
 // A size such as "10mb", "1,5 GB", "500kb" or "100b" (powers of 1000) in bytes, rounded down.

@@ -40,12 +40,14 @@ TEST(PartitionLimit, ReadsModesAndValues) {
   }
 }
 
-TEST(PartitionLimit, ClosesAPartOnceAMemberIsReached) {
+TEST(PartitionLimit, CountsMessagesAndCapsBytes) {
   PartitionLimit limit{2, 100};
-  EXPECT_FALSE(limit.reached(1, 99));
-  EXPECT_TRUE(limit.reached(2, 0));
-  EXPECT_TRUE(limit.reached(0, 100));
-  EXPECT_FALSE(PartitionLimit{}.reached(1'000'000, 1'000'000'000));
+  EXPECT_FALSE(limit.messagesReached(1));
+  EXPECT_TRUE(limit.messagesReached(2));
+  EXPECT_TRUE(limit.fitsBytes(100));  // the cap itself is allowed
+  EXPECT_FALSE(limit.fitsBytes(101));
+  EXPECT_FALSE(PartitionLimit{}.messagesReached(1'000'000));
+  EXPECT_TRUE(PartitionLimit{}.fitsBytes(1'000'000'000));
 }
 
 }  // namespace

@@ -59,8 +59,12 @@ const UserText kUserTexts[] = {
      "When several channels are exported, the output path must be a folder or contain a channel "
      "placeholder such as %C; otherwise the channels overwrite one another."},
     {UserTextId::MediaDownloadsFailed, "run.mediaDownloadsFailed",
-     "{count} 个媒体文件未能下载，其链接仍指向网络",
-     "{count} media files could not be downloaded; their links point online"},
+     "{count} 个媒体文件未能下载，其链接仍指向网络：{files}",
+     "{count} media files could not be downloaded; their links point online: {files}"},
+    {UserTextId::MediaDownloadsFailedMore, "run.mediaDownloadsFailedMore",
+     "{count} 个媒体文件未能下载，其链接仍指向网络：{files}，另有 {more} 个",
+     "{count} media files could not be downloaded; their links point online: {files} and {more} "
+     "more"},
     {UserTextId::LookupsFailed, "run.lookupsFailed",
      "{channel}：{count} 项查询失败，成员昵称、角色颜色、反应用户或邀请信息可能缺失",
      "{channel}: {count} lookups failed; member names, role colours, reaction users or invites may "
@@ -72,6 +76,9 @@ const UserText kUserTexts[] = {
      "{channel}：输出文件与另一频道相同，改为写入 {path}",
      "{channel}: another channel of this export resolves to the same file; this one is written to "
      "{path}"},
+    {UserTextId::OutputRenamed, "run.outputRenamed",
+     "{channel}：已有同名文件，原文件保留，本次导出写入 {path}",
+     "{channel}: a file of that name already exists and is kept; this export is written to {path}"},
     {UserTextId::TimeError, "job.timeError", "The export time error.", "The export time error."},
     {UserTextId::EndBeforeStart, "job.endBeforeStart",
      "The end time must be greater than the start time.",

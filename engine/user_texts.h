@@ -47,9 +47,11 @@ enum class UserTextId {
   OutputPathMissing,
   OutputPathOverwrites,
   MediaDownloadsFailed,
+  MediaDownloadsFailedMore,
   LookupsFailed,
   RecordsSkipped,
   OutputPathShared,
+  OutputRenamed,
   // One channel.
   TimeError,
   EndBeforeStart,

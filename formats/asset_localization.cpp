@@ -37,6 +37,11 @@ class Localizer {
     resolve(emojiImageUrl(*emoji));
   }
 
+  void resolveInlineEmojis(std::string_view text) {
+    if (text.empty()) return;
+    for (const EmojiRecord& emoji : extractInlineEmojis(text)) resolve(emoji.imageUrl);
+  }
+
   void run(const ExportContext& context) {
     const json::object* author = objectOf(message_, "author");
     std::string_view authorId = textOf(author, "id");
@@ -74,8 +79,18 @@ class Localizer {
         resolve(emojiImageUrl(*emoji));
       }
     }
-    for (const EmojiRecord& emoji : extractInlineEmojis(textOf(message_, "content"))) {
-      resolve(emoji.imageUrl);
+    resolveInlineEmojis(textOf(message_, "content"));
+    // The emoji of the embeds' texts, which the page shows as images like the content's.
+    for (const json::value& value : embeds) {
+      if (!value.is_object()) continue;
+      const json::object& embed = value.get_object();
+      resolveInlineEmojis(textOf(embed, "title"));
+      resolveInlineEmojis(textOf(embed, "description"));
+      for (const json::value& field : listOf(embed, "fields")) {
+        if (!field.is_object()) continue;
+        resolveInlineEmojis(textOf(field.get_object(), "name"));
+        resolveInlineEmojis(textOf(field.get_object(), "value"));
+      }
     }
     for (const json::value& answer : listOf(objectOf(message_, "poll"), "answers")) {
       if (!answer.is_object()) continue;
@@ -84,6 +99,17 @@ class Localizer {
     for (const json::value& embed : embeds) {
       if (!embed.is_object()) continue;
       if (auto winner = pollWinnerEmoji(embed.get_object())) resolve(winner->imageUrl);
+    }
+    if (const json::object* interaction = objectOf(message_, "interaction")) {
+      static const json::object kNoUser;
+      const json::object* user = objectOf(interaction, "user");
+      resolve(userAvatarOrDefault(user ? *user : kNoUser, nullptr, context));
+    }
+    for (const json::value& invite : listOf(message_, "invites")) {
+      if (!invite.is_object()) continue;
+      const json::object& record = invite.get_object();
+      resolve(firstNonEmpty({textOf(objectOf(record, "channel"), "iconUrl"),
+                             textOf(objectOf(record, "guild"), "iconUrl")}));
     }
     for (const json::value& row : listOf(message_, "components")) {
       if (!row.is_object()) continue;

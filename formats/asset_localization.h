@@ -15,8 +15,10 @@ namespace quillbox::formats {
 // Resolves each media URL of `message` once, in this order, skipping empty and repeated ones:
 // the author's avatar (server, global or legacy-discriminator avatar) and default avatar;
 // attachments; stickers; each embed's author and footer icons and image, thumbnail and video
-// URLs (proxy URLs too); reaction emoji; inline emoji of the content; poll answer emoji; poll
-// result winner emoji; button emoji; then, each with its own asset map, the referenced message
+// URLs (proxy URLs too); reaction emoji; inline emoji of the content, then of each embed's title,
+// description, field names and values; poll answer emoji; poll
+// result winner emoji; the avatar of the user of an interaction; the icons of resolved invites;
+// button emoji; then, each with its own asset map, the referenced message
 // and every forwarded snapshot. Nothing happens unless `context.resolveAssetUrl` is set. A
 // resolution that throws leaves its URL unmapped.
 void localizeMessageAssets(json::object& message, const ExportContext& context);

@@ -27,7 +27,7 @@ class RecordingResolver : public AssetResolver {
     urls.push_back(url);
     return "local/" + std::to_string(urls.size());
   }
-  size_t failedDownloads() const override { return 0; }
+  std::vector<std::string> failedDownloads() const override { return {}; }
   std::vector<std::string> urls;
 };
 

@@ -148,11 +148,14 @@ void appendHtmlPreamble(bool dark, const ExportContext& context, std::string& ou
   out += "</head>\n<body>\n\n";
 
   out += "<div class=\"preamble\">\n";
-  out += "    <div class=\"preamble__guild-icon-container\">\n";
-  out += R"(        <img class="preamble__guild-icon" src=")";
-  appendHtmlEscaped(preambleIcon(context), out);
-  out += "\" alt=\"Guild icon\" loading=\"lazy\">\n";
-  out += "    </div>\n";
+  // Without an icon there is no image at all, rather than a broken one.
+  if (std::string_view icon = preambleIcon(context); !icon.empty()) {
+    out += "    <div class=\"preamble__guild-icon-container\">\n";
+    out += R"(        <img class="preamble__guild-icon" src=")";
+    appendHtmlEscaped(icon, out);
+    out += "\" alt=\"Guild icon\" loading=\"lazy\">\n";
+    out += "    </div>\n";
+  }
   out += "    <div class=\"preamble__entries-container\">\n";
   appendEntry("preamble__entry", server, out);
   appendEntry("preamble__entry", channel, out);

@@ -68,7 +68,7 @@ void embedTitle(const Scope& s, const json::object& embed) {
     s.raw("\">");
   }
   s.raw(R"(<div class="chatlog__markdown chatlog__markdown-preserve">)");
-  s.fragment(title);
+  s.fragment(s.message, title);
   s.raw("</div>");
   if (linked) s.raw("</a>");
   s.raw("</div>");
@@ -86,7 +86,7 @@ void markdownBlock(const Scope& s, std::string_view blockClass, std::string_view
   s.raw(R"(<div class=")");
   s.raw(blockClass);
   s.raw(R"("><div class="chatlog__markdown chatlog__markdown-preserve">)");
-  s.fragment(text);
+  s.fragment(s.message, text);
   s.raw("</div></div>");
 }
 

@@ -5,6 +5,13 @@
 
 namespace quillbox::formats::markup {
 
+void Scope::fragment(const json::object& owner, std::string_view markdownText) const {
+  markdown::RenderOptions options;
+  if (!context.locale.empty()) options.locale = context.locale;
+  options.resolveAssetUrl = [&owner](const std::string& url) { return assetUrl(owner, url); };
+  out += markdown::formatMarkdown(markdownText, context.locale, options);
+}
+
 std::string localTime(const ExportContext& context, std::string_view timestamp) {
   if (timestamp.empty() || !context.formatLocalTime) return {};
   auto ms = parseDateTimeMs(timestamp);

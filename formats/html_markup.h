@@ -32,10 +32,9 @@ struct Scope {
   void localUrl(std::string_view url) const { localUrl(message, url); }
   // A URL written as it is, screened; escaped.
   void url(std::string_view value) const { appendHtmlEscaped(screenedUrl(value), out); }
-  // The HTML fragment of an embed or reply text: export locale, no other options.
-  void fragment(std::string_view markdownText) const {
-    out += markdown::formatMarkdown(markdownText, context.locale);
-  }
+  // The HTML fragment of an embed text of `owner`: export locale, and the emoji images through
+  // the owner's asset map; mentions are not resolved.
+  void fragment(const json::object& owner, std::string_view markdownText) const;
 };
 
 // The local time of an ISO timestamp; "" when empty or unreadable.

@@ -44,10 +44,12 @@ void replyLine(const Scope& s) {
     if (content.empty()) {
       s.raw("<em>Click to see attachment</em>");
     } else {
+      // Mentions and emoji as in the answered message's own body.
+      markdown::RenderOptions options = buildMentionResolvers(s.context, referenced);
       if (std::string_view head = utf16Prefix(content, 80); head.size() < content.size()) {
-        s.fragment(std::string(head) + "...");
+        s.raw(markdown::formatMarkdown(std::string(head) + "...", s.context.locale, options));
       } else {
-        s.fragment(content);
+        s.raw(markdown::formatMarkdown(content, s.context.locale, options));
       }
     }
     s.raw("</span>");
@@ -61,7 +63,7 @@ void replyLine(const Scope& s) {
     const json::object* user = objectOf(interaction, "user");
     static const json::object kNoUser;
     s.raw(R"(<img class="chatlog__reply-avatar" src=")");
-    s.url(userAvatarOrDefault(user ? *user : kNoUser, nullptr, s.context));
+    s.localUrl(userAvatarOrDefault(user ? *user : kNoUser, nullptr, s.context));
     s.raw(R"(" alt="Avatar" loading="lazy"><div class="chatlog__reply-author" title=")");
     std::string_view name = interactionUserName(*interaction);
     s.text(name);

@@ -109,7 +109,7 @@ void invites(const Scope& s) {
     s.raw(flagOf(channel, "isDirect") ? "Invite to join a group DM" : "Invite to join a server");
     s.raw(
         R"(</div><div class="chatlog__embed-invite"><div class="chatlog__embed-invite-guild-icon-container"><img class="chatlog__embed-invite-guild-icon" src=")");
-    s.url(firstNonEmpty({textOf(channel, "iconUrl"), textOf(guild, "iconUrl")}));
+    s.localUrl(firstNonEmpty({textOf(channel, "iconUrl"), textOf(guild, "iconUrl")}));
     s.raw(
         R"(" alt="Guild icon" loading="lazy"></div><div class="chatlog__embed-invite-info"><div class="chatlog__embed-invite-guild-name"><a href="https://)");
     s.raw(kInviteHost);

@@ -132,7 +132,7 @@ class MediaFolder : public AssetResolver {
   std::string resolve(const std::string& url) override {
     return "media/" + std::to_string(std::hash<std::string>()(url) % 100000) + ".bin";
   }
-  size_t failedDownloads() const override { return 0; }
+  std::vector<std::string> failedDownloads() const override { return {}; }
 };
 
 TEST_F(HtmlMessageTest, DownloadedMediaIsReferencedLocally) {

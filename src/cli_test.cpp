@@ -435,11 +435,16 @@ TEST_F(Cli, DownloadsMediaAndReusesThem) {
     // The medium that loaded is referred to by its local file, the one that failed by its URL.
     EXPECT_EQ(content.find(photoUrl), std::string::npos) << content;
     EXPECT_NE(content.find(goneUrl), std::string::npos) << content;
-    // What stays remote is not passed over in silence: the missing attachment and the author's
-    // default avatar, which the fake service does not serve.
-    EXPECT_NE(result.err.find("warning: 2 个媒体文件未能下载，其链接仍指向网络\n"),
+    // What stays remote is not passed over in silence: the author's default avatar, which the
+    // fake service does not serve, and the missing attachment, named.
+    EXPECT_NE(result.err.find("warning: 2 个媒体文件未能下载，其链接仍指向网络："
+                              "https://cdn.discordapp.com/embed/avatars/0.png, " +
+                              goneUrl + "\n"),
               std::string::npos)
         << result.err;
+    // The second export keeps the first and is written beside it, sharing its media folder.
+    EXPECT_EQ(fs::path(files[0]).stem().string().ends_with(" (2)"), reuse) << files[0];
+    EXPECT_EQ(result.err.find("已有同名文件") != std::string::npos, reuse) << result.err;
     std::vector<fs::path> copies;
     for (const auto& entry : fs::recursive_directory_iterator(out())) {
       if (entry.is_regular_file() && readFile(entry.path()) == kPhotoBytes) {
@@ -477,7 +482,11 @@ TEST_F(Cli, MediaFolderIsNamedAfterThePageOfATypedThread) {
     EXPECT_TRUE(page.filename().string().starts_with(
         fmt::format("Guild A - general - help [{}] (2015-01-01 to ", kActiveThread)))
         << page;
-    const fs::path media = page.string() + "_Files";
+    // The second page is written beside the first, under " (2)", and shares its media folder.
+    static fs::path firstPage;
+    if (!reuse) firstPage = page;
+    EXPECT_EQ(page.stem().string().ends_with(" (2)"), reuse) << page;
+    const fs::path media = firstPage.string() + "_Files";
     ASSERT_TRUE(fs::is_directory(media)) << media;
     std::vector<std::string> inMedia;
     for (const auto& entry : fs::directory_iterator(media)) {
@@ -485,8 +494,9 @@ TEST_F(Cli, MediaFolderIsNamedAfterThePageOfATypedThread) {
     }
     ASSERT_EQ(inMedia.size(), 1u);
     EXPECT_TRUE(inMedia[0].starts_with("photo-")) << inMedia[0];
-    EXPECT_EQ(std::distance(fs::directory_iterator(out()), fs::directory_iterator()), 2)
-        << "the page and its media folder, nothing else";
+    EXPECT_EQ(std::distance(fs::directory_iterator(out()), fs::directory_iterator()), reuse ? 3 : 2)
+        << "the pages and their media folder, nothing else";
+    EXPECT_NE(readFile(page).find(".html_Files/" + inMedia[0]), std::string::npos);
   }
   EXPECT_EQ(service_.countRequests(kPhotoPath), 1u);
 }

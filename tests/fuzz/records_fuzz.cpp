@@ -80,7 +80,7 @@ class NamingResolver : public AssetResolver {
   std::string resolve(const std::string& url) override {
     return "media/" + std::to_string(url.size()) + ".bin";
   }
-  size_t failedDownloads() const override { return 0; }
+  std::vector<std::string> failedDownloads() const override { return {}; }
 };
 
 // A script URL in an attribute of the page: a link or source that runs code when followed.

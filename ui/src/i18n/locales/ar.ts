@@ -480,12 +480,17 @@ const ar: Messages = {
   'run.outputPathMissing': 'حدّد مسار الإخراج أولًا.',
   'run.outputPathOverwrites':
     'عند تصدير عدة قنوات، يجب أن يكون مسار الإخراج مجلدًا أو أن يحتوي على متغير للقناة مثل %C؛ وإلا كتبت القنوات فوق بعضها.',
-  'run.mediaDownloadsFailed': 'ملفات وسائط تعذّر تنزيلها: {count}؛ تشير روابطها إلى الإنترنت',
+  'run.mediaDownloadsFailed':
+    'ملفات وسائط تعذّر تنزيلها: {count}؛ تشير روابطها إلى الإنترنت: {files}',
+  'run.mediaDownloadsFailedMore':
+    'ملفات وسائط تعذّر تنزيلها: {count}؛ تشير روابطها إلى الإنترنت: {files} و{more} أخرى',
   'run.lookupsFailed':
     '{channel}: عمليات بحث فاشلة: {count}؛ قد تكون أسماء الأعضاء أو ألوان الأدوار أو مستخدمو التفاعلات أو الدعوات مفقودة',
   'run.recordsSkipped': '{channel}: تم استبعاد سجلات ليست رسائل (أو بلا id): {count}',
   'run.outputPathShared':
     '{channel}: قناة أخرى في هذا التصدير تؤدي إلى الملف نفسه؛ لذا كُتبت هذه القناة في {path}',
+  'run.outputRenamed':
+    '{channel}: يوجد ملف بالاسم نفسه بالفعل وسيُحتفظ به؛ لذا كُتب هذا التصدير في {path}',
   'job.timeError': 'خطأ في وقت التصدير.',
   'job.endBeforeStart': 'يجب أن يكون وقت الانتهاء بعد وقت البدء.',
   'job.tokenRefused': 'رمز المصادقة المميز غير صالح.',

@@ -484,13 +484,17 @@ const cs: Messages = {
   'run.outputPathOverwrites':
     'Při exportu více kanálů musí být výstupní cesta složka nebo musí obsahovat zástupný symbol kanálu, např. %C; jinak se kanály navzájem přepíší.',
   'run.mediaDownloadsFailed':
-    'Mediální soubory, které se nepodařilo stáhnout: {count}; jejich odkazy vedou na online verzi',
+    'Mediální soubory, které se nepodařilo stáhnout: {count}; jejich odkazy vedou na online verzi: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Mediální soubory, které se nepodařilo stáhnout: {count}; jejich odkazy vedou na online verzi: {files} a další ({more})',
   'run.lookupsFailed':
     '{channel}: neúspěšná vyhledávání: {count}; mohou chybět jména členů, barvy rolí, uživatelé reakcí nebo pozvánky',
   'run.recordsSkipped':
     '{channel}: vynechané záznamy, které nejsou zprávami (nebo nemají ID): {count}',
   'run.outputPathShared':
     '{channel}: jiný kanál tohoto exportu vede do stejného souboru; tento se zapíše do {path}',
+  'run.outputRenamed':
+    '{channel}: soubor s tímto názvem už existuje a zůstane zachován; tento export se zapíše do {path}',
   'job.timeError': 'Chyba času exportu.',
   'job.endBeforeStart': 'Koncový čas musí být pozdější než počáteční čas.',
   'job.tokenRefused': 'Ověřovací token je neplatný.',

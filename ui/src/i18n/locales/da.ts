@@ -484,13 +484,17 @@ const da: Messages = {
   'run.outputPathOverwrites':
     'Når flere kanaler eksporteres, skal outputstien være en mappe eller indeholde en kanalpladsholder som %C; ellers overskriver kanalerne hinanden.',
   'run.mediaDownloadsFailed':
-    '{count} mediefil(er) kunne ikke downloades; deres links peger på onlineversionen',
+    '{count} mediefil(er) kunne ikke downloades; deres links peger på onlineversionen: {files}',
+  'run.mediaDownloadsFailedMore':
+    '{count} mediefil(er) kunne ikke downloades; deres links peger på onlineversionen: {files} og {more} til',
   'run.lookupsFailed':
     '{channel}: {count} opslag mislykkedes; medlemsnavne, rollefarver, brugere bag reaktioner eller invitationer kan mangle',
   'run.recordsSkipped':
     '{channel}: {count} poster, der ikke er beskeder (eller mangler id), blev udeladt',
   'run.outputPathShared':
     '{channel}: en anden kanal i denne eksport fører til den samme fil; denne skrives til {path}',
+  'run.outputRenamed':
+    '{channel}: der findes allerede en fil med det navn, og den bevares; denne eksport skrives til {path}',
   'job.timeError': 'Fejl i eksporttiden.',
   'job.endBeforeStart': 'Sluttidspunktet skal ligge efter starttidspunktet.',
   'job.tokenRefused': 'Godkendelsestokenet er ugyldigt.',

@@ -484,13 +484,17 @@ const de: Messages = {
   'run.outputPathOverwrites':
     'Beim Export mehrerer Kanäle muss der Ausgabepfad ein Ordner sein oder einen Kanalplatzhalter wie %C enthalten; sonst überschreiben sich die Kanäle gegenseitig.',
   'run.mediaDownloadsFailed':
-    'Mediendateien konnten nicht heruntergeladen werden: {count}; ihre Links verweisen auf die Online-Version',
+    'Mediendateien konnten nicht heruntergeladen werden: {count}; ihre Links verweisen auf die Online-Version: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Mediendateien konnten nicht heruntergeladen werden: {count}; ihre Links verweisen auf die Online-Version: {files} und {more} weitere',
   'run.lookupsFailed':
     '{channel}: fehlgeschlagene Abfragen: {count}; Mitgliedernamen, Rollenfarben, Reaktionen oder Einladungen können fehlen',
   'run.recordsSkipped':
     '{channel}: Einträge ausgelassen, die keine Nachricht sind (oder keine ID haben): {count}',
   'run.outputPathShared':
     '{channel}: Ein anderer Kanal dieses Exports ergibt dieselbe Datei; dieser wird nach {path} geschrieben',
+  'run.outputRenamed':
+    '{channel}: Eine Datei dieses Namens existiert bereits und bleibt erhalten; dieser Export wird nach {path} geschrieben',
   'job.timeError': 'Fehler in der Exportzeit.',
   'job.endBeforeStart': 'Die Endzeit muss nach der Startzeit liegen.',
   'job.tokenRefused': 'Der Authentifizierungs-Token ist ungültig.',

@@ -485,13 +485,17 @@ export const en = {
   'run.outputPathOverwrites':
     'When several channels are exported, the output path must be a folder or contain a channel placeholder such as %C; otherwise the channels overwrite one another.',
   'run.mediaDownloadsFailed':
-    '{count} media files could not be downloaded; their links point online',
+    '{count} media files could not be downloaded; their links point online: {files}',
+  'run.mediaDownloadsFailedMore':
+    '{count} media files could not be downloaded; their links point online: {files} and {more} more',
   'run.lookupsFailed':
     '{channel}: {count} lookups failed; member names, role colours, reaction users or invites may be missing',
   'run.recordsSkipped':
     '{channel}: {count} records that are no message (or have no id) were left out',
   'run.outputPathShared':
     '{channel}: another channel of this export resolves to the same file; this one is written to {path}',
+  'run.outputRenamed':
+    '{channel}: a file of that name already exists and is kept; this export is written to {path}',
   'job.timeError': 'The export time error.',
   'job.endBeforeStart': 'The end time must be greater than the start time.',
   'job.tokenRefused': 'Authentication token is invalid.',

@@ -491,13 +491,17 @@ const es: Messages = {
   'run.outputPathOverwrites':
     'Al exportar varios canales, la ruta de salida debe ser una carpeta o contener una variable de canal como %C; de lo contrario, los canales se sobrescriben entre sí.',
   'run.mediaDownloadsFailed':
-    'No se pudo descargar {count} archivo(s) multimedia; sus enlaces apuntan a la versión en línea',
+    'No se pudo descargar {count} archivo(s) multimedia; sus enlaces apuntan a la versión en línea: {files}',
+  'run.mediaDownloadsFailedMore':
+    'No se pudo descargar {count} archivo(s) multimedia; sus enlaces apuntan a la versión en línea: {files} y {more} más',
   'run.lookupsFailed':
     '{channel}: error en {count} consulta(s); pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
   'run.recordsSkipped':
     '{channel}: {count} registro(s) omitido(s) por no ser mensajes (o no tener id)',
   'run.outputPathShared':
     '{channel}: otro canal de esta exportación da el mismo archivo; este se escribe en {path}',
+  'run.outputRenamed':
+    '{channel}: ya existe un archivo con ese nombre y se conserva; esta exportación se escribe en {path}',
   'job.timeError': 'Error en la hora de la exportación.',
   'job.endBeforeStart': 'La hora de fin debe ser posterior a la hora de inicio.',
   'job.tokenRefused': 'El token de autenticación no es válido.',

@@ -484,13 +484,17 @@ const fi: Messages = {
   'run.outputPathOverwrites':
     'Kun viedään useita kanavia, tallennuspolun on oltava kansio tai sisällettävä kanavan paikkamerkki, kuten %C; muuten kanavat korvaavat toisensa.',
   'run.mediaDownloadsFailed':
-    'Mediatiedostoja, joita ei voitu ladata: {count}; niiden linkit osoittavat verkkoon',
+    'Mediatiedostoja, joita ei voitu ladata: {count}; niiden linkit osoittavat verkkoon: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Mediatiedostoja, joita ei voitu ladata: {count}; niiden linkit osoittavat verkkoon: {files} ja {more} muuta',
   'run.lookupsFailed':
     '{channel}: epäonnistuneita hakuja {count}; jäsenten nimiä, roolien värejä, reaktioiden käyttäjiä tai kutsuja voi puuttua',
   'run.recordsSkipped':
     '{channel}: pois jätettyjä tietueita, jotka eivät ole viestejä (tai joilla ei ole tunnusta): {count}',
   'run.outputPathShared':
     '{channel}: toinen tämän viennin kanava päätyy samaan tiedostoon; tämä kanava kirjoitetaan kohteeseen {path}',
+  'run.outputRenamed':
+    '{channel}: samanniminen tiedosto on jo olemassa, ja se säilytetään; tämä vienti kirjoitetaan kohteeseen {path}',
   'job.timeError': 'Viennin aikavirhe.',
   'job.endBeforeStart': 'Loppuajan on oltava alkuajan jälkeen.',
   'job.tokenRefused': 'Todennustoken on virheellinen.',

@@ -491,13 +491,17 @@ const fr: Messages = {
   'run.outputPathOverwrites':
     'Pour exporter plusieurs salons, le chemin de sortie doit être un dossier ou contenir une variable de salon comme %C ; sinon les salons s’écrasent les uns les autres.',
   'run.mediaDownloadsFailed':
-    'Impossible de télécharger {count} fichier(s) média ; leurs liens pointent vers la version en ligne',
+    'Impossible de télécharger {count} fichier(s) média ; leurs liens pointent vers la version en ligne : {files}',
+  'run.mediaDownloadsFailedMore':
+    'Impossible de télécharger {count} fichier(s) média ; leurs liens pointent vers la version en ligne : {files} et {more} autre(s)',
   'run.lookupsFailed':
     '{channel} : échec de {count} recherche(s) ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
   'run.recordsSkipped':
     '{channel} : {count} enregistrement(s) ignoré(s) : pas un message ou sans id',
   'run.outputPathShared':
     '{channel} : un autre salon de cet export aboutit au même fichier ; celui-ci est écrit dans {path}',
+  'run.outputRenamed':
+    '{channel} : un fichier portant ce nom existe déjà et est conservé ; cet export est écrit dans {path}',
   'job.timeError': 'Erreur d’heure dans l’export.',
   'job.endBeforeStart': 'L’heure de fin doit être postérieure à l’heure de début.',
   'job.tokenRefused': 'Le token d’authentification n’est pas valide.',

@@ -480,12 +480,16 @@ const he: Messages = {
   'run.outputPathMissing': 'יש להגדיר קודם נתיב פלט.',
   'run.outputPathOverwrites':
     'בייצוא של כמה ערוצים, נתיב הפלט חייב להיות תיקייה או להכיל משתנה ערוץ כמו %C; אחרת הערוצים דורסים זה את זה.',
-  'run.mediaDownloadsFailed': 'לא ניתן היה להוריד קובצי מדיה: {count}; הקישורים שלהם מפנים לרשת',
+  'run.mediaDownloadsFailed':
+    'לא ניתן היה להוריד קובצי מדיה: {count}; הקישורים שלהם מפנים לרשת: {files}',
+  'run.mediaDownloadsFailedMore':
+    'לא ניתן היה להוריד קובצי מדיה: {count}; הקישורים שלהם מפנים לרשת: {files} ועוד {more}',
   'run.lookupsFailed':
     '{channel}: שאילתות שנכשלו: {count}; ייתכן שחסרים שמות חברים, צבעי תפקידים, משתמשים שהגיבו או הזמנות',
   'run.recordsSkipped': '{channel}: הושמטו רשומות שאינן הודעות (או שאין להן id): {count}',
   'run.outputPathShared':
     '{channel}: ערוץ אחר בייצוא הזה מופנה לאותו קובץ; הערוץ הזה נכתב אל {path}',
+  'run.outputRenamed': '{channel}: כבר קיים קובץ בשם הזה והוא נשמר; הייצוא הזה נכתב אל {path}',
   'job.timeError': 'שגיאה בזמן הייצוא.',
   'job.endBeforeStart': 'שעת הסיום חייבת להיות מאוחרת משעת ההתחלה.',
   'job.tokenRefused': 'טוקן האימות לא תקין.',

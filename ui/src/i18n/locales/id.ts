@@ -486,13 +486,17 @@ const id: Messages = {
   'run.outputPathOverwrites':
     'Saat beberapa saluran diekspor, jalur output harus berupa folder atau berisi variabel saluran seperti %C; jika tidak, saluran akan saling menimpa.',
   'run.mediaDownloadsFailed':
-    '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring',
+    '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files}',
+  'run.mediaDownloadsFailedMore':
+    '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files} dan {more} lainnya',
   'run.lookupsFailed':
     '{channel}: {count} pencarian data gagal; nama anggota, warna peran, pengguna reaksi, atau undangan mungkin tidak ada',
   'run.recordsSkipped':
     '{channel}: {count} catatan yang bukan pesan (atau tanpa ID) dilewati',
   'run.outputPathShared':
     '{channel}: saluran lain dalam ekspor ini mengarah ke file yang sama; saluran ini ditulis ke {path}',
+  'run.outputRenamed':
+    '{channel}: file dengan nama itu sudah ada dan tetap disimpan; ekspor ini ditulis ke {path}',
   'job.timeError': 'Waktu ekspor tidak valid.',
   'job.endBeforeStart': 'Waktu selesai harus setelah waktu mulai.',
   'job.tokenRefused': 'Token autentikasi tidak valid.',

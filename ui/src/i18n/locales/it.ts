@@ -489,13 +489,17 @@ const it: Messages = {
   'run.outputPathOverwrites':
     'Quando esporti più canali, il percorso di output deve essere una cartella o contenere una variabile di canale come %C; altrimenti i canali si sovrascrivono a vicenda.',
   'run.mediaDownloadsFailed':
-    'Impossibile scaricare {count} file media; i loro link puntano alla versione online',
+    'Impossibile scaricare {count} file media; i loro link puntano alla versione online: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Impossibile scaricare {count} file media; i loro link puntano alla versione online: {files} e altri {more}',
   'run.lookupsFailed':
     '{channel}: ricerche non riuscite: {count}; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
   'run.recordsSkipped':
     '{channel}: record esclusi perché non sono messaggi (o non hanno un id): {count}',
   'run.outputPathShared':
     '{channel}: un altro canale di questa esportazione corrisponde allo stesso file; questo viene scritto in {path}',
+  'run.outputRenamed':
+    '{channel}: esiste già un file con questo nome, che viene mantenuto; questa esportazione viene scritta in {path}',
   'job.timeError': 'Errore di orario nell’esportazione.',
   'job.endBeforeStart': 'L’ora di fine deve essere successiva all’ora di inizio.',
   'job.tokenRefused': 'Il token di autenticazione non è valido.',

@@ -485,13 +485,17 @@ const ja: Messages = {
   'run.outputPathOverwrites':
     '複数のチャンネルをエクスポートする場合、出力パスはフォルダーにするか、%C などのチャンネル変数を含める必要があります。そうしないとチャンネル同士が上書きし合います。',
   'run.mediaDownloadsFailed':
-    '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています',
+    '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files}',
+  'run.mediaDownloadsFailedMore':
+    '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files} ほか {more} 件',
   'run.lookupsFailed':
     '{channel}: {count} 件の照会に失敗しました。メンバー名、ロールの色、リアクションしたユーザー、招待の情報が欠けている可能性があります',
   'run.recordsSkipped':
     '{channel}: メッセージではない（または ID のない）レコード {count} 件を除外しました',
   'run.outputPathShared':
     '{channel}: このエクスポートの別のチャンネルと出力ファイルが重なるため、{path} に書き込みます',
+  'run.outputRenamed':
+    '{channel}: 同じ名前のファイルが既にあるため元のファイルは残し、このエクスポートは {path} に書き込みます',
   'job.timeError': 'エクスポートの時刻指定に誤りがあります。',
   'job.endBeforeStart': '終了時刻は開始時刻より後にしてください。',
   'job.tokenRefused': '認証 Token が無効です。',

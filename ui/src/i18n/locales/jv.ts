@@ -486,13 +486,17 @@ const jv: Messages = {
   'run.outputPathOverwrites':
     'Yèn pirang-pirang kanal diekspor, jalur asil kudu arupa folder utawa ngemot variabel kanal kaya %C; yèn ora, kanal-kanal padha nimpa siji lan sijiné.',
   'run.mediaDownloadsFailed':
-    '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online',
+    '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files}',
+  'run.mediaDownloadsFailedMore':
+    '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files} lan {more} liyané',
   'run.lookupsFailed':
     '{channel}: {count} panggolèkan gagal; jeneng anggota, werna peran, pangguna réaksi utawa undangan bisa uga ilang',
   'run.recordsSkipped':
     '{channel}: {count} cathetan sing dudu pesen (utawa ora nduwé ID) dilewati',
   'run.outputPathShared':
     '{channel}: kanal liya ing ekspor iki tumuju menyang berkas sing padha; kanal iki ditulis menyang {path}',
+  'run.outputRenamed':
+    '{channel}: berkas kanthi jeneng kuwi wis ana lan tetep disimpen; ekspor iki ditulis menyang {path}',
   'job.timeError': 'Wektu ekspor ora trep.',
   'job.endBeforeStart': 'Wektu pungkasan kudu sawisé wektu wiwitan.',
   'job.tokenRefused': 'Token otèntikasi ora sah.',

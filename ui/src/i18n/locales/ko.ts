@@ -482,13 +482,17 @@ const ko: Messages = {
   'run.outputPathOverwrites':
     '여러 채널을 내보낼 때는 출력 경로가 폴더이거나 %C 같은 채널 변수를 포함해야 합니다. 그렇지 않으면 채널끼리 서로 덮어씁니다.',
   'run.mediaDownloadsFailed':
-    '미디어 파일 {count}개를 다운로드하지 못했습니다. 해당 링크는 온라인 주소를 가리킵니다',
+    '미디어 파일 {count}개를 다운로드하지 못했습니다. 해당 링크는 온라인 주소를 가리킵니다: {files}',
+  'run.mediaDownloadsFailedMore':
+    '미디어 파일 {count}개를 다운로드하지 못했습니다. 해당 링크는 온라인 주소를 가리킵니다: {files} 외 {more}개',
   'run.lookupsFailed':
     '{channel}: 조회 {count}건 실패. 멤버 이름, 역할 색상, 반응한 사용자 또는 초대 정보가 빠졌을 수 있습니다',
   'run.recordsSkipped':
     '{channel}: 메시지가 아니거나 ID가 없는 레코드 {count}개를 제외했습니다',
   'run.outputPathShared':
     '{channel}: 이번 내보내기의 다른 채널과 같은 파일로 지정되어, 이 채널은 {path}에 기록합니다',
+  'run.outputRenamed':
+    '{channel}: 같은 이름의 파일이 이미 있어 기존 파일은 그대로 두고, 이번 내보내기는 {path}에 기록합니다',
   'job.timeError': '내보내기 시간 설정 오류입니다.',
   'job.endBeforeStart': '종료 시간은 시작 시간보다 늦어야 합니다.',
   'job.tokenRefused': '인증 토큰이 올바르지 않습니다.',

@@ -484,13 +484,17 @@ const nl: Messages = {
   'run.outputPathOverwrites':
     'Bij het exporteren van meerdere kanalen moet het uitvoerpad een map zijn of een kanaalplaatshouder als %C bevatten; anders overschrijven de kanalen elkaar.',
   'run.mediaDownloadsFailed':
-    'Mediabestanden die niet konden worden gedownload: {count}; hun links verwijzen naar de online versie',
+    'Mediabestanden die niet konden worden gedownload: {count}; hun links verwijzen naar de online versie: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Mediabestanden die niet konden worden gedownload: {count}; hun links verwijzen naar de online versie: {files} en nog {more}',
   'run.lookupsFailed':
     '{channel}: mislukte opzoekingen: {count}; ledennamen, rolkleuren, gebruikers van reacties of uitnodigingen kunnen ontbreken',
   'run.recordsSkipped':
     '{channel}: weggelaten records die geen bericht zijn (of geen ID hebben): {count}',
   'run.outputPathShared':
     '{channel}: een ander kanaal van deze export komt uit op hetzelfde bestand; dit kanaal wordt naar {path} geschreven',
+  'run.outputRenamed':
+    '{channel}: er bestaat al een bestand met die naam en dat blijft behouden; deze export wordt naar {path} geschreven',
   'job.timeError': 'Fout in de exporttijd.',
   'job.endBeforeStart': 'De eindtijd moet later zijn dan de begintijd.',
   'job.tokenRefused': 'Het authenticatietoken is ongeldig.',

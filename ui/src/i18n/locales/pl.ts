@@ -484,13 +484,17 @@ const pl: Messages = {
   'run.outputPathOverwrites':
     'Przy eksporcie wielu kanałów ścieżka wyjściowa musi być folderem lub zawierać symbol zastępczy kanału, np. %C; w przeciwnym razie kanały wzajemnie się nadpiszą.',
   'run.mediaDownloadsFailed':
-    'Nie udało się pobrać plików multimedialnych: {count}; ich linki prowadzą do wersji online',
+    'Nie udało się pobrać plików multimedialnych: {count}; ich linki prowadzą do wersji online: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Nie udało się pobrać plików multimedialnych: {count}; ich linki prowadzą do wersji online: {files} i jeszcze {more}',
   'run.lookupsFailed':
     '{channel}: nieudane wyszukiwania: {count}; może brakować nazw członków, kolorów ról, użytkowników reakcji lub zaproszeń',
   'run.recordsSkipped':
     '{channel}: pominięte rekordy, które nie są wiadomościami (lub nie mają ID): {count}',
   'run.outputPathShared':
     '{channel}: inny kanał tego eksportu prowadzi do tego samego pliku; ten zostanie zapisany do {path}',
+  'run.outputRenamed':
+    '{channel}: plik o tej nazwie już istnieje i pozostaje nienaruszony; ten eksport zostanie zapisany do {path}',
   'job.timeError': 'Błąd czasu eksportu.',
   'job.endBeforeStart': 'Czas końcowy musi być późniejszy niż czas początkowy.',
   'job.tokenRefused': 'Token uwierzytelniający jest nieprawidłowy.',

@@ -489,13 +489,17 @@ const pt: Messages = {
   'run.outputPathOverwrites':
     'Ao exportar vários canais, o caminho de saída tem de ser uma pasta ou conter uma variável de canal como %C; caso contrário, os canais substituem-se uns aos outros.',
   'run.mediaDownloadsFailed':
-    'Não foi possível transferir {count} ficheiro(s) multimédia; as respetivas ligações apontam para a versão online',
+    'Não foi possível transferir {count} ficheiro(s) multimédia; as respetivas ligações apontam para a versão online: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Não foi possível transferir {count} ficheiro(s) multimédia; as respetivas ligações apontam para a versão online: {files} e mais {more}',
   'run.lookupsFailed':
     '{channel}: falha em {count} consulta(s); podem faltar nomes de membros, cores de cargos, utilizadores de reações ou convites',
   'run.recordsSkipped':
     '{channel}: registos ignorados por não serem mensagens (ou não terem id): {count}',
   'run.outputPathShared':
     '{channel}: outro canal desta exportação resulta no mesmo ficheiro; este é escrito em {path}',
+  'run.outputRenamed':
+    '{channel}: já existe um ficheiro com esse nome, que é mantido; esta exportação é escrita em {path}',
   'job.timeError': 'Erro de hora na exportação.',
   'job.endBeforeStart': 'A hora de fim tem de ser posterior à hora de início.',
   'job.tokenRefused': 'O token de autenticação é inválido.',

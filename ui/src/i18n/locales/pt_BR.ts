@@ -488,13 +488,17 @@ const pt_BR: Messages = {
   'run.outputPathOverwrites':
     'Ao exportar vários canais, o caminho de saída deve ser uma pasta ou conter uma variável de canal como %C; caso contrário, os canais se sobrescrevem.',
   'run.mediaDownloadsFailed':
-    'Não foi possível baixar {count} arquivo(s) de mídia; os links deles apontam para a versão on-line',
+    'Não foi possível baixar {count} arquivo(s) de mídia; os links deles apontam para a versão on-line: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Não foi possível baixar {count} arquivo(s) de mídia; os links deles apontam para a versão on-line: {files} e mais {more}',
   'run.lookupsFailed':
     '{channel}: falha em {count} consulta(s); nomes de membros, cores de cargos, usuários de reações ou convites podem estar faltando',
   'run.recordsSkipped':
     '{channel}: registros ignorados por não serem mensagens (ou não terem id): {count}',
   'run.outputPathShared':
     '{channel}: outro canal desta exportação resulta no mesmo arquivo; este é gravado em {path}',
+  'run.outputRenamed':
+    '{channel}: já existe um arquivo com esse nome, que é mantido; esta exportação é gravada em {path}',
   'job.timeError': 'Erro de horário na exportação.',
   'job.endBeforeStart': 'A hora de término deve ser posterior à hora de início.',
   'job.tokenRefused': 'O token de autenticação é inválido.',

@@ -489,13 +489,17 @@ const ro: Messages = {
   'run.outputPathOverwrites':
     'La exportul mai multor canale, calea de ieșire trebuie să fie un dosar sau să conțină o variabilă de canal precum %C; altfel canalele se suprascriu unele pe altele.',
   'run.mediaDownloadsFailed':
-    'Fișiere media care nu au putut fi descărcate: {count}; linkurile lor duc la versiunea online',
+    'Fișiere media care nu au putut fi descărcate: {count}; linkurile lor duc la versiunea online: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Fișiere media care nu au putut fi descărcate: {count}; linkurile lor duc la versiunea online: {files} și încă {more}',
   'run.lookupsFailed':
     '{channel}: interogări eșuate: {count}; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
   'run.recordsSkipped':
     '{channel}: înregistrări omise pentru că nu sunt mesaje (sau nu au id): {count}',
   'run.outputPathShared':
     '{channel}: un alt canal din acest export ajunge la același fișier; acesta este scris în {path}',
+  'run.outputRenamed':
+    '{channel}: există deja un fișier cu acest nume, care se păstrează; acest export este scris în {path}',
   'job.timeError': 'Eroare de timp la export.',
   'job.endBeforeStart': 'Ora de sfârșit trebuie să fie după ora de început.',
   'job.tokenRefused': 'Tokenul de autentificare nu este valid.',

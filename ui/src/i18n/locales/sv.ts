@@ -484,13 +484,17 @@ const sv: Messages = {
   'run.outputPathOverwrites':
     'När flera kanaler exporteras måste utdatasökvägen vara en mapp eller innehålla en kanalplatshållare som %C; annars skriver kanalerna över varandra.',
   'run.mediaDownloadsFailed':
-    '{count} mediefil(er) kunde inte laddas ned; länkarna pekar på onlineversionen',
+    '{count} mediefil(er) kunde inte laddas ned; länkarna pekar på onlineversionen: {files}',
+  'run.mediaDownloadsFailedMore':
+    '{count} mediefil(er) kunde inte laddas ned; länkarna pekar på onlineversionen: {files} och {more} till',
   'run.lookupsFailed':
     '{channel}: {count} uppslag misslyckades; medlemsnamn, rollfärger, användare bakom reaktioner eller inbjudningar kan saknas',
   'run.recordsSkipped':
     '{channel}: {count} poster som inte är meddelanden (eller saknar id) utelämnades',
   'run.outputPathShared':
     '{channel}: en annan kanal i den här exporten leder till samma fil; den här skrivs till {path}',
+  'run.outputRenamed':
+    '{channel}: en fil med det namnet finns redan och behålls; den här exporten skrivs till {path}',
   'job.timeError': 'Fel i exporttiden.',
   'job.endBeforeStart': 'Sluttiden måste vara senare än starttiden.',
   'job.tokenRefused': 'Autentiseringstoken är ogiltig.',

@@ -486,13 +486,17 @@ const tr: Messages = {
   'run.outputPathOverwrites':
     'Birden çok kanal dışa aktarılırken çıktı yolu bir klasör olmalı ya da %C gibi bir kanal değişkeni içermelidir; aksi hâlde kanallar birbirinin üzerine yazar.',
   'run.mediaDownloadsFailed':
-    '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor',
+    '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files}',
+  'run.mediaDownloadsFailedMore':
+    '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files} ve {more} dosya daha',
   'run.lookupsFailed':
     '{channel}: {count} sorgu başarısız; üye adları, rol renkleri, tepki veren kullanıcılar veya davetler eksik olabilir',
   'run.recordsSkipped':
     '{channel}: mesaj olmayan (veya id’si bulunmayan) {count} kayıt atlandı',
   'run.outputPathShared':
     '{channel}: bu dışa aktarmadaki başka bir kanal aynı dosyaya denk geliyor; bu kanal {path} konumuna yazıldı',
+  'run.outputRenamed':
+    '{channel}: bu adda bir dosya zaten var ve korunuyor; bu dışa aktarma {path} konumuna yazıldı',
   'job.timeError': 'Dışa aktarma zamanı hatalı.',
   'job.endBeforeStart': 'Bitiş saati başlangıç saatinden sonra olmalıdır.',
   'job.tokenRefused': 'Kimlik doğrulama token’ı geçersiz.',

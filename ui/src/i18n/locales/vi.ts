@@ -485,13 +485,17 @@ const vi: Messages = {
   'run.outputPathOverwrites':
     'Khi xuất nhiều kênh, đường dẫn đầu ra phải là một thư mục hoặc chứa biến kênh như %C; nếu không, các kênh sẽ ghi đè lên nhau.',
   'run.mediaDownloadsFailed':
-    'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến',
+    'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files}',
+  'run.mediaDownloadsFailedMore':
+    'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files} và {more} tệp khác',
   'run.lookupsFailed':
     '{channel}: {count} lượt tra cứu thất bại; có thể thiếu tên thành viên, màu vai trò, người bày tỏ cảm xúc hoặc lời mời',
   'run.recordsSkipped':
     '{channel}: đã bỏ qua {count} bản ghi không phải tin nhắn (hoặc không có ID)',
   'run.outputPathShared':
     '{channel}: một kênh khác trong lần xuất này trỏ tới cùng tệp; kênh này được ghi vào {path}',
+  'run.outputRenamed':
+    '{channel}: đã có tệp trùng tên và tệp đó được giữ nguyên; lần xuất này được ghi vào {path}',
   'job.timeError': 'Thời gian xuất không hợp lệ.',
   'job.endBeforeStart': 'Thời điểm kết thúc phải muộn hơn thời điểm bắt đầu.',
   'job.tokenRefused': 'Token xác thực không hợp lệ.',

@@ -462,11 +462,14 @@ const zh_TW: Messages = {
   'run.outputPathMissing': '請先設定輸出路徑。',
   'run.outputPathOverwrites':
     '匯出多個頻道時，輸出路徑必須是資料夾，或包含 %C 等頻道變數；否則各頻道會互相覆寫。',
-  'run.mediaDownloadsFailed': '{count} 個媒體檔案無法下載，其連結仍指向線上位址',
+  'run.mediaDownloadsFailed': '{count} 個媒體檔案無法下載，其連結仍指向線上位址：{files}',
+  'run.mediaDownloadsFailedMore':
+    '{count} 個媒體檔案無法下載，其連結仍指向線上位址：{files}，另有 {more} 個',
   'run.lookupsFailed':
     '{channel}：{count} 項查詢失敗，可能缺少成員名稱、身分組顏色、反應使用者或邀請資訊',
   'run.recordsSkipped': '{channel}：已略過 {count} 筆不是訊息（或沒有 ID）的記錄',
   'run.outputPathShared': '{channel}：本次匯出中另一個頻道對應到同一個檔案；此頻道改為寫入 {path}',
+  'run.outputRenamed': '{channel}：已有同名檔案，原檔案予以保留；本次匯出改為寫入 {path}',
   'job.timeError': '匯出時間有誤。',
   'job.endBeforeStart': '結束時間必須晚於開始時間。',
   'job.tokenRefused': '驗證 Token 無效。',
