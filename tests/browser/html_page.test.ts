@@ -86,6 +86,46 @@ describe('a channel with every kind of message', () => {
         assert.ok((await page.locator(selector).count()) > 0, `no ${selector}`);
       }
 
+      // A reply to a message outside the export shows that message's mentions and emoji as its
+      // own body would.
+      const preview = page.locator('.chatlog__reply-link', { hasText: 'Moderator' });
+      assert.deepEqual(await preview.locator('.chatlog__markdown-mention').allInnerTexts(), [
+        '@Carol (docs)',
+        '@Moderator',
+        '#Release planning',
+      ]);
+      assert.equal(await preview.locator('img.chatlog__emoji').count(), 2);
+      await page
+        .locator('.chatlog__message-container', { has: preview })
+        .screenshot({ path: screenshotPath(`reply-preview-${theme.format}`) });
+
+      // With the media downloaded, the page needs no network for its images: every image, lazy
+      // ones included, loads from the media folder (none shows the broken-image icon).
+      const images = await page.evaluate(async () => {
+        const all = [...document.querySelectorAll('img')];
+        for (const image of all) image.loading = 'eager';
+        await Promise.all(
+          all.map((image) =>
+            image.complete
+              ? null
+              : new Promise((done) => {
+                  image.addEventListener('load', done, { once: true });
+                  image.addEventListener('error', done, { once: true });
+                }),
+          ),
+        );
+        return {
+          count: all.length,
+          broken: all
+            .filter((image) => image.naturalWidth === 0 && image.style.visibility !== 'hidden')
+            .map((image) => `${image.className} ${image.getAttribute('src')}`),
+          remote: all.map((image) => image.src).filter((src) => !src.startsWith('file:')),
+        };
+      });
+      assert.ok(images.count >= 40, `only ${images.count} images`);
+      assert.deepEqual(images.broken, []);
+      assert.deepEqual(images.remote, []);
+
       // Without highlight.js the code stays plain text; without lottie-web the animated sticker
       // stays empty; without the web fonts the text falls back and still takes room.
       const code = page.locator('.chatlog__markdown-pre--multiline').first();
