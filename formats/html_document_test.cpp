@@ -111,9 +111,19 @@ TEST_F(HtmlDocumentTest, PreambleIcon) {
   EXPECT_EQ(iconOf(context), "https://group/icon.png");
   context.guildIconUrl = "media/icon.png";
   EXPECT_EQ(iconOf(context), "media/icon.png");
-  context = exampleContext();
-  context.guild.reset();
-  EXPECT_EQ(iconOf(context), "");
+  // Without any icon the page shows no image at all, rather than a broken one.
+  for (bool directConversation : {false, true}) {
+    context = exampleContext();
+    if (directConversation) {
+      context.guild.reset();
+    } else {
+      context.guild->iconUrl.reset();
+    }
+    std::string html = preamble(context);
+    EXPECT_FALSE(contains(html, "<img class=\"preamble__guild-icon\"")) << html;
+    EXPECT_FALSE(contains(html, "src=\"\"")) << html;
+    EXPECT_TRUE(contains(html, R"(<div class="preamble__entry">general</div>)")) << html;
+  }
 }
 
 TEST_F(HtmlDocumentTest, HeadOrderAndThemes) {

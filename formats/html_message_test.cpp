@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "engine/contracts.h"
 #include "formats/asset_localization.h"
@@ -147,11 +148,20 @@ TEST_F(HtmlMessageTest, DownloadedMediaIsReferencedLocally) {
          "type":19,"message_reference":{"message_id":"900"},
          "referenced_message":{"id":"900","content":"x","author":{"id":"9","username":"bob","avatar":"def"}},
          "message_snapshots":[{"message":{"attachments":[{"id":"2","filename":"q.png","size":1,"url":"https://files/q.png"}]}}])");
+  // Emoji of the answered message and of an embed's texts; a slash command's user and an invite.
+  message["referenced_message"].as_object()["content"] = "x <:blob:77> 🎉";
+  message["embeds"].as_array()[0].as_object()["description"] = "d <:e:66>";
+  json::object command = htmlMessage(
+      R"("type":20,"interaction":{"id":"5","name":"ping","user":{"id":"9","username":"bob","avatar":"fed"}},
+         "invites":[{"code":"abc","guild":{"name":"G","iconUrl":"https://icons/g.png"},"channel":{"name":"c"}}])",
+      "1002");
   localizeMessageAssets(message, context_);
-  std::string html = renderHtml({message}, context_);
+  localizeMessageAssets(command, context_);
+  std::string html = renderHtml({message, command}, context_);
   for (std::string_view url :
        {"https://files/p.png", "https://thumbs/t.png", "https://files/q.png", "/avatars/7/abc.png",
-        "/avatars/9/def.png", "/stickers/11.png", "/emojis/55.png"}) {
+        "/avatars/9/def.png", "/stickers/11.png", "/emojis/55.png", "/emojis/77.png", "1f389.svg",
+        "/emojis/66.png", "/avatars/9/fed.png", "https://icons/g.png"}) {
     size_t at = html.find(url);
     // Only the canonical-URL attribute of the thumbnail keeps the source.
     bool onlyCanonical = at != std::string::npos &&
@@ -159,7 +169,34 @@ TEST_F(HtmlMessageTest, DownloadedMediaIsReferencedLocally) {
                          countOf(html, url) == 1;
     EXPECT_TRUE(at == std::string::npos || onlyCanonical) << url << " in\n" << html;
   }
-  EXPECT_GE(countOf(html, "media/"), 9u) << html;
+  EXPECT_GE(countOf(html, "media/"), 14u) << html;
+}
+
+// The preview of the answered message shows its mentions as its own body would: its `mentions`
+// list and the export's caches (roles, channels, members) resolve them.
+TEST_F(HtmlMessageTest, ReplyPreviewResolvesMentions) {
+  context_.mentionedRoles["5"] = record(R"({"id":"5","name":"Mods","color":3447003})");
+  context_.mentionedChannels["301"] = record(R"({"id":"301","type":0,"name":"rules"})");
+  context_.membersCache["10"] = record(R"({"nick":"Ali","user":{"id":"10","username":"alice"}})");
+  json::object message = htmlMessage(
+      R"("type":19,"message_reference":{"message_id":"900"},
+         "referenced_message":{"id":"900","content":"<@9> <@10> <@&5> <#301> <#90> <@11>",
+           "author":{"id":"9","username":"bob"},
+           "mentions":[{"id":"9","username":"bob","global_name":"Bobby"}]})");
+  std::string html = renderHtml({message}, context_);
+  std::smatch preview;
+  ASSERT_TRUE(std::regex_search(
+      html, preview, std::regex(R"(<span class="chatlog__reply-link"[^>]*>(.*?)</span></div>)")))
+      << html;
+  std::vector<std::string> mentions;
+  const std::regex mention(R"(<span class="chatlog__markdown-mention"[^>]*>([^<]*)</span>)");
+  std::string text = preview[1].str();
+  for (std::sregex_iterator it(text.begin(), text.end(), mention), end; it != end; ++it) {
+    mentions.push_back((*it)[1].str());
+  }
+  EXPECT_EQ(mentions,
+            (std::vector<std::string>{"@Bobby", "@Ali", "@Mods", "#rules", "#general", "@Unknown"}))
+      << text;
 }
 
 TEST_F(HtmlMessageTest, HostileValuesAreEscaped) {

@@ -419,6 +419,111 @@ TEST_F(Cli, RefusesOneFileForSeveralChannels) {
   EXPECT_EQ(one.out, file + "\n");
 }
 
+// A file the program names (in a folder, or from a template) never replaces one already there:
+// a second export of the channel, here of a shorter window on the same day, is written beside it
+// under the next free name, and the run says so. A file name typed in full is replaced.
+TEST_F(Cli, KeepsAnExistingFileItNamedAndReplacesOneTypedInFull) {
+  struct Case {
+    std::string output;
+    std::vector<std::string> extra;
+    std::vector<std::vector<std::string>> runs;  // the files written by each run
+  };
+  const std::string stem =
+      out("folder/") + "Guild A - Text - general [" + kGeneral + "] (2024-01-01 to 2024-02-01)";
+  const std::string parts =
+      out("parts/") + "Guild A - Text - general [" + kGeneral + "] (2024-01-01 to 2024-02-01)";
+  const Case cases[] = {
+      {out("folder"), {}, {{stem + ".txt"}, {stem + " (2).txt"}, {stem + " (3).txt"}}},
+      {out("template/%C.txt"),
+       {},
+       {{out("template/general.txt")}, {out("template/general (2).txt")}}},
+      {out("parts"),
+       {"--partition", "2"},
+       {{parts + " [part 1].txt", parts + " [part 2].txt"},
+        {parts + " (2) [part 1].txt", parts + " (2) [part 2].txt"}}},
+      {out("typed/general.txt"), {}, {{out("typed/general.txt")}, {out("typed/general.txt")}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    for (size_t n = 0; n < c.runs.size(); ++n) {
+      // Each run starts a minute later in the day: 4, 3, then 2 messages.
+      std::vector<std::string> args{
+          "-c",       kGeneral,     "-o",      c.output,
+          "--before", "2024-02-01", "--after", fmt::format("2024-01-01 00:0{}", n)};
+      args.insert(args.end(), c.extra.begin(), c.extra.end());
+      Outcome result = run(exportArgs(args));
+      ASSERT_EQ(result.exitCode, 0) << result.err;
+      EXPECT_EQ(lines(result.out), c.runs[n]);
+      const bool renamed = c.runs[n] != c.runs[0];
+      EXPECT_EQ(result.err.find(
+                    fmt::format("warning: general：已有同名文件，原文件保留，本次导出写入 {}\n",
+                                c.runs[n][0])) != std::string::npos,
+                renamed)
+          << result.err;
+    }
+    // What the first run wrote is still there, whole, unless it was a name typed in full.
+    std::string first;
+    for (const std::string& file : c.runs[0]) first += readFile(file);
+    const bool typed = c.runs[0] == c.runs[1];
+    EXPECT_EQ(first.find("hello general 1") != std::string::npos, !typed) << first;
+    EXPECT_NE(first.find("hello general 4"), std::string::npos) << first;
+  }
+}
+
+// A size partition caps every part file, its head and tail included, in every format.
+TEST_F(Cli, SizePartitionsCapEveryPartFile) {
+  const std::string channel = "100000000000000040";
+  service_.addSyntheticChannel({.channelId = channel, .guildId = kGuild, .count = 3000});
+  struct Case {
+    const char* format;
+    const char* size;
+    int64_t cap;
+  };
+  for (const Case& c : {Case{"text", "100kb", 100'000}, Case{"csv", "100kb", 100'000},
+                        Case{"json", "300kb", 300'000}, Case{"html-dark", "300kb", 300'000}}) {
+    SCOPED_TRACE(c.format);
+    Outcome result = run(exportArgs({"-c", channel, "-f", c.format, "--partition", c.size, "-o",
+                                     out(c.format), "--after", "2023-12-31"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::vector<std::string> files = lines(result.out);
+    EXPECT_GE(files.size(), 3u);
+    int64_t total = 0;
+    for (const std::string& file : files) {
+      const auto size = static_cast<int64_t>(fs::file_size(file));
+      total += size;
+      EXPECT_LE(size, c.cap) << file;
+    }
+    // Full parts, not a part per message: each but the last is filled to within a few messages.
+    EXPECT_LT(static_cast<double>(total), static_cast<double>(c.cap) * files.size());
+    EXPECT_GT(static_cast<double>(total), static_cast<double>(c.cap) * (files.size() - 1) * 0.9);
+    EXPECT_EQ(lastLine(result.err),
+              fmt::format("Exported 3000 messages from 1 channel into {} files.", files.size()));
+  }
+}
+
+// What the filter leaves out costs nothing: no lookup and no download for it.
+TEST_F(Cli, LooksUpAndDownloadsOnlyForTheMessagesWritten) {
+  const std::string members = std::string("/api/v10/guilds/") + kGuild + "/members/";
+  struct Case {
+    const char* filter;
+    size_t photoRequests;
+    bool anyMemberRequest;
+  };
+  for (const Case& c : {Case{"from:nobody", 0, false}, Case{"look", 1, true}}) {
+    SCOPED_TRACE(c.filter);
+    service_.clearLog();
+    const std::string folder = out(c.filter);
+    Outcome result = run(exportArgs({"-c", kRandom, "-f", "json", "--media", "--filter", c.filter,
+                                     "--after", "2023-12-31", "-o", folder}));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(service_.countRequests(kPhotoPath), c.photoRequests);
+    EXPECT_EQ(service_.countRequests(members) > 0, c.anyMemberRequest);
+    // Nothing was downloaded for a filter that takes nothing: no media folder either.
+    size_t entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    EXPECT_EQ(entries, c.photoRequests > 0 ? 2u : 1u);
+  }
+}
+
 TEST_F(Cli, DownloadsMediaAndReusesThem) {
   const std::string photoUrl = std::string("https://cdn.discordapp.com") + kPhotoPath;
   const std::string goneUrl = std::string("https://cdn.discordapp.com") + kGonePath;
