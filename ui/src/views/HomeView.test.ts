@@ -171,6 +171,33 @@ describe('the export screen', () => {
     expect(document.activeElement).toBe(button('↓ Export'));
   });
 
+  it('lists every problem of a run, the files that stayed remote and a renamed output included', async () => {
+    handlers.start_export = () => ({ exportId: 'run-4' });
+    await mountConnected();
+    button('↓ Export').click();
+    await flushPromises();
+    const keyed = (key: string, values: Record<string, string>) => `\u001f${JSON.stringify({ key, values })}`;
+    listeners.get('export-result')!({
+      exportId: 'run-4',
+      result: {
+        files: ['/out/a (2).txt'],
+        count: 5,
+        errors: [],
+        warnings: [
+          keyed('run.outputRenamed', { channel: 'general', path: '/out/a (2).txt' }),
+          keyed('run.mediaDownloadsFailedMore', { count: '7', files: 'https://cdn/a.png, https://cdn/b.png', more: '5' }),
+        ],
+        cancelled: false,
+      },
+    });
+    await flushPromises();
+    const items = [...document.querySelectorAll('.problems li')].map((item) => item.textContent);
+    expect(items).toEqual([
+      'general: a file of that name already exists and is kept; this export is written to /out/a (2).txt',
+      '7 media files could not be downloaded; their links point online: https://cdn/a.png, https://cdn/b.png and 5 more',
+    ]);
+  });
+
   it('refuses an invalid range before anything runs', async () => {
     await mountConnected();
     await typeInto(named('Start date'), '2024/05/02');
