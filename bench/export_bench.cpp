@@ -126,7 +126,7 @@ int measure(const std::string& program, long messages) {
       return OutputPlan{&*sink, nullptr};
     };
     return exportChannelOnThisThread(
-        ChannelJob{parameters, kChannelId, nullptr, plan, nullptr, nullptr, nullptr}, services);
+        ChannelJob{.request = parameters, .channelId = kChannelId, .plan = plan}, services);
   }();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   double cpu = cpuSeconds() - cpuBefore;

@@ -28,7 +28,10 @@ int64_t messageTimestampMs(const json::object& message) {
 class ChannelExportJob {
  public:
   ChannelExportJob(const ChannelJob& job, const JobServices& services)
-      : job_(job), request_(job.request), services_(services) {}
+      : job_(job),
+        request_(job.request),
+        services_(services),
+        after_(job.afterId ? job.afterText : job.request.after) {}
 
   Result<JobOutput> run() {
     Result<JobOutput> result = runSteps();
@@ -42,17 +45,16 @@ class ChannelExportJob {
 
  private:
   Result<JobOutput> runSteps() {
-    if (request_.after.size() != 19 || request_.before.size() != 19)
+    if (after_.size() != 19 || request_.before.size() != 19)
       return Failure{formatText(UserTextId::TimeError)};
-    if (!(request_.before > request_.after)) return Failure{formatText(UserTextId::EndBeforeStart)};
+    if (!(request_.before > after_)) return Failure{formatText(UserTextId::EndBeforeStart)};
 
     client_ = services_.clients.sharedFor(request_.token, request_.rateLimit, request_.tokenKind);
-    PageRange range{dateToSnowflake(request_.after), dateToSnowflake(request_.before),
-                    request_.reverseOrder};
+    PageRange range{job_.afterId.value_or(dateToSnowflake(after_)),
+                    dateToSnowflake(request_.before), request_.reverseOrder};
     auto lookups = lookUpChannel(*client_, job_.channelId, range.beforeSnowflake, job_.cancel);
     if (!lookups.ok()) return lookups.failure();
-    auto plan =
-        job_.plan(channelPathContext(*lookups, job_.entry, request_.after, request_.before));
+    auto plan = job_.plan(channelPathContext(*lookups, job_.entry, after_, request_.before));
     if (!plan.ok()) return plan.failure();
     sink_ = plan->sink;
     prepareContext(std::move(*lookups), plan->assets.get());
@@ -72,7 +74,7 @@ class ChannelExportJob {
     std::unique_ptr<FormatWriter> writer = services_.writers(request_.format);
     if (!writer) return Failure{formatText(UserTextId::ExportFailed)};
 
-    PartWriter parts(*writer, *sink_, context_, request_.partitionLimit);
+    PartWriter parts(*writer, *sink_, context_, request_.partitionLimit, job_.onPartPlaced);
     MessageEnricher enricher(*client_, context_, writer->lookups(), services_.helpers,
                              job_.channelId, job_.cancel, job_.lookupsOffline);
     MessagePager pager(*client_, job_.channelId, std::move(range), job_.cancel);
@@ -80,12 +82,17 @@ class ChannelExportJob {
     auto paged = pager.run(
         [&](json::array& page) { return writePage(page, filter.get(), pager, enricher, parts); });
     if (!paged.ok()) return paged.failure();
-    auto written = parts.finish();
-    if (!written.ok()) return written.failure();
-
     JobOutput output;
-    output.parts = std::move(*written);
-    output.fileName = output.parts.front().fileName;
+    if (job_.writeNothingWhenEmpty && parts.totalMessages() == 0) {
+      parts.abandon();
+      sink_->discard();
+    } else {
+      auto written = parts.finish();
+      if (!written.ok()) return written.failure();
+      output.parts = std::move(*written);
+      output.fileName = output.parts.front().fileName;
+    }
+    output.lastSeenId = lastSeenId_;
     output.totalMessages = parts.totalMessages();
     output.failedLookups = enricher.failedLookups();
     output.skippedRecords = skippedRecords_;
@@ -97,7 +104,7 @@ class ChannelExportJob {
     context_.guild = std::move(lookups.guild);
     context_.rolesMap = std::move(lookups.rolesMap);
     context_.lastMessage = std::move(lookups.lastMessage);
-    context_.after = request_.after;
+    context_.after = after_;
     context_.before = request_.before;
     context_.locale = effectiveLocale(request_.locale);
     context_.format = request_.format;
@@ -137,6 +144,7 @@ class ChannelExportJob {
         break;
       }
       if (!firstTimestamp_) firstTimestamp_ = messageTimestampMs(*record);
+      lastSeenId_ = text(*record, "id");
       kept.push_back(record);
     }
 
@@ -176,11 +184,13 @@ class ChannelExportJob {
   const ChannelJob& job_;
   const ExportRequest& request_;
   const JobServices& services_;
+  const std::string after_;  // the range's start: the request's, or an update's
   std::shared_ptr<DiscordApiClient> client_;
   PartSink* sink_ = nullptr;
   ExportContext context_;
   std::optional<int64_t> firstTimestamp_;  // of the first message kept
   int64_t skippedRecords_ = 0;             // records left out: not an object, or without id
+  std::string lastSeenId_;                 // the last message in the range handled
   double creepingProgress_ = 0;
 };
 

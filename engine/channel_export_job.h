@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/api_client.h"
@@ -21,6 +22,7 @@
 #include "engine/export_model.h"
 #include "engine/output_paths.h"
 #include "engine/part_sink.h"
+#include "engine/part_writer.h"
 #include "engine/result.h"
 
 namespace quillbox {
@@ -54,11 +56,23 @@ struct ChannelJob {
   std::string channelId;
   const ChannelEntry* entry = nullptr;  // the listing's entry: names where lookups give none
   OutputPlanner plan;
-  JobProgressCallback onProgress;       // may be empty
-  const CancelToken* cancel = nullptr;  // stops the job at its next request or wait
+  JobProgressCallback onProgress = nullptr;  // may be empty
+  const CancelToken* cancel = nullptr;       // stops the job at its next request or wait
   // Shared by the channels of a run (may be null): set once a lookup fails for a lost connection,
   // after which no channel sends further lookups.
   std::atomic<bool>* lookupsOffline = nullptr;
+
+  // An update of an archive. With `afterId`, only the messages after that id are exported, and
+  // `afterText` (the range text of its time) stands for the request's start in the range check,
+  // the file name and the files. Default: none, the request's range.
+  std::optional<std::string> afterId = std::nullopt;
+  std::string afterText = {};
+  // Without any message written, no file at all (the output then has no part). Default: false,
+  // a part with the head and tail.
+  bool writeNothingWhenEmpty = false;
+  // With it, each part but the last is placed as soon as it closes and handed to it (see
+  // PartWriter); its failure fails the job. Default: none, every part placed at the end.
+  PartWriter::PartPlaced onPartPlaced = nullptr;
 };
 
 // Runs the job on the calling thread; on cancellation it fails with Failure::cancellation().

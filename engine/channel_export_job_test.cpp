@@ -170,8 +170,12 @@ class ChannelExportJobTest : public testing::FakeServiceTest {
       if (folder != nullptr) folder->place(placement);
       return OutputPlan{&sink, nullptr};
     };
-    return exportChannelOnThisThread(
-        ChannelJob{p, p.channelId, nullptr, plan, progress, cancel, nullptr}, services);
+    return exportChannelOnThisThread(ChannelJob{.request = p,
+                                                .channelId = p.channelId,
+                                                .plan = plan,
+                                                .onProgress = progress,
+                                                .cancel = cancel},
+                                     services);
   }
 
   void addMessages(int count, int64_t startMs = kJan1 + 1000, int64_t stepMs = 60000) {
@@ -603,7 +607,8 @@ TEST_F(ChannelExportJobTest, ALostConnectionStopsFurtherLookupsAndIsCounted) {
   MemorySink sink;
   auto plan = [&](const PathContext&) -> Result<OutputPlan> { return OutputPlan{&sink, nullptr}; };
   auto result = exportChannelOnThisThread(
-      ChannelJob{p, p.channelId, nullptr, plan, nullptr, nullptr, &offline}, services);
+      ChannelJob{.request = p, .channelId = p.channelId, .plan = plan, .lookupsOffline = &offline},
+      services);
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(result->totalMessages, 3);
   EXPECT_TRUE(offline.load());

@@ -94,7 +94,10 @@ struct ExportRequest {
   RateLimitMode rateLimit = RateLimitMode::Optimal;
   bool downloadAssets = false;  // download referenced media
   bool reuseAssets = false;     // keep media files that already exist
-  std::string assetsDirPath;    // "" means beside each channel's output
+  // Bring the archive in the output's folder up to date (archive_update.h): each channel from
+  // after the last message the archive has of it, into new files beside the earlier ones.
+  bool updateArchive = false;
+  std::string assetsDirPath;  // "" means beside each channel's output
   ThreadInclusion threadInclusion = ThreadInclusion::None;
   int parallelLimit = 1;  // channels at once, 1-16
   ExportScope scope;
@@ -145,6 +148,8 @@ struct OutputPart {
   std::string fileName;
   std::string path;
   int64_t messageCount = 0;
+  std::string firstMessageId;  // of the messages it holds; "" when none
+  std::string lastMessageId;
 };
 
 // A finished channel job: the parts in order (one or more), the first part's file name and the
@@ -153,6 +158,9 @@ struct JobOutput {
   std::string fileName;
   std::vector<OutputPart> parts;
   int64_t totalMessages = 0;
+  // The last message of the range the job handled, written or left out by the filter; "" when
+  // none.
+  std::string lastSeenId;
   int64_t failedLookups = 0;   // members, mentions, reaction users or invites left out
   int64_t skippedRecords = 0;  // page records left out: not a message object, or without id
 };
@@ -167,6 +175,7 @@ struct ChannelExportResult {
   std::vector<std::string> failedDownloads;
   int64_t failedLookups = 0;   // lookups that failed: the file lacks what they would have added
   int64_t skippedRecords = 0;  // records of the service left out: not a message, or without id
+  bool upToDate = false;       // an archive's update that found nothing new to write (no file)
 };
 
 struct ExportResult {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/archive_update.h"
 #include "engine/asset_downloader.h"
 #include "engine/channel_discovery.h"
 #include "engine/channel_export_job.h"
@@ -74,7 +75,7 @@ class RunState {
                                             fmt::arg("channel", result.channelName),
                                             fmt::arg("count", result.failedLookups)));
     }
-    if (result.count == 0) {
+    if (result.count == 0 && !result.upToDate) {
       output_.warnings.push_back(
           formatText(UserTextId::ChannelWithoutMessages, fmt::arg("channel", result.channelName)));
     }
@@ -213,7 +214,23 @@ class ChannelWaits : public RequestWaitReporter {
 // where its media go, from the one file name of the channel.
 Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const ExportRequest& request,
                                           const RunnerServices& services, RunState& state,
-                                          const CancelToken* cancel) {
+                                          ArchiveUpdate* archive, const CancelToken* cancel) {
+  ArchiveUpdate::Start start;
+  if (archive != nullptr) {
+    auto started = archive->start(channel);
+    if (!started.ok()) return started.failure();
+    start = std::move(*started);
+  }
+  const std::string afterText = start.afterId ? start.afterText : request.after;
+  // An archive that has every message up to the range's end has nothing to ask for.
+  if (start.afterId && !(request.before > start.afterText)) {
+    ChannelExportResult result;
+    result.channelId = channel.id;
+    result.channelName = channel.name;
+    result.upToDate = true;
+    return result;
+  }
+  std::string mediaFolder;  // of this channel's export, once planned
   std::optional<TempFileSink> sink;
   std::shared_ptr<AssetResolver> assets;
   // The output of the channel before a copy of its name was taken; set when the program names
@@ -231,10 +248,16 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
       // media files are named after their address, so each page finds its own, and media are
       // reused across exports of the channel.
       media.mediaFolder = mediaFolderFor(request.assetsDirPath, resolved.path);
+      // An archive's channel keeps the media folder it has, and what is in it.
+      if (!start.mediaFolder.empty()) {
+        media.mediaFolder = start.mediaFolder;
+        media.reuseExisting = true;
+      }
+      mediaFolder = media.mediaFolder;
       media.exportFolder = folder;
       media.form =
           isHtmlFormat(request.format) ? AssetReferenceForm::kUrl : AssetReferenceForm::kPath;
-      media.reuseExisting = request.reuseAssets;
+      media.reuseExisting = media.reuseExisting || request.reuseAssets;
       media.cancel = cancel;
       assets = planned.assets = makeAssetResolver(services.http, std::move(media));
     }
@@ -257,15 +280,42 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
   };
   JobServices jobServices{services.clients, services.writers, services.filterLanguage,
                           services.helpers};
-  ChannelJob job{request,
-                 channel.id,
-                 &channel,
-                 plan,
-                 [&](const JobProgress& progress) { state.progress(channel, progress); },
-                 cancel,
-                 &state.lookupsOffline()};
+  ChannelJob job{
+      .request = request,
+      .channelId = channel.id,
+      .entry = &channel,
+      .plan = plan,
+      .onProgress = [&](const JobProgress& progress) { state.progress(channel, progress); },
+      .cancel = cancel,
+      .lookupsOffline = &state.lookupsOffline(),
+      .afterId = start.afterId,
+      .afterText = start.afterText};
+  // An update writes nothing when nothing is new, and with parts, records each as it is placed:
+  // a run cut off goes on after the last whole part.
+  const bool partsOneByOne = archive != nullptr && !request.partitionLimit.unlimited();
+  if (archive != nullptr) job.writeNothingWhenEmpty = true;
+  if (partsOneByOne) {
+    job.onPartPlaced = [&](const OutputPart& part) {
+      return archive->filePlaced(channel, afterText, part, mediaFolder);
+    };
+  }
   auto output = exportChannelOnThisThread(job, jobServices);
   if (!output.ok()) return output.failure();
+  if (archive != nullptr) {
+    if (auto recorded = archive->channelDone(channel, afterText, *output, mediaFolder);
+        !recorded.ok()) {
+      return recorded.failure();
+    }
+    if (output->parts.empty()) {
+      ChannelExportResult result;
+      result.channelId = channel.id;
+      result.channelName = channel.name;
+      result.upToDate = true;
+      if (assets) result.failedDownloads = assets->failedDownloads();
+      result.failedLookups = output->failedLookups;
+      return result;
+    }
+  }
   if (output->parts.empty()) return Failure{formatText(UserTextId::EngineReturnedNothing)};
 
   ChannelExportResult result;
@@ -276,7 +326,7 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
   result.channelName = channel.name;
   for (const OutputPart& part : output->parts) result.filePaths.push_back(part.path);
   result.filePath = result.filePaths.front();
-  const int partCount = static_cast<int>(output->parts.size());
+  const int partCount = partsOneByOne ? 0 : static_cast<int>(output->parts.size());
   if (named && result.filePath != placeOutputFile(*named, 1, partCount)) {
     state.renamed(channel, result.filePath);
   }
@@ -290,9 +340,10 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
 Result<ChannelExportResult> exportChannelGuarded(const ChannelEntry& channel,
                                                  const ExportRequest& request,
                                                  const RunnerServices& services, RunState& state,
+                                                 ArchiveUpdate* archive,
                                                  const CancelToken* cancel) {
   try {
-    return exportChannel(channel, request, services, state, cancel);
+    return exportChannel(channel, request, services, state, archive, cancel);
   } catch (const std::exception& error) {
     return Failure{
         formatText(UserTextId::ExportFailedWithReason, fmt::arg("reason", error.what()))};
@@ -455,6 +506,17 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     return result;
   }
 
+  // An update holds the archive for the whole run: a second run refuses at once.
+  std::unique_ptr<ArchiveUpdate> archive;
+  if (request.updateArchive) {
+    auto opened = ArchiveUpdate::open(request);
+    if (!opened.ok()) {
+      result.errors.push_back(opened.error());
+      return result;
+    }
+    archive = std::move(*opened);
+  }
+
   RunState state(request.progress, channels.size());
   state.output().warnings = std::move(warnings);
   std::atomic<size_t> next{0};
@@ -466,7 +528,8 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
       const ChannelEntry& channel = channels[index];
       ChannelWaits waits(state, channel);
       ScopedWaitReporter reporting(&waits);
-      auto exported = exportChannelGuarded(channel, request, services, state, cancel);
+      auto exported =
+          exportChannelGuarded(channel, request, services, state, archive.get(), cancel);
       if (exported.ok()) {
         state.succeeded(std::move(*exported));
       } else {

@@ -330,7 +330,7 @@ bool isPathTaken(const std::string& path) {
 }
 
 std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count) {
-  return count <= 1 ? resolved.path : partPath(resolved.path, index);
+  return count == 1 ? resolved.path : partPath(resolved.path, index);
 }
 
 Status validateOutputPath(std::string_view outputPath, size_t channelCount) {

@@ -129,7 +129,8 @@ bool isPathTaken(const std::string& path);
 std::string outputFolder(const ResolvedOutput& resolved);
 
 // Where part `index` (from 1) of `count` parts is written: the resolved path for a single part,
-// else partPath of it. Folder or file, the part number is always given, never read from a name.
+// else partPath of it; a count of 0 (not known yet: parts placed as they close) counts as several.
+// Folder or file, the part number is always given, never read from a name.
 std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count);
 
 // Checks the output path before an export of `channelCount` channels: one channel or none is

@@ -118,9 +118,12 @@ Status TempFileSink::closePart() {
 
 Result<std::vector<std::string>> TempFileSink::commit() {
   const int count = static_cast<int>(tempPaths_.size());
+  // After parts placed one by one, the rest are numbered after them.
+  const int first = placedOneByOne_ + 1;
+  const int total = placedOneByOne_ > 0 ? 0 : count;
   auto pathsOf = [&](int copy) {
     std::vector<std::string> paths;
-    for (int i = 0; i < count; ++i) paths.push_back(placement_(i + 1, count, copy));
+    for (int i = 0; i < count; ++i) paths.push_back(placement_(first + i, total, copy));
     return paths;
   };
   auto makeFolders = [](const std::vector<std::string>& paths) {
@@ -138,9 +141,9 @@ Result<std::vector<std::string>> TempFileSink::commit() {
       if (!placed.ok()) return placed.failure();
       if (*placed) return paths;
     }
-    std::string message =
-        formatText(UserTextId::WriteFileFailed, fmt::arg("path", placement_(1, count, firstCopy_)),
-                   fmt::arg("message", std::strerror(EEXIST)));
+    std::string message = formatText(UserTextId::WriteFileFailed,
+                                     fmt::arg("path", placement_(first, total, firstCopy_)),
+                                     fmt::arg("message", std::strerror(EEXIST)));
     discard();
     return Failure{message};
   }
@@ -160,6 +163,34 @@ Result<std::vector<std::string>> TempFileSink::commit() {
   }
   tempPaths_.clear();
   return paths;
+}
+
+Result<std::string> TempFileSink::placeClosed() {
+  if (file_ != nullptr || tempPaths_.size() != 1) return Failure{writeFailed(folder_)};
+  // One part at a time, under the copy of the name the earlier parts took (or the next free one).
+  std::vector<std::string> path;
+  for (int copy = firstCopy_; copy < firstCopy_ + kMaxCopies; ++copy) {
+    path = {placement_(placedOneByOne_ + 1, 0, copy)};
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path[0]).parent_path(), error);
+    if (!keepExisting_) {
+      if (std::rename(tempPaths_[0].c_str(), path[0].c_str()) != 0) {
+        return Failure{writeFailed(path[0])};
+      }
+      tempPaths_.clear();
+      break;
+    }
+    if (isPathTaken(path[0])) continue;
+    auto placed = placeKeeping(path);
+    if (!placed.ok()) return placed.failure();
+    if (*placed) {
+      firstCopy_ = copy;
+      break;
+    }
+  }
+  if (!tempPaths_.empty()) return Failure{writeFailed(path.empty() ? folder_ : path[0])};
+  ++placedOneByOne_;
+  return path[0];
 }
 
 Result<bool> TempFileSink::placeKeeping(const std::vector<std::string>& paths) {

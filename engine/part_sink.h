@@ -24,6 +24,10 @@ class PartSink {
   // Places the closed parts. Returns the paths written, in part order. On failure nothing of the
   // job remains.
   virtual Result<std::vector<std::string>> commit() = 0;
+  // Places the part just closed at once, while later parts may follow: its path. Parts placed so
+  // are numbered whatever their count, stay when the job is discarded later, and are not in
+  // commit()'s answer. A sink that cannot fails.
+  virtual Result<std::string> placeClosed() { return Failure{"parts cannot be placed one by one"}; }
   // Removes every part written so far. Safe to call more than once.
   virtual void discard() = 0;
 };
@@ -35,7 +39,8 @@ class PartSink {
 // copy). The destructor discards what was not committed.
 class TempFileSink : public PartSink {
  public:
-  // Gives the final path of part `index` (from 1) of `count`.
+  // Gives the final path of part `index` (from 1) of `count`; a count of 0 means not known yet
+  // (parts placed as they close), and asks for a numbered name as for several.
   using Placement = std::function<std::string(int index, int count)>;
   // The same under the `copy`-th name: copy 1 is the name itself, 2, 3, … the names beside it.
   using CopyPlacement = std::function<std::string(int index, int count, int copy)>;
@@ -51,6 +56,7 @@ class TempFileSink : public PartSink {
   Status append(std::string_view text) override;
   Status closePart() override;
   Result<std::vector<std::string>> commit() override;
+  Result<std::string> placeClosed() override;
   void discard() override;
 
   // The copies a keeping sink tries before it gives up.
@@ -65,7 +71,8 @@ class TempFileSink : public PartSink {
   CopyPlacement placement_;
   bool keepExisting_ = false;
   int firstCopy_ = 1;
-  std::vector<std::string> tempPaths_;
+  int placedOneByOne_ = 0;              // parts placed by placeClosed(), the first ones
+  std::vector<std::string> tempPaths_;  // of the parts not placed yet
   std::FILE* file_ = nullptr;
 };
 

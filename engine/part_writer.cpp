@@ -1,6 +1,9 @@
 #include "engine/part_writer.h"
 
 #include <filesystem>
+#include <utility>
+
+#include "engine/channel_records.h"
 
 namespace quillbox {
 namespace {
@@ -13,8 +16,12 @@ constexpr int64_t kHugeMessageCount = 999'999'999'999;
 }  // namespace
 
 PartWriter::PartWriter(FormatWriter& writer, PartSink& sink, const ExportContext& context,
-                       PartitionLimit limit)
-    : writer_(writer), sink_(sink), context_(context), limit_(limit) {}
+                       PartitionLimit limit, PartPlaced onPartPlaced)
+    : writer_(writer),
+      sink_(sink),
+      context_(context),
+      limit_(limit),
+      onPartPlaced_(std::move(onPartPlaced)) {}
 
 Status PartWriter::begin() {
   return openPart();
@@ -38,6 +45,9 @@ Status PartWriter::write(const json::object& message) {
     messageBytes = static_cast<int64_t>(pending_.size() - start);
   }
   partBytes_ += messageBytes;
+  std::string_view id = record::text(message, "id");
+  if (partMessages_ == 0) partFirstId_ = id;
+  partLastId_ = id;
   ++partMessages_;
   ++totalMessages_;
   if (pending_.size() >= kFlushThreshold) return flush();
@@ -61,17 +71,33 @@ Result<std::vector<OutputPart>> PartWriter::finish() {
   if (auto status = closePart(); !status.ok()) return status.failure();
   auto paths = sink_.commit();
   if (!paths.ok()) return paths.failure();
-  std::vector<OutputPart> parts;
+  // The parts not placed one by one, in order: the last ones.
+  const size_t first = parts_.size() - paths->size();
   for (size_t i = 0; i < paths->size(); ++i) {
-    parts.push_back(OutputPart{std::filesystem::path(paths->at(i)).filename().string(),
-                               paths->at(i), partCounts_.at(i)});
+    OutputPart& part = parts_.at(first + i);
+    part.path = paths->at(i);
+    part.fileName = std::filesystem::path(part.path).filename().string();
   }
-  return parts;
+  return parts_;
+}
+
+void PartWriter::abandon() {
+  (void)closePart();
 }
 
 Status PartWriter::openPart() {
+  if (onPartPlaced_ && !parts_.empty()) {
+    auto path = sink_.placeClosed();
+    if (!path.ok()) return path.failure();
+    OutputPart& part = parts_.back();
+    part.path = *path;
+    part.fileName = std::filesystem::path(part.path).filename().string();
+    if (auto status = onPartPlaced_(part); !status.ok()) return status;
+  }
   partMessages_ = 0;
-  if (auto status = sink_.openPart(static_cast<int>(partCounts_.size()) + 1); !status.ok()) {
+  partFirstId_.clear();
+  partLastId_.clear();
+  if (auto status = sink_.openPart(static_cast<int>(parts_.size()) + 1); !status.ok()) {
     return status;
   }
   const size_t start = pending_.size();
@@ -83,7 +109,7 @@ Status PartWriter::openPart() {
 Status PartWriter::closePart() {
   writer_.postamble(context_, partMessages_, pending_);
   if (auto status = flush(); !status.ok()) return status;
-  partCounts_.push_back(partMessages_);
+  parts_.push_back(OutputPart{{}, {}, partMessages_, partFirstId_, partLastId_});
   return sink_.closePart();
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,14 @@ namespace quillbox {
 
 class PartWriter {
  public:
-  // The references must outlive the part writer.
+  // Called with each part placed as soon as it is closed, before the next part is written.
+  using PartPlaced = std::function<Status(const OutputPart& part)>;
+
+  // The references must outlive the part writer. With `onPartPlaced`, each part but the last is
+  // placed as soon as it closes (PartSink::placeClosed) and handed to it; its failure fails the
+  // write. The last part is placed by finish().
   PartWriter(FormatWriter& writer, PartSink& sink, const ExportContext& context,
-             PartitionLimit limit);
+             PartitionLimit limit, PartPlaced onPartPlaced = nullptr);
 
   // Opens the first part. REQUIRES: called once, before write.
   Status begin();
@@ -32,8 +38,11 @@ class PartWriter {
   // full.
   Status write(const json::object& message);
   // Closes the last part and places every part under its final path: the parts in order, each
-  // with its path and message count.
+  // with its path, message count and first and last message ids (those placed one by one
+  // included).
   Result<std::vector<OutputPart>> finish();
+  // Closes the last part and leaves it unplaced (the sink is then to be discarded).
+  void abandon();
 
   int64_t totalMessages() const { return totalMessages_; }
 
@@ -54,7 +63,10 @@ class PartWriter {
   int64_t partBytes_ = 0;  // of the current part so far, its head included
   // The most a tail can take (measured once, for a huge count); 0 until measured.
   int64_t tailBound_ = 0;
-  std::vector<int64_t> partCounts_;
+  PartPlaced onPartPlaced_;
+  std::vector<OutputPart> parts_;  // closed parts in order; path set once placed
+  std::string partFirstId_;        // of the current part
+  std::string partLastId_;
   int64_t totalMessages_ = 0;
 };
 

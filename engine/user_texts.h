@@ -52,6 +52,13 @@ enum class UserTextId {
   RecordsSkipped,
   OutputPathShared,
   OutputRenamed,
+  // Archives kept up to date.
+  ArchiveUpToDate,
+  ArchiveMismatch,
+  ArchiveBusy,
+  ArchiveUnreadable,
+  ArchiveNeedsFolder,
+  ArchiveForwardOnly,
   // One channel.
   TimeError,
   EndBeforeStart,

@@ -64,6 +64,11 @@ constexpr const char* kExportUsage =
     "  --media  --reuse-media  --media-dir DIR\n"
     "                             download the media next to the export (DIR_Files by default),\n"
     "                             keep files already there, or put them all in DIR\n"
+    "  --update                   bring the archive in the output folder up to date: each\n"
+    "                             channel from after the last message already there, into\n"
+    "                             new files beside the earlier ones (the first run exports\n"
+    "                             the range and starts the archive). Messages edited or\n"
+    "                             deleted after they were archived stay as archived.\n"
     "  --threads none|active|all  add the threads of the channels, and forum posts\n"
     "  --parallel N (1-16)        channels exported at once (default 4)\n"
     "  --rate-limit MODE          optimal: wait whenever the service asks (default);\n"
@@ -261,6 +266,12 @@ ListingNeeds listingNeeds(const ExportScope& scope) {
 void printSummary(const ExportResult& result) {
   for (const std::string& file : result.files) fmt::print("{}\n", terminalSafe(file));
   std::fflush(stdout);
+  for (const ChannelExportResult& channel : result.results) {
+    if (!channel.upToDate) continue;
+    fmt::print(stderr, "{}\n",
+               terminalSafe(formatText(UserTextId::ArchiveUpToDate,
+                                       fmt::arg("channel", channel.channelName))));
+  }
   for (const std::string& warning : result.warnings)
     fmt::print(stderr, "warning: {}\n", terminalSafe(warning));
   for (const std::string& error : result.errors)

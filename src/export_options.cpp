@@ -8,6 +8,7 @@
 
 #include "engine/kinds.h"
 #include "engine/message_filter.h"
+#include "engine/output_paths.h"
 #include "engine/partition_limit.h"
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
@@ -76,6 +77,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   std::vector<std::string> channels;
   bool bot = false, dm = false, all = false, noGuilds = false, noDms = false, includeVoice = false;
   bool reverse = false, markdown = false, media = false, reuseMedia = false, utc = false;
+  bool update = false;
   app.add_option("--token", token);
   app.add_flag("--bot", bot);
   app.add_option("-c,--channel", channels);
@@ -98,6 +100,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   app.add_option("--media-dir", mediaDir);
   app.add_option("--locale", locale);
   app.add_flag("--utc", utc);
+  app.add_flag("--update", update);
   app.add_option("--threads", threads);
   app.add_option("--parallel", parallel);
   app.add_option("--rate-limit", rateLimit);
@@ -186,6 +189,13 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   }
   request.messageFilter = filter;
   request.reverseOrder = reverse;
+  if (update && reverse) return Failure{std::string(userText(UserTextId::ArchiveForwardOnly))};
+  if (update && !output.empty() && output.find('%') == std::string::npos &&
+      !hasNoExtension(output) && !endsWithSeparator(output) &&
+      !isExistingFolder(request.outputPath)) {
+    return Failure{std::string(userText(UserTextId::ArchiveNeedsFolder))};
+  }
+  request.updateArchive = update;
   request.formatMarkdown = markdown;
   if ((reuseMedia || !mediaDir.empty()) && !media) {
     return Failure{"--reuse-media and --media-dir go with --media"};

@@ -206,8 +206,12 @@ Result<JobOutput> exportChannelIntoFolder(const ExportRequest& request,
     });
     return OutputPlan{&*sink, nullptr};
   };
-  return exportChannelOnThisThread(
-      ChannelJob{request, channelId, nullptr, plan, progress, cancel, nullptr}, services);
+  return exportChannelOnThisThread(ChannelJob{.request = request,
+                                              .channelId = channelId,
+                                              .plan = plan,
+                                              .onProgress = progress,
+                                              .cancel = cancel},
+                                   services);
 }
 
 }  // namespace quillbox::testing

@@ -127,7 +127,7 @@ void exportOnce(std::string_view page, std::optional<std::string_view> lookup, i
     return OutputPlan{&sink, assets};
   };
   auto output = exportChannelOnThisThread(
-      ChannelJob{request, "123", nullptr, plan, nullptr, nullptr, nullptr}, services);
+      ChannelJob{.request = request, .channelId = "123", .plan = plan}, services);
   if (!output.ok()) return;
   for (const std::string& part : sink.parts) {
     if (!isValidUtf8(part)) std::abort();

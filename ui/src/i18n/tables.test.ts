@@ -91,8 +91,9 @@ describe('the English table', () => {
     expect(engineTexts.length).toBe(engineSource.match(/\{UserTextId::/g)?.length);
     const engineKeys = engineTexts.map((text) => text.key);
     for (const key of engineKeys) expect(en).toHaveProperty([key]);
-    // The screens' 346 texts, the 4 of cancelling an export, and the 1 of warnings without failures.
-    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(351);
+    // The screens' 346 texts, the 4 of cancelling an export, the 1 of warnings without failures,
+    // and the 4 of updating an archive.
+    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(355);
   });
 
   it('has markup only in the markup keys, and some in each of them', () => {

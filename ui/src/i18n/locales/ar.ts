@@ -58,6 +58,9 @@ const ar: Messages = {
   'home.output.remember': 'تذكّر',
   'home.output.modeDir': 'وضع المجلد: تُحفظ كل قناة في ملف خاص بها يُسمّى تلقائيًا.',
   'home.output.modeFile': 'وضع الملف: يُستخدم المسار كما هو؛ ويُستبدل %C / %G لكل قناة.',
+  'home.output.update': 'تحديث الأرشيف في هذا المجلد',
+  'home.output.updateHint':
+    'يصدّر فقط الرسائل التي تلي آخر رسالة موجودة بالفعل في هذا المجلد، إلى ملفات جديدة بجانب الملفات السابقة. وتبقى الرسائل التي عُدّلت أو حُذفت بعد أرشفتها كما كانت.',
   'home.output.vars.hint': 'انقر على متغير لإدراجه في موضع المؤشر',
   'home.output.vars.collapse': 'طي',
   'home.output.vars.ruleTitle': 'القاعدة',
@@ -85,6 +88,8 @@ const ar: Messages = {
   'home.export.needChannel': 'اختر القنوات المراد تصديرها أولًا',
   'home.export.done': '✓ اكتمل التصدير · الرسائل المكتوبة: {count}',
   'home.export.cancelledDone': '⏹ أُلغي التصدير · الرسائل المكتوبة: {count}',
+  'home.export.channelAdded': '{channel}: الرسائل الجديدة المضافة: {count}',
+  'home.export.channelUpToDate': '{channel}: محدَّثة',
   'home.export.locate': 'إظهار الملف',
   'home.export.openFolder': 'فتح المجلد',
   'home.export.failed': 'قنوات فشل تصديرها: {count}',
@@ -491,6 +496,13 @@ const ar: Messages = {
     '{channel}: قناة أخرى في هذا التصدير تؤدي إلى الملف نفسه؛ لذا كُتبت هذه القناة في {path}',
   'run.outputRenamed':
     '{channel}: يوجد ملف بالاسم نفسه بالفعل وسيُحتفظ به؛ لذا كُتب هذا التصدير في {path}',
+  'run.upToDate': '{channel}: محدَّثة، لا جديد',
+  'run.archiveMismatch':
+    '{channel}: كُتب الأرشيف في هذا المجلد باستخدام {option} {archived}، بينما يطلب هذا التصدير {asked}؛ استخدم الخيارات نفسها، أو صدّر إلى مجلد آخر لبدء أرشيف جديد',
+  'run.archiveBusy': 'تصدير آخر يحدّث الأرشيف في {path}؛ أعد المحاولة بعد انتهائه',
+  'run.archiveUnreadable': 'تعذّرت قراءة سجل الأرشيف {path}: {message}',
+  'run.archiveNeedsFolder': 'يتطلب تحديث الأرشيف أن يكون مسار الإخراج مجلدًا أو قالبًا',
+  'run.archiveForwardOnly': 'يُحدَّث الأرشيف بدءًا من أقدم رسالة: أوقف الترتيب المعكوس',
   'job.timeError': 'خطأ في وقت التصدير.',
   'job.endBeforeStart': 'يجب أن يكون وقت الانتهاء بعد وقت البدء.',
   'job.tokenRefused': 'رمز المصادقة المميز غير صالح.',

@@ -59,6 +59,9 @@ const bn: Messages = {
   'home.output.modeDir':
     'ডিরেক্টরি মোড: প্রতিটি চ্যানেল আলাদা ফাইলে সংরক্ষিত হয়, নাম স্বয়ংক্রিয়ভাবে দেওয়া হয়।',
   'home.output.modeFile': 'ফাইল মোড: পাথ যেমন আছে তেমনই ব্যবহৃত হয়; %C / %G প্রতিটি চ্যানেলের জন্য প্রতিস্থাপিত হয়।',
+  'home.output.update': 'এই ফোল্ডারের আর্কাইভ আপডেট করুন',
+  'home.output.updateHint':
+    'এই ফোল্ডারে আগে থেকে থাকা শেষ বার্তার পরের বার্তাগুলোই কেবল আগের ফাইলগুলোর পাশে নতুন ফাইলে এক্সপোর্ট করে। আর্কাইভ হওয়ার পরে সম্পাদিত বা মুছে ফেলা বার্তাগুলো যেমন ছিল তেমনই থাকে।',
   'home.output.vars.hint': 'কার্সরের জায়গায় বসাতে কোনো ভেরিয়েবলে ক্লিক করুন',
   'home.output.vars.collapse': 'গুটিয়ে নিন',
   'home.output.vars.ruleTitle': 'নিয়ম',
@@ -86,6 +89,8 @@ const bn: Messages = {
   'home.export.needChannel': 'আগে এক্সপোর্ট করার চ্যানেল বেছে নিন',
   'home.export.done': '✓ এক্সপোর্ট সম্পন্ন · লেখা বার্তা: {count}',
   'home.export.cancelledDone': '⏹ এক্সপোর্ট বাতিল হয়েছে · লেখা বার্তা: {count}',
+  'home.export.channelAdded': '{channel}: যোগ হওয়া নতুন বার্তা: {count}',
+  'home.export.channelUpToDate': '{channel}: হালনাগাদ',
   'home.export.locate': 'ফাইল দেখান',
   'home.export.openFolder': 'সংশ্লিষ্ট ফোল্ডার খুলুন',
   'home.export.failed': 'এক্সপোর্ট ব্যর্থ চ্যানেল: {count}',
@@ -495,6 +500,14 @@ const bn: Messages = {
     '{channel}: এই এক্সপোর্টের আরেকটি চ্যানেল একই ফাইলে গিয়ে পড়ে; এটি {path}-এ লেখা হচ্ছে',
   'run.outputRenamed':
     '{channel}: এই নামের একটি ফাইল আগে থেকেই আছে এবং সেটি রাখা হচ্ছে; এই এক্সপোর্টটি {path}-এ লেখা হচ্ছে',
+  'run.upToDate': '{channel}: হালনাগাদ, নতুন কিছু নেই',
+  'run.archiveMismatch':
+    '{channel}: এই ফোল্ডারের আর্কাইভ {option} {archived} দিয়ে লেখা হয়েছিল, কিন্তু এই এক্সপোর্ট {asked} চাইছে; একই অপশন ব্যবহার করুন, অথবা নতুন আর্কাইভ শুরু করতে অন্য ফোল্ডারে এক্সপোর্ট করুন',
+  'run.archiveBusy': 'আরেকটি এক্সপোর্ট {path}-এর আর্কাইভ আপডেট করছে; সেটি শেষ হলে আবার চেষ্টা করুন',
+  'run.archiveUnreadable': 'আর্কাইভ রেকর্ড {path} পড়া যাচ্ছে না: {message}',
+  'run.archiveNeedsFolder': 'আর্কাইভ আপডেট করতে আউটপুট পাথ একটি ফোল্ডার বা টেমপ্লেট হতে হবে',
+  'run.archiveForwardOnly':
+    'আর্কাইভ সবচেয়ে পুরোনো বার্তা থেকে শুরু করে আপডেট হয়: বিপরীত ক্রম বন্ধ করুন',
   'job.timeError': 'এক্সপোর্টের সময়ে ত্রুটি।',
   'job.endBeforeStart': 'শেষের সময় শুরুর সময়ের চেয়ে পরে হতে হবে।',
   'job.tokenRefused': 'প্রমাণীকরণ টোকেন অবৈধ।',

@@ -59,6 +59,9 @@ const cs: Messages = {
   'home.output.modeDir':
     'Režim složky: každý kanál se uloží do vlastního souboru s automaticky vytvořeným názvem.',
   'home.output.modeFile': 'Režim souboru: cesta se použije tak, jak je; %C / %G se nahradí pro každý kanál.',
+  'home.output.update': 'Aktualizovat archiv v této složce',
+  'home.output.updateHint':
+    'Exportuje jen zprávy po poslední, která už v této složce je, do nových souborů vedle dřívějších. Zprávy upravené nebo smazané od archivace zůstanou tak, jak byly.',
   'home.output.vars.hint': 'Kliknutím na proměnnou ji vložíte na pozici kurzoru',
   'home.output.vars.collapse': 'Sbalit',
   'home.output.vars.ruleTitle': 'Pravidlo',
@@ -86,6 +89,8 @@ const cs: Messages = {
   'home.export.needChannel': 'Nejprve vyberte kanály k exportu',
   'home.export.done': '✓ Export dokončen · zapsané zprávy: {count}',
   'home.export.cancelledDone': '⏹ Export zrušen · zapsané zprávy: {count}',
+  'home.export.channelAdded': '{channel}: přidané nové zprávy: {count}',
+  'home.export.channelUpToDate': '{channel}: aktuální',
   'home.export.locate': 'Zobrazit ve složce',
   'home.export.openFolder': 'Otevřít složku',
   'home.export.failed': 'Kanály, jejichž export se nezdařil: {count}',
@@ -495,6 +500,13 @@ const cs: Messages = {
     '{channel}: jiný kanál tohoto exportu vede do stejného souboru; tento se zapíše do {path}',
   'run.outputRenamed':
     '{channel}: soubor s tímto názvem už existuje a zůstane zachován; tento export se zapíše do {path}',
+  'run.upToDate': '{channel}: aktuální, nic nového',
+  'run.archiveMismatch':
+    '{channel}: archiv v této složce byl zapsán s {option} {archived}, tento export požaduje {asked}; použijte stejné volby, nebo exportujte do jiné složky a začněte nový archiv',
+  'run.archiveBusy': 'Jiný export právě aktualizuje archiv v {path}; zkuste to znovu, až skončí',
+  'run.archiveUnreadable': 'Nelze přečíst záznam archivu {path}: {message}',
+  'run.archiveNeedsFolder': 'Aktualizace archivu vyžaduje jako výstupní cestu složku nebo šablonu',
+  'run.archiveForwardOnly': 'Archiv se aktualizuje od nejstarší zprávy: vypněte obrácené pořadí',
   'job.timeError': 'Chyba času exportu.',
   'job.endBeforeStart': 'Koncový čas musí být pozdější než počáteční čas.',
   'job.tokenRefused': 'Ověřovací token je neplatný.',

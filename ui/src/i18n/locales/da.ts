@@ -59,6 +59,9 @@ const da: Messages = {
   'home.output.modeDir':
     'Mappetilstand: hver kanal gemmes som sin egen fil med et automatisk navn.',
   'home.output.modeFile': 'Filtilstand: stien bruges, som den er; %C / %G erstattes for hver kanal.',
+  'home.output.update': 'Opdater arkivet i denne mappe',
+  'home.output.updateHint':
+    'Eksporterer kun beskederne efter den seneste, der allerede ligger i denne mappe, til nye filer ved siden af de tidligere. Beskeder, der er redigeret eller slettet, siden de blev arkiveret, forbliver, som de var.',
   'home.output.vars.hint': 'Klik på en variabel for at indsætte den ved markøren',
   'home.output.vars.collapse': 'Skjul',
   'home.output.vars.ruleTitle': 'Regel',
@@ -86,6 +89,8 @@ const da: Messages = {
   'home.export.needChannel': 'Vælg først de kanaler, der skal eksporteres',
   'home.export.done': '✓ Eksporten er fuldført · {count} besked(er) skrevet',
   'home.export.cancelledDone': '⏹ Eksporten blev annulleret · {count} besked(er) skrevet',
+  'home.export.channelAdded': '{channel}: {count} ny(e) besked(er) tilføjet',
+  'home.export.channelUpToDate': '{channel}: ajour',
   'home.export.locate': 'Vis i mappe',
   'home.export.openFolder': 'Åbn mappen',
   'home.export.failed': 'Eksporten mislykkedes for {count} kanal(er)',
@@ -495,6 +500,15 @@ const da: Messages = {
     '{channel}: en anden kanal i denne eksport fører til den samme fil; denne skrives til {path}',
   'run.outputRenamed':
     '{channel}: der findes allerede en fil med det navn, og den bevares; denne eksport skrives til {path}',
+  'run.upToDate': '{channel}: ajour, intet nyt',
+  'run.archiveMismatch':
+    '{channel}: arkivet i denne mappe blev skrevet med {option} {archived}, denne eksport beder om {asked}; brug de samme indstillinger, eller eksportér til en anden mappe for at starte et nyt arkiv',
+  'run.archiveBusy': 'En anden eksport opdaterer arkivet i {path}; prøv igen, når den er færdig',
+  'run.archiveUnreadable': 'Arkivets oplysninger i {path} kan ikke læses: {message}',
+  'run.archiveNeedsFolder':
+    'For at opdatere et arkiv skal outputstien være en mappe eller en skabelon',
+  'run.archiveForwardOnly':
+    'Et arkiv opdateres med den ældste besked først: slå omvendt rækkefølge fra',
   'job.timeError': 'Fejl i eksporttiden.',
   'job.endBeforeStart': 'Sluttidspunktet skal ligge efter starttidspunktet.',
   'job.tokenRefused': 'Godkendelsestokenet er ugyldigt.',

@@ -59,6 +59,9 @@ const de: Messages = {
   'home.output.modeDir':
     'Ordnermodus: Jeder Kanal wird als eigene Datei mit automatisch erzeugtem Namen gespeichert.',
   'home.output.modeFile': 'Dateimodus: Der Pfad wird unverändert verwendet; %C / %G werden je Kanal ersetzt.',
+  'home.output.update': 'Archiv in diesem Ordner aktualisieren',
+  'home.output.updateHint':
+    'Exportiert nur die Nachrichten nach der letzten, die schon in diesem Ordner liegt, in neue Dateien neben den bisherigen. Nachrichten, die seit der Archivierung bearbeitet oder gelöscht wurden, bleiben so, wie sie archiviert wurden.',
   'home.output.vars.hint': 'Klicken Sie auf eine Variable, um sie an der Cursorposition einzufügen',
   'home.output.vars.collapse': 'Einklappen',
   'home.output.vars.ruleTitle': 'Regel',
@@ -86,6 +89,8 @@ const de: Messages = {
   'home.export.needChannel': 'Wählen Sie zuerst die zu exportierenden Kanäle',
   'home.export.done': '✓ Export abgeschlossen · {count} Nachricht(en) geschrieben',
   'home.export.cancelledDone': '⏹ Export abgebrochen · {count} Nachricht(en) geschrieben',
+  'home.export.channelAdded': '{channel}: {count} neue Nachricht(en) hinzugefügt',
+  'home.export.channelUpToDate': '{channel}: auf dem neuesten Stand',
   'home.export.locate': 'Im Ordner zeigen',
   'home.export.openFolder': 'Ordner öffnen',
   'home.export.failed': 'Kanäle mit fehlgeschlagenem Export: {count}',
@@ -495,6 +500,16 @@ const de: Messages = {
     '{channel}: Ein anderer Kanal dieses Exports ergibt dieselbe Datei; dieser wird nach {path} geschrieben',
   'run.outputRenamed':
     '{channel}: Eine Datei dieses Namens existiert bereits und bleibt erhalten; dieser Export wird nach {path} geschrieben',
+  'run.upToDate': '{channel}: auf dem neuesten Stand, nichts Neues',
+  'run.archiveMismatch':
+    '{channel}: Das Archiv in diesem Ordner wurde mit {option} {archived} geschrieben, dieser Export verlangt {asked}; verwenden Sie dieselben Optionen oder exportieren Sie in einen anderen Ordner, um ein neues Archiv zu beginnen',
+  'run.archiveBusy':
+    'Ein anderer Export aktualisiert gerade das Archiv in {path}; versuchen Sie es erneut, sobald er abgeschlossen ist',
+  'run.archiveUnreadable': 'Die Archivdaten {path} können nicht gelesen werden: {message}',
+  'run.archiveNeedsFolder':
+    'Zum Aktualisieren eines Archivs muss der Ausgabepfad ein Ordner oder eine Vorlage sein',
+  'run.archiveForwardOnly':
+    'Ein Archiv wird von der ältesten Nachricht an aktualisiert: Schalten Sie die umgekehrte Reihenfolge aus',
   'job.timeError': 'Fehler in der Exportzeit.',
   'job.endBeforeStart': 'Die Endzeit muss nach der Startzeit liegen.',
   'job.tokenRefused': 'Der Authentifizierungs-Token ist ungültig.',

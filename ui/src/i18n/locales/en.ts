@@ -59,6 +59,9 @@ export const en = {
   'home.output.modeDir':
     'Directory mode: each channel is saved as its own file, named automatically.',
   'home.output.modeFile': 'File mode: the path is used as-is; %C / %G are replaced per channel.',
+  'home.output.update': 'Update the archive in this folder',
+  'home.output.updateHint':
+    'Exports only the messages after the last one already in this folder, into new files beside the earlier ones. Messages edited or deleted since they were archived stay as they were.',
   'home.output.vars.hint': 'Click a variable to insert it at the cursor',
   'home.output.vars.collapse': 'Collapse',
   'home.output.vars.ruleTitle': 'Rule',
@@ -86,6 +89,8 @@ export const en = {
   'home.export.needChannel': 'Choose the channels to export first',
   'home.export.done': '✓ Export complete · {count} messages written',
   'home.export.cancelledDone': '⏹ Export cancelled · {count} messages written',
+  'home.export.channelAdded': '{channel}: {count} new messages added',
+  'home.export.channelUpToDate': '{channel}: up to date',
   'home.export.locate': 'Reveal',
   'home.export.openFolder': 'Open containing folder',
   'home.export.failed': '{count} channel(s) failed to export',
@@ -496,6 +501,15 @@ export const en = {
     '{channel}: another channel of this export resolves to the same file; this one is written to {path}',
   'run.outputRenamed':
     '{channel}: a file of that name already exists and is kept; this export is written to {path}',
+  'run.upToDate': '{channel}: up to date, nothing new',
+  'run.archiveMismatch':
+    '{channel}: the archive in this folder was written with {option} {archived}, this export asks for {asked}; use the same options, or export into another folder to start a new archive',
+  'run.archiveBusy':
+    'Another export is updating the archive in {path}; try again once it has finished',
+  'run.archiveUnreadable': 'The archive record {path} cannot be read: {message}',
+  'run.archiveNeedsFolder': 'Updating an archive needs a folder or a template as the output path',
+  'run.archiveForwardOnly':
+    'An archive is updated oldest message first: turn off the reverse order',
   'job.timeError': 'The export time error.',
   'job.endBeforeStart': 'The end time must be greater than the start time.',
   'job.tokenRefused': 'Authentication token is invalid.',

@@ -60,6 +60,9 @@ const es: Messages = {
     'Modo carpeta: cada canal se guarda en su propio archivo, con un nombre automático.',
   'home.output.modeFile':
     'Modo archivo: la ruta se usa tal cual; %C / %G se sustituyen para cada canal.',
+  'home.output.update': 'Actualizar el histórico de esta carpeta',
+  'home.output.updateHint':
+    'Exporta solo los mensajes posteriores al último que ya está en esta carpeta, en archivos nuevos junto a los anteriores. Los mensajes editados o eliminados después de archivarse se quedan como estaban.',
   'home.output.vars.hint': 'Haz clic en una variable para insertarla en el cursor',
   'home.output.vars.collapse': 'Contraer',
   'home.output.vars.ruleTitle': 'Regla',
@@ -87,6 +90,8 @@ const es: Messages = {
   'home.export.needChannel': 'Primero elige los canales que quieres exportar',
   'home.export.done': '✓ Exportación completada · mensajes escritos: {count}',
   'home.export.cancelledDone': '⏹ Exportación cancelada · mensajes escritos: {count}',
+  'home.export.channelAdded': '{channel}: mensajes nuevos añadidos: {count}',
+  'home.export.channelUpToDate': '{channel}: al día',
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir carpeta contenedora',
   'home.export.failed': 'No se pudo exportar {count} canal(es)',
@@ -502,6 +507,16 @@ const es: Messages = {
     '{channel}: otro canal de esta exportación da el mismo archivo; este se escribe en {path}',
   'run.outputRenamed':
     '{channel}: ya existe un archivo con ese nombre y se conserva; esta exportación se escribe en {path}',
+  'run.upToDate': '{channel}: al día, no hay nada nuevo',
+  'run.archiveMismatch':
+    '{channel}: el histórico de esta carpeta se escribió con {option} {archived} y esta exportación pide {asked}; usa las mismas opciones o exporta a otra carpeta para empezar un histórico nuevo',
+  'run.archiveBusy':
+    'Otra exportación está actualizando el histórico de {path}; vuelve a intentarlo cuando termine',
+  'run.archiveUnreadable': 'No se puede leer el registro del histórico {path}: {message}',
+  'run.archiveNeedsFolder':
+    'Para actualizar un histórico, la ruta de salida debe ser una carpeta o una plantilla',
+  'run.archiveForwardOnly':
+    'Un histórico se actualiza empezando por el mensaje más antiguo: desactiva el orden inverso',
   'job.timeError': 'Error en la hora de la exportación.',
   'job.endBeforeStart': 'La hora de fin debe ser posterior a la hora de inicio.',
   'job.tokenRefused': 'El token de autenticación no es válido.',

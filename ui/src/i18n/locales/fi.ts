@@ -59,6 +59,9 @@ const fi: Messages = {
   'home.output.modeDir':
     'Kansiotila: jokainen kanava tallennetaan omaksi tiedostokseen automaattisesti nimettynä.',
   'home.output.modeFile': 'Tiedostotila: polkua käytetään sellaisenaan; %C / %G korvataan kanavakohtaisesti.',
+  'home.output.update': 'Päivitä tämän kansion arkisto',
+  'home.output.updateHint':
+    'Vie vain tähän kansioon jo tallennetun viimeisen viestin jälkeiset viestit uusiin tiedostoihin aiempien rinnalle. Arkistoinnin jälkeen muokatut tai poistetut viestit säilyvät ennallaan.',
   'home.output.vars.hint': 'Lisää muuttuja kohdistimen kohdalle napsauttamalla sitä',
   'home.output.vars.collapse': 'Kutista',
   'home.output.vars.ruleTitle': 'Sääntö',
@@ -86,6 +89,8 @@ const fi: Messages = {
   'home.export.needChannel': 'Valitse ensin vietävät kanavat',
   'home.export.done': '✓ Vienti valmis · kirjoitettuja viestejä {count}',
   'home.export.cancelledDone': '⏹ Vienti peruutettu · kirjoitettuja viestejä {count}',
+  'home.export.channelAdded': '{channel}: uusia viestejä lisätty {count}',
+  'home.export.channelUpToDate': '{channel}: ajan tasalla',
   'home.export.locate': 'Näytä kansiossa',
   'home.export.openFolder': 'Avaa sisältävä kansio',
   'home.export.failed': 'Kanavia, joiden vienti epäonnistui: {count}',
@@ -495,6 +500,16 @@ const fi: Messages = {
     '{channel}: toinen tämän viennin kanava päätyy samaan tiedostoon; tämä kanava kirjoitetaan kohteeseen {path}',
   'run.outputRenamed':
     '{channel}: samanniminen tiedosto on jo olemassa, ja se säilytetään; tämä vienti kirjoitetaan kohteeseen {path}',
+  'run.upToDate': '{channel}: ajan tasalla, ei mitään uutta',
+  'run.archiveMismatch':
+    '{channel}: tämän kansion arkisto on kirjoitettu asetuksella {option} {archived}, mutta tämä vienti pyytää arvoa {asked}; käytä samoja asetuksia tai vie toiseen kansioon aloittaaksesi uuden arkiston',
+  'run.archiveBusy':
+    'Toinen vienti päivittää parhaillaan arkistoa kohteessa {path}; yritä uudelleen, kun se on valmis',
+  'run.archiveUnreadable': 'Arkiston tietoja {path} ei voi lukea: {message}',
+  'run.archiveNeedsFolder':
+    'Arkiston päivittäminen edellyttää, että tallennuspolku on kansio tai malli',
+  'run.archiveForwardOnly':
+    'Arkisto päivitetään vanhimmasta viestistä alkaen: poista käänteinen järjestys käytöstä',
   'job.timeError': 'Viennin aikavirhe.',
   'job.endBeforeStart': 'Loppuajan on oltava alkuajan jälkeen.',
   'job.tokenRefused': 'Todennustoken on virheellinen.',

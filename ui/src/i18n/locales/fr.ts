@@ -60,6 +60,9 @@ const fr: Messages = {
     'Mode dossier : chaque salon est enregistré dans son propre fichier, nommé automatiquement.',
   'home.output.modeFile':
     'Mode fichier : le chemin est utilisé tel quel ; %C / %G sont remplacés pour chaque salon.',
+  'home.output.update': 'Mettre à jour l’archive de ce dossier',
+  'home.output.updateHint':
+    'Exporte uniquement les messages postérieurs au dernier déjà présent dans ce dossier, dans de nouveaux fichiers à côté des précédents. Les messages modifiés ou supprimés depuis leur archivage restent tels qu’ils ont été archivés.',
   'home.output.vars.hint': 'Cliquez sur une variable pour l’insérer au curseur',
   'home.output.vars.collapse': 'Réduire',
   'home.output.vars.ruleTitle': 'Règle',
@@ -87,6 +90,8 @@ const fr: Messages = {
   'home.export.needChannel': 'Choisissez d’abord les salons à exporter',
   'home.export.done': '✓ Export terminé · messages écrits : {count}',
   'home.export.cancelledDone': '⏹ Export annulé · messages écrits : {count}',
+  'home.export.channelAdded': '{channel} : {count} nouveau(x) message(s) ajouté(s)',
+  'home.export.channelUpToDate': '{channel} : à jour',
   'home.export.locate': 'Afficher',
   'home.export.openFolder': 'Ouvrir le dossier',
   'home.export.failed': 'Échec de l’export de {count} salon(s)',
@@ -502,6 +507,16 @@ const fr: Messages = {
     '{channel} : un autre salon de cet export aboutit au même fichier ; celui-ci est écrit dans {path}',
   'run.outputRenamed':
     '{channel} : un fichier portant ce nom existe déjà et est conservé ; cet export est écrit dans {path}',
+  'run.upToDate': '{channel} : à jour, rien de nouveau',
+  'run.archiveMismatch':
+    '{channel} : l’archive de ce dossier a été écrite avec {option} {archived}, cet export demande {asked} ; utilisez les mêmes options, ou exportez dans un autre dossier pour commencer une nouvelle archive',
+  'run.archiveBusy':
+    'Un autre export met à jour l’archive dans {path} ; réessayez une fois qu’il sera terminé',
+  'run.archiveUnreadable': 'Impossible de lire le registre de l’archive {path} : {message}',
+  'run.archiveNeedsFolder':
+    'La mise à jour d’une archive nécessite un dossier ou un modèle comme chemin de sortie',
+  'run.archiveForwardOnly':
+    'Une archive se met à jour en commençant par le message le plus ancien : désactivez l’ordre inversé',
   'job.timeError': 'Erreur d’heure dans l’export.',
   'job.endBeforeStart': 'L’heure de fin doit être postérieure à l’heure de début.',
   'job.tokenRefused': 'Le token d’authentification n’est pas valide.',

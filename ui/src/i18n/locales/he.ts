@@ -58,6 +58,9 @@ const he: Messages = {
   'home.output.remember': 'לזכור',
   'home.output.modeDir': 'מצב תיקייה: כל ערוץ נשמר בקובץ נפרד עם שם שנוצר אוטומטית.',
   'home.output.modeFile': 'מצב קובץ: הנתיב משמש כפי שהוא; %C / %G מוחלפים לכל ערוץ.',
+  'home.output.update': 'עדכון הארכיון בתיקייה הזו',
+  'home.output.updateHint':
+    'מייצא רק את ההודעות שאחרי האחרונה שכבר נמצאת בתיקייה הזו, לקבצים חדשים לצד הקודמים. הודעות שנערכו או נמחקו מאז שנשמרו בארכיון נשארות כפי שהיו.',
   'home.output.vars.hint': 'יש ללחוץ על משתנה כדי להוסיף אותו במיקום הסמן',
   'home.output.vars.collapse': 'כיווץ',
   'home.output.vars.ruleTitle': 'כלל',
@@ -85,6 +88,8 @@ const he: Messages = {
   'home.export.needChannel': 'יש לבחור קודם את הערוצים לייצוא',
   'home.export.done': '✓ הייצוא הושלם · הודעות שנכתבו: {count}',
   'home.export.cancelledDone': '⏹ הייצוא בוטל · הודעות שנכתבו: {count}',
+  'home.export.channelAdded': '{channel}: נוספו הודעות חדשות: {count}',
+  'home.export.channelUpToDate': '{channel}: מעודכן',
   'home.export.locate': 'הצגת הקובץ',
   'home.export.openFolder': 'פתיחת התיקייה המכילה',
   'home.export.failed': 'ערוצים שייצואם נכשל: {count}',
@@ -490,6 +495,13 @@ const he: Messages = {
   'run.outputPathShared':
     '{channel}: ערוץ אחר בייצוא הזה מופנה לאותו קובץ; הערוץ הזה נכתב אל {path}',
   'run.outputRenamed': '{channel}: כבר קיים קובץ בשם הזה והוא נשמר; הייצוא הזה נכתב אל {path}',
+  'run.upToDate': '{channel}: מעודכן, אין שום דבר חדש',
+  'run.archiveMismatch':
+    '{channel}: הארכיון בתיקייה הזו נכתב עם {option} {archived}, והייצוא הזה מבקש {asked}; יש להשתמש באותן אפשרויות, או לייצא לתיקייה אחרת כדי להתחיל ארכיון חדש',
+  'run.archiveBusy': 'ייצוא אחר מעדכן את הארכיון ב-{path}; יש לנסות שוב אחרי שיסתיים',
+  'run.archiveUnreadable': 'לא ניתן לקרוא את רשומת הארכיון {path}: {message}',
+  'run.archiveNeedsFolder': 'כדי לעדכן ארכיון, נתיב הפלט חייב להיות תיקייה או תבנית',
+  'run.archiveForwardOnly': 'ארכיון מתעדכן החל מההודעה הישנה ביותר: יש לכבות את הסדר ההפוך',
   'job.timeError': 'שגיאה בזמן הייצוא.',
   'job.endBeforeStart': 'שעת הסיום חייבת להיות מאוחרת משעת ההתחלה.',
   'job.tokenRefused': 'טוקן האימות לא תקין.',

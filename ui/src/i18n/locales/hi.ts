@@ -59,6 +59,9 @@ const hi: Messages = {
   'home.output.modeDir':
     'डायरेक्टरी मोड: हर चैनल अपनी अलग फ़ाइल में सहेजा जाता है, जिसका नाम अपने-आप रखा जाता है।',
   'home.output.modeFile': 'फ़ाइल मोड: पाथ जैसा है वैसा ही उपयोग होता है; %C / %G हर चैनल के लिए बदले जाते हैं।',
+  'home.output.update': 'इस फ़ोल्डर का आर्काइव अपडेट करें',
+  'home.output.updateHint':
+    'इस फ़ोल्डर में पहले से मौजूद आख़िरी संदेश के बाद के संदेश ही, पिछली फ़ाइलों के पास नई फ़ाइलों में एक्सपोर्ट करता है। आर्काइव होने के बाद संपादित या हटाए गए संदेश जैसे थे वैसे ही रहते हैं।',
   'home.output.vars.hint': 'कर्सर पर डालने के लिए किसी वेरिएबल पर क्लिक करें',
   'home.output.vars.collapse': 'समेटें',
   'home.output.vars.ruleTitle': 'नियम',
@@ -86,6 +89,8 @@ const hi: Messages = {
   'home.export.needChannel': 'पहले एक्सपोर्ट करने के लिए चैनल चुनें',
   'home.export.done': '✓ एक्सपोर्ट पूरा · लिखे गए संदेश: {count}',
   'home.export.cancelledDone': '⏹ एक्सपोर्ट रद्द हुआ · लिखे गए संदेश: {count}',
+  'home.export.channelAdded': '{channel}: जोड़े गए नए संदेश: {count}',
+  'home.export.channelUpToDate': '{channel}: अप-टू-डेट',
   'home.export.locate': 'फ़ाइल दिखाएँ',
   'home.export.openFolder': 'संबंधित फ़ोल्डर खोलें',
   'home.export.failed': 'एक्सपोर्ट विफल चैनल: {count}',
@@ -495,6 +500,16 @@ const hi: Messages = {
     '{channel}: इस एक्सपोर्ट का एक और चैनल उसी फ़ाइल पर पहुँचता है; यह चैनल {path} में लिखा जाता है',
   'run.outputRenamed':
     '{channel}: इस नाम की फ़ाइल पहले से मौजूद है और उसे रखा गया है; यह एक्सपोर्ट {path} में लिखा जाता है',
+  'run.upToDate': '{channel}: अप-टू-डेट, कुछ नया नहीं',
+  'run.archiveMismatch':
+    '{channel}: इस फ़ोल्डर का आर्काइव {option} {archived} के साथ लिखा गया था, जबकि यह एक्सपोर्ट {asked} माँगता है; वही विकल्प इस्तेमाल करें, या नया आर्काइव शुरू करने के लिए किसी दूसरे फ़ोल्डर में एक्सपोर्ट करें',
+  'run.archiveBusy':
+    'कोई दूसरा एक्सपोर्ट {path} में आर्काइव अपडेट कर रहा है; उसके पूरा होने के बाद फिर से कोशिश करें',
+  'run.archiveUnreadable': 'आर्काइव रिकॉर्ड {path} पढ़ा नहीं जा सका: {message}',
+  'run.archiveNeedsFolder':
+    'आर्काइव अपडेट करने के लिए आउटपुट पाथ एक फ़ोल्डर या टेम्पलेट होना चाहिए',
+  'run.archiveForwardOnly':
+    'आर्काइव सबसे पुराने संदेश से शुरू करके अपडेट होता है: उल्टा क्रम बंद करें',
   'job.timeError': 'एक्सपोर्ट का समय गलत है।',
   'job.endBeforeStart': 'अंतिम समय आरंभ समय से बाद का होना चाहिए।',
   'job.tokenRefused': 'प्रमाणीकरण टोकन अमान्य है।',

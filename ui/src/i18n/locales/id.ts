@@ -60,6 +60,9 @@ const id: Messages = {
     'Mode direktori: setiap saluran disimpan sebagai file tersendiri, dengan nama otomatis.',
   'home.output.modeFile':
     'Mode file: jalur digunakan apa adanya; %C / %G diganti untuk tiap saluran.',
+  'home.output.update': 'Perbarui arsip di folder ini',
+  'home.output.updateHint':
+    'Hanya mengekspor pesan setelah pesan terakhir yang sudah ada di folder ini, ke file baru di samping file sebelumnya. Pesan yang diedit atau dihapus setelah diarsipkan tetap seperti semula.',
   'home.output.vars.hint': 'Klik variabel untuk menyisipkannya di posisi kursor',
   'home.output.vars.collapse': 'Ciutkan',
   'home.output.vars.ruleTitle': 'Aturan',
@@ -87,6 +90,8 @@ const id: Messages = {
   'home.export.needChannel': 'Pilih saluran yang akan diekspor terlebih dahulu',
   'home.export.done': '✓ Ekspor selesai · {count} pesan ditulis',
   'home.export.cancelledDone': '⏹ Ekspor dibatalkan · {count} pesan ditulis',
+  'home.export.channelAdded': '{channel}: {count} pesan baru ditambahkan',
+  'home.export.channelUpToDate': '{channel}: sudah terbaru',
   'home.export.locate': 'Tampilkan',
   'home.export.openFolder': 'Buka folder',
   'home.export.failed': '{count} saluran gagal diekspor',
@@ -497,6 +502,15 @@ const id: Messages = {
     '{channel}: saluran lain dalam ekspor ini mengarah ke file yang sama; saluran ini ditulis ke {path}',
   'run.outputRenamed':
     '{channel}: file dengan nama itu sudah ada dan tetap disimpan; ekspor ini ditulis ke {path}',
+  'run.upToDate': '{channel}: sudah terbaru, tidak ada yang baru',
+  'run.archiveMismatch':
+    '{channel}: arsip di folder ini ditulis dengan {option} {archived}, sedangkan ekspor ini meminta {asked}; gunakan opsi yang sama, atau ekspor ke folder lain untuk memulai arsip baru',
+  'run.archiveBusy':
+    'Ekspor lain sedang memperbarui arsip di {path}; coba lagi setelah ekspor itu selesai',
+  'run.archiveUnreadable': 'Catatan arsip {path} tidak dapat dibaca: {message}',
+  'run.archiveNeedsFolder':
+    'Untuk memperbarui arsip, jalur output harus berupa folder atau templat',
+  'run.archiveForwardOnly': 'Arsip diperbarui mulai dari pesan terlama: matikan urutan terbalik',
   'job.timeError': 'Waktu ekspor tidak valid.',
   'job.endBeforeStart': 'Waktu selesai harus setelah waktu mulai.',
   'job.tokenRefused': 'Token autentikasi tidak valid.',

@@ -60,6 +60,9 @@ const it: Messages = {
     'Modalità cartella: ogni canale viene salvato in un file separato, con nome automatico.',
   'home.output.modeFile':
     'Modalità file: il percorso viene usato così com’è; %C / %G vengono sostituiti per ogni canale.',
+  'home.output.update': 'Aggiorna l’archivio in questa cartella',
+  'home.output.updateHint':
+    'Esporta solo i messaggi successivi all’ultimo già presente in questa cartella, in nuovi file accanto ai precedenti. I messaggi modificati o eliminati dopo l’archiviazione restano com’erano.',
   'home.output.vars.hint': 'Fai clic su una variabile per inserirla nel punto del cursore',
   'home.output.vars.collapse': 'Comprimi',
   'home.output.vars.ruleTitle': 'Regola',
@@ -87,6 +90,8 @@ const it: Messages = {
   'home.export.needChannel': 'Prima scegli i canali da esportare',
   'home.export.done': '✓ Esportazione completata · messaggi scritti: {count}',
   'home.export.cancelledDone': '⏹ Esportazione annullata · messaggi scritti: {count}',
+  'home.export.channelAdded': '{channel}: nuovi messaggi aggiunti: {count}',
+  'home.export.channelUpToDate': '{channel}: aggiornato',
   'home.export.locate': 'Mostra',
   'home.export.openFolder': 'Apri la cartella',
   'home.export.failed': 'Canali non esportati: {count}',
@@ -500,6 +505,16 @@ const it: Messages = {
     '{channel}: un altro canale di questa esportazione corrisponde allo stesso file; questo viene scritto in {path}',
   'run.outputRenamed':
     '{channel}: esiste già un file con questo nome, che viene mantenuto; questa esportazione viene scritta in {path}',
+  'run.upToDate': '{channel}: aggiornato, niente di nuovo',
+  'run.archiveMismatch':
+    '{channel}: l’archivio in questa cartella è stato scritto con {option} {archived}, questa esportazione richiede {asked}; usa le stesse opzioni, oppure esporta in un’altra cartella per iniziare un nuovo archivio',
+  'run.archiveBusy':
+    'Un’altra esportazione sta aggiornando l’archivio in {path}; riprova quando avrà finito',
+  'run.archiveUnreadable': 'Impossibile leggere il registro dell’archivio {path}: {message}',
+  'run.archiveNeedsFolder':
+    'Per aggiornare un archivio, il percorso di output deve essere una cartella o un modello',
+  'run.archiveForwardOnly':
+    'Un archivio si aggiorna partendo dal messaggio più vecchio: disattiva l’ordine inverso',
   'job.timeError': 'Errore di orario nell’esportazione.',
   'job.endBeforeStart': 'L’ora di fine deve essere successiva all’ora di inizio.',
   'job.tokenRefused': 'Il token di autenticazione non è valido.',

@@ -60,6 +60,9 @@ const ja: Messages = {
     'ディレクトリモード: チャンネルごとに個別のファイルとして保存され、ファイル名は自動で付けられます。',
   'home.output.modeFile':
     'ファイルモード: パスをそのまま使用します。%C / %G はチャンネルごとに置き換えられます。',
+  'home.output.update': 'このフォルダーのアーカイブを更新',
+  'home.output.updateHint':
+    'このフォルダーにある最後のメッセージより後のメッセージだけを、既存のファイルの隣に新しいファイルとしてエクスポートします。アーカイブ後に編集・削除されたメッセージは、アーカイブ時のまま残ります。',
   'home.output.vars.hint': '変数をクリックするとカーソル位置に挿入されます',
   'home.output.vars.collapse': '折りたたむ',
   'home.output.vars.ruleTitle': 'ルール',
@@ -87,6 +90,8 @@ const ja: Messages = {
   'home.export.needChannel': '先にエクスポートするチャンネルを選択してください',
   'home.export.done': '✓ エクスポート完了 · {count} 件のメッセージを書き出しました',
   'home.export.cancelledDone': '⏹ エクスポート中止 · {count} 件のメッセージを書き出しました',
+  'home.export.channelAdded': '{channel}: {count} 件の新しいメッセージを追加しました',
+  'home.export.channelUpToDate': '{channel}: 最新の状態です',
   'home.export.locate': 'ファイルを表示',
   'home.export.openFolder': '保存先フォルダーを開く',
   'home.export.failed': '{count} 件のチャンネルのエクスポートに失敗しました',
@@ -496,6 +501,13 @@ const ja: Messages = {
     '{channel}: このエクスポートの別のチャンネルと出力ファイルが重なるため、{path} に書き込みます',
   'run.outputRenamed':
     '{channel}: 同じ名前のファイルが既にあるため元のファイルは残し、このエクスポートは {path} に書き込みます',
+  'run.upToDate': '{channel}: 最新の状態です。新しいメッセージはありません',
+  'run.archiveMismatch':
+    '{channel}: このフォルダーのアーカイブは {option} {archived} で作成されていますが、このエクスポートでは {asked} が指定されています。同じオプションを使うか、別のフォルダーにエクスポートして新しいアーカイブを始めてください',
+  'run.archiveBusy': '別のエクスポートが {path} のアーカイブを更新中です。完了してからもう一度お試しください',
+  'run.archiveUnreadable': 'アーカイブの記録 {path} を読み込めません: {message}',
+  'run.archiveNeedsFolder': 'アーカイブを更新するには、出力パスにフォルダーかテンプレートを指定してください',
+  'run.archiveForwardOnly': 'アーカイブは古いメッセージから順に更新されます。逆順をオフにしてください',
   'job.timeError': 'エクスポートの時刻指定に誤りがあります。',
   'job.endBeforeStart': '終了時刻は開始時刻より後にしてください。',
   'job.tokenRefused': '認証 Token が無効です。',

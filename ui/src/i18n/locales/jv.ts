@@ -60,6 +60,9 @@ const jv: Messages = {
     'Mode direktori: saben kanal disimpen dadi berkas dhéwé-dhéwé, jenengé digawé otomatis.',
   'home.output.modeFile':
     'Mode berkas: jalur dianggo kaya sing ditulis; %C / %G diganti miturut saben kanal.',
+  'home.output.update': 'Anyari arsip ing folder iki',
+  'home.output.updateHint':
+    'Mung ngekspor pesen sawisé pesen pungkasan sing wis ana ing folder iki, menyang berkas anyar ing sandhingé berkas sadurungé. Pesen sing disunting utawa dibusak sawisé diarsipaké tetep kaya sadurungé.',
   'home.output.vars.hint': 'Klik variabel kanggo nglebokaké ing posisi kursor',
   'home.output.vars.collapse': 'Ciutaké',
   'home.output.vars.ruleTitle': 'Aturan',
@@ -87,6 +90,8 @@ const jv: Messages = {
   'home.export.needChannel': 'Pilih kanal sing arep diekspor dhisik',
   'home.export.done': '✓ Ekspor rampung · {count} pesen ditulis',
   'home.export.cancelledDone': '⏹ Ekspor dibatalaké · {count} pesen ditulis',
+  'home.export.channelAdded': '{channel}: {count} pesen anyar ditambahaké',
+  'home.export.channelUpToDate': '{channel}: wis paling anyar',
   'home.export.locate': 'Tampilaké',
   'home.export.openFolder': 'Bukak folderé',
   'home.export.failed': '{count} kanal gagal diekspor',
@@ -497,6 +502,15 @@ const jv: Messages = {
     '{channel}: kanal liya ing ekspor iki tumuju menyang berkas sing padha; kanal iki ditulis menyang {path}',
   'run.outputRenamed':
     '{channel}: berkas kanthi jeneng kuwi wis ana lan tetep disimpen; ekspor iki ditulis menyang {path}',
+  'run.upToDate': '{channel}: wis paling anyar, ora ana sing anyar',
+  'run.archiveMismatch':
+    '{channel}: arsip ing folder iki ditulis nganggo {option} {archived}, déné ekspor iki njaluk {asked}; gunakaké opsi sing padha, utawa ekspor menyang folder liya kanggo miwiti arsip anyar',
+  'run.archiveBusy':
+    'Ekspor liyané lagi nganyari arsip ing {path}; coba manèh yèn ekspor kuwi wis rampung',
+  'run.archiveUnreadable': 'Cathetan arsip {path} ora bisa diwaca: {message}',
+  'run.archiveNeedsFolder': 'Kanggo nganyari arsip, jalur asil kudu arupa folder utawa cithakan',
+  'run.archiveForwardOnly':
+    'Arsip dianyari wiwit saka pesen sing paling lawas: patènana urutan kuwalik',
   'job.timeError': 'Wektu ekspor ora trep.',
   'job.endBeforeStart': 'Wektu pungkasan kudu sawisé wektu wiwitan.',
   'job.tokenRefused': 'Token otèntikasi ora sah.',

@@ -58,6 +58,9 @@ const ko: Messages = {
   'home.output.remember': '기억하기',
   'home.output.modeDir': '디렉터리 모드: 채널마다 별도의 파일로 저장되며 파일 이름은 자동으로 지정됩니다.',
   'home.output.modeFile': '파일 모드: 경로를 그대로 사용하며, %C / %G는 채널별로 바뀝니다.',
+  'home.output.update': '이 폴더의 아카이브 업데이트',
+  'home.output.updateHint':
+    '이 폴더에 이미 있는 마지막 메시지 이후의 메시지만 기존 파일 옆에 새 파일로 내보냅니다. 아카이브된 뒤 수정되거나 삭제된 메시지는 아카이브 당시 그대로 남습니다.',
   'home.output.vars.hint': '변수를 클릭하면 커서 위치에 삽입됩니다',
   'home.output.vars.collapse': '접기',
   'home.output.vars.ruleTitle': '규칙',
@@ -85,6 +88,8 @@ const ko: Messages = {
   'home.export.needChannel': '먼저 내보낼 채널을 선택하세요',
   'home.export.done': '✓ 내보내기 완료 · 메시지 {count}개 저장됨',
   'home.export.cancelledDone': '⏹ 내보내기 취소 · 메시지 {count}개 저장됨',
+  'home.export.channelAdded': '{channel}: 새 메시지 {count}개 추가됨',
+  'home.export.channelUpToDate': '{channel}: 최신 상태',
   'home.export.locate': '파일 위치 보기',
   'home.export.openFolder': '포함 폴더 열기',
   'home.export.failed': '채널 {count}개 내보내기 실패',
@@ -493,6 +498,13 @@ const ko: Messages = {
     '{channel}: 이번 내보내기의 다른 채널과 같은 파일로 지정되어, 이 채널은 {path}에 기록합니다',
   'run.outputRenamed':
     '{channel}: 같은 이름의 파일이 이미 있어 기존 파일은 그대로 두고, 이번 내보내기는 {path}에 기록합니다',
+  'run.upToDate': '{channel}: 최신 상태, 새 메시지 없음',
+  'run.archiveMismatch':
+    '{channel}: 이 폴더의 아카이브는 {option} {archived} 옵션으로 작성되었지만 이번 내보내기 설정은 {asked}입니다. 같은 옵션을 사용하거나, 다른 폴더로 내보내 새 아카이브를 시작하세요',
+  'run.archiveBusy': '다른 내보내기가 {path}의 아카이브를 업데이트하는 중입니다. 완료된 후 다시 시도하세요',
+  'run.archiveUnreadable': '아카이브 기록을 읽을 수 없습니다({path}): {message}',
+  'run.archiveNeedsFolder': '아카이브를 업데이트하려면 출력 경로가 폴더 또는 템플릿이어야 합니다',
+  'run.archiveForwardOnly': '아카이브는 가장 오래된 메시지부터 업데이트됩니다. 역순을 해제하세요',
   'job.timeError': '내보내기 시간 설정 오류입니다.',
   'job.endBeforeStart': '종료 시간은 시작 시간보다 늦어야 합니다.',
   'job.tokenRefused': '인증 토큰이 올바르지 않습니다.',

@@ -59,6 +59,9 @@ const nl: Messages = {
   'home.output.modeDir':
     'Mapmodus: elk kanaal wordt als apart bestand opgeslagen, automatisch benoemd.',
   'home.output.modeFile': 'Bestandsmodus: het pad wordt ongewijzigd gebruikt; %C / %G worden per kanaal vervangen.',
+  'home.output.update': 'Archief in deze map bijwerken',
+  'home.output.updateHint':
+    'Exporteert alleen de berichten na het laatste dat al in deze map staat, naar nieuwe bestanden naast de eerdere. Berichten die na het archiveren zijn bewerkt of verwijderd, blijven zoals ze waren.',
   'home.output.vars.hint': 'Klik op een variabele om die bij de cursor in te voegen',
   'home.output.vars.collapse': 'Inklappen',
   'home.output.vars.ruleTitle': 'Regel',
@@ -86,6 +89,8 @@ const nl: Messages = {
   'home.export.needChannel': 'Kies eerst de kanalen die je wilt exporteren',
   'home.export.done': '✓ Export voltooid · {count} bericht(en) geschreven',
   'home.export.cancelledDone': '⏹ Export geannuleerd · {count} bericht(en) geschreven',
+  'home.export.channelAdded': '{channel}: {count} nieuw(e) bericht(en) toegevoegd',
+  'home.export.channelUpToDate': '{channel}: up-to-date',
   'home.export.locate': 'Tonen in map',
   'home.export.openFolder': 'Map openen',
   'home.export.failed': 'Export mislukt voor {count} kanaal/kanalen',
@@ -495,6 +500,16 @@ const nl: Messages = {
     '{channel}: een ander kanaal van deze export komt uit op hetzelfde bestand; dit kanaal wordt naar {path} geschreven',
   'run.outputRenamed':
     '{channel}: er bestaat al een bestand met die naam en dat blijft behouden; deze export wordt naar {path} geschreven',
+  'run.upToDate': '{channel}: up-to-date, niets nieuws',
+  'run.archiveMismatch':
+    '{channel}: het archief in deze map is geschreven met {option} {archived}, deze export vraagt om {asked}; gebruik dezelfde opties of exporteer naar een andere map om een nieuw archief te beginnen',
+  'run.archiveBusy':
+    'Een andere export werkt het archief in {path} bij; probeer het opnieuw zodra die klaar is',
+  'run.archiveUnreadable': 'De archiefgegevens {path} kunnen niet worden gelezen: {message}',
+  'run.archiveNeedsFolder':
+    'Om een archief bij te werken, moet het uitvoerpad een map of een sjabloon zijn',
+  'run.archiveForwardOnly':
+    'Een archief wordt bijgewerkt vanaf het oudste bericht: zet de omgekeerde volgorde uit',
   'job.timeError': 'Fout in de exporttijd.',
   'job.endBeforeStart': 'De eindtijd moet later zijn dan de begintijd.',
   'job.tokenRefused': 'Het authenticatietoken is ongeldig.',

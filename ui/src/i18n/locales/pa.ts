@@ -59,6 +59,9 @@ const pa: Messages = {
   'home.output.modeDir':
     'ਡਾਇਰੈਕਟਰੀ ਮੋਡ: ਹਰ ਚੈਨਲ ਆਪਣੀ ਵੱਖਰੀ ਫ਼ਾਈਲ ਵਿੱਚ ਸੰਭਾਲਿਆ ਜਾਂਦਾ ਹੈ, ਨਾਂ ਆਪਣੇ-ਆਪ ਰੱਖਿਆ ਜਾਂਦਾ ਹੈ।',
   'home.output.modeFile': 'ਫ਼ਾਈਲ ਮੋਡ: ਪਾਥ ਜਿਵੇਂ ਹੈ ਉਵੇਂ ਵਰਤਿਆ ਜਾਂਦਾ ਹੈ; %C / %G ਹਰ ਚੈਨਲ ਲਈ ਬਦਲੇ ਜਾਂਦੇ ਹਨ।',
+  'home.output.update': 'ਇਸ ਫੋਲਡਰ ਦਾ ਆਰਕਾਈਵ ਅੱਪਡੇਟ ਕਰੋ',
+  'home.output.updateHint':
+    'ਇਸ ਫੋਲਡਰ ਵਿੱਚ ਪਹਿਲਾਂ ਤੋਂ ਮੌਜੂਦ ਆਖਰੀ ਸੁਨੇਹੇ ਤੋਂ ਬਾਅਦ ਵਾਲੇ ਸੁਨੇਹੇ ਹੀ, ਪਿਛਲੀਆਂ ਫ਼ਾਈਲਾਂ ਦੇ ਨਾਲ ਨਵੀਆਂ ਫ਼ਾਈਲਾਂ ਵਿੱਚ ਐਕਸਪੋਰਟ ਕਰਦਾ ਹੈ। ਆਰਕਾਈਵ ਹੋਣ ਤੋਂ ਬਾਅਦ ਸੋਧੇ ਜਾਂ ਮਿਟਾਏ ਗਏ ਸੁਨੇਹੇ ਜਿਵੇਂ ਸਨ ਉਵੇਂ ਹੀ ਰਹਿੰਦੇ ਹਨ।',
   'home.output.vars.hint': 'ਕਰਸਰ ’ਤੇ ਪਾਉਣ ਲਈ ਕਿਸੇ ਵੇਰੀਏਬਲ ’ਤੇ ਕਲਿੱਕ ਕਰੋ',
   'home.output.vars.collapse': 'ਸਮੇਟੋ',
   'home.output.vars.ruleTitle': 'ਨਿਯਮ',
@@ -86,6 +89,8 @@ const pa: Messages = {
   'home.export.needChannel': 'ਪਹਿਲਾਂ ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਚੈਨਲ ਚੁਣੋ',
   'home.export.done': '✓ ਐਕਸਪੋਰਟ ਪੂਰਾ · ਲਿਖੇ ਗਏ ਸੁਨੇਹੇ: {count}',
   'home.export.cancelledDone': '⏹ ਐਕਸਪੋਰਟ ਰੱਦ ਹੋ ਗਿਆ · ਲਿਖੇ ਗਏ ਸੁਨੇਹੇ: {count}',
+  'home.export.channelAdded': '{channel}: ਜੋੜੇ ਗਏ ਨਵੇਂ ਸੁਨੇਹੇ: {count}',
+  'home.export.channelUpToDate': '{channel}: ਅੱਪ-ਟੂ-ਡੇਟ',
   'home.export.locate': 'ਫ਼ਾਈਲ ਦਿਖਾਓ',
   'home.export.openFolder': 'ਸੰਬੰਧਿਤ ਫੋਲਡਰ ਖੋਲ੍ਹੋ',
   'home.export.failed': 'ਐਕਸਪੋਰਟ ਵਿੱਚ ਅਸਫਲ ਚੈਨਲ: {count}',
@@ -495,6 +500,15 @@ const pa: Messages = {
     '{channel}: ਇਸ ਐਕਸਪੋਰਟ ਦਾ ਇੱਕ ਹੋਰ ਚੈਨਲ ਵੀ ਉਸੇ ਫ਼ਾਈਲ ’ਤੇ ਪਹੁੰਚਦਾ ਹੈ; ਇਹ ਚੈਨਲ {path} ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਰਿਹਾ ਹੈ',
   'run.outputRenamed':
     '{channel}: ਇਸ ਨਾਂ ਦੀ ਫ਼ਾਈਲ ਪਹਿਲਾਂ ਹੀ ਮੌਜੂਦ ਹੈ ਅਤੇ ਉਸਨੂੰ ਰੱਖਿਆ ਗਿਆ ਹੈ; ਇਹ ਐਕਸਪੋਰਟ {path} ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਰਿਹਾ ਹੈ',
+  'run.upToDate': '{channel}: ਅੱਪ-ਟੂ-ਡੇਟ, ਕੁਝ ਨਵਾਂ ਨਹੀਂ',
+  'run.archiveMismatch':
+    '{channel}: ਇਸ ਫੋਲਡਰ ਦਾ ਆਰਕਾਈਵ {option} {archived} ਨਾਲ ਲਿਖਿਆ ਗਿਆ ਸੀ, ਜਦਕਿ ਇਹ ਐਕਸਪੋਰਟ {asked} ਮੰਗਦਾ ਹੈ; ਉਹੀ ਵਿਕਲਪ ਵਰਤੋ, ਜਾਂ ਨਵਾਂ ਆਰਕਾਈਵ ਸ਼ੁਰੂ ਕਰਨ ਲਈ ਕਿਸੇ ਹੋਰ ਫੋਲਡਰ ਵਿੱਚ ਐਕਸਪੋਰਟ ਕਰੋ',
+  'run.archiveBusy':
+    'ਕੋਈ ਹੋਰ ਐਕਸਪੋਰਟ {path} ਵਿੱਚ ਆਰਕਾਈਵ ਅੱਪਡੇਟ ਕਰ ਰਿਹਾ ਹੈ; ਉਸਦੇ ਪੂਰਾ ਹੋਣ ’ਤੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ',
+  'run.archiveUnreadable': 'ਆਰਕਾਈਵ ਰਿਕਾਰਡ {path} ਪੜ੍ਹਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: {message}',
+  'run.archiveNeedsFolder': 'ਆਰਕਾਈਵ ਅੱਪਡੇਟ ਕਰਨ ਲਈ ਆਉਟਪੁੱਟ ਪਾਥ ਇੱਕ ਫੋਲਡਰ ਜਾਂ ਟੈਂਪਲੇਟ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ',
+  'run.archiveForwardOnly':
+    'ਆਰਕਾਈਵ ਸਭ ਤੋਂ ਪੁਰਾਣੇ ਸੁਨੇਹੇ ਤੋਂ ਸ਼ੁਰੂ ਹੋ ਕੇ ਅੱਪਡੇਟ ਹੁੰਦਾ ਹੈ: ਉਲਟਾ ਕ੍ਰਮ ਬੰਦ ਕਰੋ',
   'job.timeError': 'ਐਕਸਪੋਰਟ ਦੇ ਸਮੇਂ ਵਿੱਚ ਗਲਤੀ।',
   'job.endBeforeStart': 'ਅੰਤਿਮ ਸਮਾਂ ਸ਼ੁਰੂਆਤੀ ਸਮੇਂ ਤੋਂ ਬਾਅਦ ਦਾ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ।',
   'job.tokenRefused': 'ਪ੍ਰਮਾਣੀਕਰਨ ਟੋਕਨ ਗਲਤ ਹੈ।',

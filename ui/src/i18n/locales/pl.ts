@@ -59,6 +59,9 @@ const pl: Messages = {
   'home.output.modeDir':
     'Tryb folderu: każdy kanał jest zapisywany w osobnym pliku o automatycznie nadanej nazwie.',
   'home.output.modeFile': 'Tryb pliku: ścieżka jest używana bez zmian; %C / %G są zastępowane dla każdego kanału.',
+  'home.output.update': 'Aktualizuj archiwum w tym folderze',
+  'home.output.updateHint':
+    'Eksportuje tylko wiadomości nowsze od ostatniej, która jest już w tym folderze, do nowych plików obok wcześniejszych. Wiadomości edytowane lub usunięte po zarchiwizowaniu pozostają bez zmian.',
   'home.output.vars.hint': 'Kliknij zmienną, aby wstawić ją w miejscu kursora',
   'home.output.vars.collapse': 'Zwiń',
   'home.output.vars.ruleTitle': 'Zasada',
@@ -86,6 +89,8 @@ const pl: Messages = {
   'home.export.needChannel': 'Najpierw wybierz kanały do eksportu',
   'home.export.done': '✓ Eksport zakończony · zapisane wiadomości: {count}',
   'home.export.cancelledDone': '⏹ Eksport anulowany · zapisane wiadomości: {count}',
+  'home.export.channelAdded': '{channel}: dodane nowe wiadomości: {count}',
+  'home.export.channelUpToDate': '{channel}: aktualny',
   'home.export.locate': 'Pokaż w folderze',
   'home.export.openFolder': 'Otwórz folder',
   'home.export.failed': 'Kanały, których nie udało się wyeksportować: {count}',
@@ -495,6 +500,16 @@ const pl: Messages = {
     '{channel}: inny kanał tego eksportu prowadzi do tego samego pliku; ten zostanie zapisany do {path}',
   'run.outputRenamed':
     '{channel}: plik o tej nazwie już istnieje i pozostaje nienaruszony; ten eksport zostanie zapisany do {path}',
+  'run.upToDate': '{channel}: aktualny, brak nowych wiadomości',
+  'run.archiveMismatch':
+    '{channel}: archiwum w tym folderze zapisano z {option} {archived}, a ten eksport wymaga {asked}; użyj tych samych opcji lub wyeksportuj do innego folderu, aby zacząć nowe archiwum',
+  'run.archiveBusy':
+    'Inny eksport aktualizuje archiwum w {path}; spróbuj ponownie, gdy się zakończy',
+  'run.archiveUnreadable': 'Nie można odczytać informacji o archiwum {path}: {message}',
+  'run.archiveNeedsFolder':
+    'Aby zaktualizować archiwum, ścieżka wyjściowa musi być folderem lub szablonem',
+  'run.archiveForwardOnly':
+    'Archiwum jest aktualizowane od najstarszej wiadomości: wyłącz odwrotną kolejność',
   'job.timeError': 'Błąd czasu eksportu.',
   'job.endBeforeStart': 'Czas końcowy musi być późniejszy niż czas początkowy.',
   'job.tokenRefused': 'Token uwierzytelniający jest nieprawidłowy.',

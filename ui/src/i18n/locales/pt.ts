@@ -60,6 +60,9 @@ const pt: Messages = {
     'Modo pasta: cada canal é guardado num ficheiro próprio, com nome automático.',
   'home.output.modeFile':
     'Modo ficheiro: o caminho é usado tal como está; %C / %G são substituídos para cada canal.',
+  'home.output.update': 'Atualizar o arquivo desta pasta',
+  'home.output.updateHint':
+    'Exporta apenas as mensagens posteriores à última que já está nesta pasta, para ficheiros novos ao lado dos anteriores. As mensagens editadas ou eliminadas depois de arquivadas ficam como estavam.',
   'home.output.vars.hint': 'Clique numa variável para a inserir no cursor',
   'home.output.vars.collapse': 'Recolher',
   'home.output.vars.ruleTitle': 'Regra',
@@ -87,6 +90,8 @@ const pt: Messages = {
   'home.export.needChannel': 'Escolha primeiro os canais a exportar',
   'home.export.done': '✓ Exportação concluída · mensagens escritas: {count}',
   'home.export.cancelledDone': '⏹ Exportação cancelada · mensagens escritas: {count}',
+  'home.export.channelAdded': '{channel}: novas mensagens adicionadas: {count}',
+  'home.export.channelUpToDate': '{channel}: atualizado',
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir pasta',
   'home.export.failed': 'Falha ao exportar {count} canal(is)',
@@ -500,6 +505,16 @@ const pt: Messages = {
     '{channel}: outro canal desta exportação resulta no mesmo ficheiro; este é escrito em {path}',
   'run.outputRenamed':
     '{channel}: já existe um ficheiro com esse nome, que é mantido; esta exportação é escrita em {path}',
+  'run.upToDate': '{channel}: atualizado, nada de novo',
+  'run.archiveMismatch':
+    '{channel}: o arquivo desta pasta foi escrito com {option} {archived}, mas esta exportação pede {asked}; use as mesmas opções ou exporte para outra pasta para começar um novo arquivo',
+  'run.archiveBusy':
+    'Outra exportação está a atualizar o arquivo em {path}; tente novamente quando terminar',
+  'run.archiveUnreadable': 'Não é possível ler o registo do arquivo {path}: {message}',
+  'run.archiveNeedsFolder':
+    'Para atualizar um arquivo, o caminho de saída tem de ser uma pasta ou um modelo',
+  'run.archiveForwardOnly':
+    'Um arquivo é atualizado a partir da mensagem mais antiga: desative a ordem inversa',
   'job.timeError': 'Erro de hora na exportação.',
   'job.endBeforeStart': 'A hora de fim tem de ser posterior à hora de início.',
   'job.tokenRefused': 'O token de autenticação é inválido.',

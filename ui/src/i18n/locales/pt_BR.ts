@@ -60,6 +60,9 @@ const pt_BR: Messages = {
     'Modo pasta: cada canal é salvo em um arquivo próprio, com nome automático.',
   'home.output.modeFile':
     'Modo arquivo: o caminho é usado como está; %C / %G são substituídos para cada canal.',
+  'home.output.update': 'Atualizar o acervo desta pasta',
+  'home.output.updateHint':
+    'Exporta só as mensagens posteriores à última que já está nesta pasta, em arquivos novos ao lado dos anteriores. Mensagens editadas ou excluídas depois de arquivadas ficam como estavam.',
   'home.output.vars.hint': 'Clique em uma variável para inseri-la no cursor',
   'home.output.vars.collapse': 'Recolher',
   'home.output.vars.ruleTitle': 'Regra',
@@ -87,6 +90,8 @@ const pt_BR: Messages = {
   'home.export.needChannel': 'Escolha os canais a exportar primeiro',
   'home.export.done': '✓ Exportação concluída · mensagens gravadas: {count}',
   'home.export.cancelledDone': '⏹ Exportação cancelada · mensagens gravadas: {count}',
+  'home.export.channelAdded': '{channel}: novas mensagens adicionadas: {count}',
+  'home.export.channelUpToDate': '{channel}: atualizado',
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir pasta',
   'home.export.failed': 'Falha ao exportar {count} canal(is)',
@@ -499,6 +504,16 @@ const pt_BR: Messages = {
     '{channel}: outro canal desta exportação resulta no mesmo arquivo; este é gravado em {path}',
   'run.outputRenamed':
     '{channel}: já existe um arquivo com esse nome, que é mantido; esta exportação é gravada em {path}',
+  'run.upToDate': '{channel}: atualizado, nada de novo',
+  'run.archiveMismatch':
+    '{channel}: o acervo desta pasta foi gravado com {option} {archived}, mas esta exportação pede {asked}; use as mesmas opções ou exporte para outra pasta para começar um novo acervo',
+  'run.archiveBusy':
+    'Outra exportação está atualizando o acervo em {path}; tente novamente quando ela terminar',
+  'run.archiveUnreadable': 'Não foi possível ler o registro do acervo {path}: {message}',
+  'run.archiveNeedsFolder':
+    'Para atualizar um acervo, o caminho de saída precisa ser uma pasta ou um modelo',
+  'run.archiveForwardOnly':
+    'Um acervo é atualizado a partir da mensagem mais antiga: desative a ordem inversa',
   'job.timeError': 'Erro de horário na exportação.',
   'job.endBeforeStart': 'A hora de término deve ser posterior à hora de início.',
   'job.tokenRefused': 'O token de autenticação é inválido.',

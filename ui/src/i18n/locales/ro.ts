@@ -60,6 +60,9 @@ const ro: Messages = {
     'Mod dosar: fiecare canal este salvat într-un fișier propriu, denumit automat.',
   'home.output.modeFile':
     'Mod fișier: calea este folosită exact așa cum este; %C / %G sunt înlocuite pentru fiecare canal.',
+  'home.output.update': 'Actualizează arhiva din acest dosar',
+  'home.output.updateHint':
+    'Exportă doar mesajele de după ultimul aflat deja în acest dosar, în fișiere noi alături de cele anterioare. Mesajele editate sau șterse după arhivare rămân așa cum erau.',
   'home.output.vars.hint': 'Faceți clic pe o variabilă pentru a o insera la cursor',
   'home.output.vars.collapse': 'Restrânge',
   'home.output.vars.ruleTitle': 'Regulă',
@@ -87,6 +90,8 @@ const ro: Messages = {
   'home.export.needChannel': 'Alegeți mai întâi canalele de exportat',
   'home.export.done': '✓ Export finalizat · mesaje scrise: {count}',
   'home.export.cancelledDone': '⏹ Export anulat · mesaje scrise: {count}',
+  'home.export.channelAdded': '{channel}: mesaje noi adăugate: {count}',
+  'home.export.channelUpToDate': '{channel}: la zi',
   'home.export.locate': 'Afișează',
   'home.export.openFolder': 'Deschide dosarul',
   'home.export.failed': 'Canale care nu au putut fi exportate: {count}',
@@ -500,6 +505,16 @@ const ro: Messages = {
     '{channel}: un alt canal din acest export ajunge la același fișier; acesta este scris în {path}',
   'run.outputRenamed':
     '{channel}: există deja un fișier cu acest nume, care se păstrează; acest export este scris în {path}',
+  'run.upToDate': '{channel}: la zi, nimic nou',
+  'run.archiveMismatch':
+    '{channel}: arhiva din acest dosar a fost scrisă cu {option} {archived}, iar acest export cere {asked}; folosiți aceleași opțiuni sau exportați în alt dosar pentru a începe o arhivă nouă',
+  'run.archiveBusy':
+    'Un alt export actualizează arhiva din {path}; încercați din nou după ce se termină',
+  'run.archiveUnreadable': 'Evidența arhivei {path} nu poate fi citită: {message}',
+  'run.archiveNeedsFolder':
+    'Actualizarea unei arhive necesită un dosar sau un șablon drept cale de ieșire',
+  'run.archiveForwardOnly':
+    'O arhivă se actualizează începând cu cel mai vechi mesaj: dezactivați ordinea inversă',
   'job.timeError': 'Eroare de timp la export.',
   'job.endBeforeStart': 'Ora de sfârșit trebuie să fie după ora de început.',
   'job.tokenRefused': 'Tokenul de autentificare nu este valid.',

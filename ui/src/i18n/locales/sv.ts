@@ -59,6 +59,9 @@ const sv: Messages = {
   'home.output.modeDir':
     'Mappläge: varje kanal sparas som en egen fil med automatiskt namn.',
   'home.output.modeFile': 'Filläge: sökvägen används som den är; %C / %G ersätts per kanal.',
+  'home.output.update': 'Uppdatera arkivet i den här mappen',
+  'home.output.updateHint':
+    'Exporterar bara meddelandena efter det senaste som redan finns i den här mappen, till nya filer bredvid de tidigare. Meddelanden som har redigerats eller tagits bort sedan de arkiverades förblir som de var.',
   'home.output.vars.hint': 'Klicka på en variabel för att infoga den vid markören',
   'home.output.vars.collapse': 'Fäll ihop',
   'home.output.vars.ruleTitle': 'Regel',
@@ -86,6 +89,8 @@ const sv: Messages = {
   'home.export.needChannel': 'Välj först kanalerna som ska exporteras',
   'home.export.done': '✓ Exporten är klar · {count} meddelande(n) skrivna',
   'home.export.cancelledDone': '⏹ Exporten avbröts · {count} meddelande(n) skrivna',
+  'home.export.channelAdded': '{channel}: {count} nya meddelande(n) tillagda',
+  'home.export.channelUpToDate': '{channel}: aktuell',
   'home.export.locate': 'Visa i mappen',
   'home.export.openFolder': 'Öppna mappen',
   'home.export.failed': 'Exporten misslyckades för {count} kanal(er)',
@@ -495,6 +500,15 @@ const sv: Messages = {
     '{channel}: en annan kanal i den här exporten leder till samma fil; den här skrivs till {path}',
   'run.outputRenamed':
     '{channel}: en fil med det namnet finns redan och behålls; den här exporten skrivs till {path}',
+  'run.upToDate': '{channel}: aktuell, inget nytt',
+  'run.archiveMismatch':
+    '{channel}: arkivet i den här mappen skrevs med {option} {archived}, den här exporten begär {asked}; använd samma alternativ eller exportera till en annan mapp för att börja ett nytt arkiv',
+  'run.archiveBusy': 'En annan export uppdaterar arkivet i {path}; försök igen när den är klar',
+  'run.archiveUnreadable': 'Arkivets uppgifter i {path} kan inte läsas: {message}',
+  'run.archiveNeedsFolder':
+    'För att uppdatera ett arkiv måste utdatasökvägen vara en mapp eller en mall',
+  'run.archiveForwardOnly':
+    'Ett arkiv uppdateras med det äldsta meddelandet först: stäng av omvänd ordning',
   'job.timeError': 'Fel i exporttiden.',
   'job.endBeforeStart': 'Sluttiden måste vara senare än starttiden.',
   'job.tokenRefused': 'Autentiseringstoken är ogiltig.',

@@ -60,6 +60,9 @@ const tr: Messages = {
     'Klasör modu: her kanal, adı otomatik verilen ayrı bir dosyaya kaydedilir.',
   'home.output.modeFile':
     'Dosya modu: yol olduğu gibi kullanılır; %C / %G her kanal için değiştirilir.',
+  'home.output.update': 'Bu klasördeki arşivi güncelle',
+  'home.output.updateHint':
+    'Yalnızca bu klasörde zaten bulunan son mesajdan sonraki mesajları, öncekilerin yanındaki yeni dosyalara dışa aktarır. Arşivlendikten sonra düzenlenen veya silinen mesajlar olduğu gibi kalır.',
   'home.output.vars.hint': 'İmlecin bulunduğu yere eklemek için bir değişkene tıklayın',
   'home.output.vars.collapse': 'Daralt',
   'home.output.vars.ruleTitle': 'Kural',
@@ -87,6 +90,8 @@ const tr: Messages = {
   'home.export.needChannel': 'Önce dışa aktarılacak kanalları seçin',
   'home.export.done': '✓ Dışa aktarma tamamlandı · {count} mesaj yazıldı',
   'home.export.cancelledDone': '⏹ Dışa aktarma iptal edildi · {count} mesaj yazıldı',
+  'home.export.channelAdded': '{channel}: {count} yeni mesaj eklendi',
+  'home.export.channelUpToDate': '{channel}: güncel',
   'home.export.locate': 'Dosyayı göster',
   'home.export.openFolder': 'Bulunduğu klasörü aç',
   'home.export.failed': '{count} kanal dışa aktarılamadı',
@@ -497,6 +502,15 @@ const tr: Messages = {
     '{channel}: bu dışa aktarmadaki başka bir kanal aynı dosyaya denk geliyor; bu kanal {path} konumuna yazıldı',
   'run.outputRenamed':
     '{channel}: bu adda bir dosya zaten var ve korunuyor; bu dışa aktarma {path} konumuna yazıldı',
+  'run.upToDate': '{channel}: güncel, yeni bir şey yok',
+  'run.archiveMismatch':
+    '{channel}: bu klasördeki arşiv {option} {archived} ile yazılmış, bu dışa aktarma ise {asked} istiyor; aynı seçenekleri kullanın ya da yeni bir arşiv başlatmak için başka bir klasöre dışa aktarın',
+  'run.archiveBusy':
+    'Başka bir dışa aktarma {path} içindeki arşivi güncelliyor; o bittikten sonra yeniden deneyin',
+  'run.archiveUnreadable': 'Arşiv kaydı {path} okunamıyor: {message}',
+  'run.archiveNeedsFolder':
+    'Bir arşivi güncellemek için çıktı yolu bir klasör ya da şablon olmalıdır',
+  'run.archiveForwardOnly': 'Arşiv en eski mesajdan başlayarak güncellenir: ters sırayı kapatın',
   'job.timeError': 'Dışa aktarma zamanı hatalı.',
   'job.endBeforeStart': 'Bitiş saati başlangıç saatinden sonra olmalıdır.',
   'job.tokenRefused': 'Kimlik doğrulama token’ı geçersiz.',

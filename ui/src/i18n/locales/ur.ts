@@ -59,6 +59,9 @@ const ur: Messages = {
   'home.output.modeDir':
     'ڈائریکٹری موڈ: ہر چینل اپنی الگ فائل میں محفوظ ہوتا ہے، جس کا نام خود بخود رکھا جاتا ہے۔',
   'home.output.modeFile': 'فائل موڈ: پاتھ جوں کا توں استعمال ہوتا ہے؛ %C / %G ہر چینل کے لیے بدل دیے جاتے ہیں۔',
+  'home.output.update': 'اس فولڈر کا آرکائیو اپ ڈیٹ کریں',
+  'home.output.updateHint':
+    'صرف وہ پیغامات ایکسپورٹ کرتا ہے جو اس فولڈر میں پہلے سے موجود آخری پیغام کے بعد کے ہیں، پچھلی فائلوں کے ساتھ نئی فائلوں میں۔ آرکائیو ہونے کے بعد ترمیم شدہ یا حذف کیے گئے پیغامات جیسے تھے ویسے ہی رہتے ہیں۔',
   'home.output.vars.hint': 'کرسر کی جگہ داخل کرنے کے لیے کسی متغیر پر کلک کریں',
   'home.output.vars.collapse': 'سمیٹیں',
   'home.output.vars.ruleTitle': 'اصول',
@@ -86,6 +89,8 @@ const ur: Messages = {
   'home.export.needChannel': 'پہلے ایکسپورٹ کے لیے چینل منتخب کریں',
   'home.export.done': '✓ ایکسپورٹ مکمل · لکھے گئے پیغامات: {count}',
   'home.export.cancelledDone': '⏹ ایکسپورٹ منسوخ ہو گیا · لکھے گئے پیغامات: {count}',
+  'home.export.channelAdded': '{channel}: شامل کیے گئے نئے پیغامات: {count}',
+  'home.export.channelUpToDate': '{channel}: تازہ ترین',
   'home.export.locate': 'فائل دکھائیں',
   'home.export.openFolder': 'متعلقہ فولڈر کھولیں',
   'home.export.failed': 'ایکسپورٹ میں ناکام چینل: {count}',
@@ -495,6 +500,16 @@ const ur: Messages = {
     '{channel}: اس ایکسپورٹ کا ایک اور چینل بھی اسی فائل پر پہنچتا ہے؛ یہ چینل {path} میں لکھا جا رہا ہے',
   'run.outputRenamed':
     '{channel}: اس نام کی فائل پہلے سے موجود ہے اور اسے برقرار رکھا گیا ہے؛ یہ ایکسپورٹ {path} میں لکھا جا رہا ہے',
+  'run.upToDate': '{channel}: تازہ ترین، کچھ نیا نہیں',
+  'run.archiveMismatch':
+    '{channel}: اس فولڈر کا آرکائیو {option} {archived} کے ساتھ لکھا گیا تھا، جبکہ یہ ایکسپورٹ {asked} مانگتا ہے؛ وہی اختیارات استعمال کریں، یا نیا آرکائیو شروع کرنے کے لیے کسی دوسرے فولڈر میں ایکسپورٹ کریں',
+  'run.archiveBusy':
+    'ایک اور ایکسپورٹ {path} میں آرکائیو اپ ڈیٹ کر رہا ہے؛ اس کے مکمل ہونے پر دوبارہ کوشش کریں',
+  'run.archiveUnreadable': 'آرکائیو ریکارڈ {path} پڑھا نہیں جا سکا: {message}',
+  'run.archiveNeedsFolder':
+    'آرکائیو اپ ڈیٹ کرنے کے لیے آؤٹ پٹ پاتھ ایک فولڈر یا ٹیمپلیٹ ہونا چاہیے',
+  'run.archiveForwardOnly':
+    'آرکائیو سب سے پرانے پیغام سے شروع ہو کر اپ ڈیٹ ہوتا ہے: الٹی ترتیب بند کریں',
   'job.timeError': 'ایکسپورٹ کے وقت میں خرابی۔',
   'job.endBeforeStart': 'اختتام کا وقت آغاز کے وقت سے بعد کا ہونا چاہیے۔',
   'job.tokenRefused': 'تصدیقی ٹوکن غلط ہے۔',

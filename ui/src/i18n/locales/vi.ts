@@ -60,6 +60,9 @@ const vi: Messages = {
     'Chế độ thư mục: mỗi kênh được lưu thành một tệp riêng, tên tệp được đặt tự động.',
   'home.output.modeFile':
     'Chế độ tệp: đường dẫn được dùng nguyên như vậy; %C / %G được thay thế theo từng kênh.',
+  'home.output.update': 'Cập nhật bản lưu trữ trong thư mục này',
+  'home.output.updateHint':
+    'Chỉ xuất các tin nhắn sau tin nhắn cuối cùng đã có trong thư mục này, vào các tệp mới bên cạnh các tệp trước đó. Tin nhắn bị sửa hoặc xóa sau khi được lưu trữ vẫn giữ nguyên như lúc lưu.',
   'home.output.vars.hint': 'Nhấp vào một biến để chèn vào vị trí con trỏ',
   'home.output.vars.collapse': 'Thu gọn',
   'home.output.vars.ruleTitle': 'Quy tắc',
@@ -87,6 +90,8 @@ const vi: Messages = {
   'home.export.needChannel': 'Hãy chọn các kênh cần xuất trước',
   'home.export.done': '✓ Xuất xong · đã ghi {count} tin nhắn',
   'home.export.cancelledDone': '⏹ Đã hủy xuất · đã ghi {count} tin nhắn',
+  'home.export.channelAdded': '{channel}: đã thêm {count} tin nhắn mới',
+  'home.export.channelUpToDate': '{channel}: đã là mới nhất',
   'home.export.locate': 'Hiện tệp',
   'home.export.openFolder': 'Mở thư mục chứa',
   'home.export.failed': '{count} kênh xuất thất bại',
@@ -496,6 +501,16 @@ const vi: Messages = {
     '{channel}: một kênh khác trong lần xuất này trỏ tới cùng tệp; kênh này được ghi vào {path}',
   'run.outputRenamed':
     '{channel}: đã có tệp trùng tên và tệp đó được giữ nguyên; lần xuất này được ghi vào {path}',
+  'run.upToDate': '{channel}: đã là mới nhất, không có gì mới',
+  'run.archiveMismatch':
+    '{channel}: bản lưu trữ trong thư mục này được ghi với {option} {archived}, còn lần xuất này yêu cầu {asked}; hãy dùng cùng tùy chọn, hoặc xuất vào thư mục khác để bắt đầu một bản lưu trữ mới',
+  'run.archiveBusy':
+    'Một lần xuất khác đang cập nhật bản lưu trữ trong {path}; hãy thử lại sau khi lần xuất đó hoàn tất',
+  'run.archiveUnreadable': 'Không thể đọc bản ghi lưu trữ {path}: {message}',
+  'run.archiveNeedsFolder':
+    'Để cập nhật bản lưu trữ, đường dẫn đầu ra phải là một thư mục hoặc một mẫu',
+  'run.archiveForwardOnly':
+    'Bản lưu trữ được cập nhật từ tin nhắn cũ nhất trở đi: hãy tắt đảo ngược thứ tự',
   'job.timeError': 'Thời gian xuất không hợp lệ.',
   'job.endBeforeStart': 'Thời điểm kết thúc phải muộn hơn thời điểm bắt đầu.',
   'job.tokenRefused': 'Token xác thực không hợp lệ.',
