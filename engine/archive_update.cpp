@@ -70,8 +70,7 @@ Result<ArchiveUpdate::Start> ArchiveUpdate::start(const ChannelEntry& channel) c
   if (it == record_.channels.end()) return start;  // new to the archive: the whole range
   const ArchivedChannel& entry = it->second;
   if (auto difference = shapeDifference(entry.shape, shape_)) {
-    return Failure{formatText(UserTextId::ArchiveMismatch, fmt::arg("channel", channel.name),
-                              fmt::arg("option", difference->option),
+    return Failure{formatText(UserTextId::ArchiveMismatch, fmt::arg("option", difference->option),
                               fmt::arg("archived", difference->archived),
                               fmt::arg("asked", difference->asked))};
   }

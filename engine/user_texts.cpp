@@ -82,9 +82,9 @@ const UserText kUserTexts[] = {
     {UserTextId::ArchiveUpToDate, "run.upToDate", "{channel}：已是最新，没有新消息",
      "{channel}: up to date, nothing new"},
     {UserTextId::ArchiveMismatch, "run.archiveMismatch",
-     "{channel}：此文件夹中的存档以 {option} {archived} 写成，本次导出为 {asked}；"
+     "此文件夹中的存档以 {option} {archived} 写成，本次导出为 {asked}；"
      "请使用相同的选项，或导出到另一个文件夹以开始新的存档",
-     "{channel}: the archive in this folder was written with {option} {archived}, this export "
+     "the archive in this folder was written with {option} {archived}, this export "
      "asks for {asked}; use the same options, or export into another folder to start a new "
      "archive"},
     {UserTextId::ArchiveBusy, "run.archiveBusy",

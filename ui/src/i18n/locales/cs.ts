@@ -502,7 +502,7 @@ const cs: Messages = {
     '{channel}: soubor s tímto názvem už existuje a zůstane zachován; tento export se zapíše do {path}',
   'run.upToDate': '{channel}: aktuální, nic nového',
   'run.archiveMismatch':
-    '{channel}: archiv v této složce byl zapsán s {option} {archived}, tento export požaduje {asked}; použijte stejné volby, nebo exportujte do jiné složky a začněte nový archiv',
+    'archiv v této složce byl zapsán s {option} {archived}, tento export požaduje {asked}; použijte stejné volby, nebo exportujte do jiné složky a začněte nový archiv',
   'run.archiveBusy': 'Jiný export právě aktualizuje archiv v {path}; zkuste to znovu, až skončí',
   'run.archiveUnreadable': 'Nelze přečíst záznam archivu {path}: {message}',
   'run.archiveNeedsFolder': 'Aktualizace archivu vyžaduje jako výstupní cestu složku nebo šablonu',

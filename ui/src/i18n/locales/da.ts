@@ -502,7 +502,7 @@ const da: Messages = {
     '{channel}: der findes allerede en fil med det navn, og den bevares; denne eksport skrives til {path}',
   'run.upToDate': '{channel}: ajour, intet nyt',
   'run.archiveMismatch':
-    '{channel}: arkivet i denne mappe blev skrevet med {option} {archived}, denne eksport beder om {asked}; brug de samme indstillinger, eller eksportér til en anden mappe for at starte et nyt arkiv',
+    'arkivet i denne mappe blev skrevet med {option} {archived}, denne eksport beder om {asked}; brug de samme indstillinger, eller eksportér til en anden mappe for at starte et nyt arkiv',
   'run.archiveBusy': 'En anden eksport opdaterer arkivet i {path}; prøv igen, når den er færdig',
   'run.archiveUnreadable': 'Arkivets oplysninger i {path} kan ikke læses: {message}',
   'run.archiveNeedsFolder':

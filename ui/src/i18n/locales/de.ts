@@ -502,7 +502,7 @@ const de: Messages = {
     '{channel}: Eine Datei dieses Namens existiert bereits und bleibt erhalten; dieser Export wird nach {path} geschrieben',
   'run.upToDate': '{channel}: auf dem neuesten Stand, nichts Neues',
   'run.archiveMismatch':
-    '{channel}: Das Archiv in diesem Ordner wurde mit {option} {archived} geschrieben, dieser Export verlangt {asked}; verwenden Sie dieselben Optionen oder exportieren Sie in einen anderen Ordner, um ein neues Archiv zu beginnen',
+    'Das Archiv in diesem Ordner wurde mit {option} {archived} geschrieben, dieser Export verlangt {asked}; verwenden Sie dieselben Optionen oder exportieren Sie in einen anderen Ordner, um ein neues Archiv zu beginnen',
   'run.archiveBusy':
     'Ein anderer Export aktualisiert gerade das Archiv in {path}; versuchen Sie es erneut, sobald er abgeschlossen ist',
   'run.archiveUnreadable': 'Die Archivdaten {path} können nicht gelesen werden: {message}',

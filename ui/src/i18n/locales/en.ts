@@ -503,7 +503,7 @@ export const en = {
     '{channel}: a file of that name already exists and is kept; this export is written to {path}',
   'run.upToDate': '{channel}: up to date, nothing new',
   'run.archiveMismatch':
-    '{channel}: the archive in this folder was written with {option} {archived}, this export asks for {asked}; use the same options, or export into another folder to start a new archive',
+    'the archive in this folder was written with {option} {archived}, this export asks for {asked}; use the same options, or export into another folder to start a new archive',
   'run.archiveBusy':
     'Another export is updating the archive in {path}; try again once it has finished',
   'run.archiveUnreadable': 'The archive record {path} cannot be read: {message}',

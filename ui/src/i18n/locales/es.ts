@@ -509,7 +509,7 @@ const es: Messages = {
     '{channel}: ya existe un archivo con ese nombre y se conserva; esta exportación se escribe en {path}',
   'run.upToDate': '{channel}: al día, no hay nada nuevo',
   'run.archiveMismatch':
-    '{channel}: el histórico de esta carpeta se escribió con {option} {archived} y esta exportación pide {asked}; usa las mismas opciones o exporta a otra carpeta para empezar un histórico nuevo',
+    'el histórico de esta carpeta se escribió con {option} {archived} y esta exportación pide {asked}; usa las mismas opciones o exporta a otra carpeta para empezar un histórico nuevo',
   'run.archiveBusy':
     'Otra exportación está actualizando el histórico de {path}; vuelve a intentarlo cuando termine',
   'run.archiveUnreadable': 'No se puede leer el registro del histórico {path}: {message}',

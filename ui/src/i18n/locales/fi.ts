@@ -502,7 +502,7 @@ const fi: Messages = {
     '{channel}: samanniminen tiedosto on jo olemassa, ja se säilytetään; tämä vienti kirjoitetaan kohteeseen {path}',
   'run.upToDate': '{channel}: ajan tasalla, ei mitään uutta',
   'run.archiveMismatch':
-    '{channel}: tämän kansion arkisto on kirjoitettu asetuksella {option} {archived}, mutta tämä vienti pyytää arvoa {asked}; käytä samoja asetuksia tai vie toiseen kansioon aloittaaksesi uuden arkiston',
+    'tämän kansion arkisto on kirjoitettu asetuksella {option} {archived}, mutta tämä vienti pyytää arvoa {asked}; käytä samoja asetuksia tai vie toiseen kansioon aloittaaksesi uuden arkiston',
   'run.archiveBusy':
     'Toinen vienti päivittää parhaillaan arkistoa kohteessa {path}; yritä uudelleen, kun se on valmis',
   'run.archiveUnreadable': 'Arkiston tietoja {path} ei voi lukea: {message}',

@@ -509,7 +509,7 @@ const fr: Messages = {
     '{channel} : un fichier portant ce nom existe déjà et est conservé ; cet export est écrit dans {path}',
   'run.upToDate': '{channel} : à jour, rien de nouveau',
   'run.archiveMismatch':
-    '{channel} : l’archive de ce dossier a été écrite avec {option} {archived}, cet export demande {asked} ; utilisez les mêmes options, ou exportez dans un autre dossier pour commencer une nouvelle archive',
+    'l’archive de ce dossier a été écrite avec {option} {archived}, cet export demande {asked} ; utilisez les mêmes options, ou exportez dans un autre dossier pour commencer une nouvelle archive',
   'run.archiveBusy':
     'Un autre export met à jour l’archive dans {path} ; réessayez une fois qu’il sera terminé',
   'run.archiveUnreadable': 'Impossible de lire le registre de l’archive {path} : {message}',

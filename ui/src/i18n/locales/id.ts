@@ -504,7 +504,7 @@ const id: Messages = {
     '{channel}: file dengan nama itu sudah ada dan tetap disimpan; ekspor ini ditulis ke {path}',
   'run.upToDate': '{channel}: sudah terbaru, tidak ada yang baru',
   'run.archiveMismatch':
-    '{channel}: arsip di folder ini ditulis dengan {option} {archived}, sedangkan ekspor ini meminta {asked}; gunakan opsi yang sama, atau ekspor ke folder lain untuk memulai arsip baru',
+    'arsip di folder ini ditulis dengan {option} {archived}, sedangkan ekspor ini meminta {asked}; gunakan opsi yang sama, atau ekspor ke folder lain untuk memulai arsip baru',
   'run.archiveBusy':
     'Ekspor lain sedang memperbarui arsip di {path}; coba lagi setelah ekspor itu selesai',
   'run.archiveUnreadable': 'Catatan arsip {path} tidak dapat dibaca: {message}',

@@ -507,7 +507,7 @@ const it: Messages = {
     '{channel}: esiste già un file con questo nome, che viene mantenuto; questa esportazione viene scritta in {path}',
   'run.upToDate': '{channel}: aggiornato, niente di nuovo',
   'run.archiveMismatch':
-    '{channel}: l’archivio in questa cartella è stato scritto con {option} {archived}, questa esportazione richiede {asked}; usa le stesse opzioni, oppure esporta in un’altra cartella per iniziare un nuovo archivio',
+    'l’archivio in questa cartella è stato scritto con {option} {archived}, questa esportazione richiede {asked}; usa le stesse opzioni, oppure esporta in un’altra cartella per iniziare un nuovo archivio',
   'run.archiveBusy':
     'Un’altra esportazione sta aggiornando l’archivio in {path}; riprova quando avrà finito',
   'run.archiveUnreadable': 'Impossibile leggere il registro dell’archivio {path}: {message}',

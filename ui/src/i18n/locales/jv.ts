@@ -504,7 +504,7 @@ const jv: Messages = {
     '{channel}: berkas kanthi jeneng kuwi wis ana lan tetep disimpen; ekspor iki ditulis menyang {path}',
   'run.upToDate': '{channel}: wis paling anyar, ora ana sing anyar',
   'run.archiveMismatch':
-    '{channel}: arsip ing folder iki ditulis nganggo {option} {archived}, déné ekspor iki njaluk {asked}; gunakaké opsi sing padha, utawa ekspor menyang folder liya kanggo miwiti arsip anyar',
+    'arsip ing folder iki ditulis nganggo {option} {archived}, déné ekspor iki njaluk {asked}; gunakaké opsi sing padha, utawa ekspor menyang folder liya kanggo miwiti arsip anyar',
   'run.archiveBusy':
     'Ekspor liyané lagi nganyari arsip ing {path}; coba manèh yèn ekspor kuwi wis rampung',
   'run.archiveUnreadable': 'Cathetan arsip {path} ora bisa diwaca: {message}',

@@ -500,7 +500,7 @@ const ko: Messages = {
     '{channel}: 같은 이름의 파일이 이미 있어 기존 파일은 그대로 두고, 이번 내보내기는 {path}에 기록합니다',
   'run.upToDate': '{channel}: 최신 상태, 새 메시지 없음',
   'run.archiveMismatch':
-    '{channel}: 이 폴더의 아카이브는 {option} {archived} 옵션으로 작성되었지만 이번 내보내기 설정은 {asked}입니다. 같은 옵션을 사용하거나, 다른 폴더로 내보내 새 아카이브를 시작하세요',
+    '이 폴더의 아카이브는 {option} {archived} 옵션으로 작성되었지만 이번 내보내기 설정은 {asked}입니다. 같은 옵션을 사용하거나, 다른 폴더로 내보내 새 아카이브를 시작하세요',
   'run.archiveBusy': '다른 내보내기가 {path}의 아카이브를 업데이트하는 중입니다. 완료된 후 다시 시도하세요',
   'run.archiveUnreadable': '아카이브 기록을 읽을 수 없습니다({path}): {message}',
   'run.archiveNeedsFolder': '아카이브를 업데이트하려면 출력 경로가 폴더 또는 템플릿이어야 합니다',

@@ -502,7 +502,7 @@ const nl: Messages = {
     '{channel}: er bestaat al een bestand met die naam en dat blijft behouden; deze export wordt naar {path} geschreven',
   'run.upToDate': '{channel}: up-to-date, niets nieuws',
   'run.archiveMismatch':
-    '{channel}: het archief in deze map is geschreven met {option} {archived}, deze export vraagt om {asked}; gebruik dezelfde opties of exporteer naar een andere map om een nieuw archief te beginnen',
+    'het archief in deze map is geschreven met {option} {archived}, deze export vraagt om {asked}; gebruik dezelfde opties of exporteer naar een andere map om een nieuw archief te beginnen',
   'run.archiveBusy':
     'Een andere export werkt het archief in {path} bij; probeer het opnieuw zodra die klaar is',
   'run.archiveUnreadable': 'De archiefgegevens {path} kunnen niet worden gelezen: {message}',

@@ -502,7 +502,7 @@ const pl: Messages = {
     '{channel}: plik o tej nazwie już istnieje i pozostaje nienaruszony; ten eksport zostanie zapisany do {path}',
   'run.upToDate': '{channel}: aktualny, brak nowych wiadomości',
   'run.archiveMismatch':
-    '{channel}: archiwum w tym folderze zapisano z {option} {archived}, a ten eksport wymaga {asked}; użyj tych samych opcji lub wyeksportuj do innego folderu, aby zacząć nowe archiwum',
+    'archiwum w tym folderze zapisano z {option} {archived}, a ten eksport wymaga {asked}; użyj tych samych opcji lub wyeksportuj do innego folderu, aby zacząć nowe archiwum',
   'run.archiveBusy':
     'Inny eksport aktualizuje archiwum w {path}; spróbuj ponownie, gdy się zakończy',
   'run.archiveUnreadable': 'Nie można odczytać informacji o archiwum {path}: {message}',

@@ -507,7 +507,7 @@ const pt: Messages = {
     '{channel}: já existe um ficheiro com esse nome, que é mantido; esta exportação é escrita em {path}',
   'run.upToDate': '{channel}: atualizado, nada de novo',
   'run.archiveMismatch':
-    '{channel}: o arquivo desta pasta foi escrito com {option} {archived}, mas esta exportação pede {asked}; use as mesmas opções ou exporte para outra pasta para começar um novo arquivo',
+    'o arquivo desta pasta foi escrito com {option} {archived}, mas esta exportação pede {asked}; use as mesmas opções ou exporte para outra pasta para começar um novo arquivo',
   'run.archiveBusy':
     'Outra exportação está a atualizar o arquivo em {path}; tente novamente quando terminar',
   'run.archiveUnreadable': 'Não é possível ler o registo do arquivo {path}: {message}',

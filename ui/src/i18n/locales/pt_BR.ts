@@ -506,7 +506,7 @@ const pt_BR: Messages = {
     '{channel}: já existe um arquivo com esse nome, que é mantido; esta exportação é gravada em {path}',
   'run.upToDate': '{channel}: atualizado, nada de novo',
   'run.archiveMismatch':
-    '{channel}: o acervo desta pasta foi gravado com {option} {archived}, mas esta exportação pede {asked}; use as mesmas opções ou exporte para outra pasta para começar um novo acervo',
+    'o acervo desta pasta foi gravado com {option} {archived}, mas esta exportação pede {asked}; use as mesmas opções ou exporte para outra pasta para começar um novo acervo',
   'run.archiveBusy':
     'Outra exportação está atualizando o acervo em {path}; tente novamente quando ela terminar',
   'run.archiveUnreadable': 'Não foi possível ler o registro do acervo {path}: {message}',

@@ -507,7 +507,7 @@ const ro: Messages = {
     '{channel}: există deja un fișier cu acest nume, care se păstrează; acest export este scris în {path}',
   'run.upToDate': '{channel}: la zi, nimic nou',
   'run.archiveMismatch':
-    '{channel}: arhiva din acest dosar a fost scrisă cu {option} {archived}, iar acest export cere {asked}; folosiți aceleași opțiuni sau exportați în alt dosar pentru a începe o arhivă nouă',
+    'arhiva din acest dosar a fost scrisă cu {option} {archived}, iar acest export cere {asked}; folosiți aceleași opțiuni sau exportați în alt dosar pentru a începe o arhivă nouă',
   'run.archiveBusy':
     'Un alt export actualizează arhiva din {path}; încercați din nou după ce se termină',
   'run.archiveUnreadable': 'Evidența arhivei {path} nu poate fi citită: {message}',

@@ -502,7 +502,7 @@ const sv: Messages = {
     '{channel}: en fil med det namnet finns redan och behålls; den här exporten skrivs till {path}',
   'run.upToDate': '{channel}: aktuell, inget nytt',
   'run.archiveMismatch':
-    '{channel}: arkivet i den här mappen skrevs med {option} {archived}, den här exporten begär {asked}; använd samma alternativ eller exportera till en annan mapp för att börja ett nytt arkiv',
+    'arkivet i den här mappen skrevs med {option} {archived}, den här exporten begär {asked}; använd samma alternativ eller exportera till en annan mapp för att börja ett nytt arkiv',
   'run.archiveBusy': 'En annan export uppdaterar arkivet i {path}; försök igen när den är klar',
   'run.archiveUnreadable': 'Arkivets uppgifter i {path} kan inte läsas: {message}',
   'run.archiveNeedsFolder':

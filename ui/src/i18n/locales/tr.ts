@@ -504,7 +504,7 @@ const tr: Messages = {
     '{channel}: bu adda bir dosya zaten var ve korunuyor; bu dışa aktarma {path} konumuna yazıldı',
   'run.upToDate': '{channel}: güncel, yeni bir şey yok',
   'run.archiveMismatch':
-    '{channel}: bu klasördeki arşiv {option} {archived} ile yazılmış, bu dışa aktarma ise {asked} istiyor; aynı seçenekleri kullanın ya da yeni bir arşiv başlatmak için başka bir klasöre dışa aktarın',
+    'bu klasördeki arşiv {option} {archived} ile yazılmış, bu dışa aktarma ise {asked} istiyor; aynı seçenekleri kullanın ya da yeni bir arşiv başlatmak için başka bir klasöre dışa aktarın',
   'run.archiveBusy':
     'Başka bir dışa aktarma {path} içindeki arşivi güncelliyor; o bittikten sonra yeniden deneyin',
   'run.archiveUnreadable': 'Arşiv kaydı {path} okunamıyor: {message}',

@@ -503,7 +503,7 @@ const vi: Messages = {
     '{channel}: đã có tệp trùng tên và tệp đó được giữ nguyên; lần xuất này được ghi vào {path}',
   'run.upToDate': '{channel}: đã là mới nhất, không có gì mới',
   'run.archiveMismatch':
-    '{channel}: bản lưu trữ trong thư mục này được ghi với {option} {archived}, còn lần xuất này yêu cầu {asked}; hãy dùng cùng tùy chọn, hoặc xuất vào thư mục khác để bắt đầu một bản lưu trữ mới',
+    'bản lưu trữ trong thư mục này được ghi với {option} {archived}, còn lần xuất này yêu cầu {asked}; hãy dùng cùng tùy chọn, hoặc xuất vào thư mục khác để bắt đầu một bản lưu trữ mới',
   'run.archiveBusy':
     'Một lần xuất khác đang cập nhật bản lưu trữ trong {path}; hãy thử lại sau khi lần xuất đó hoàn tất',
   'run.archiveUnreadable': 'Không thể đọc bản ghi lưu trữ {path}: {message}',

@@ -469,7 +469,7 @@ const zh_CN: Messages = {
   'run.outputRenamed': '{channel}：已有同名文件，原文件保留，本次导出写入 {path}',
   'run.upToDate': '{channel}：已是最新，没有新消息',
   'run.archiveMismatch':
-    '{channel}：此文件夹中的存档以 {option} {archived} 写成，本次导出为 {asked}；请使用相同的选项，或导出到另一个文件夹以开始新的存档',
+    '此文件夹中的存档以 {option} {archived} 写成，本次导出为 {asked}；请使用相同的选项，或导出到另一个文件夹以开始新的存档',
   'run.archiveBusy': '另一个导出正在更新 {path} 中的存档，请在其完成后重试',
   'run.archiveUnreadable': '无法读取存档记录 {path}：{message}',
   'run.archiveNeedsFolder': '更新存档需要以文件夹或模板作为输出路径',

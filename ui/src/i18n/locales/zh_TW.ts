@@ -476,7 +476,7 @@ const zh_TW: Messages = {
   'run.outputRenamed': '{channel}：已有同名檔案，原檔案予以保留；本次匯出改為寫入 {path}',
   'run.upToDate': '{channel}：已是最新，沒有新訊息',
   'run.archiveMismatch':
-    '{channel}：此資料夾中的封存是以 {option} {archived} 寫入的，本次匯出要求的是 {asked}；請使用相同的選項，或匯出到其他資料夾以建立新的封存',
+    '此資料夾中的封存是以 {option} {archived} 寫入的，本次匯出要求的是 {asked}；請使用相同的選項，或匯出到其他資料夾以建立新的封存',
   'run.archiveBusy': '另一個匯出正在更新 {path} 中的封存，請等它完成後再試一次',
   'run.archiveUnreadable': '無法讀取封存紀錄 {path}：{message}',
   'run.archiveNeedsFolder': '更新封存時，輸出路徑必須是資料夾或範本',
