@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/archive_record.h"
 #include "tests/fake-service/fake_service.h"
 #include "tests/test_support.h"
 
@@ -521,6 +523,107 @@ TEST_F(Cli, LooksUpAndDownloadsOnlyForTheMessagesWritten) {
     // Nothing was downloaded for a filter that takes nothing: no media folder either.
     size_t entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
     EXPECT_EQ(entries, c.photoRequests > 0 ? 2u : 1u);
+  }
+}
+
+// An update cut off by Ctrl-C in the middle of a channel keeps its whole parts; run again, it goes
+// on after them: over all files of the archive every message is there once, in every format.
+TEST_F(Cli, AnUpdateCutOffAndRunAgainHoldsEveryMessageOnce) {
+  const std::string channel = "100000000000000041";
+  service_.addSyntheticChannel({.channelId = channel, .guildId = kGuild, .count = 1000});
+  struct Case {
+    const char* format;
+    std::regex message;  // one match per message, its first group telling messages apart
+  };
+  const Case cases[] = {
+      {"text", std::regex(R"re(\n\[(\d{1,2}/\d{1,2}/\d{2}, [^\]\n]*M)\] )re")},
+      {"json", std::regex(R"re(\n    \{\n      "id": "(\d+)")re")},
+      {"html-dark", std::regex(R"re(data-message-id="(\d+)")re")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::string folder = out(c.format);
+    const std::vector<std::string> args =
+        exportArgs({"-c", channel, "-f", c.format, "--update", "--partition", "150", "--locale",
+                    "en-US", "--after", "2023-12-31", "--before", "2025-01-01", "-o", folder});
+    service_.addFault({.kind = Fault::Kind::Slow,
+                       .pathPrefix = "/api/v10/channels/" + channel + "/messages",
+                       .times = -1,
+                       .delayMs = 150});
+    {
+      Child cutOff(args, dir_.path());
+      const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+      for (;;) {
+        auto record = readArchiveRecord(folder);
+        if (record.ok() && record->channels.contains(channel) &&
+            record->channels.at(channel).files.size() >= 2) {
+          break;
+        }
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no part was placed";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      kill(cutOff.pid(), SIGINT);
+      EXPECT_EQ(cutOff.wait(), 130) << cutOff.err();
+    }
+    service_.clearFaults();
+    Outcome resumed = run(args);
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
+    std::map<std::string, int> seen;
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with(".")) continue;
+      ++files;
+      const std::string content = readFile(entry.path());
+      for (std::sregex_iterator it(content.begin(), content.end(), c.message), end; it != end;
+           ++it) {
+        ++seen[(*it)[1].str()];
+      }
+    }
+    EXPECT_GE(files, 7u);
+    EXPECT_EQ(seen.size(), 1000u);
+    EXPECT_TRUE(
+        std::all_of(seen.begin(), seen.end(), [](const auto& id) { return id.second == 1; }));
+  }
+}
+
+// An update puts media into the archive's media folder and downloads none it already has.
+TEST_F(Cli, AnUpdateKeepsTheMediaFolderOfTheArchive) {
+  const std::vector<std::string> args =
+      exportArgs({"-c", kRandom, "--media", "--update", "--after", "2023-12-31", "-o", out()});
+  Outcome first = run(args);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(lines(first.out).size(), 1u);
+  const std::string media = lines(first.out)[0] + "_Files";
+  ASSERT_TRUE(fs::is_directory(media));
+
+  json::object again = message(kJan1 + 10 * 60000, "the same photo again");
+  again["attachments"] =
+      json::array{{{"id", "3"},
+                   {"filename", "photo.png"},
+                   {"size", 26},
+                   {"url", std::string("https://cdn.discordapp.com") + kPhotoPath}}};
+  service_.addMessage(kRandom, again);
+  Outcome second = run(args);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  ASSERT_EQ(lines(second.out).size(), 1u);
+  const std::string page = readFile(lines(second.out)[0]);
+  EXPECT_NE(page.find("the same photo again"), std::string::npos);
+  EXPECT_EQ(page.find("hello random"), std::string::npos) << "only what is new";
+  EXPECT_NE(page.find(fs::path(media).filename().string() + "/photo-"), std::string::npos) << page;
+  EXPECT_EQ(service_.countRequests(kPhotoPath), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(out()), fs::directory_iterator()), 4)
+      << "two files, one media folder and the record";
+}
+
+// What an update does not take: one file of the user's, reverse order.
+TEST_F(Cli, RefusesAnUpdateIntoOneFileOrInReverse) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-c", kGeneral, "--update", "-o", out("one.txt")},
+        std::vector<std::string>{"-c", kGeneral, "--update", "--reverse", "-o", out()}}) {
+    Outcome refused = run(exportArgs(args));
+    EXPECT_EQ(refused.exitCode, 2) << refused.err;
+    EXPECT_NE(refused.err.find("存档"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(out("one.txt")));
   }
 }
 
