@@ -175,6 +175,7 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
   request.rateLimit = read.named("rateLimit", "Optimal", rateLimitModeFromName);
   request.downloadAssets = read.flag("downloadAssets");
   request.reuseAssets = read.flag("reuseAssets");
+  request.updateArchive = read.flag("updateArchive");
   request.assetsDirPath = read.text("assetsDirPath");
   request.threadInclusion = read.named("threadInclusionMode", "None", threadInclusionFromName);
   request.parallelLimit = normalizeParallelLimit(read.numberText("parallelLimit", "1"));
@@ -206,7 +207,8 @@ json::object exportResultRecord(const ExportResult& result) {
                                     {"channelName", channel.channelName},
                                     {"filePath", channel.filePath},
                                     {"filePaths", texts(channel.filePaths)},
-                                    {"count", channel.count}});
+                                    {"count", channel.count},
+                                    {"upToDate", channel.upToDate}});
   }
   return json::object{
       {"files", texts(result.files)},   {"count", result.count},

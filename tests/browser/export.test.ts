@@ -274,6 +274,35 @@ describe('the export screen', () => {
     await problems.waitFor({ state: 'detached' });
   });
 
+  test('keeps an archive up to date with the update switch', async () => {
+    const archiveDir = mkdtempSync(path.join(tmpdir(), 'quillbox-export-archive-'));
+    await clearSelection(page, ['Synthetic Server']);
+    await pickChannels(page, [['Synthetic Server', [`synthetic-${CHANNEL_B}`]]]);
+    await page.getByRole('textbox', { name: 'Output path' }).fill(`${archiveDir}/`);
+    const toggle = page.getByRole('switch', { name: 'Update the archive in this folder' });
+    await toggle.click();
+    assert.equal(await toggle.getAttribute('aria-checked'), 'true');
+    await page.getByText('Exports only the messages after the last one already in this folder').waitFor();
+
+    // The first run starts the archive with the whole range.
+    await exportAndWait(page);
+    await page.getByText(`synthetic-${CHANNEL_B}: 80 new messages added`, { exact: true }).waitFor();
+    const files = readdirSync(archiveDir);
+    assert.deepEqual(files.filter((name) => name.startsWith('.')), ['.quillbox-archive.json']);
+    assert.equal(files.length, 2, files.join(', '));
+
+    // Nothing new since: nothing written, and the channel said to be up to date.
+    await exportAndWait(page);
+    await page.getByText(`synthetic-${CHANNEL_B}: up to date`, { exact: true }).waitFor();
+    assert.equal(await page.locator('.result code').count(), 0);
+    assert.equal(readdirSync(archiveDir).length, 2);
+    await shootBothThemes(page, 'export-archive-up-to-date');
+
+    await toggle.click();
+    assert.equal(await toggle.getAttribute('aria-checked'), 'false');
+    await page.getByRole('textbox', { name: 'Output path' }).fill(`${outDir}/`);
+  });
+
   test('a cancelled export leaves no partial file', async () => {
     await clearSelection(page, ['Synthetic Server']);
     await pickChannels(page, [['Synthetic Server', [`synthetic-${CHANNEL_LONG}`]]]);

@@ -24,9 +24,17 @@ export interface ExportRequest {
   downloadAssets: boolean;
   reuseAssets: boolean;
   assetsDirPath: string;
+  updateArchive: boolean;
   threadInclusionMode: string;
   parallelLimit: number;
   scope: { scope: 'channels'; manualChannelIds: string };
+}
+
+/** One channel of a run: what it wrote, or that an update found nothing new. */
+export interface ChannelResult {
+  channelName: string;
+  count: number;
+  upToDate?: boolean;
 }
 
 export interface ExportResult {
@@ -35,6 +43,7 @@ export interface ExportResult {
   errors: string[];
   warnings: string[];
   cancelled: boolean;
+  results?: ChannelResult[];
 }
 
 export interface ExportProgress {

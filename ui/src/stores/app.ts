@@ -78,6 +78,8 @@ export const useAppStore = defineStore('app', () => {
   const outputPath = ref('');
   const rememberPath = ref(true);
   const pathTouched = ref(false);
+  // Bring the archive in the output folder up to date instead of exporting the range again.
+  const updateArchive = ref(false);
   const rangePreset = ref('1d');
   const rangeStart = ref('');
   const rangeEnd = ref('');
@@ -212,7 +214,7 @@ export const useAppStore = defineStore('app', () => {
   return {
     token, tokenType, isTokenPersisted, connected, loadingChannels, accountName, accountTag, theme,
     language, guilds, channels, selectedChannelIds, selectedGuildId, settings, loaded, fmt,
-    outputPath, rememberPath, pathTouched, rangePreset, rangeStart, rangeEnd, rangeStartTime,
+    outputPath, rememberPath, pathTouched, updateArchive, rangePreset, rangeStart, rangeEnd, rangeStartTime,
     rangeEndTime, exporting, progress, progressFile, selectedChannels, scopedChannels, load, save,
     record, systemDefaultOutputPath, resolveDefaultOutputPath, applyLanguage,
   };

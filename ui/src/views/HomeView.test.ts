@@ -198,6 +198,40 @@ describe('the export screen', () => {
     ]);
   });
 
+  it('updates the archive in the folder when the switch is on, and says per channel what was added', async () => {
+    handlers.start_export = () => ({ exportId: 'run-5' });
+    const store = await mountConnected();
+    const toggle = document.querySelector<HTMLButtonElement>('[role="switch"][aria-label="Update the archive in this folder"]')!;
+    expect(toggle.getAttribute('aria-checked')).toBe('false');
+    toggle.click();
+    await flushPromises();
+    expect(store.updateArchive).toBe(true);
+    expect(document.body.textContent).toContain('Exports only the messages after the last one already in this folder');
+    button('↓ Export').click();
+    await flushPromises();
+    const request = calls.find((call) => call.cmd === 'start_export')!.args.request as Record<string, unknown>;
+    expect(request.updateArchive).toBe(true);
+    listeners.get('export-result')!({
+      exportId: 'run-5',
+      result: {
+        files: ['/out/general (2024-05-01 to 2024-05-02).txt'],
+        count: 1200,
+        errors: [],
+        warnings: [],
+        cancelled: false,
+        results: [
+          { channelName: 'general', count: 1200 },
+          { channelName: 'random', count: 0, upToDate: true },
+        ],
+      },
+    });
+    await flushPromises();
+    expect([...document.querySelectorAll('.result .updated li')].map((item) => item.textContent?.trim())).toEqual([
+      'general: 1,200 new messages added',
+      'random: up to date',
+    ]);
+  });
+
   it('refuses an invalid range before anything runs', async () => {
     await mountConnected();
     await typeInto(named('Start date'), '2024/05/02');
