@@ -12,7 +12,7 @@
 //   ratelimit   a bucket of LIMIT requests per SECONDS; the export in Optimal mode, its 429s, and
 //               its time against the least time the bucket and the Optimal waits allow
 //
-// Usage: cli_bench [--only throughput|parallel|ratelimit] [--messages N] [--runs N]
+// Usage: cli_bench [--only throughput|parallel|ratelimit|update] [--messages N] [--runs N]
 //                  [--channels N] [--channel-messages N] [--parallel N]
 //                  [--bucket LIMIT/SECONDS] [--bucket-messages N] [--outputs DIR] [--keep]
 // Defaults: 200000 messages, 3 runs (the fastest is printed), 8 channels of 50000 messages,
@@ -259,6 +259,7 @@ class Bench {
     if (options_.only.empty() || options_.only == "throughput") failures += throughput();
     if (options_.only.empty() || options_.only == "parallel") failures += parallel();
     if (options_.only.empty() || options_.only == "ratelimit") failures += rateLimit();
+    if (options_.only.empty() || options_.only == "update") failures += update();
     std::printf("%s\n", failures == 0 ? "all benchmarks ran" : "some benchmarks failed");
     return failures == 0 ? 0 : 1;
   }
@@ -550,6 +551,58 @@ class Bench {
     failures +=
         rateLimitCase("1100000000000000303", kGuildId, messages / 10, options_.bucketLimit, "json");
     return failures;
+  }
+
+  // --- keeping an archive up to date ------------------------------------------------------------
+
+  // A channel archived up to its last 100 messages: the update that adds them, against the full
+  // export of the channel (which starts the archive).
+  int update() {
+    const std::string channel = "1100000000000000400";
+    const long newMessages = 100;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    fake::FakeService service;
+    service.exportEnvironment();
+    service.addToken(kToken);
+    service.addSyntheticChannel(
+        {.channelId = channel, .guildId = kGuildId, .count = options_.messages});
+    std::printf(
+        "\n== update: an archive of a %ld-message channel, %ld messages new, text, --rate-limit "
+        "disabled ==\n",
+        options_.messages, newMessages);
+    // The synthetic messages are a minute apart from 2024-01-01 00:00 UTC: the archive ends
+    // before the first of the new ones.
+    const std::time_t cut = 1704067200 + (options_.messages - newMessages) * 60;
+    std::tm utc{};
+    gmtime_r(&cut, &utc);
+    const std::string archivedUpTo =
+        fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", utc.tm_year + 1900, utc.tm_mon + 1,
+                    utc.tm_mday, utc.tm_hour, utc.tm_min);
+    const fs::path folder = work_ / "update-archive";
+    fs::remove_all(folder);
+    std::vector<std::string> args =
+        exportArgs({channel}, "text", folder.string() + "/", "disabled", 1);
+    args.push_back("--update");
+    struct Step {
+      const char* name;
+      std::string before;
+    };
+    for (const Step& step : {Step{"full export (starts the archive)", archivedUpTo},
+                             Step{"update with the new messages", "2035-01-01"}}) {
+      service.clearLog();
+      std::vector<std::string> stepArgs = args;
+      stepArgs.insert(stepArgs.end(), {"--before", step.before});
+      ChildRun run = runChild(stepArgs, (work_ / "update").string(), 1200);
+      if (!run.ok) return 1;
+      std::printf("%-34s %7.2f s  %6zu API requests (%zu message pages)  CPU %6.2f s\n", step.name,
+                  run.seconds, service.countRequests("/api/v10/"),
+                  service.countRequests("/api/v10/channels/" + channel + "/messages"),
+                  run.cpuSeconds);
+      std::fflush(stdout);
+    }
+    fs::remove_all(folder);
+    return 0;
   }
 
   Options options_;
