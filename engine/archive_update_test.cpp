@@ -197,14 +197,25 @@ TEST_F(ArchiveUpdateTest, AddsOnlyTheNewMessagesAndRewritesNothing) {
   EXPECT_TRUE(third.warnings.empty()) << third.warnings[0];
   EXPECT_EQ(archivedLines(), expectedLines(kGeneral, 0, 8));
 
+  // A later update whose file takes the same name keeps the earlier file and writes beside it.
+  const std::string secondContent = readWhole(second.files[0]);
+  addMessages(kGeneral, 8, 10);
+  ExportResult fourth = run(request({kGeneral}));
+  ASSERT_EQ(fourth.files.size(), 1u);
+  EXPECT_EQ(fs::path(fourth.files[0]).filename().string(),
+            fmt::format("Guild A - general [{}] (2024-01-01 to 2030-01-01) (2).txt", kGeneral));
+  EXPECT_TRUE(fourth.warnings.empty()) << fourth.warnings[0];
+  EXPECT_EQ(readWhole(second.files[0]), secondContent);
+  EXPECT_EQ(archivedLines(), expectedLines(kGeneral, 0, 10));
+
   auto record = readArchiveRecord(archive());
   ASSERT_TRUE(record.ok()) << record.error();
   const ArchivedChannel& general = record->channels.at(kGeneral);
-  ASSERT_EQ(general.files.size(), 2u);
+  ASSERT_EQ(general.files.size(), 3u);
   EXPECT_EQ(general.files[1].firstId, snowflakeAt(kJan1 + 5 * 60000));
   EXPECT_EQ(general.files[1].lastId, snowflakeAt(kJan1 + 7 * 60000));
   EXPECT_EQ(general.files[1].messages, 3);
-  EXPECT_EQ(general.lastId, snowflakeAt(kJan1 + 7 * 60000));
+  EXPECT_EQ(general.lastId, snowflakeAt(kJan1 + 9 * 60000));
 }
 
 TEST_F(ArchiveUpdateTest, RefusesOtherOptionsAndExportsANewChannelWhole) {

@@ -326,8 +326,9 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
   result.channelName = channel.name;
   for (const OutputPart& part : output->parts) result.filePaths.push_back(part.path);
   result.filePath = result.filePaths.front();
-  const int partCount = partsOneByOne ? 0 : static_cast<int>(output->parts.size());
-  if (named && result.filePath != placeOutputFile(*named, 1, partCount)) {
+  // An update's files are new by design, and its record names them: a copy of a name is no news.
+  const int partCount = static_cast<int>(output->parts.size());
+  if (named && archive == nullptr && result.filePath != placeOutputFile(*named, 1, partCount)) {
     state.renamed(channel, result.filePath);
   }
   result.count = output->totalMessages;
