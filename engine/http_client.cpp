@@ -695,8 +695,9 @@ class CurlHttpClient final : public HttpClient {
     transfer.maxBodyBytes = options.maxBytes;
     transfer.stallMs = options.stallMs;
     long status = 0;
-    Status sent =
-        execute(HttpRequest{url, "GET", {}, {}}, "GET", parsed.get(), cancel, transfer, status);
+    HttpRequest request{url, "GET", {}, {}};
+    request.httpsOnly = options.httpsOnly;
+    Status sent = execute(request, "GET", parsed.get(), cancel, transfer, status);
     if (transfer.fileOpened && std::fclose(transfer.file) != 0 && transfer.fileErrno == 0) {
       transfer.fileErrno = errno;
     }
@@ -945,8 +946,9 @@ class CurlHttpClient final : public HttpClient {
       curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
       curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     } else {
-      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+      const char* protocols = request.httpsOnly ? "https" : "http,https";
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
       curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
       curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     }

@@ -91,6 +91,9 @@ struct HttpRequest {
   int timeoutMs = 0;  // overall time-out of this request; 0: the client's 60 s
   // A longer body fails the request. REQUIRES: positive. Default: kMaxAnswerBytes (64 MiB).
   int64_t maxBodyBytes = kMaxAnswerBytes;
+  // Every hop https: a redirect to any other scheme fails the request. Default: false (media may
+  // be served over http).
+  bool httpsOnly = false;
 };
 
 struct DownloadOptions {
@@ -101,6 +104,8 @@ struct DownloadOptions {
   // The download fails when no byte of it arrives for this long. REQUIRES: positive. Default:
   // kDownloadStallMs (30 s).
   int stallMs = kDownloadStallMs;
+  // Every hop https, as HttpRequest::httpsOnly. Default: false.
+  bool httpsOnly = false;
 };
 
 class HttpClient {

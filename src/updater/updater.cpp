@@ -199,6 +199,8 @@ Updater::Updater(std::shared_ptr<HttpClient> http, UpdaterOptions options)
 Result<std::optional<Update>> Updater::check(const CancelToken* cancel) const {
   HttpRequest request{
       options_.endpoint, "GET", {{"Accept", "application/json"}}, {}, options_.checkTimeoutMs};
+  // The manifest names the package and its signature: no hop of it may be plain http.
+  request.httpsOnly = true;
   Result<HttpResponse> response = http_->send(request, cancel);
   if (!response.ok()) {
     if (response.failure().cancelled) return response.failure();
@@ -283,7 +285,9 @@ Status Updater::downloadAndInstall(const Update& update, const InstallProgress& 
   report(InstallStep::Downloading);
   // A package may be large: the download ends on a stall, not after a total time, within the
   // download size limit.
-  Result<int> status = http_->download(update.url, package, DownloadOptions{}, cancel);
+  DownloadOptions download;
+  download.httpsOnly = true;
+  Result<int> status = http_->download(update.url, package, download, cancel);
   if (!status.ok()) {
     if (status.failure().cancelled) return status.failure();
     return installError(status.error());

@@ -257,6 +257,30 @@ TEST_F(UpdaterTest, AServerThatFailsOrDoesNotAnswerInTimeIsAnError) {
   EXPECT_FALSE(found.failure().cancelled);
 }
 
+// The manifest and the package stay on https at every hop: a redirect to plain http is refused
+// before any connection is made to it.
+TEST_F(UpdaterTest, ARedirectToPlainHttpIsRefused) {
+  serveManifest(json::serialize(manifest()));
+  service_.addMedia("quillbox.app", kPackagePath, package_);
+  service_.addFault({.kind = fake::Fault::Kind::Redirect,
+                     .pathPrefix = "/updates/",
+                     .status = 302,
+                     .location = "http://quillbox.app/updates/latest.json"});
+  Updater updater(http_, options());
+  Result<std::optional<Update>> found = updater.check();
+  ASSERT_FALSE(found.ok());
+  EXPECT_NE(found.error().find("Protocol \"http\""), std::string::npos) << found.error();
+
+  service_.addFault({.kind = fake::Fault::Kind::Redirect,
+                     .pathPrefix = kPackagePath,
+                     .status = 302,
+                     .location = std::string("http://quillbox.app") + kPackagePath});
+  Status installed = updater.downloadAndInstall(update(packageSignature_));
+  ASSERT_FALSE(installed.ok());
+  EXPECT_NE(installed.error().find("Protocol \"http\""), std::string::npos) << installed.error();
+  expectUntouched();
+}
+
 TEST_F(UpdaterTest, InstallsAVerifiedPackageOverTheExecutable) {
   serveManifest(json::serialize(manifest()));
   service_.addMedia("quillbox.app", kPackagePath, package_);
