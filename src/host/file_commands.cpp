@@ -50,6 +50,20 @@ Status writeBytes(const std::string& path, std::string_view bytes) {
   return okStatus();
 }
 
+// A path with a NUL in it names another file than the one asked for (the system reads it up to
+// the NUL): refused, never shortened.
+Status refuseNul(const std::string& path, std::string_view what) {
+  if (path.find('\0') == std::string::npos) return okStatus();
+  return Failure{fmt::format("{}: 路径中含有 NUL 字符", what)};
+}
+
+// A folder is shown for an absolute path only: a bare or relative name would be opened by the
+// desktop as a file of the current folder, with its own default application.
+Status refuseRelative(const std::string& path) {
+  if (path.find('\0') == std::string::npos && fs::path(path).is_absolute()) return okStatus();
+  return folderNotOpened(fmt::format("不是绝对路径: {}", toValidUtf8(path)));
+}
+
 bool isDirectory(const std::string& path) {
   std::error_code error;
   return fs::is_directory(path, error);
@@ -57,6 +71,7 @@ bool isDirectory(const std::string& path) {
 
 Result<json::value> writeFile(const json::object& args) {
   const std::string path = expandPath(stringArg(args, "path"));
+  if (auto refused = refuseNul(path, "写入文件失败"); !refused.ok()) return refused.failure();
   std::string bytes;
   const json::array& contents = args.at("contents").get_array();
   bytes.reserve(contents.size());
@@ -151,12 +166,15 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"write_file",
              {{"path", ArgKind::String}, {"contents", ArgKind::Bytes}},
              [](const json::object& args, const Caller&) { return writeFile(args); }});
-  table.add(
-      {"file_exists", {{"path", ArgKind::String}}, [](const json::object& args, const Caller&) {
-         std::error_code error;
-         return Result<json::value>(
-             json::value(fs::is_regular_file(expandPath(stringArg(args, "path")), error)));
-       }});
+  table.add({"file_exists",
+             {{"path", ArgKind::String}},
+             [](const json::object& args, const Caller&) -> Result<json::value> {
+               const std::string path = expandPath(stringArg(args, "path"));
+               if (auto refused = refuseNul(path, "路径无效"); !refused.ok())
+                 return refused.failure();
+               std::error_code error;
+               return json::value(fs::is_regular_file(path, error));
+             }});
   table.add(
       {"dir_exists", {{"path", ArgKind::String}}, [](const json::object& args, const Caller&) {
          return Result<json::value>(json::value(isDirectory(expandPath(stringArg(args, "path")))));
@@ -182,7 +200,9 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"reveal_in_folder",
              {{"path", ArgKind::String}},
              [&services](const json::object& args, const Caller&) -> Result<json::value> {
-               auto shown = services.desktop.revealItem(expandPath(stringArg(args, "path")));
+               const std::string path = expandPath(stringArg(args, "path"));
+               if (auto refused = refuseRelative(path); !refused.ok()) return refused.failure();
+               auto shown = services.desktop.revealItem(path);
                if (!shown.ok()) return folderNotOpened(shown.error());
                return json::value(nullptr);
              }});
@@ -191,8 +211,9 @@ void addFileCommands(CommandTable& table, HostServices& services) {
              [&services](const json::object& args, const Caller&) -> Result<json::value> {
                // An opener that cannot be started is reported: the screen then says the folder
                // could not be opened instead of nothing happening.
-               auto opened =
-                   services.desktop.openFolder(folderToOpen(expandPath(stringArg(args, "path"))));
+               const std::string path = expandPath(stringArg(args, "path"));
+               if (auto refused = refuseRelative(path); !refused.ok()) return refused.failure();
+               auto opened = services.desktop.openFolder(folderToOpen(path));
                if (!opened.ok()) return folderNotOpened(opened.error());
                return json::value(nullptr);
              }});

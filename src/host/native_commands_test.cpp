@@ -169,6 +169,17 @@ TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
     ASSERT_TRUE(answer.ok());
     EXPECT_EQ(*answer, json::value(c.expected)) << c.command << " " << c.path;
   }
+
+  // A NUL would make the system read a shorter name than the one asked for: refused.
+  const std::string withNul = home("/exports/a/b.html") + std::string(1, '\0') + ".txt";
+  auto nulWritten =
+      call("write_file", json::object{{"path", withNul}, {"contents", json::array{104}}});
+  ASSERT_FALSE(nulWritten.ok());
+  EXPECT_EQ(nulWritten.error(), "写入文件失败: 路径中含有 NUL 字符");
+  EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not shortened";
+  auto nulExists = call("file_exists", json::object{{"path", withNul}});
+  ASSERT_FALSE(nulExists.ok());
+  EXPECT_EQ(nulExists.error(), "路径无效: 路径中含有 NUL 字符");
 }
 
 TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
@@ -248,6 +259,19 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
             "打开文件夹失败: no application for folders");
   EXPECT_EQ(call("open_log_dir").error(), "打开文件夹失败: no application for folders");
   desktop_.openAnswer = okStatus();
+
+  // A bare or relative name is not opened: the desktop would open the file of that name in the
+  // current folder with its own application.
+  const size_t openedBefore = desktop_.opened.size();
+  for (const char* command : {"open_dir", "reveal_in_folder"}) {
+    for (const char* path : {"x.html", "out/x.html", "./x.sh"}) {
+      EXPECT_EQ(call(command, json::object{{"path", path}}).error(),
+                std::string("打开文件夹失败: 不是绝对路径: ") + path)
+          << command;
+    }
+  }
+  EXPECT_EQ(desktop_.opened.size(), openedBefore);
+  EXPECT_TRUE(desktop_.revealed.empty());
 
   ASSERT_TRUE(call("reveal_in_folder", json::object{{"path", "~/out/x.html"}}).ok());
   EXPECT_EQ(desktop_.revealed, std::vector<std::string>{home("/out/x.html")});
