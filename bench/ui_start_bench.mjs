@@ -37,7 +37,7 @@ const browser = await chromium.launch({
 });
 const context = await browser.newContext();
 const page = await context.newPage();
-await page.goto(address); // sets the secret's cookie
+await page.goto(address); // hands the page its secret (the address fragment)
 const origin = new URL(address).origin;
 const times = [];
 for (let run = 0; run < 10; run++) {

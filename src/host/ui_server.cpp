@@ -15,29 +15,12 @@
 namespace quillbox::host {
 namespace {
 
-constexpr const char* kSecretCookie = "quillbox_secret";
+constexpr const char* kSecretHeader = "X-Quillbox-Secret";
 constexpr size_t kMaxQueuedEvents = 10000;
 
 bool sameSecret(std::string_view given, std::string_view secret) {
   return given.size() == secret.size() &&
          CRYPTO_memcmp(given.data(), secret.data(), secret.size()) == 0;
-}
-
-// The value of the cookie `name` in a Cookie header, or "".
-std::string cookieValue(const std::string& header, std::string_view name) {
-  size_t at = 0;
-  while (at < header.size()) {
-    size_t end = header.find(';', at);
-    if (end == std::string::npos) end = header.size();
-    std::string_view pair = std::string_view(header).substr(at, end - at);
-    while (!pair.empty() && pair.front() == ' ') pair.remove_prefix(1);
-    if (pair.size() > name.size() && pair.substr(0, name.size()) == name &&
-        pair[name.size()] == '=') {
-      return std::string(pair.substr(name.size() + 1));
-    }
-    at = end + 1;
-  }
-  return {};
 }
 
 void refuse(httplib::Response& response, std::string_view why) {
@@ -138,11 +121,9 @@ UiServer::UiServer(const CommandTable& table, std::string secret)
   });
 
   server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    if (!request.get_param_value("secret").empty()) {
-      // The address as printed: the secret moves into a cookie and out of the URL.
-      response.set_header("Set-Cookie", std::string(kSecretCookie) + "=" + secret_ +
-                                            "; HttpOnly; SameSite=Strict; Path=/");
-      response.set_redirect("/", 303);
+    if (request.has_param("secret")) {
+      // An address of the older form: the secret moves into the fragment, out of the requests.
+      response.set_redirect("/#secret=" + secret_, 303);
       return;
     }
     std::optional<UiAsset> asset = findUiAsset(request.path);
@@ -175,10 +156,12 @@ bool UiServer::allowed(const httplib::Request& request, httplib::Response& respo
     refuse(response, "forbidden origin");
     return false;
   }
-  // The printed address itself, or the cookie it set.
-  const std::string given = request.has_param("secret")
-                                ? request.get_param_value("secret")
-                                : cookieValue(request.get_header_value("Cookie"), kSecretCookie);
+  // The calls and the event stream carry the secret; so does an address of the older form.
+  const bool api = request.path.rfind("/api/", 0) == 0;
+  if (!api && !request.has_param("secret")) return true;
+  const std::string given = request.has_header(kSecretHeader)
+                                ? request.get_header_value(kSecretHeader)
+                                : request.get_param_value("secret");
   if (!sameSecret(given, secret_)) {
     refuse(response, "this address needs the secret that `quillbox serve` printed");
     return false;
@@ -206,7 +189,7 @@ void UiServer::stop() {
 }
 
 std::string UiServer::address() const {
-  return fmt::format("http://127.0.0.1:{}/?secret={}", port_, secret_);
+  return fmt::format("http://127.0.0.1:{}/#secret={}", port_, secret_);
 }
 
 }  // namespace quillbox::host

@@ -3,14 +3,19 @@
 // every request must pass, before anything runs:
 //   - the Host header is exactly 127.0.0.1:PORT (a DNS-rebinding page names another host);
 //   - an Origin header, when sent, is exactly http://127.0.0.1:PORT (other sites' pages);
-//   - the run's secret: the printed address carries it once (?secret=...); that request sets it as
-//     an HttpOnly, SameSite=Strict cookie and redirects to the address without it, so the secret
-//     stays out of later URLs, the history and logs; every later request carries the cookie.
+//   - the run's secret, on every request to /api/: the printed address carries it in its fragment
+//     (#secret=...), which a browser never sends to any server; the page keeps it for its tab and
+//     sends it as the header X-Quillbox-Secret with each call (and as the `secret` parameter of
+//     its event stream, which cannot send headers). A cookie would not do: browsers send the
+//     cookies of 127.0.0.1 to every port of it, so any program listening there would get them.
+//     The UI's own files, which hold nothing of the user's, are served without it; an address
+//     with ?secret=... (an older form) is redirected to the fragment form.
 // Secrets are compared in constant time. A refused request answers 403 and runs nothing.
 //
 // Routes: GET of the UI's files (with the content security policy); POST /api/invoke with a call
-// text {"cmd","args"} (Content-Type application/json, header X-Quillbox-Page naming the page),
-// answered 200 with the result's JSON text or 400 with the error text; GET /api/events?page=ID,
+// text {"cmd","args"} (Content-Type application/json, headers X-Quillbox-Page naming the page and
+// X-Quillbox-Secret), answered 200 with the result's JSON text or 400 with the error text; GET
+// /api/events?page=ID&secret=SECRET,
 // the page's events as server-sent events, each `data: {"name":..., "payload":...}`.
 #pragma once
 

@@ -48,6 +48,30 @@ export function isInNativeHost(): boolean {
 
 // A page of `serve` is one caller: its exports and events are its own.
 const pageId = typeof crypto.randomUUID === 'function' ? crypto.randomUUID() : String(Math.random());
+
+// `serve` hands the page its secret in the address's fragment, which no server ever sees. The
+// page keeps it for its tab (session storage is this serve's own: its origin has the port) and
+// leaves the address without it, so that it shows in no history or log; each call sends it. A
+// cookie would reach every program listening on another port of 127.0.0.1.
+const SECRET_KEY = 'quillbox.serve.secret';
+function takeServeSecret(): string {
+  const given = /^#secret=([0-9a-f]+)$/.exec(window.location.hash)?.[1];
+  if (given) {
+    try {
+      sessionStorage.setItem(SECRET_KEY, given);
+    } catch {
+      // Without storage the secret lives as long as the page.
+    }
+    history.replaceState(history.state, '', window.location.pathname + window.location.search);
+    return given;
+  }
+  try {
+    return sessionStorage.getItem(SECRET_KEY) ?? '';
+  } catch {
+    return '';
+  }
+}
+const serveSecret = hostKind() === 'serve' ? takeServeSecret() : '';
 let eventSource: EventSource | null = null;
 
 function connectEvents(): void {
@@ -56,7 +80,9 @@ function connectEvents(): void {
     return;
   }
   if (hostKind() === 'serve' && eventSource === null) {
-    eventSource = new EventSource(`api/events?page=${encodeURIComponent(pageId)}`);
+    eventSource = new EventSource(
+      `api/events?page=${encodeURIComponent(pageId)}&secret=${encodeURIComponent(serveSecret)}`,
+    );
     eventSource.onmessage = (message: MessageEvent<string>) => {
       const event = JSON.parse(message.data) as { name: string; payload: unknown };
       deliver(event.name, event.payload);
@@ -75,9 +101,9 @@ export async function invoke<T = unknown>(cmd: string, args: Record<string, unkn
     case 'serve': {
       const response = await fetch('api/invoke', {
         method: 'POST',
-        headers: { 'Content-Type': 'application/json', 'X-Quillbox-Page': pageId },
+        headers: { 'Content-Type': 'application/json', 'X-Quillbox-Page': pageId, 'X-Quillbox-Secret': serveSecret },
         body: call,
-        credentials: 'same-origin',
+        credentials: 'omit',
         // A small call (the last save of settings) still arrives when the page is going away;
         // browsers allow that to bodies of up to 64 KB.
         keepalive: call.length < 60_000,
