@@ -615,6 +615,29 @@ TEST_F(Cli, AnUpdateKeepsTheMediaFolderOfTheArchive) {
       << "two files, one media folder and the record";
 }
 
+// A thread found after the archive began (here: threads asked for from the second run on) is new
+// to the archive and exported whole; the channel already there is up to date.
+TEST_F(Cli, AnUpdateExportsAThreadFoundLaterWhole) {
+  const std::vector<std::string> first =
+      exportArgs({"-c", kGeneral, "--update", "--after", "2023-12-31", "-o", out()});
+  Outcome started = run(first);
+  ASSERT_EQ(started.exitCode, 0) << started.err;
+  EXPECT_EQ(exportedIds(started), std::vector<std::string>{kGeneral});
+
+  std::vector<std::string> withThreads = first;
+  withThreads.insert(withThreads.end(), {"--threads", "all"});
+  Outcome updated = run(withThreads);
+  ASSERT_EQ(updated.exitCode, 0) << updated.err;
+  EXPECT_EQ(exportedIds(updated), (std::vector<std::string>{kActiveThread, kArchivedThread}));
+  for (const std::string& file : lines(updated.out)) {
+    EXPECT_NE(readFile(file).find("hello thread"), std::string::npos) << file;
+  }
+  EXPECT_NE(updated.err.find("general：已是最新，没有新消息\n"), std::string::npos) << updated.err;
+  auto record = readArchiveRecord(out());
+  ASSERT_TRUE(record.ok()) << record.error();
+  EXPECT_EQ(record->channels.size(), 3u);
+}
+
 // What an update does not take: one file of the user's, reverse order.
 TEST_F(Cli, RefusesAnUpdateIntoOneFileOrInReverse) {
   for (const std::vector<std::string>& args :
