@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* kSecretHeader = "X-Quillbox-Secret";
 constexpr size_t kMaxQueuedEvents = 10000;
+// The largest call a page sends is an export request with the listings of a large account (about
+// 1 MB for 5,000 channels); a body over this is refused unread.
+constexpr size_t kMaxCallBytes = 16 * 1024 * 1024;
 
 bool sameSecret(std::string_view given, std::string_view secret) {
   return given.size() == secret.size() &&
@@ -69,6 +72,7 @@ struct UiServer::Pages {
 UiServer::UiServer(const CommandTable& table, std::string secret)
     : table_(table), secret_(std::move(secret)), pages_(std::make_unique<Pages>()) {
   server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  server_.set_payload_max_length(kMaxCallBytes);
 
   server_.set_pre_routing_handler(
       [this](const httplib::Request& request, httplib::Response& response) {

@@ -14,8 +14,8 @@
 //
 // Routes: GET of the UI's files (with the content security policy); POST /api/invoke with a call
 // text {"cmd","args"} (Content-Type application/json, headers X-Quillbox-Page naming the page and
-// X-Quillbox-Secret), answered 200 with the result's JSON text or 400 with the error text; GET
-// /api/events?page=ID&secret=SECRET,
+// X-Quillbox-Secret), answered 200 with the result's JSON text or 400 with the error text (a
+// body over 16 MiB: 413, unread); GET /api/events?page=ID&secret=SECRET,
 // the page's events as server-sent events, each `data: {"name":..., "payload":...}`.
 #pragma once
 

@@ -109,6 +109,19 @@ TEST_F(UiServerTest, ThePrintedAddressCarriesTheSecretWhereNoServerSeesIt) {
   EXPECT_EQ(client_->Get("/../CMakeLists.txt", withSecret())->status, 404);
 }
 
+TEST_F(UiServerTest, ACallOverTheSizeLimitIsRefusedUnread) {
+  const std::string huge =
+      R"({"cmd":"count","args":{"x":")" + std::string(17 << 20, 'a') + R"("}})";
+  auto refused = client_->Post("/api/invoke", withSecret({{"X-Quillbox-Page", "page-1"}}), huge,
+                               "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 413);
+  EXPECT_EQ(calls_, 0);
+  auto answered = invoke(withSecret());
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answered->status, 200);
+}
+
 TEST_F(UiServerTest, CallsAnswerAndEventsReachTheirPage) {
   httplib::Headers headers = withSecret();
   auto bad = client_->Post("/api/invoke", headers, R"({"cmd":"count"})", "text/plain");
