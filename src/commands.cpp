@@ -18,9 +18,9 @@
 #include "engine/export_runner.h"
 #include "engine/http_client.h"
 #include "engine/kinds.h"
-#include "engine/message_filter.h"
 #include "engine/user_texts.h"
 #include "formats/format_writers.h"
+#include "formats/message_filter.h"
 #include "formats/projection_helpers.h"
 #include "src/export_options.h"
 #include "src/progress_printer.h"
@@ -313,7 +313,7 @@ int exportCommand(const std::vector<std::string>& args) {
 
   ProgressPrinter progress(stderr, isatty(STDERR_FILENO) != 0, terminalColumns(STDERR_FILENO));
   request->progress = &progress;
-  MessageFilterLanguage filterLanguage;
+  formats::MessageFilterLanguage filterLanguage;
   formats::ProjectionHelpers helpers;
   RunnerServices services{connected.http, *connected.clients, formats::makeFormatWriter,
                           &filterLanguage, &helpers};

@@ -7,11 +7,11 @@
 #include <ctime>
 
 #include "engine/kinds.h"
-#include "engine/message_filter.h"
 #include "engine/output_paths.h"
 #include "engine/partition_limit.h"
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
+#include "formats/message_filter.h"
 #include "src/host/user_folders.h"
 #include "text/ascii.h"
 #include "text/id_shape.h"
@@ -183,7 +183,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
     request.partitionLimit = parsePartitionLimit(partition);
   }
   if (!filter.empty()) {
-    if (auto parsed = MessageFilterLanguage().parse(filter); !parsed.ok()) {
+    if (auto parsed = formats::MessageFilterLanguage().parse(filter); !parsed.ok()) {
       return Failure{"--filter: " + parsed.error()};
     }
   }

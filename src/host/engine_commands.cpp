@@ -10,9 +10,9 @@
 #include "engine/account_listings.h"
 #include "engine/cancellation.h"
 #include "engine/export_runner.h"
-#include "engine/message_filter.h"
 #include "engine/request_types.h"
 #include "formats/format_writers.h"
+#include "formats/message_filter.h"
 #include "formats/projection_helpers.h"
 #include "src/host/engine_records.h"
 
@@ -80,7 +80,7 @@ struct EngineCommands::State {
   };
 
   HostServices& services;
-  MessageFilterLanguage filterLanguage;
+  formats::MessageFilterLanguage filterLanguage;
   formats::ProjectionHelpers helpers;
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<AccountSession>> sessions;  // by caller

@@ -19,9 +19,9 @@
 #include "engine/channel_export_job.h"
 #include "engine/clock.h"
 #include "engine/kinds.h"
-#include "engine/message_filter.h"
 #include "engine/part_sink.h"
 #include "formats/format_writers.h"
+#include "formats/message_filter.h"
 #include "formats/projection_helpers.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
@@ -104,7 +104,7 @@ void exportOnce(std::string_view page, std::optional<std::string_view> lookup, i
                 bool withFilterAndMedia) {
   InputService service(page, lookup);
   ApiClientRegistry registry(service, Clock::system(), [] { return 0.0; });
-  MessageFilterLanguage filterLanguage;
+  formats::MessageFilterLanguage filterLanguage;
   formats::ProjectionHelpers helpers;
   JobServices services{registry, formats::makeFormatWriter, &filterLanguage, &helpers};
 

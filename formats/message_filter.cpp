@@ -1,4 +1,4 @@
-#include "engine/message_filter.h"
+#include "formats/message_filter.h"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -10,12 +10,11 @@
 
 #include "engine/service_hosts.h"
 #include "engine/user_texts.h"
-#include "formats/filterable_message.h"
 #include "text/ascii.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
 
-namespace quillbox {
+namespace quillbox::formats {
 
 struct ParsedMessageFilter::Node {
   enum class Kind { kChain, kNot, kContains, kFrom, kMentions, kReaction, kHas };
@@ -452,4 +451,4 @@ Result<std::shared_ptr<const MessageFilter>> MessageFilterLanguage::parse(
   return std::shared_ptr<const MessageFilter>(std::move(parsed).value());
 }
 
-}  // namespace quillbox
+}  // namespace quillbox::formats

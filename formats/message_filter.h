@@ -20,10 +20,10 @@
 
 #include "engine/contracts.h"
 #include "engine/export_model.h"
-#include "engine/filterable_message.h"
 #include "engine/result.h"
+#include "formats/filterable_message.h"
 
-namespace quillbox {
+namespace quillbox::formats {
 
 // The kinds of has:, in the order in which the parser tries them (so has:pinned is has:pin
 // followed by the free text "ned").
@@ -71,4 +71,4 @@ class MessageFilterLanguage final : public FilterLanguage {
   Result<std::shared_ptr<const MessageFilter>> parse(std::string_view text) const override;
 };
 
-}  // namespace quillbox
+}  // namespace quillbox::formats

@@ -1,4 +1,4 @@
-#include "engine/message_filter.h"
+#include "formats/message_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace quillbox {
+namespace quillbox::formats {
 namespace {
 
 json::object record(std::string_view text) {
@@ -309,4 +309,4 @@ TEST(MessageFilterConcurrency, OneFilterServesManyThreads) {
 }
 
 }  // namespace
-}  // namespace quillbox
+}  // namespace quillbox::formats
