@@ -134,6 +134,17 @@ struct EngineCommands::State {
     return json::value(json::object{{"exportId", id}});
   }
 
+  // The export this caller started that still runs (a page reloaded while it ran), or null.
+  json::value runningOf(const Caller& caller) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& [id, entry] : exports) {
+      if (entry->callerId == caller.id && !entry->finished) {
+        return json::object{{"exportId", id}};
+      }
+    }
+    return nullptr;
+  }
+
   Result<json::value> cancel(const std::string& exportId, const Caller& caller) {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = exports.find(exportId);
@@ -195,6 +206,9 @@ void EngineCommands::addTo(CommandTable& table) {
              {{"request", ArgKind::Object}},
              [state](const json::object& args, const Caller& caller) {
                return state->start(args, caller);
+             }});
+  table.add({"running_export", {}, [state](const json::object&, const Caller& caller) {
+               return Result<json::value>(state->runningOf(caller));
              }});
   table.add({"cancel_export",
              {{"exportId", ArgKind::String}},

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/user_texts.h"
@@ -535,6 +536,7 @@ TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
   Caller other{"page-2", nullptr};
   EXPECT_EQ(table_.dispatch("cancel_export", json::object{{"exportId", id}}, other).error(),
             "no export " + id + " of this page");
+  EXPECT_TRUE(table_.dispatch("running_export", json::object(), other)->is_null());
 
   json::value finished = events_.waitForResult();
   ASSERT_FALSE(finished.is_null());
@@ -552,6 +554,11 @@ TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
   EXPECT_EQ(last.first, "export-progress");
   EXPECT_EQ(last.second.at("percent").to_number<double>(), 100.0);
   EXPECT_EQ(last.second.at("messages"), 250);
+  for (int i = 0; i < 100 && !table_.dispatch("running_export", json::object(), page_)->is_null();
+       ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(table_.dispatch("running_export", json::object(), page_)->is_null());
 }
 
 TEST_F(EngineCommandsTest, CancelStopsTheExportAndLeavesNoFile) {
@@ -566,6 +573,10 @@ TEST_F(EngineCommandsTest, CancelStopsTheExportAndLeavesNoFile) {
   auto started =
       table_.dispatch("start_export", json::object{{"request", exportRequest(channels)}}, page_);
   ASSERT_TRUE(started.ok()) << started.error();
+  // A page reloaded while its export runs finds it again, to follow it and cancel it.
+  auto running = table_.dispatch("running_export", json::object(), page_);
+  ASSERT_TRUE(running.ok());
+  EXPECT_EQ(*running, started.value());
   ASSERT_TRUE(table_.dispatch("cancel_export", started.value().as_object(), page_).ok());
   json::value finished = events_.waitForResult();
   ASSERT_FALSE(finished.is_null());

@@ -1,7 +1,7 @@
 // The export screen in Chromium against `quillbox serve` and the fake service, as a user works
 // it: connect, pick channels in two servers and a direct conversation, pick a range on the
 // calendar, export in every format and find the files; a failing channel fills the problem box; a
-// long export is cancelled and leaves no partial file; every control is reached with Tab and an
+// long export, followed again after a reload, is cancelled and leaves no partial file; every control is reached with Tab and an
 // export is made from the keyboard alone; settings survive a restart of serve with the same home,
 // the token in the keyring and not in the settings file.
 import assert from 'node:assert/strict';
@@ -313,6 +313,10 @@ describe('the export screen', () => {
     await page.getByRole('progressbar').waitFor();
     await page.waitForTimeout(1500);
     await shootBothThemes(page, 'export-running');
+    // Reloaded while it runs, the page follows its export again and can still cancel it.
+    await page.reload();
+    await page.getByRole('button', { name: 'Cancel export' }).waitFor({ timeout: 10000 });
+    await page.getByRole('progressbar').waitFor();
     await page.getByRole('button', { name: 'Cancel export' }).click();
     await page.getByText(/⏹ Export cancelled · [\d,]+ messages written/).waitFor({ timeout: 30000 });
     await page.getByText('Export cancelled: files of finished channels are kept').waitFor();
@@ -320,6 +324,11 @@ describe('the export screen', () => {
     assert.equal(await page.getByText('Export complete').count(), 0);
     assert.deepEqual(readdirSync(longDir), []);
     await shootBothThemes(page, 'export-cancelled');
+    // The reloaded page connected again with the remembered token; the range's start time, which
+    // a reload does not keep, is set back to midnight for what follows.
+    await page.getByRole('button', { name: 'Account: Quill Tester#0' }).waitFor({ timeout: 10000 });
+    await page.getByRole('textbox', { name: 'Start time' }).fill('00:00:00');
+    await page.getByRole('textbox', { name: 'Start time' }).press('Tab');
   });
 
   test('every control is reached with Tab, and an export is made from the keyboard alone', async () => {

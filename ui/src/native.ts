@@ -46,8 +46,24 @@ export function isInNativeHost(): boolean {
   return hostKind() !== 'none';
 }
 
-// A page of `serve` is one caller: its exports and events are its own.
-const pageId = typeof crypto.randomUUID === 'function' ? crypto.randomUUID() : String(Math.random());
+// A page of `serve` is one caller: its exports and events are its own. A reloaded tab stays the
+// same caller (its id is kept for the tab), so that it can follow and cancel the export it started.
+const PAGE_KEY = 'quillbox.serve.page';
+function newPageId(): string {
+  return typeof crypto.randomUUID === 'function' ? crypto.randomUUID() : String(Math.random());
+}
+function tabPageId(): string {
+  try {
+    const kept = sessionStorage.getItem(PAGE_KEY);
+    if (kept) return kept;
+    const made = newPageId();
+    sessionStorage.setItem(PAGE_KEY, made);
+    return made;
+  } catch {
+    return newPageId();
+  }
+}
+const pageId = hostKind() === 'serve' ? tabPageId() : newPageId();
 
 // `serve` hands the page its secret in the address's fragment, which no server ever sees. The
 // page keeps it for its tab (session storage is this serve's own: its origin has the port) and

@@ -102,6 +102,43 @@ export async function runExport(
   }
 }
 
+/**
+ * Follows the export this page started before it was reloaded, when one still runs: `onFound` is
+ * called once it is known, `onProgress` with each of its progress events; resolves with its result,
+ * or with null when none runs.
+ */
+export async function resumeExport(
+  onFound: () => void,
+  onProgress: (progress: ExportProgress) => void,
+): Promise<ExportResult | null> {
+  // Listening before asking: the result may come right after the answer.
+  let exportId: string | null = null;
+  const early: Array<() => void> = [];
+  let settle: (result: ExportResult) => void = () => {};
+  const finished = new Promise<ExportResult>((resolve) => (settle = resolve));
+  const stopProgress = listen<ExportProgress>('export-progress', (event) => {
+    if (exportId === null) early.push(() => event.exportId === exportId && onProgress(event));
+    else if (event.exportId === exportId) onProgress(event);
+  });
+  const stopResult = listen<ResultEvent>('export-result', (event) => {
+    if (exportId === null) early.push(() => event.exportId === exportId && settle(event.result));
+    else if (event.exportId === exportId) settle(event.result);
+  });
+  try {
+    const answer = await invoke<{ exportId: string } | null>('running_export').catch(() => null);
+    if (!answer || running !== null || starting) return null;
+    exportId = answer.exportId;
+    running = exportId;
+    onFound();
+    for (const replay of early.splice(0)) replay();
+    return await finished;
+  } finally {
+    stopProgress();
+    stopResult();
+    if (exportId !== null && running === exportId) running = null;
+  }
+}
+
 /** Asks the running export of this page to stop; its result still arrives, marked cancelled. */
 export async function cancelExport(): Promise<void> {
   if (running !== null) await invoke('cancel_export', { exportId: running });

@@ -232,6 +232,25 @@ describe('the export screen', () => {
     ]);
   });
 
+  it('follows, after a reload, the export the page started, and can cancel it', async () => {
+    handlers.running_export = () => ({ exportId: 'run-7' });
+    const store = await mountConnected();
+    expect(store.exporting).toBe(true);
+    listeners.get('export-progress')!({ exportId: 'run-7', percent: 30, label: 'Exporting general', messages: 3, waiting: '' });
+    await flushPromises();
+    expect(document.body.textContent).toContain('Exporting 30%');
+    button('Cancel export').click();
+    await flushPromises();
+    expect(calls.find((call) => call.cmd === 'cancel_export')?.args).toEqual({ exportId: 'run-7' });
+    listeners.get('export-result')!({
+      exportId: 'run-7',
+      result: { files: [], count: 3, errors: [], warnings: [], cancelled: true },
+    });
+    await flushPromises();
+    expect(store.exporting).toBe(false);
+    expect(document.querySelector('.result')?.textContent).toContain('⏹ Export cancelled · 3 messages written');
+  });
+
   it('refuses an invalid range before anything runs', async () => {
     await mountConnected();
     await typeInto(named('Start date'), '2024/05/02');
