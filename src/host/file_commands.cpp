@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/http_client.h"
+#include "engine/record_fields.h"
 #include "engine/system_error.h"
 #include "src/app/user_folders.h"
 #include "text/utf8.h"
@@ -20,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string stringArg(const json::object& args, std::string_view key) {
-  const json::value* value = args.if_contains(key);
-  return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
+  return std::string(textOf(args, key));
 }
 
 std::optional<std::string> optionalArg(const json::object& args, std::string_view key) {
