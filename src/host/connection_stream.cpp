@@ -69,6 +69,7 @@ ssize_t ConnectionStream::read(char* into, size_t size) {
       if (left.count() <= 0 || !waitFor(POLLIN, left)) return -1;
       if (size >= kReadAhead) {
         const ssize_t n = ::recv(socket_, into, size, 0);
+        if (n > 0) consumed_ += uint64_t(n);
         if (n >= 0) return n;
       } else {
         buffered_.resize(kReadAhead);
@@ -83,7 +84,18 @@ ssize_t ConnectionStream::read(char* into, size_t size) {
   const size_t n = std::min(size, buffered_.size() - offset_);
   std::memcpy(into, buffered_.data() + offset_, n);
   offset_ += n;
+  consumed_ += n;
   return ssize_t(n);
+}
+
+bool ConnectionStream::skip(uint64_t count) {
+  char dropped[kReadAhead];
+  while (count > 0) {
+    const ssize_t n = read(dropped, size_t(std::min<uint64_t>(count, sizeof dropped)));
+    if (n <= 0) return false;
+    count -= uint64_t(n);
+  }
+  return true;
 }
 
 ssize_t ConnectionStream::write(const char* bytes, size_t size) {

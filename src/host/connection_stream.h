@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace quillbox::host {
@@ -26,6 +27,11 @@ class ConnectionStream : public httplib::Stream {
   void get_local_ip_and_port(std::string& ip, int& port) const override;
   socket_t socket() const override { return socket_; }
 
+  // How many bytes readers have taken from the stream, from the first byte given.
+  uint64_t consumed() const { return consumed_; }
+  // Reads and drops `count` bytes; false when they did not come (each read waits its timeout).
+  bool skip(uint64_t count);
+
   // The bytes read from the socket that nobody has read from the stream yet (the start of the
   // connection's next request); the stream holds none afterwards.
   std::string takeUnread();
@@ -36,6 +42,7 @@ class ConnectionStream : public httplib::Stream {
   int socket_;
   std::string buffered_;
   size_t offset_ = 0;
+  uint64_t consumed_ = 0;
   std::chrono::milliseconds readTimeout_;
   std::chrono::milliseconds writeTimeout_;
 };

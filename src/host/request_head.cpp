@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <charconv>
+
 namespace quillbox::host {
 namespace {
 
@@ -38,6 +40,16 @@ RequestHead readRequestHead(std::string_view head) {
   if (question != std::string_view::npos) read.query = target.substr(question + 1);
   read.fields = head.substr(lineEnd + 2);
   return read;
+}
+
+std::optional<uint64_t> announcedBodyLength(const RequestHead& head) {
+  if (head.field("Transfer-Encoding")) return std::nullopt;
+  const auto length = head.field("Content-Length");
+  if (!length) return 0;
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), value);
+  if (error != std::errc() || end != length->data() + length->size()) return std::nullopt;
+  return value;
 }
 
 std::optional<std::string_view> RequestHead::field(std::string_view name) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,10 @@ struct RequestHead {
   // The value of the first parameter `name` of the query, as sent; nullopt when there is none.
   std::optional<std::string_view> param(std::string_view name) const;
 };
+
+// The length of the body that `head` announces: 0 when it announces none; nullopt when it is not
+// given as a length (a chunked body, or a length that is not a number).
+std::optional<uint64_t> announcedBodyLength(const RequestHead& head);
 
 // REQUIRES: `head` is a whole head (requestHeadLength found its end). A request line that is not
 // "METHOD TARGET VERSION" gives empty views.

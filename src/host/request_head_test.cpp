@@ -53,5 +53,25 @@ TEST(RequestHead, NamesItsPathParametersAndFields) {
   for (const Case& c : cases) EXPECT_EQ(readRequestHead(c.head).path, c.path) << c.head;
 }
 
+TEST(RequestHead, AnnouncesItsBodyByLengthOnly) {
+  struct Case {
+    const char* fields;
+    std::optional<uint64_t> length;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"Content-Length: 0\r\n", 0},
+      {"content-length:  17\r\n", 17},
+      {"Content-Length: 17x\r\n", std::nullopt},
+      {"Content-Length: -1\r\n", std::nullopt},
+      {"Transfer-Encoding: chunked\r\n", std::nullopt},
+      {"Content-Length: 3\r\nTransfer-Encoding: chunked\r\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::string head = std::string("POST /api/invoke HTTP/1.1\r\n") + c.fields + "\r\n";
+    EXPECT_EQ(announcedBodyLength(readRequestHead(head)), c.length) << c.fields;
+  }
+}
+
 }  // namespace
 }  // namespace quillbox::host

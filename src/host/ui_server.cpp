@@ -45,11 +45,6 @@ void refuse(httplib::Response& response, std::string_view why) {
   response.set_content(std::string(why), "text/plain; charset=utf-8");
 }
 
-bool announcesBody(const RequestHead& head) {
-  const auto length = head.field("Content-Length");
-  return head.field("Transfer-Encoding") || (length && *length != "0");
-}
-
 // index.html as `serve` hands it out: marked, so that the UI knows how to reach the commands.
 std::string markedIndex(std::string_view html) {
   std::string text(html);
@@ -219,7 +214,7 @@ void UiServer::sort(HeldConnection connection) {
                                    closingAnswer(403, "Forbidden", kNeedsSecret));
     }
     pool = head.path == "/api/events" ? events_.get() : calls_.get();
-  } else if (announcesBody(head)) {
+  } else if (announcedBodyLength(head) != 0) {
     return gate_->answerAndClose(
         std::move(connection),
         closingAnswer(400, "Bad Request", "a request for the interface's files has no body"));
@@ -232,12 +227,20 @@ void UiServer::sort(HeldConnection connection) {
 
 void UiServer::serve(HeldConnection connection) {
   if (stopping_) return;  // closed as it goes
+  const std::optional<uint64_t> body = announcedBodyLength(readRequestHead(connection.head()));
+  const uint64_t requestLength = connection.headLength + body.value_or(0);
   ConnectionStream stream(connection.socket, std::move(connection.bytes), kReadTimeout,
                           kWriteTimeout);
-  const bool last = ++connection.requests >= int(kRequestsPerConnection);
+  const bool last = ++connection.requests >= int(kRequestsPerConnection) || !body;
   bool clientCloses = false;
   const bool answered = routes_->process_request(stream, last, clientCloses, nullptr);
   if (!answered || clientCloses || last || stopping_) return;
+  // A refused request leaves its body unread (the checks come first); the next request begins
+  // after it.
+  if (stream.consumed() < requestLength) {
+    const uint64_t unread = requestLength - stream.consumed();
+    if (unread > kMaxCallBytes || !stream.skip(unread)) return;
+  }
   connection.bytes = stream.takeUnread();
   gate_->keepWaiting(std::move(connection));
 }

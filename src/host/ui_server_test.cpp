@@ -211,24 +211,27 @@ TEST_F(UiServerTest, AConnectionKeptOpenServesRequestAfterRequest) {
     EXPECT_EQ(call->body, std::to_string(i));
     EXPECT_EQ(kept.Get("/")->status, 200) << i;
   }
-  // Two requests sent at once, the second before the first is answered: both are answered, in
-  // order; one without the secret after them is refused and ends the connection.
+  // Requests sent at once, each before the one before is answered: all are answered, in order
+  // (a call refused with its body unread included); one without the secret after them is
+  // refused and ends the connection.
   const std::string host = "Host: 127.0.0.1:" + std::to_string(server_.port()) + "\r\n";
-  const std::string call = R"({"cmd":"count"})";
+  const std::string body = R"({"cmd":"count"})";
+  const std::string call = "POST /api/invoke HTTP/1.1\r\n" + host +
+                           "X-Quillbox-Secret: " + kSecret +
+                           "\r\nX-Quillbox-Page: page-1\r\nContent-Type: application/json\r\n" +
+                           "Content-Length: " + std::to_string(body.size()) + "\r\n";
   RawConnection raw(server_.port());
-  ASSERT_TRUE(raw.send("GET /missing.js HTTP/1.1\r\n" + host + "\r\n" +
-                       "POST /api/invoke HTTP/1.1\r\n" + host + "X-Quillbox-Secret: " + kSecret +
-                       "\r\nX-Quillbox-Page: page-1\r\nContent-Type: application/json\r\n" +
-                       "Content-Length: " + std::to_string(call.size()) + "\r\n\r\n" + call +
+  ASSERT_TRUE(raw.send(call + "Origin: https://evil.test\r\n\r\n" + body +
+                       "GET /missing.js HTTP/1.1\r\n" + host + "\r\n" + call + "\r\n" + body +
                        "POST /api/invoke HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n"));
   const std::string answers = raw.read(milliseconds(3000));
   EXPECT_TRUE(raw.closed());
-  const size_t missing = answers.find("HTTP/1.1 404");
-  const size_t counted = answers.find("\r\n\r\n4", missing);
-  const size_t refused = answers.find("HTTP/1.1 403", counted);
-  EXPECT_EQ(missing, 0u) << answers;
-  EXPECT_NE(counted, std::string::npos) << answers;
-  EXPECT_NE(refused, std::string::npos) << answers;
+  size_t at = 0;
+  for (const char* expected : {"HTTP/1.1 403", "forbidden origin", "HTTP/1.1 404", "HTTP/1.1 200",
+                               "\r\n\r\n4", "HTTP/1.1 403", "needs the secret"}) {
+    at = answers.find(expected, at);
+    ASSERT_NE(at, std::string::npos) << expected << " in " << answers;
+  }
   EXPECT_EQ(calls_, 4);
 }
 
