@@ -178,9 +178,24 @@ TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
   ASSERT_FALSE(nulWritten.ok());
   EXPECT_EQ(nulWritten.error(), "写入文件失败: 路径中含有 NUL 字符");
   EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not shortened";
-  auto nulExists = call("file_exists", json::object{{"path", withNul}});
-  ASSERT_FALSE(nulExists.ok());
-  EXPECT_EQ(nulExists.error(), "路径无效: 路径中含有 NUL 字符");
+  // The same for every command that takes a path to look at or to write: the folder before the
+  // NUL exists, so a shortened path would answer about it, list it or write to it.
+  const std::string folderWithNul = home("/exports") + std::string(1, '\0') + "/x";
+  service_.addMedia("outside.test", "/cat.png", "PNGDATA");
+  const std::pair<const char*, json::object> refusals[] = {
+      {"路径无效: 路径中含有 NUL 字符", {{"cmd", "file_exists"}, {"path", withNul}}},
+      {"路径无效: 路径中含有 NUL 字符", {{"cmd", "dir_exists"}, {"path", folderWithNul}}},
+      {"读取目录失败: 路径中含有 NUL 字符", {{"cmd", "list_dir"}, {"path", folderWithNul}}},
+      {"写入文件失败: 路径中含有 NUL 字符",
+       {{"cmd", "download_to_file"}, {"url", "https://outside.test/cat.png"}, {"path", withNul}}},
+  };
+  for (const auto& [error, args] : refusals) {
+    const std::string command(args.at("cmd").as_string());
+    auto refused = call(command, args);
+    ASSERT_FALSE(refused.ok()) << command;
+    EXPECT_EQ(refused.error(), error) << command;
+  }
+  EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not overwritten";
 }
 
 TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
