@@ -488,11 +488,15 @@ class EngineCommandsTest : public NativeCommandsTest {
     page_.events = events_.sink();
   }
 
-  json::object exportRequest(const json::array& channels) {
-    return json::object{{"token", "token"},
-                        {"tokenType", "user"},
-                        {"allChannels", channels},
-                        {"selectedChannels", channels},
+  // The page's connection: what its exports work from.
+  void connectPage() {
+    auto listings =
+        table_.dispatch("connect", json::object{{"token", "token"}, {"tokenType", "user"}}, page_);
+    ASSERT_TRUE(listings.ok()) << listings.error();
+  }
+
+  json::object exportRequest(const json::array& channelIds) {
+    return json::object{{"selectedChannelIds", channelIds},
                         {"format", "JSON"},
                         {"outputPath", home("/out")},
                         {"after", "2023/12/01 00:00:00"},
@@ -532,11 +536,55 @@ TEST_F(EngineCommandsTest, ConnectsAndListsTheAccount) {
   EXPECT_TRUE(table_.dispatch("disconnect", json::object(), page_).ok());
 }
 
+TEST_F(EngineCommandsTest, ExportsOnlyWhatTheConnectionOfThePageListed) {
+  const json::array general{"123"};
+  // A page that never connected, or that disconnected, has no token to export with.
+  EXPECT_EQ(
+      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_)
+          .error(),
+      "no account connected on this page");
+  ASSERT_NO_FATAL_FAILURE(connectPage());
+  Caller other{"page-2", nullptr};
+  EXPECT_EQ(
+      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, other)
+          .error(),
+      "no account connected on this page");
+  // A refused token leaves the page without a connection, not with the previous one.
+  ASSERT_FALSE(
+      table_.dispatch("connect", json::object{{"token", "wrong"}, {"tokenType", "user"}}, page_)
+          .ok());
+  EXPECT_EQ(
+      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_)
+          .error(),
+      "no account connected on this page");
+  ASSERT_NO_FATAL_FAILURE(connectPage());
+
+  struct Case {
+    json::value ids;
+    const char* error;
+  };
+  const Case cases[] = {
+      {json::array{"123", "999"}, "invalid export request: channel 999 is not listed"},
+      {json::value("123"), "invalid export request: selectedChannelIds is not a list"},
+      {json::array{123}, "invalid export request: selectedChannelIds holds a non-text"},
+  };
+  for (const Case& c : cases) {
+    json::object request = exportRequest(general);
+    request["selectedChannelIds"] = c.ids;
+    EXPECT_EQ(table_.dispatch("start_export", json::object{{"request", request}}, page_).error(),
+              c.error);
+  }
+  ASSERT_TRUE(table_.dispatch("disconnect", json::object(), page_).ok());
+  EXPECT_EQ(
+      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_)
+          .error(),
+      "no account connected on this page");
+  EXPECT_TRUE(events_.events().empty());
+}
+
 TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
-  auto listings =
-      table_.dispatch("connect", json::object{{"token", "token"}, {"tokenType", "user"}}, page_);
-  ASSERT_TRUE(listings.ok()) << listings.error();
-  json::array general{listings->at("channels").at(1)};
+  ASSERT_NO_FATAL_FAILURE(connectPage());
+  const json::array general{"123"};
 
   auto bad = exportRequest(general);
   bad["format"] = "PDF";
@@ -583,10 +631,9 @@ TEST_F(EngineCommandsTest, CancelStopsTheExportAndLeavesNoFile) {
                      .pathPrefix = "/api/v10/channels/124/messages",
                      .times = 1000,
                      .delayMs = 50});
-  json::array channels{json::object{
-      {"id", "124"}, {"name", "long"}, {"type", 0}, {"guildId", "1"}, {"guildName", "Guild A"}}};
-  auto started =
-      table_.dispatch("start_export", json::object{{"request", exportRequest(channels)}}, page_);
+  ASSERT_NO_FATAL_FAILURE(connectPage());
+  auto started = table_.dispatch(
+      "start_export", json::object{{"request", exportRequest(json::array{"124"})}}, page_);
   ASSERT_TRUE(started.ok()) << started.error();
   // A page reloaded while its export runs finds it again, to follow it and cancel it.
   auto running = table_.dispatch("running_export", json::object(), page_);
