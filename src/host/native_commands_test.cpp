@@ -559,21 +559,10 @@ TEST_F(EngineCommandsTest, ExportsOnlyWhatTheConnectionOfThePageListed) {
       "no account connected on this page");
   ASSERT_NO_FATAL_FAILURE(connectPage());
 
-  struct Case {
-    json::value ids;
-    const char* error;
-  };
-  const Case cases[] = {
-      {json::array{"123", "999"}, "invalid export request: channel 999 is not listed"},
-      {json::value("123"), "invalid export request: selectedChannelIds is not a list"},
-      {json::array{123}, "invalid export request: selectedChannelIds holds a non-text"},
-  };
-  for (const Case& c : cases) {
-    json::object request = exportRequest(general);
-    request["selectedChannelIds"] = c.ids;
-    EXPECT_EQ(table_.dispatch("start_export", json::object{{"request", request}}, page_).error(),
-              c.error);
-  }
+  // The connection's channels only: what the request names is read in engine_records_test.
+  json::object unlisted = exportRequest(json::array{"123", "999"});
+  EXPECT_EQ(table_.dispatch("start_export", json::object{{"request", unlisted}}, page_).error(),
+            "invalid export request: channel 999 is not listed");
   ASSERT_TRUE(table_.dispatch("disconnect", json::object(), page_).ok());
   EXPECT_EQ(
       table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_)

@@ -5,7 +5,7 @@ import { invoke, isInNativeHost } from '../native';
 import type { LogLevel } from '../protocol';
 import { installFetchShim } from './fetchShim';
 
-export const API_BASE = 'https://discord.com/api/v10';
+const API_BASE = 'https://discord.com/api/v10';
 const PROBE_TIMEOUT_MS = 15000;
 
 // Sends a line to the UI log and to the console; a failing log call is ignored.
