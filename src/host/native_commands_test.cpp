@@ -231,6 +231,16 @@ TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error(), "下载失败 (https://outside.test/gone.png): HTTP 404 Not Found");
   EXPECT_FALSE(fs::exists(home("/media/gone.png")));
+
+  // What a hostile page could ask for: a local file, or a server of this computer.
+  for (const char* url : {"file:///etc/hostname", "http://127.0.0.1:9/x", "http://localhost:9/x",
+                          "ftp://outside.test/cat.png"}) {
+    auto refused = call("download_to_file", json::object{{"url", url}, {"path", "~/media/x"}});
+    ASSERT_FALSE(refused.ok()) << url;
+    EXPECT_EQ(refused.error().rfind(std::string("下载失败 (") + url + "): ", 0), 0u)
+        << refused.error();
+    EXPECT_FALSE(fs::exists(home("/media/x"))) << url;
+  }
 }
 
 TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
