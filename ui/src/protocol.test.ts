@@ -3,6 +3,7 @@
 // (the table is filled by `table.add` calls there). A command, argument or event renamed, added or
 // removed on one side only fails here.
 import { describe, expect, it } from 'vitest';
+import type { invoke, listen } from './native';
 import { ARGUMENT_KINDS, EVENT_NAMES } from './protocol';
 import { parseCommandTable, parseEventNames } from './testing/commandTableSource';
 
@@ -67,3 +68,23 @@ describe('the reading of the C++ table', () => {
     expect(read).toEqual({ names: ['export-progress'], literal: ['export-done'] });
   });
 });
+
+// Checked by the compiler (vue-tsc), never run: invoke and listen take only what is declared.
+function callsTheCompilerRefuses(call: typeof invoke, on: typeof listen): void {
+  // @ts-expect-error a command that is not declared
+  void call('no_such_command');
+  // @ts-expect-error a command whose arguments are required, without them
+  void call('connect');
+  // @ts-expect-error an argument outside its declared choices
+  void call('connect', { token: 'x', tokenType: 'robot' });
+  // @ts-expect-error an argument the command does not take
+  void call('disconnect', { token: 'x' });
+  // @ts-expect-error an event that is not declared
+  on('export-done', () => {});
+  // The answer has the declared type.
+  void call('get_app_info').then((info) => {
+    // @ts-expect-error get_app_info answers no such field
+    void info.platfrom;
+  });
+}
+void callsTheCompilerRefuses;
