@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/account_listings.h"
@@ -132,11 +133,13 @@ struct EngineCommands::State {
   // The token and the listings an export of this caller works from; none while it is not
   // connected.
   std::optional<ConnectedAccount> connectedAccount(const Caller& caller) {
-    std::shared_ptr<Connection> connection = connectionOf(caller.id);
     std::lock_guard<std::mutex> lock(mutex);
-    if (!connection->channels || !connection->account.connected()) return std::nullopt;
-    return ConnectedAccount{connection->account.token(), connection->account.tokenKind(),
-                            *connection->channels};
+    auto found = connections.find(caller.id);
+    if (found == connections.end()) return std::nullopt;
+    const Connection& connection = *found->second;
+    if (!connection.channels || !connection.account.connected()) return std::nullopt;
+    return ConnectedAccount{connection.account.token(), connection.account.tokenKind(),
+                            *connection.channels};
   }
 
   // Joins the threads of finished exports; REQUIRES: mutex held.
