@@ -6,13 +6,16 @@
 #               runs every test (with the fuzz corpus replay), also under AddressSanitizer +
 #               UndefinedBehaviorSanitizer and under ThreadSanitizer, the exported HTML pages in
 #               headless Chromium, and the window under Xvfb
+#   make check  the quick check of the inner loop: builds core_tests alone in build/ (no program,
+#               window module or UI bundle) and runs it; no sanitizers, browser or window.
+#               `make check test-ui` adds the web UI's TypeScript and unit tests
 # ARGS="..." passes arguments to `make run` (none: the window; ARGS="export --help": the command line).
 
 JOBS ?= $(shell nproc)
 ARGS ?=
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run test test-plain test-ui test-browser test-window test-asan test-tsan \
+.PHONY: setup build run check test test-plain test-ui test-browser test-window test-asan test-tsan \
 	format format-check bench clean
 
 # Every C++ source of the project, for clang-format. markdown/emoji_data.cpp is left out: it is
@@ -32,6 +35,11 @@ run: build
 	@if [ -n "$(ARGS)" ] || [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/quillbox $(ARGS); \
 	else echo "No display: serving the interface to a browser instead (Ctrl-C stops)." >&2; \
 	./build/quillbox serve; fi
+
+check: setup
+	@cmake -S . -B build $(CMAKE_FLAGS) > /dev/null
+	@ninja -C build -j $(JOBS) core_tests
+	@./build/core_tests --gtest_brief=1
 
 test-plain: build
 	@cd build && ctest --output-on-failure
