@@ -4,6 +4,7 @@
 
 namespace quillbox::window {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the self-test's signature, which keeps it
 std::unique_ptr<SelfTest> SelfTest::fromEnvironment(Bridge&, int64_t, std::function<void()>) {
   return nullptr;
 }
