@@ -253,12 +253,12 @@ int runWindow(int /*argc*/, char** argv) {
   // desktop entry's StartupWMClass and the desktop shows the entry's name and icon for the window
   // (on Wayland the application id below does this).
   g_set_prgname(std::string(app::kAppId).c_str());
-  gdk_set_program_class(std::string(app::kAppId).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     fmt::print(stderr, "quillbox: cannot open the display; `quillbox serve` runs without one\n");
     host::appendStartupLog("警告：未找到 main 窗口");
     return 1;
   }
+  gdk_set_program_class(std::string(app::kAppId).c_str());  // after gtk_init, which sets its own
 
   const host::CommandTable& table = (*host)->table;
   Bridge bridge(table, (*host)->engine.get());
