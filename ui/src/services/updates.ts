@@ -1,5 +1,7 @@
 // The update flow: a silent check 5 s after start-up, manual checks with notices, and the
-// installation of an offered update (not relaunched while an export runs).
+// installation of an offered update (not relaunched while an export runs). A program that the
+// system's package manager installed is never offered an update: the check answers so, and the
+// screens send the user to the package manager instead.
 import { reactive } from 'vue';
 import { invoke, isInNativeHost } from '../native';
 import { translate as t } from '../i18n';
@@ -16,7 +18,17 @@ interface Update {
   version: string;
 }
 
-const state = reactive({ available: false, version: '', checking: false, installing: false });
+/** What check_update answers: nothing newer, a newer release, or "the package manager's". */
+type CheckAnswer = Update | { packageManaged: true } | null;
+
+const state = reactive({
+  available: false,
+  version: '',
+  checking: false,
+  installing: false,
+  /** The system's package manager installed the program, and updates it. */
+  packageManaged: false,
+});
 
 export async function installUpdate(update: Update): Promise<void> {
   if (state.installing) return;
@@ -50,8 +62,12 @@ export async function checkForUpdates(notify: boolean): Promise<void> {
   const snackbar = useSnackbar();
   if (notify) snackbar.show(t('update.checking'));
   try {
-    const update = await withTimeout(invoke<Update | null>('check_update'), CHECK_TIMEOUT, '检查更新');
-    if (!update) {
+    const update = await withTimeout(invoke<CheckAnswer>('check_update'), CHECK_TIMEOUT, '检查更新');
+    if (update && 'packageManaged' in update) {
+      state.packageManaged = true;
+      state.available = false;
+      if (notify) snackbar.show(t('update.packageManager'));
+    } else if (!update) {
       state.available = false;
       if (notify) snackbar.show(t('update.none'), 'ok');
     } else {
