@@ -76,6 +76,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quillbox.app)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# What no ELF header names: WebKit draws emoji (the channel picker's, the exports' previews) with
+# an emoji font, and shows empty boxes without one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-color-emoji)
 set(QUILLBOX_PACKAGE_ELF_FILES $<TARGET_FILE:quillbox> $<TARGET_FILE:quillbox_window>)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/package_elf_files.txt
      CONTENT "${QUILLBOX_PACKAGE_ELF_FILES}")
