@@ -10,13 +10,19 @@
 #               window module or UI bundle) and runs it; no sanitizers, browser or window.
 #               `make check test-ui` adds the web UI's TypeScript and unit tests
 # ARGS="..." passes arguments to `make run` (none: the window; ARGS="export --help": the command line).
+#   make install   builds and installs the program, its desktop entry, icons, AppStream metadata,
+#                  manual page and bash completion under PREFIX (default /usr/local), inside
+#                  DESTDIR when given (make install PREFIX=/usr DESTDIR=/tmp/stage)
+#   make package   builds the Debian package build/quillbox_VERSION_ARCH.deb
 
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run check test test-plain test-ui test-browser test-window test-asan test-tsan \
-	format format-check tidy bench clean
+.PHONY: setup build run check test test-plain test-ui test-browser test-window test-install \
+	test-asan test-tsan install package format format-check tidy bench clean
 
 # Every C++ source of the project, for clang-format. markdown/emoji_data.cpp is left out: it is
 # generated (scripts/generate_emoji_index.mjs), 380 KB of table between "clang-format off" marks.
@@ -59,6 +65,17 @@ test-browser: build
 test-window: build
 	@bash tests/window/run.sh build
 
+# The installation and the Debian package: see tests/install/run.sh. Artifacts in
+# build/install-artifacts/.
+test-install: build
+	@bash tests/install/run.sh build
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+package: build
+	@cd build && cpack -G DEB
+
 test-asan: setup
 	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address > /dev/null
 	@ninja -C build-asan -j $(JOBS) test_programs
@@ -87,7 +104,7 @@ tidy: setup
 format: setup
 	@clang-format -i $(FORMAT_FILES)
 
-test: format-check test-ui test-plain test-browser test-window test-asan test-tsan tidy
+test: format-check test-ui test-plain test-browser test-window test-install test-asan test-tsan tidy
 
 bench: build
 	@./build/export_bench

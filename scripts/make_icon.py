@@ -1,8 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the application icon (icons/icon.png, 256 x 256): a rounded indigo square with a white
-ring and a quill stroke. Pure Python, so that no image tool is needed to remake it."""
+"""Draws the application icon: a rounded indigo square with a white ring and a quill stroke.
+Pure Python, so that no image tool is needed to remake it.
+
+    make_icon.py                 icons/icon.png, 256 x 256 (the committed icon)
+    make_icon.py SIZE OUT.png    the same drawing at SIZE x SIZE (the installed hicolor sizes,
+                                 made at build time); below 256 each pixel averages a grid of
+                                 samples, so that the small sizes stay smooth
+    make_icon.py --svg OUT.svg   the same drawing as SVG (the scalable icon)
+"""
 import math
 import struct
+import sys
 import zlib
 
 SIZE = 256
@@ -32,24 +40,71 @@ def pixel(x, y):
     return rgb + (int(255 * alpha),)
 
 
-def main():
+def sampled(x, y, scale, grid):
+    """The pixel (x, y) of an image scale times the drawing's size, averaged over grid x grid
+    samples, with the colour weighted by its coverage."""
+    total = [0.0, 0.0, 0.0, 0.0]
+    for j in range(grid):
+        for i in range(grid):
+            r, g, b, a = pixel((x + (i + 0.5) / grid) / scale, (y + (j + 0.5) / grid) / scale)
+            total[0] += r * a
+            total[1] += g * a
+            total[2] += b * a
+            total[3] += a
+    if total[3] == 0:
+        return (0, 0, 0, 0)
+    return tuple(int(round(c / total[3])) for c in total[:3]) + (int(round(total[3] / grid ** 2)),)
+
+
+def png(size):
     rows = []
-    for y in range(SIZE):
+    scale = size / SIZE
+    grid = max(1, math.ceil(SIZE / size))
+    for y in range(size):
         row = bytearray([0])
-        for x in range(SIZE):
-            row.extend(pixel(x + 0.5, y + 0.5))
+        for x in range(size):
+            if size == SIZE:
+                row.extend(pixel(x + 0.5, y + 0.5))
+            else:
+                row.extend(sampled(x, y, scale, grid))
         rows.append(bytes(row))
     raw = b"".join(rows)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open("icons/icon.png", "wb") as out:
-        out.write(png)
+    data = b"\x89PNG\r\n\x1a\n"
+    data += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(raw, 9))
+    data += chunk(b"IEND", b"")
+    return data
+
+
+# The drawing of pixel() in vector form: the square's edge, the gradient from its top to its
+# bottom row, the ring and the tail at the same places and widths.
+SVG = """<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <linearGradient id="fill" x1="0" y1="0" x2="0" y2="256" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="rgb(79,70,229)"/>
+      <stop offset="1" stop-color="rgb(49,50,169)"/>
+    </linearGradient>
+  </defs>
+  <rect x="8" y="8" width="240" height="240" rx="48" fill="url(#fill)"/>
+  <circle cx="128" cy="122" r="62" fill="none" stroke="#fff" stroke-width="12"/>
+  <path d="M 150 150 L 200 200" stroke="#fff" stroke-width="8" stroke-linecap="square"/>
+</svg>
+"""
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--svg":
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            out.write(SVG)
+        return
+    size, target = (int(sys.argv[1]), sys.argv[2]) if len(sys.argv) == 3 else (SIZE, "icons/icon.png")
+    with open(target, "wb") as out:
+        out.write(png(size))
 
 
 if __name__ == "__main__":

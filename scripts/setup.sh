@@ -3,6 +3,9 @@
 # Idempotent: when everything is present it only runs dpkg-query and exits.
 # Node.js and npm come with the machine image (Debian's npm package conflicts with them); the
 # browser tests' npm packages are installed from tests/browser/package-lock.json by `make test`.
+# The installation and its test need help2man (the manual page), dpkg-dev (dpkg-shlibdeps, for the
+# package's dependencies), desktop-file-utils and appstream (the validators), man-db,
+# bash-completion, libgtk-3-bin (gtk-launch) and x11-apps (xwd, the screenshot).
 set -euo pipefail
 
 PACKAGES=(
@@ -14,7 +17,8 @@ PACKAGES=(
   python3
   chromium fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libglib2.0-dev-bin
-  xvfb xauth x11-utils dbus dbus-x11 gnome-keyring minisign
+  xvfb xauth x11-utils x11-apps dbus dbus-x11 gnome-keyring minisign
+  help2man man-db desktop-file-utils appstream dpkg-dev libgtk-3-bin bash-completion
 )
 
 missing=()

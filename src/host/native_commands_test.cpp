@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -483,6 +484,24 @@ TEST_F(NativeCommandsTest, OffersTheUpdateItFoundAndOpensOnlyWebAddresses) {
   EXPECT_EQ(call("open_url", json::object{{"url", "file:///etc/passwd"}}).error(),
             "not a web address: file:///etc/passwd");
   EXPECT_EQ(desktop_.urls, std::vector<std::string>{"https://example.test/help"});
+}
+
+// A program that the system's package manager installed is its to update: the check says so and
+// does not ask the update server.
+TEST_F(NativeCommandsTest, LeavesAProgramOfThePackageManagerToIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the executable must be root's, as dpkg installs it";
+  fs::create_directories(home("/dpkg"));
+  std::ofstream(home("/quillbox")) << "program";
+  std::ofstream(home("/dpkg/quillbox.list")) << "/.\n" << home("/quillbox") << "\n";
+  updater::Updater updater(http_, {.endpoint = "https://quillbox.app/updates/latest.json",
+                                   .currentVersion = "1.0.5",
+                                   .executablePath = home("/quillbox"),
+                                   .dpkgInfoDir = home("/dpkg")});
+  addUpdateCommands(table_, *services_, updater);
+  auto checked = call("check_update");
+  ASSERT_TRUE(checked.ok()) << checked.error();
+  EXPECT_EQ(json::serialize(*checked), R"({"packageManaged":true})");
+  EXPECT_EQ(service_.countRequests("/updates/latest.json"), 0u);
 }
 
 class EngineCommandsTest : public NativeCommandsTest {

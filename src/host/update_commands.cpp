@@ -26,6 +26,10 @@ void addUpdateCommands(CommandTable& table, HostServices& services,
   table.add({"check_update",
              {},
              [offered, &updater](const json::object&, const Caller&) -> Result<json::value> {
+               // Nothing this program could install: the package manager brings its updates.
+               if (updater.packageManaged()) {
+                 return json::value(json::object{{"packageManaged", true}});
+               }
                auto found = updater.check();
                if (!found.ok()) return found.failure();
                std::lock_guard<std::mutex> lock(offered->mutex);

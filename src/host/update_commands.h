@@ -1,6 +1,9 @@
 // The commands of updates and of the browser, for the UI:
 //   check_update {}            -> null, or {version, notes, pubDate} of a newer release; fails with
-//                                 the updater's "update check failed: ..." texts.
+//                                 the updater's "update check failed: ..." texts. When the
+//                                 system's package manager owns the program (Updater::
+//                                 packageManaged), {packageManaged: true}, without asking the
+//                                 update server.
 //   install_update {version}   -> null once the update found last by check_update, of that
 //                                 version, is verified and installed (it takes effect at the next
 //                                 start); "no update VERSION was found" otherwise, or the

@@ -194,6 +194,12 @@ Updater::Updater(std::shared_ptr<HttpClient> http, UpdaterOptions options)
   if (options_.platformKey.empty()) options_.platformKey = app::kUpdatePlatformKey;
   if (options_.publicKey.empty()) options_.publicKey = kReleasePublicKey;
   if (options_.executablePath.empty()) options_.executablePath = resolveRunningExecutable();
+  if (options_.dpkgInfoDir.empty()) options_.dpkgInfoDir = kDpkgInfoDir;
+}
+
+bool Updater::packageManaged() const {
+  return !options_.executablePath.empty() &&
+         ownedByPackageManager(options_.executablePath, options_.dpkgInfoDir);
 }
 
 Result<std::optional<Update>> Updater::check(const CancelToken* cancel) const {
@@ -263,6 +269,7 @@ Status Updater::downloadAndInstall(const Update& update, const InstallProgress& 
   if (!signature.ok()) return installError(signature.error());
   const std::string& executable = options_.executablePath;
   if (executable.empty()) return installError("the running executable was not found");
+  if (packageManaged()) return installError(std::string(kPackageManagedReason));
 
   // mkstemp creates the file 0600: whatever the download writes is not executable until verified.
   std::string folder = std::filesystem::path(executable).parent_path().string();

@@ -10,6 +10,10 @@
 // is the Base64 text of the whole .minisig file of the package, as scripts/sign-release.sh prints
 // it; minisign's own verifier can check it once decoded.
 //
+// An executable that the system's package manager owns (package_ownership.h) is never replaced:
+// downloadAndInstall() refuses it before anything is downloaded, and the UI is told to send the
+// user to the package manager (packageManaged()).
+//
 // Installing: the package is downloaded into a new file in the executable's folder (so that the
 // final rename stays on one file system and is atomic), verified against the release key while it
 // is neither executable nor in place, then made 0755 and renamed over the executable. A package
@@ -30,8 +34,13 @@
 #include "engine/cancellation.h"
 #include "engine/http_client.h"
 #include "engine/result.h"
+#include "src/updater/package_ownership.h"
 
 namespace quillbox::updater {
+
+inline constexpr std::string_view kPackageManagedReason =
+    "Quillbox was installed by the system's package manager; update it through the package "
+    "manager";
 
 struct Update {
   std::string version;
@@ -55,6 +64,9 @@ struct UpdaterOptions {
   std::string executablePath{};
   // The time-out of the manifest request. Default: 15 s.
   int checkTimeoutMs = 15000;
+  // The dpkg database that tells whether the system's package manager owns the executable
+  // (package_ownership.h). Default: kDpkgInfoDir.
+  std::string dpkgInfoDir{};
 };
 
 // The steps of an installation, reported in this order; Installing only after the package has
@@ -77,6 +89,10 @@ class Updater {
 
   const std::string& executablePath() const { return options_.executablePath; }
 
+  // Whether the system's package manager installed the executable, which then is its to update.
+  // Reads the dpkg database on each call (about 10 MB on a desktop system, some milliseconds).
+  bool packageManaged() const;
+
   // Fetches the manifest: the update for this platform when its version is newer, nullopt when
   // not. Fails with "update check failed: " + one of: the network's description, "the update
   // server answered HTTP N", "the manifest is not valid JSON", "the manifest has no package for
@@ -85,11 +101,11 @@ class Updater {
   Result<std::optional<Update>> check(const CancelToken* cancel = nullptr) const;
 
   // Downloads, verifies and installs `update` over the executable. Fails with "update failed: " +
-  // the reason: "cannot write to the folder DIR (...)" when the package cannot even be created
-  // there, the download's failure or "the download answered HTTP N", the verification's text
-  // (minisign.h), or "the signature is for another version: COMMENT" when the signed trusted
-  // comment does not name `update.version` as one of its words. On any failure the executable is
-  // unchanged and no package file remains.
+  // the reason: kPackageManagedReason when packageManaged(), "cannot write to the folder DIR (...)"
+  // when the package cannot even be created there, the download's failure or "the download answered
+  // HTTP N", the verification's text (minisign.h), or "the signature is for another version:
+  // COMMENT" when the signed trusted comment does not name `update.version` as one of its words. On
+  // any failure the executable is unchanged and no package file remains.
   Status downloadAndInstall(const Update& update, const InstallProgress& progress = nullptr,
                             const CancelToken* cancel = nullptr) const;
 

@@ -125,7 +125,8 @@ class UpdaterTest : public ::testing::Test {
             .platformKey = "linux-x86_64",
             .publicKey = pair_.publicKeyFile(),
             .executablePath = executable_,
-            .checkTimeoutMs = 10000};
+            .checkTimeoutMs = 10000,
+            .dpkgInfoDir = dpkg_.path()};
   }
 
   json::object manifest(const std::string& version = "1.0.6") {
@@ -156,6 +157,7 @@ class UpdaterTest : public ::testing::Test {
   std::shared_ptr<HttpClient> http_;
   TempDir work_;
   TempDir install_;
+  TempDir dpkg_;  // the package manager's database: no package installed
   MinisignKeyPair pair_{work_.path(), "test"};
   std::string executable_ = install_.path() + "/quillbox";
   std::string package_;
@@ -379,6 +381,24 @@ TEST_F(UpdaterTest, AFolderThatCannotBeWrittenFailsBeforeDownloading) {
   EXPECT_EQ(installed.error(), "update failed: cannot write to the folder " + install_.path() +
                                    " (Permission denied); update Quillbox the way it was "
                                    "installed");
+  EXPECT_EQ(service_.countRequests(kPackagePath), 0u);
+  expectUntouched();
+}
+
+TEST_F(UpdaterTest, AnExecutableOfThePackageManagerIsNeverReplaced) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "the executable must be root's, as dpkg installs it";
+  }
+  service_.addMedia("quillbox.app", kPackagePath, package_);
+  EXPECT_FALSE(Updater(http_, options()).packageManaged());
+  writeFile(dpkg_.path() + "/quillbox.list", "/.\n" + install_.path() + "\n" + executable_ + "\n");
+  Updater updater(http_, options());
+  EXPECT_TRUE(updater.packageManaged());
+  Status installed = updater.downloadAndInstall(update(packageSignature_));
+  ASSERT_FALSE(installed.ok());
+  EXPECT_EQ(installed.error(),
+            "update failed: Quillbox was installed by the system's package manager; update it "
+            "through the package manager");
   EXPECT_EQ(service_.countRequests(kPackagePath), 0u);
   expectUntouched();
 }

@@ -248,13 +248,17 @@ int runWindow(int /*argc*/, char** argv) {
   }
 
   // WebKit keeps its data under the XDG folders of the program's name, GTK names the window's
-  // class after it: both become the application's identifier.
+  // class after it: both become the application's identifier. The class's second half, which GTK
+  // would make by capitalising the name, is the identifier too, so that both halves match the
+  // desktop entry's StartupWMClass and the desktop shows the entry's name and icon for the window
+  // (on Wayland the application id below does this).
   g_set_prgname(std::string(app::kAppId).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     fmt::print(stderr, "quillbox: cannot open the display; `quillbox serve` runs without one\n");
     host::appendStartupLog("警告：未找到 main 窗口");
     return 1;
   }
+  gdk_set_program_class(std::string(app::kAppId).c_str());  // after gtk_init, which sets its own
 
   const host::CommandTable& table = (*host)->table;
   Bridge bridge(table, (*host)->engine.get());

@@ -90,8 +90,9 @@ if [ -n "$id" ]; then
   grep -q "user specified location\|program specified location" <<<"$hints" &&
     fail "the program places the window: $hints" || pass "the program leaves the placing to the window manager"
   class="$(xprop -id "$id" WM_CLASS)"
-  grep -q '"app.quillbox.Quillbox"' <<<"$class" &&
-    pass "its class is the application id" || fail "class: $class"
+  # Both halves, name and class: the desktop entry's StartupWMClass is matched against either.
+  grep -q '= "app.quillbox.Quillbox", "app.quillbox.Quillbox"$' <<<"$class" &&
+    pass "its class is the application id, as the desktop entry's StartupWMClass" || fail "class: $class"
   icon="$(xprop -id "$id" -notype 32c _NET_WM_ICON | head -c 100)"
   grep -q "^_NET_WM_ICON = 256, 256," <<<"$icon" &&
     pass "it carries the 256x256 icon" || fail "icon: $icon"

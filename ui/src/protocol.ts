@@ -264,7 +264,8 @@ export interface Commands {
   running_export: Command<NoArgs, ExportHandle | null>;
   cancel_export: Command<{ exportId: string }, null>;
   /** Null when no newer release is offered. */
-  check_update: Command<NoArgs, UpdateOffer | null>;
+  /** Nothing newer (null), a newer release, or a program the system's package manager updates. */
+  check_update: Command<NoArgs, UpdateOffer | { packageManaged: true } | null>;
   install_update: Command<{ version: string }, null>;
   /** Answers only when the program could not be started again. */
   relaunch: Command<NoArgs, null>;

@@ -23,7 +23,26 @@ describe('the update flow', () => {
     fakeNative.answer('install_update', () => null);
     useSnackbar().hide();
     const { state } = useUpdater();
-    Object.assign(state, { available: false, version: '', checking: false, installing: false });
+    Object.assign(state, {
+      available: false,
+      version: '',
+      checking: false,
+      installing: false,
+      packageManaged: false,
+    });
+  });
+
+  it.each([
+    [true, "Installed by your system's package manager — update Quillbox through it"],
+    [false, ''],
+  ])('a program of the package manager, checked with notices %s, is offered nothing', async (notify, text) => {
+    fakeNative.answer('check_update', () => ({ packageManaged: true as const }));
+    await checkForUpdates(notify);
+    expect(calls()).toEqual(['check_update']);
+    expect(useUpdater().state).toMatchObject({ available: false, version: '', packageManaged: true });
+    if (text) expect(shown()).toEqual({ text, kind: '' });
+    else expect(useSnackbar().state.visible).toBe(false);
+    expect(useSnackbar().state.action).toBeFalsy();
   });
 
   it.each([

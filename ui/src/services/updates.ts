@@ -1,5 +1,7 @@
 // The update flow: a silent check 5 s after start-up, manual checks with notices, and the
-// installation of an offered update (not relaunched while an export runs).
+// installation of an offered update (not relaunched while an export runs). A program that the
+// system's package manager installed is never offered an update: the check answers so, and the
+// screens send the user to the package manager instead.
 import { reactive } from 'vue';
 import { invoke, isInNativeHost } from '../native';
 import type { UpdateOffer } from '../protocol';
@@ -13,7 +15,14 @@ export const CHECK_TIMEOUT = 20000;
 export const DOWNLOAD_TIMEOUT = 180000;
 export const OFFER_DURATION = 12000;
 
-const state = reactive({ available: false, version: '', checking: false, installing: false });
+const state = reactive({
+  available: false,
+  version: '',
+  checking: false,
+  installing: false,
+  /** The system's package manager installed the program, and updates it. */
+  packageManaged: false,
+});
 
 export async function installUpdate(update: Pick<UpdateOffer, 'version'>): Promise<void> {
   if (state.installing) return;
@@ -48,7 +57,11 @@ export async function checkForUpdates(notify: boolean): Promise<void> {
   if (notify) snackbar.show(t('update.checking'));
   try {
     const update = await withTimeout(invoke('check_update'), CHECK_TIMEOUT, '检查更新');
-    if (!update) {
+    if (update && 'packageManaged' in update) {
+      state.packageManaged = true;
+      state.available = false;
+      if (notify) snackbar.show(t('update.packageManager'));
+    } else if (!update) {
       state.available = false;
       if (notify) snackbar.show(t('update.none'), 'ok');
     } else {

@@ -14,6 +14,7 @@ vi.mock('../native', () => import('../testing/fakeNative'));
 const { default: SettingsView } = await import('./SettingsView.vue');
 const { useAppStore } = await import('../stores/app');
 const { useSnackbar } = await import('../services/snackbar');
+const { useUpdater } = await import('../services/updates');
 
 const SYSTEM_DEFAULT = '/home/ada/Downloads/Quillbox';
 const appInfo = (version: string): AppInfo => ({ ...APP_INFO, version });
@@ -504,6 +505,18 @@ describe('about', () => {
     await flushPromises();
     expect(button('Check for updates').disabled).toBe(false);
     expect(useSnackbar().state.text).toBe("You're on the latest version");
+  });
+
+  it('for a program of the package manager the update row says to update through it', async () => {
+    fakeNative.answer('check_update', () => ({ packageManaged: true as const }));
+    await mountView();
+    expect(valueOf('Updates')).toBe('Check for updatesChecked automatically on startup');
+    button('Check for updates').click();
+    await flushPromises();
+    const through = "Installed by your system's package manager — update Quillbox through it";
+    expect(valueOf('Updates')).toBe(`Check for updates${through}`);
+    expect(useSnackbar().state).toMatchObject({ text: through, action: null });
+    useUpdater().state.packageManaged = false;
   });
 
   it('a download page that cannot be opened is reported', async () => {

@@ -458,6 +458,7 @@ const ar: Messages = {
   'update.checking': 'جارٍ البحث عن تحديثات…',
   'update.failed': 'فشل التحديث',
   'update.installedRestartLater': 'تم تثبيت التحديث — أعد تشغيل التطبيق عند انتهاء التصدير',
+  'update.packageManager': 'ثُبِّت Quillbox بواسطة مدير الحزم في نظامك — حدّثه من خلاله',
   // engine
   'account.emptyToken': 'أدخل الرمز المميز.',
   'listing.serverUnreachable': 'تعذّرت قراءة الخادم {id}: {message}',

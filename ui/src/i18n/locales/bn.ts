@@ -461,6 +461,8 @@ const bn: Messages = {
   'update.checking': 'আপডেট খোঁজা হচ্ছে…',
   'update.failed': 'আপডেট ব্যর্থ হয়েছে',
   'update.installedRestartLater': 'আপডেট ইনস্টল হয়েছে — এক্সপোর্ট শেষ হলে অ্যাপটি আবার চালু করুন',
+  'update.packageManager':
+    'Quillbox আপনার সিস্টেমের প্যাকেজ ম্যানেজার দিয়ে ইনস্টল করা হয়েছে — এটির মাধ্যমেই আপডেট করুন',
   // engine
   'account.emptyToken': 'একটি টোকেন দিন।',
   'listing.serverUnreachable': 'সার্ভার {id} পড়া যাচ্ছে না: {message}',

@@ -461,6 +461,8 @@ const cs: Messages = {
   'update.checking': 'Hledání aktualizací…',
   'update.failed': 'Aktualizace se nezdařila',
   'update.installedRestartLater': 'Aktualizace nainstalována – po dokončení exportu aplikaci restartujte',
+  'update.packageManager':
+    'Nainstalováno správcem balíčků systému – aktualizujte Quillbox jeho prostřednictvím',
   // engine
   'account.emptyToken': 'Zadejte token.',
   'listing.serverUnreachable': 'Server {id} nelze načíst: {message}',

@@ -461,6 +461,7 @@ const da: Messages = {
   'update.checking': 'Søger efter opdateringer…',
   'update.failed': 'Opdateringen mislykkedes',
   'update.installedRestartLater': 'Opdateringen er installeret – genstart appen, når eksporten er færdig',
+  'update.packageManager': 'Installeret af systemets pakkehåndtering – opdater Quillbox gennem den',
   // engine
   'account.emptyToken': 'Angiv et token.',
   'listing.serverUnreachable': 'Server {id} kan ikke læses: {message}',

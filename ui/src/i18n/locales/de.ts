@@ -461,6 +461,8 @@ const de: Messages = {
   'update.checking': 'Suche nach Updates…',
   'update.failed': 'Update fehlgeschlagen',
   'update.installedRestartLater': 'Update installiert – starten Sie die App neu, wenn Ihr Export fertig ist',
+  'update.packageManager':
+    'Vom Paketmanager des Systems installiert – aktualisieren Sie Quillbox über ihn',
   // engine
   'account.emptyToken': 'Geben Sie einen Token ein.',
   'listing.serverUnreachable': 'Server {id} kann nicht gelesen werden: {message}',

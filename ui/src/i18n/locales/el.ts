@@ -463,6 +463,8 @@ const el: Messages = {
   'update.failed': 'Η ενημέρωση απέτυχε',
   'update.installedRestartLater':
     'Η ενημέρωση εγκαταστάθηκε — επανεκκινήστε την εφαρμογή όταν ολοκληρωθεί η εξαγωγή',
+  'update.packageManager':
+    'Εγκαταστάθηκε από τη διαχείριση πακέτων του συστήματος — ενημερώστε το Quillbox μέσω αυτής',
   // engine
   'account.emptyToken': 'Εισαγάγετε ένα token.',
   'listing.serverUnreachable': 'Δεν είναι δυνατή η ανάγνωση του διακομιστή {id}: {message}',

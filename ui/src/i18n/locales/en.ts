@@ -461,6 +461,8 @@ export const en = {
   'update.checking': 'Checking for updates…',
   'update.failed': 'Update failed',
   'update.installedRestartLater': 'Update installed — restart the app when your export finishes',
+  'update.packageManager':
+    'Installed by your system\'s package manager — update Quillbox through it',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'Enter a token.',

@@ -467,6 +467,8 @@ const es: Messages = {
   'update.failed': 'Error en la actualización',
   'update.installedRestartLater':
     'Actualización instalada: reinicia la aplicación cuando termine la exportación',
+  'update.packageManager':
+    'Instalado por el gestor de paquetes del sistema: actualiza Quillbox desde él',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Introduce un token.',
   'listing.serverUnreachable': 'No se puede leer el servidor {id}: {message}',

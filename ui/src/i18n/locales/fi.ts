@@ -461,6 +461,8 @@ const fi: Messages = {
   'update.checking': 'Tarkistetaan päivityksiä…',
   'update.failed': 'Päivitys epäonnistui',
   'update.installedRestartLater': 'Päivitys asennettu – käynnistä sovellus uudelleen, kun vienti on valmis',
+  'update.packageManager':
+    'Asennettu järjestelmän paketinhallinnalla – päivitä Quillbox sen kautta',
   // engine
   'account.emptyToken': 'Anna token.',
   'listing.serverUnreachable': 'Palvelinta {id} ei voi lukea: {message}',

@@ -467,6 +467,8 @@ const fr: Messages = {
   'update.failed': 'Échec de la mise à jour',
   'update.installedRestartLater':
     'Mise à jour installée : redémarrez l’application une fois l’export terminé',
+  'update.packageManager':
+    'Installé par le gestionnaire de paquets du système — mettez à jour Quillbox avec celui-ci',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Saisissez un token.',
   'listing.serverUnreachable': 'Impossible de lire le serveur {id} : {message}',

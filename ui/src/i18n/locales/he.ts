@@ -458,6 +458,7 @@ const he: Messages = {
   'update.checking': 'בודק אם יש עדכונים…',
   'update.failed': 'העדכון נכשל',
   'update.installedRestartLater': 'העדכון הותקן — יש להפעיל מחדש את היישום בסיום הייצוא',
+  'update.packageManager': 'הותקן על ידי מנהל החבילות של המערכת — יש לעדכן את Quillbox דרכו',
   // engine
   'account.emptyToken': 'יש להזין טוקן.',
   'listing.serverUnreachable': 'לא ניתן לקרוא את השרת {id}: {message}',

@@ -461,6 +461,8 @@ const hi: Messages = {
   'update.checking': 'अपडेट की जाँच हो रही है…',
   'update.failed': 'अपडेट विफल रहा',
   'update.installedRestartLater': 'अपडेट इंस्टॉल हो गया — एक्सपोर्ट पूरा होने पर ऐप फिर से शुरू करें',
+  'update.packageManager':
+    'सिस्टम के पैकेज मैनेजर से इंस्टॉल किया गया — Quillbox को उसी से अपडेट करें',
   // engine
   'account.emptyToken': 'टोकन दर्ज करें।',
   'listing.serverUnreachable': 'सर्वर {id} पढ़ा नहीं जा सकता: {message}',

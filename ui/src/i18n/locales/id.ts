@@ -461,6 +461,7 @@ const id: Messages = {
   'update.failed': 'Pembaruan gagal',
   'update.installedRestartLater':
     'Pembaruan terpasang — mulai ulang aplikasi setelah ekspor selesai',
+  'update.packageManager': 'Dipasang oleh pengelola paket sistem — perbarui Quillbox melaluinya',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'Masukkan token.',

@@ -465,6 +465,8 @@ const it: Messages = {
   'update.failed': 'Aggiornamento non riuscito',
   'update.installedRestartLater':
     'Aggiornamento installato: riavvia l’app al termine dell’esportazione',
+  'update.packageManager':
+    'Installato dal gestore di pacchetti del sistema: aggiorna Quillbox tramite esso',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Inserisci un token.',
   'listing.serverUnreachable': 'Impossibile leggere il server {id}: {message}',

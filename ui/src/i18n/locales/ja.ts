@@ -461,6 +461,7 @@ const ja: Messages = {
   'update.failed': 'アップデートに失敗しました',
   'update.installedRestartLater':
     'アップデートをインストールしました — エクスポート完了後にアプリを再起動してください',
+  'update.packageManager': 'システムのパッケージマネージャーでインストールされています — Quillbox はパッケージマネージャーから更新してください',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'Token を入力してください。',

@@ -461,6 +461,7 @@ const jv: Messages = {
   'update.failed': 'Nganyari gagal',
   'update.installedRestartLater':
     'Nganyari wis dipasang — bukak ulang aplikasi sawisé ekspor rampung',
+  'update.packageManager': 'Dipasang déning pangatur paket sistem — anyaraken Quillbox liwat iku',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'Lebokaké token.',

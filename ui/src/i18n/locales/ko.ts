@@ -458,6 +458,7 @@ const ko: Messages = {
   'update.checking': '업데이트 확인 중…',
   'update.failed': '업데이트 실패',
   'update.installedRestartLater': '업데이트가 설치되었습니다 — 내보내기가 끝나면 앱을 다시 시작하세요',
+  'update.packageManager': '시스템 패키지 관리자로 설치되었습니다 — 패키지 관리자로 Quillbox를 업데이트하세요',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': '토큰을 입력하세요.',

@@ -461,6 +461,8 @@ const nl: Messages = {
   'update.checking': 'Controleren op updates…',
   'update.failed': 'Bijwerken mislukt',
   'update.installedRestartLater': 'Update geïnstalleerd – start de app opnieuw als je export klaar is',
+  'update.packageManager':
+    'Geïnstalleerd door de pakketbeheerder van het systeem – werk Quillbox daarmee bij',
   // engine
   'account.emptyToken': 'Voer een token in.',
   'listing.serverUnreachable': 'Server {id} kan niet worden gelezen: {message}',

@@ -461,6 +461,8 @@ const pa: Messages = {
   'update.checking': 'ਅੱਪਡੇਟ ਜਾਂਚੇ ਜਾ ਰਹੇ ਹਨ…',
   'update.failed': 'ਅੱਪਡੇਟ ਅਸਫਲ ਰਿਹਾ',
   'update.installedRestartLater': 'ਅੱਪਡੇਟ ਇੰਸਟਾਲ ਹੋ ਗਿਆ — ਐਕਸਪੋਰਟ ਪੂਰਾ ਹੋਣ ’ਤੇ ਐਪ ਮੁੜ ਸ਼ੁਰੂ ਕਰੋ',
+  'update.packageManager':
+    'ਸਿਸਟਮ ਦੇ ਪੈਕੇਜ ਮੈਨੇਜਰ ਨਾਲ ਇੰਸਟਾਲ ਕੀਤਾ ਗਿਆ — Quillbox ਨੂੰ ਉਸੇ ਰਾਹੀਂ ਅੱਪਡੇਟ ਕਰੋ',
   // engine
   'account.emptyToken': 'ਟੋਕਨ ਦਰਜ ਕਰੋ।',
   'listing.serverUnreachable': 'ਸਰਵਰ {id} ਪੜ੍ਹਿਆ ਨਹੀਂ ਜਾ ਸਕਦਾ: {message}',

@@ -461,6 +461,8 @@ const pl: Messages = {
   'update.checking': 'Sprawdzanie aktualizacji…',
   'update.failed': 'Aktualizacja nie powiodła się',
   'update.installedRestartLater': 'Aktualizacja zainstalowana – uruchom ponownie aplikację po zakończeniu eksportu',
+  'update.packageManager':
+    'Zainstalowano menedżerem pakietów systemu – aktualizuj Quillbox za jego pomocą',
   // engine
   'account.emptyToken': 'Wprowadź token.',
   'listing.serverUnreachable': 'Nie można odczytać serwera {id}: {message}',

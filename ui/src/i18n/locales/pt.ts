@@ -465,6 +465,8 @@ const pt: Messages = {
   'update.failed': 'A atualização falhou',
   'update.installedRestartLater':
     'Atualização instalada — reinicie a aplicação quando a exportação terminar',
+  'update.packageManager':
+    'Instalado pelo gestor de pacotes do sistema — atualize o Quillbox através dele',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Introduza um token.',
   'listing.serverUnreachable': 'Não é possível ler o servidor {id}: {message}',

@@ -464,6 +464,8 @@ const pt_BR: Messages = {
   'update.failed': 'Falha na atualização',
   'update.installedRestartLater':
     'Atualização instalada — reinicie o app quando a exportação terminar',
+  'update.packageManager':
+    'Instalado pelo gerenciador de pacotes do sistema — atualize o Quillbox por ele',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Digite um token.',
   'listing.serverUnreachable': 'Não foi possível ler o servidor {id}: {message}',

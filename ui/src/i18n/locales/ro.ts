@@ -465,6 +465,8 @@ const ro: Messages = {
   'update.failed': 'Actualizarea a eșuat',
   'update.installedRestartLater':
     'Actualizare instalată — reporniți aplicația după ce se termină exportul',
+  'update.packageManager':
+    'Instalat de managerul de pachete al sistemului – actualizați Quillbox prin el',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Introduceți un token.',
   'listing.serverUnreachable': 'Serverul {id} nu poate fi citit: {message}',

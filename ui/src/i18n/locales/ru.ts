@@ -463,6 +463,8 @@ const ru: Messages = {
   'update.failed': 'Не удалось обновить',
   'update.installedRestartLater':
     'Обновление установлено — перезапустите приложение после завершения экспорта',
+  'update.packageManager':
+    'Установлено менеджером пакетов системы — обновляйте Quillbox через него',
   // engine
   'account.emptyToken': 'Введите токен.',
   'listing.serverUnreachable': 'Не удаётся прочитать сервер {id}: {message}',

@@ -461,6 +461,7 @@ const sv: Messages = {
   'update.checking': 'Söker efter uppdateringar…',
   'update.failed': 'Uppdateringen misslyckades',
   'update.installedRestartLater': 'Uppdateringen är installerad – starta om appen när exporten är klar',
+  'update.packageManager': 'Installerad av systemets pakethanterare – uppdatera Quillbox via den',
   // engine
   'account.emptyToken': 'Ange en token.',
   'listing.serverUnreachable': 'Server {id} kan inte läsas: {message}',

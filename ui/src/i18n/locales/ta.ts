@@ -461,6 +461,8 @@ const ta: Messages = {
   'update.checking': 'புதுப்பிப்புகள் சரிபார்க்கப்படுகின்றன…',
   'update.failed': 'புதுப்பிப்பு தோல்வியடைந்தது',
   'update.installedRestartLater': 'புதுப்பிப்பு நிறுவப்பட்டது — ஏற்றுமதி முடிந்ததும் பயன்பாட்டை மீண்டும் தொடங்குங்கள்',
+  'update.packageManager':
+    'கணினியின் தொகுப்பு மேலாளரால் நிறுவப்பட்டது — Quillbox-ஐ அதன் மூலமே புதுப்பிக்கவும்',
   // engine
   'account.emptyToken': 'டோக்கனை உள்ளிடுங்கள்.',
   'listing.serverUnreachable': 'சர்வர் {id} ஐப் படிக்க முடியவில்லை: {message}',

@@ -461,6 +461,8 @@ const te: Messages = {
   'update.checking': 'అప్‌డేట్‌ల కోసం తనిఖీ చేస్తోంది…',
   'update.failed': 'అప్‌డేట్ విఫలమైంది',
   'update.installedRestartLater': 'అప్‌డేట్ ఇన్‌స్టాల్ అయింది — ఎగుమతి పూర్తయ్యాక యాప్‌ను రీస్టార్ట్ చేయండి',
+  'update.packageManager':
+    'సిస్టమ్ ప్యాకేజీ మేనేజర్ ద్వారా ఇన్‌స్టాల్ చేయబడింది — Quillboxను దాని ద్వారానే అప్‌డేట్ చేయండి',
   // engine
   'account.emptyToken': 'టోకెన్‌ను నమోదు చేయండి.',
   'listing.serverUnreachable': 'సర్వర్ {id}ని చదవలేము: {message}',

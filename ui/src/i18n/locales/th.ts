@@ -458,6 +458,8 @@ const th: Messages = {
   'update.checking': 'กำลังตรวจหาอัปเดต…',
   'update.failed': 'อัปเดตไม่สำเร็จ',
   'update.installedRestartLater': 'ติดตั้งอัปเดตแล้ว — รีสตาร์ทแอปเมื่อการส่งออกเสร็จสิ้น',
+  'update.packageManager':
+    'ติดตั้งโดยตัวจัดการแพ็กเกจของระบบ — อัปเดต Quillbox ผ่านตัวจัดการแพ็กเกจ',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'โปรดป้อน Token',

@@ -463,6 +463,8 @@ const tr: Messages = {
   'update.failed': 'Güncelleme başarısız',
   'update.installedRestartLater':
     'Güncelleme yüklendi — dışa aktarma bitince uygulamayı yeniden başlatın',
+  'update.packageManager':
+    'Sistemin paket yöneticisiyle kuruldu — Quillbox\'ı onun üzerinden güncelleyin',
   // engine
   'account.emptyToken': 'Bir token girin.',
   'listing.serverUnreachable': '{id} sunucusu okunamıyor: {message}',

@@ -464,6 +464,8 @@ const uk: Messages = {
   'update.failed': 'Не вдалося оновити',
   'update.installedRestartLater':
     'Оновлення встановлено — перезапустіть застосунок після завершення експорту',
+  'update.packageManager':
+    'Встановлено менеджером пакунків системи — оновлюйте Quillbox через нього',
   // engine
   'account.emptyToken': 'Введіть токен.',
   'listing.serverUnreachable': 'Не вдається прочитати сервер {id}: {message}',

@@ -461,6 +461,8 @@ const ur: Messages = {
   'update.checking': 'اپ ڈیٹس چیک ہو رہی ہیں…',
   'update.failed': 'اپ ڈیٹ ناکام رہی',
   'update.installedRestartLater': 'اپ ڈیٹ انسٹال ہو گئی — ایکسپورٹ مکمل ہونے پر ایپ دوبارہ شروع کریں',
+  'update.packageManager':
+    'سسٹم کے پیکیج مینیجر سے انسٹال کیا گیا — Quillbox کو اسی کے ذریعے اپ ڈیٹ کریں',
   // engine
   'account.emptyToken': 'ٹوکن درج کریں۔',
   'listing.serverUnreachable': 'سرور {id} پڑھا نہیں جا سکتا: {message}',

@@ -461,6 +461,8 @@ const vi: Messages = {
   'update.failed': 'Cập nhật thất bại',
   'update.installedRestartLater':
     'Đã cài bản cập nhật — hãy khởi động lại ứng dụng khi quá trình xuất hoàn tất',
+  'update.packageManager':
+    'Được cài bằng trình quản lý gói của hệ thống — hãy cập nhật Quillbox qua trình đó',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'Hãy nhập token.',

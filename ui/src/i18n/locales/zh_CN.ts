@@ -434,6 +434,7 @@ const zh_CN: Messages = {
   'update.checking': '正在检查更新…',
   'update.failed': '更新失败',
   'update.installedRestartLater': '更新已安装——请在导出完成后重启应用',
+  'update.packageManager': '由系统的软件包管理器安装——请通过软件包管理器更新 Quillbox',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': '请输入 Token',

@@ -439,6 +439,7 @@ const zh_TW: Messages = {
   'update.checking': '正在檢查更新…',
   'update.failed': '更新失敗',
   'update.installedRestartLater': '更新已安裝——請在匯出完成後重新啟動應用程式',
+  'update.packageManager': '由系統的套件管理員安裝——請透過套件管理員更新 Quillbox',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': '請輸入 Token。',
