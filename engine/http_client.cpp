@@ -34,14 +34,14 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// "网络请求失败: " and the description.
-std::string sendFailed(std::string_view description) {
-  return formatText(UserTextId::RequestSendFailed, fmt::arg("message", description));
+// RequestSendFailed with the description.
+Failure sendFailed(std::string_view description) {
+  return Failure::of(UserTextId::RequestSendFailed, {{"message", description}});
 }
 
-// "读取响应体失败: " and the description.
-std::string bodyReadFailed(std::string_view description) {
-  return formatText(UserTextId::RequestBodyReadFailed, fmt::arg("message", description));
+// RequestBodyReadFailed with the description.
+Failure bodyReadFailed(std::string_view description) {
+  return Failure::of(UserTextId::RequestBodyReadFailed, {{"message", description}});
 }
 
 // "30 s", or "300 ms" when not whole seconds.
@@ -135,7 +135,7 @@ UrlHandle parseAllowedUrl(std::string_view url) {
 }
 
 Failure refusedUrl(std::string_view url) {
-  return Failure{formatText(UserTextId::RequestRefusedHost, fmt::arg("url", url))};
+  return Failure::of(UserTextId::RequestRefusedHost, {{"url", url}});
 }
 
 struct ReasonPhrase {
@@ -708,8 +708,8 @@ class CurlHttpClient final : public HttpClient {
       if (empty == nullptr || std::fclose(empty) != 0) transfer.fileErrno = errno;
     }
     if (transfer.fileErrno != 0) {
-      return Failure{formatText(UserTextId::WriteFileFailed, fmt::arg("path", path),
-                                fmt::arg("message", systemErrorText(transfer.fileErrno)))};
+      return Failure::of(UserTextId::WriteFileFailed,
+                         {{"path", path}, {"message", systemErrorText(transfer.fileErrno)}});
     }
     if (!sent) return sent.failure();
     return static_cast<int>(status);
@@ -786,15 +786,14 @@ class CurlHttpClient final : public HttpClient {
     for (long redirects = 0;; ++redirects) {
       if (!response || target.empty() || !isRedirectStatus(response->status)) return response;
       if (redirects == kMaxRedirects) {
-        return Failure{sendFailed(fmt::format("Maximum ({}) redirects followed", kMaxRedirects))};
+        return sendFailed(fmt::format("Maximum ({}) redirects followed", kMaxRedirects));
       }
       UrlHandle next = parseAllowedUrl(target);
       if (!next) return refusedUrl(target);
       const auto left =
           std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
       if (left.count() <= 0) {
-        return Failure{
-            sendFailed(fmt::format("Operation timed out after {} redirects", redirects + 1))};
+        return sendFailed(fmt::format("Operation timed out after {} redirects", redirects + 1));
       }
       redirect(hop, response->status, url.get(), next.get());
       hop.url = std::move(target);
@@ -819,7 +818,7 @@ class CurlHttpClient final : public HttpClient {
   Status prepare(Performance& performance, const HttpRequest& request, CURLU* parsedUrl,
                  const CancelToken* cancel, bool api) {
     std::optional<std::string> method = normalizeHttpMethod(request.method);
-    if (!method) return Failure{formatText(UserTextId::RequestBadMethod)};
+    if (!method) return Failure::of(UserTextId::RequestBadMethod);
     performance.transfer.body = &performance.response.body;
     performance.transfer.maxBodyBytes = request.maxBodyBytes;
     performance.transfer.api = api;
@@ -862,27 +861,27 @@ class CurlHttpClient final : public HttpClient {
           equalsAsciiNoCase(name, "user-agent")) {
         continue;
       }
-      if (!isToken(name)) return Failure{sendFailed("invalid HTTP header name")};
+      if (!isToken(name)) return sendFailed("invalid HTTP header name");
       if (!isValidRequestHeaderValue(value)) {
-        return Failure{sendFailed("invalid HTTP header value for " + name)};
+        return sendFailed("invalid HTTP header value for " + name);
       }
       if (equalsAsciiNoCase(name, "content-type")) hasContentType = true;
       // "Name;" is libcurl's way to send a header with an empty value.
       if (!append(headers, value.empty() ? name + ";" : name + ": " + value)) {
-        return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
+        return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
       }
     }
     // A body goes as it is: no "Expect: 100-continue" round trip first, and no form content type
     // that the caller did not give.
     if (!request.body.empty() &&
         (!append(headers, "Expect:") || (!hasContentType && !append(headers, "Content-Type:")))) {
-      return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
+      return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
     }
     if (cancel != nullptr && cancel->cancelled()) return Failure::cancellation();
 
     CURL* easy = acquire();
     if (easy == nullptr) {
-      return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
+      return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
     }
     transfer.easy = easy;
     transfer.cancel = cancel;
@@ -912,12 +911,11 @@ class CurlHttpClient final : public HttpClient {
       return Failure::cancellation();
     }
     if (code == CURLE_COULDNT_CONNECT && !transfer.refusedAddress.empty()) {
-      return Failure{sendFailed("refused to connect to " + transfer.refusedAddress +
-                                ", an address of this computer or its local network")};
+      return sendFailed("refused to connect to " + transfer.refusedAddress +
+                        ", an address of this computer or its local network");
     }
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-      return Failure{
-          bodyReadFailed(fmt::format("answer larger than {} bytes", transfer.maxBodyBytes))};
+      return bodyReadFailed(fmt::format("answer larger than {} bytes", transfer.maxBodyBytes));
     }
     std::string description =
         transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
@@ -929,9 +927,7 @@ class CurlHttpClient final : public HttpClient {
     const bool readingBody =
         transfer.headersComplete && !transfer.redirectPending && transfer.currentStatus >= 200 &&
         transfer.redirectsAtHeaders == redirects && code != CURLE_TOO_MANY_REDIRECTS;
-    return Failure{
-        formatText(readingBody ? UserTextId::RequestBodyReadFailed : UserTextId::RequestSendFailed,
-                   fmt::arg("message", description))};
+    return readingBody ? bodyReadFailed(description) : sendFailed(description);
   }
 
   void configure(CURL* easy, const HttpRequest& request, const std::string& method,
@@ -1079,7 +1075,7 @@ std::optional<std::string> normalizeHttpMethod(std::string_view method) {
 
 Status checkProxiedRequest(std::string_view url, std::string_view method) {
   if (!isAllowedUrl(url)) return refusedUrl(url);
-  if (!normalizeHttpMethod(method)) return Failure{formatText(UserTextId::RequestBadMethod)};
+  if (!normalizeHttpMethod(method)) return Failure::of(UserTextId::RequestBadMethod);
   return okStatus();
 }
 
@@ -1094,22 +1090,22 @@ Result<std::shared_ptr<HttpClient>> HttpClient::create() {
   static std::once_flag initialised;
   static CURLcode initResult = CURLE_OK;
   std::call_once(initialised, [] { initResult = curl_global_init(CURL_GLOBAL_DEFAULT); });
-  if (initResult != CURLE_OK) return Failure{curl_easy_strerror(initResult)};
+  if (initResult != CURLE_OK) return Failure::described(curl_easy_strerror(initResult));
 
   auto locks = std::make_unique<ShareLocks>();
   CURLSH* share = curl_share_init();
-  if (share == nullptr) return Failure{"curl_share_init failed"};
+  if (share == nullptr) return Failure::described("curl_share_init failed");
   if (curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) != CURLSHE_OK ||
       curl_share_setopt(share, CURLSHOPT_LOCKFUNC, lockShare) != CURLSHE_OK ||
       curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, unlockShare) != CURLSHE_OK ||
       curl_share_setopt(share, CURLSHOPT_USERDATA, locks.get()) != CURLSHE_OK) {
     curl_share_cleanup(share);
-    return Failure{"curl_share_setopt failed"};
+    return Failure::described("curl_share_setopt failed");
   }
   CURLM* multi = curl_multi_init();
   if (multi == nullptr) {
     curl_share_cleanup(share);
-    return Failure{"curl_multi_init failed"};
+    return Failure::described("curl_multi_init failed");
   }
   curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kMaxPooledConnections);
 
@@ -1125,7 +1121,7 @@ Result<std::shared_ptr<HttpClient>> HttpClient::create() {
       if (!append(connectTo, std::string(entry))) {
         curl_multi_cleanup(multi);
         curl_share_cleanup(share);
-        return Failure{curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+        return Failure::described(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
       }
       connectToEntries.emplace_back(entry);
     }

@@ -248,7 +248,7 @@ TEST(HttpClientBase64, DecodeReportsTheFirstProblem) {
 
 class ScriptedClient : public HttpClient {
  public:
-  Result<HttpResponse> answer = Failure{"no answer scripted"};
+  Result<HttpResponse> answer = Failure::described("no answer scripted");
   std::vector<HttpRequest> received;
 
   Result<HttpResponse> sendProxied(const HttpRequest& request, const CancelToken*) override {
@@ -256,11 +256,11 @@ class ScriptedClient : public HttpClient {
     return answer;
   }
   Result<HttpResponse> send(const HttpRequest&, const CancelToken*) override {
-    return Failure{"unexpected send"};
+    return Failure::described("unexpected send");
   }
   Result<int> download(const std::string&, const std::string&, const DownloadOptions&,
                        const CancelToken*) override {
-    return Failure{"unexpected download"};
+    return Failure::described("unexpected download");
   }
 };
 
@@ -338,11 +338,13 @@ TEST(HttpClientCommand, FailsAtTheFirstFailingStep) {
     EXPECT_TRUE(client.received.empty()) << c.error;
   }
   ScriptedClient failing;
-  failing.answer = Failure{"网络请求失败: Couldn't connect to server"};
+  failing.answer =
+      Failure::of(UserTextId::RequestSendFailed, {{"message", "Couldn't connect to server"}});
   Result<json::object> record =
       runHttpRequestCommand(failing, commandArguments("https://discord.com/", "GET", {}, ""));
   ASSERT_FALSE(record.ok());
-  EXPECT_EQ(record.error(), "网络请求失败: Couldn't connect to server");
+  EXPECT_EQ(record.failure().id(), UserTextId::RequestSendFailed);
+  EXPECT_EQ(record.failure().value("message"), "Couldn't connect to server");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -702,7 +704,8 @@ TEST_F(HttpClientService, ApiRedirectsStayOnTheServiceOverHttps) {
     std::optional<fake::LoggedRequest> landed = lastRequest("/landing");
     if (c.landedHost == nullptr) {
       ASSERT_FALSE(response.ok());
-      EXPECT_EQ(response.error(), std::string("拒绝请求非白名单域名: ") + c.location);
+      EXPECT_EQ(response.failure().id(), UserTextId::RequestRefusedHost);
+      EXPECT_EQ(response.failure().value("url"), c.location);
       EXPECT_FALSE(landed);
       continue;
     }
@@ -724,7 +727,8 @@ TEST_F(HttpClientService, ApiRedirectLoopEndsAfterTenRedirects) {
   fake_.addFault(loop);
   Result<HttpResponse> response = get("https://discord.com/loop");
   ASSERT_FALSE(response.ok());
-  EXPECT_EQ(response.error(), "网络请求失败: Maximum (10) redirects followed");
+  EXPECT_EQ(response.failure().id(), UserTextId::RequestSendFailed);
+  EXPECT_EQ(response.failure().value("message"), "Maximum (10) redirects followed");
   EXPECT_EQ(fake_.countRequests("/loop"), 11u);
 }
 
@@ -732,7 +736,7 @@ TEST_F(HttpClientService, DroppedConnectionIsASendFailure) {
   fake_.addFault(makeFault(Fault::Kind::Drop, "/api/v10/channels/1"));
   Result<HttpResponse> response = get("https://discord.com/api/v10/channels/1");
   ASSERT_FALSE(response.ok());
-  EXPECT_EQ(response.error().rfind("网络请求失败: ", 0), 0u) << response.error();
+  EXPECT_EQ(response.failure().id(), UserTextId::RequestSendFailed) << response.error();
   EXPECT_FALSE(response.failure().cancelled);
 }
 
@@ -752,7 +756,7 @@ TEST_F(HttpClientService, CancelEndsASlowRequestEarly) {
   canceller.join();
   ASSERT_FALSE(response.ok());
   EXPECT_TRUE(response.failure().cancelled);
-  EXPECT_EQ(response.error(), Failure::cancellation().message);
+  EXPECT_EQ(response.error(), Failure::cancellation().message());
   EXPECT_LT(elapsed, std::chrono::milliseconds(slow.delayMs));
 
   // A token cancelled beforehand sends nothing.
@@ -829,7 +833,7 @@ TEST_F(HttpClientService, BodiesOverTheirLimitFail) {
     fake_.addFault(large);
     const std::string path = dir.path() + "/" + std::to_string(index++);
     int64_t limit = 0;
-    Result<std::string> body = Failure{""};
+    Result<std::string> body = Failure::described("");
     if (c.via == Via::Download) {
       DownloadOptions options;
       options.maxBytes = c.limit.value_or(options.maxBytes);
@@ -890,7 +894,8 @@ TEST_F(HttpClientService, DownloadEndsOnAStallNotOnItsDuration) {
       EXPECT_EQ(testing::readFile(path), body);
     } else {
       ASSERT_FALSE(status.ok());
-      EXPECT_EQ(status.error(), "读取响应体失败: no data received for 300 ms");
+      EXPECT_EQ(status.failure().id(), UserTextId::RequestBodyReadFailed);
+      EXPECT_EQ(status.failure().value("message"), "no data received for 300 ms");
       EXPECT_FALSE(std::filesystem::exists(path));
     }
   }
@@ -948,7 +953,7 @@ TEST(HttpClientLocalNetwork, MediaConnectionsToTheLocalNetworkAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     const std::string path = dir.path() + "/" + std::to_string(index++);
-    Result<std::string> body = Failure{""};
+    Result<std::string> body = Failure::described("");
     if (c.via == Via::Send) {
       Result<HttpResponse> response = client->send(makeRequest(c.url), nullptr);
       body = response ? Result<std::string>(response->body) : response.failure();

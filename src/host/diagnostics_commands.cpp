@@ -29,9 +29,10 @@ json::object probe(HttpClient& http, const Target& target) {
   row["name"] = target.name;
   row["ok"] = response.ok();
   row["status"] = response.ok() ? response->status : 0;
-  row["message"] = response.ok() ? formatText(UserTextId::ConnectivityReachable,
-                                              fmt::arg("status", response->status))
-                                 : connectivityFailureMessage(response.error());
+  row["message"] =
+      response.ok()
+          ? formatText(UserTextId::ConnectivityReachable, fmt::arg("status", response->status))
+          : connectivityFailureMessage(renderText(response.failure().text, TextRendering::English));
   row["elapsedMs"] = static_cast<uint64_t>(elapsed);
   return row;
 }

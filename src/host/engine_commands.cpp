@@ -149,7 +149,7 @@ struct EngineCommands::State {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = exports.find(exportId);
     if (it == exports.end() || it->second->callerId != caller.id) {
-      return Failure{"no export " + exportId + " of this page"};
+      return Failure::of(UserTextId::ExportNotOfCaller, {{"id", exportId}});
     }
     it->second->cancel.cancel();
     return json::value(nullptr);
@@ -192,7 +192,7 @@ void EngineCommands::addTo(CommandTable& table) {
              [state](const json::object& args, const Caller& caller) -> Result<json::value> {
                const std::string kindName(args.at("tokenType").get_string());
                std::optional<TokenKind> kind = tokenKindFromName(kindName);
-               if (!kind) return Failure{"unknown token type \"" + kindName + "\""};
+               if (!kind) return Failure::of(UserTextId::UnknownTokenType, {{"type", kindName}});
                auto listings = state->sessionOf(caller.id)->connect(
                    std::string(args.at("token").get_string()), *kind);
                if (!listings.ok()) return listings.failure();

@@ -79,15 +79,20 @@ class FieldReader {
   std::string error_;
 };
 
+Failure invalidRequest(std::string reason) {
+  return Failure::of(UserTextId::InvalidExportRequest, {{"reason", std::move(reason)}});
+}
+
 Result<std::vector<ChannelEntry>> channelList(const json::object& record, std::string_view key) {
   const json::value* value = record.if_contains(key);
   std::vector<ChannelEntry> channels;
   if (value == nullptr || value->is_null()) return channels;
-  if (!value->is_array())
-    return Failure{fmt::format("invalid export request: {} is not a list", key)};
+  if (!value->is_array()) return invalidRequest(fmt::format("{} is not a list", key));
   for (const json::value& entry : value->get_array()) {
     auto channel = channelFromRecord(entry);
-    if (!channel.ok()) return Failure{"invalid export request: " + channel.error()};
+    if (!channel.ok()) {
+      return Failure::of(UserTextId::InvalidExportRequest, {{"reason", channel.failure().text}});
+    }
     channels.push_back(std::move(*channel));
   }
   return channels;
@@ -111,7 +116,7 @@ json::object channelRecord(const ChannelEntry& channel) {
 }
 
 Result<ChannelEntry> channelFromRecord(const json::value& value) {
-  if (!value.is_object()) return Failure{std::string("a channel is not an object")};
+  if (!value.is_object()) return Failure::described("a channel is not an object");
   FieldReader read(value.get_object(), "channel");
   ChannelEntry channel;
   channel.id = read.text("id");
@@ -124,8 +129,8 @@ Result<ChannelEntry> channelFromRecord(const json::value& value) {
   channel.guildName = read.text("guildName", kDirectMessagesGuildName);
   channel.topic = read.optionalText("topic");
   if (read.present("nsfw")) channel.nsfw = read.flag("nsfw");
-  if (!read.error().empty()) return Failure{read.error()};
-  if (channel.id.empty()) return Failure{std::string("a channel has no id")};
+  if (!read.error().empty()) return Failure::described(read.error());
+  if (channel.id.empty()) return Failure::described("a channel has no id");
   return channel;
 }
 
@@ -153,7 +158,7 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
   FieldReader read(record, "");
   ExportRequest request;
   request.token = read.text("token");
-  if (request.token.empty()) return Failure{std::string("invalid export request: no token")};
+  if (request.token.empty()) return invalidRequest("no token");
   request.tokenKind = read.named("tokenType", "user", tokenKindFromName);
   auto all = channelList(record, "allChannels");
   if (!all.ok()) return all.failure();
@@ -180,8 +185,7 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
   request.threadInclusion = read.named("threadInclusionMode", "None", threadInclusionFromName);
   request.parallelLimit = normalizeParallelLimit(read.numberText("parallelLimit", "1"));
   if (const json::value* scope = read.present("scope")) {
-    if (!scope->is_object())
-      return Failure{std::string("invalid export request: scope is not an object")};
+    if (!scope->is_object()) return invalidRequest("scope is not an object");
     FieldReader scopeRead(scope->get_object(), "scope");
     request.scope.kind = scopeRead.named("scope", "channels", scopeKindFromName);
     request.scope.guildId = scopeRead.text("guildId");
@@ -189,9 +193,9 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
     request.scope.includeDms = scopeRead.flag("includeDms", true);
     request.scope.includeVoice = scopeRead.flag("includeVoice", false);
     request.scope.manualChannelIds = scopeRead.text("manualChannelIds");
-    if (!scopeRead.error().empty()) return Failure{"invalid export request: " + scopeRead.error()};
+    if (!scopeRead.error().empty()) return invalidRequest(scopeRead.error());
   }
-  if (!read.error().empty()) return Failure{"invalid export request: " + read.error()};
+  if (!read.error().empty()) return invalidRequest(read.error());
   return request;
 }
 

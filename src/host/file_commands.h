@@ -15,7 +15,7 @@ namespace quillbox::host {
 void addFileCommands(CommandTable& table, HostServices& services);
 
 // The failure of a command that had a folder opened or an item shown and the desktop could not:
-// "打开文件夹失败: " and the desktop's description.
-Failure folderNotOpened(const std::string& why);
+// OpenFolderFailed with the desktop's description (or the refusal) as its message.
+Failure folderNotOpened(KeyedText why);
 
 }  // namespace quillbox::host

@@ -31,6 +31,17 @@ using testing::readFile;
 using testing::ScopedEnv;
 using testing::TempDir;
 
+// A failure as the window and serve hand it to the page: its key and values.
+template <typename T>
+json::value keyed(const Result<T>& result) {
+  if (result.ok()) return "no failure";
+  return keyedTextObject(result.failure().text);
+}
+
+json::value keyed(std::string_view key, json::object values = {}) {
+  return json::object{{"key", key}, {"values", std::move(values)}};
+}
+
 class RecordingDesktop : public Desktop {
  public:
   Result<std::optional<std::string>> pickPath(
@@ -68,12 +79,12 @@ class MemoryCredentials : public CredentialStore {
  public:
   std::optional<std::string> read() override { return available ? secret : std::nullopt; }
   Status write(const std::string& value) override {
-    if (!available) return Failure{std::string("no credential store")};
+    if (!available) return Failure::described("no credential store");
     secret = value;
     return okStatus();
   }
   Status erase() override {
-    if (!available) return Failure{std::string("no credential store")};
+    if (!available) return Failure::described("no credential store");
     secret.reset();
     return okStatus();
   }
@@ -111,34 +122,46 @@ TEST_F(NativeCommandsTest, TheTableRefusesUnknownCommandsAndBadArgumentsBeforeRu
   struct Case {
     const char* command;
     const char* args;
-    const char* error;
+    json::value error;
   };
   const Case cases[] = {
-      {"nope", "{}", "command nope not found"},
-      {"Write_File", "{}", "command Write_File not found"},
+      {"nope", "{}", keyed("command.notFound", {{"name", "nope"}})},
+      {"Write_File", "{}", keyed("command.notFound", {{"name", "Write_File"}})},
+      {"write_file", "[]",
+       keyed("command.argsNotMap", {{"name", "write_file"}, {"kind", "sequence"}})},
       {"write_file", R"({"path":"~/x"})",
-       "invalid args `contents` for command `write_file`: command write_file missing required key "
-       "contents"},
+       keyed("command.argMissing", {{"key", "contents"}, {"name", "write_file"}})},
       {"write_file", R"({"path":"~/x","contents":[1,256]})",
-       "invalid args `contents` for command `write_file`: invalid type: sequence, expected a "
-       "sequence of bytes (integers 0-255)"},
+       keyed("command.argWrongType", {{"key", "contents"},
+                                      {"name", "write_file"},
+                                      {"kind", "sequence"},
+                                      {"expected", "a sequence of bytes (integers 0-255)"}})},
       {"file_exists", R"({"path":7})",
-       "invalid args `path` for command `file_exists`: invalid type: integer, expected a string"},
+       keyed("command.argWrongType", {{"key", "path"},
+                                      {"name", "file_exists"},
+                                      {"kind", "integer"},
+                                      {"expected", "a string"}})},
       {"http_request",
        R"({"url":"https://discord.com","method":"GET","headers":{"a":1},"bodyBase64":""})",
-       "invalid args `headers` for command `http_request`: invalid type: map, expected a map of "
-       "strings"},
+       keyed("command.argWrongType", {{"key", "headers"},
+                                      {"name", "http_request"},
+                                      {"kind", "map"},
+                                      {"expected", "a map of strings"}})},
   };
   for (const Case& c : cases) {
     auto result = call(c.command, json::parse(c.args));
     ASSERT_FALSE(result.ok()) << c.command << " " << c.args;
-    EXPECT_EQ(result.error(), c.error);
+    EXPECT_EQ(keyed(result), c.error) << c.command << " " << c.args;
   }
   EXPECT_FALSE(fs::exists(home("/x")));
   auto text = table_.dispatchText(R"({"cmd":"get_home_dir"})", caller_);
   ASSERT_TRUE(text.ok()) << text.error();
   EXPECT_EQ(*text, json::value(home()));
-  EXPECT_EQ(table_.dispatchText("{", caller_).error().rfind("invalid call: ", 0), 0u);
+  auto unreadable = table_.dispatchText("{", caller_);
+  ASSERT_FALSE(unreadable.ok());
+  EXPECT_EQ(unreadable.failure().id(), UserTextId::CallInvalid);
+  EXPECT_FALSE(unreadable.failure().value("message").empty());
+  EXPECT_EQ(keyed(table_.dispatchText(R"({"args":{}})", caller_)), keyed("command.noName"));
 }
 
 TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
@@ -152,8 +175,9 @@ TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
   fs::create_directories(home("/Downloads"));
   auto blank = call("write_file", json::parse(R"({"path":"   ","contents":[]})"));
   ASSERT_FALSE(blank.ok());
-  EXPECT_EQ(blank.error().rfind("写入文件失败 (" + home("/Downloads") + "): ", 0), 0u)
-      << blank.error();
+  EXPECT_EQ(blank.failure().id(), UserTextId::WriteFileFailed) << blank.error();
+  EXPECT_EQ(blank.failure().value("path"), home("/Downloads"));
+  EXPECT_EQ(blank.failure().value("message"), "Is a directory");
 
   struct Case {
     const char* command;
@@ -176,11 +200,11 @@ TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
   auto nulWritten =
       call("write_file", json::object{{"path", withNul}, {"contents", json::array{104}}});
   ASSERT_FALSE(nulWritten.ok());
-  EXPECT_EQ(nulWritten.error(), "写入文件失败: 路径中含有 NUL 字符");
+  EXPECT_EQ(keyed(nulWritten), keyed("file.writeRefusedNul"));
   EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not shortened";
   auto nulExists = call("file_exists", json::object{{"path", withNul}});
   ASSERT_FALSE(nulExists.ok());
-  EXPECT_EQ(nulExists.error(), "路径无效: 路径中含有 NUL 字符");
+  EXPECT_EQ(keyed(nulExists), keyed("file.pathRefusedNul"));
 }
 
 TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
@@ -201,7 +225,8 @@ TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
                                  home("/list/b.txt") + R"(","isDir":false}])"));
   auto missing = call("list_dir", json::object{{"path", "~/nowhere"}});
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().rfind("读取目录失败 (" + home("/nowhere") + "): ", 0), 0u);
+  EXPECT_EQ(keyed(missing), keyed("file.listFailed", {{"path", home("/nowhere")},
+                                                      {"message", "No such file or directory"}}));
 }
 
 TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
@@ -214,7 +239,11 @@ TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
   auto missing = call("download_to_file", json::object{{"url", "https://outside.test/gone.png"},
                                                        {"path", "~/media/gone.png"}});
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error(), "下载失败 (https://outside.test/gone.png): HTTP 404 Not Found");
+  EXPECT_EQ(keyed(missing),
+            keyed("file.downloadFailedHttp", {{"url", "https://outside.test/gone.png"},
+                                              {"status", "404"},
+                                              {"statusText", "Not Found"}}));
+  EXPECT_EQ(missing.failure().status, 404);
   EXPECT_FALSE(fs::exists(home("/media/gone.png")));
 }
 
@@ -247,18 +276,23 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
     EXPECT_EQ(desktop_.pickedWith[0].title, c.title);
     EXPECT_EQ(desktop_.pickedWith[0].start, c.start) << json::serialize(c.args);
   }
-  desktop_.pickAnswer = Failure{std::string("no window to show the panel in")};
-  EXPECT_EQ(call("pick_output_path").error(), "打开选择器失败: no window to show the panel in");
+  desktop_.pickAnswer = Failure::described("no window to show the panel in");
+  EXPECT_EQ(keyed(call("pick_output_path")),
+            keyed("file.pickerFailed",
+                  {{"message",
+                    keyed("description", {{"description", "no window to show the panel in"}})}}));
 
   std::ofstream(home("/out/x.html")) << "x";
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out/x.html"}}).ok());
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out/later.html"}}).ok());
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out"}}).ok());
   EXPECT_EQ(desktop_.opened, (std::vector<std::string>{home("/out"), home("/out"), home("/out")}));
-  desktop_.openAnswer = Failure{std::string("no application for folders")};
-  EXPECT_EQ(call("open_dir", json::object{{"path", "~/out"}}).error(),
-            "打开文件夹失败: no application for folders");
-  EXPECT_EQ(call("open_log_dir").error(), "打开文件夹失败: no application for folders");
+  desktop_.openAnswer = Failure::described("no application for folders");
+  const json::value notOpened =
+      keyed("file.openFolderFailed",
+            {{"message", keyed("description", {{"description", "no application for folders"}})}});
+  EXPECT_EQ(keyed(call("open_dir", json::object{{"path", "~/out"}})), notOpened);
+  EXPECT_EQ(keyed(call("open_log_dir")), notOpened);
   desktop_.openAnswer = okStatus();
 
   // A bare or relative name is not opened: the desktop would open the file of that name in the
@@ -266,8 +300,9 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
   const size_t openedBefore = desktop_.opened.size();
   for (const char* command : {"open_dir", "reveal_in_folder"}) {
     for (const char* path : {"x.html", "out/x.html", "./x.sh"}) {
-      EXPECT_EQ(call(command, json::object{{"path", path}}).error(),
-                std::string("打开文件夹失败: 不是绝对路径: ") + path)
+      EXPECT_EQ(keyed(call(command, json::object{{"path", path}})),
+                keyed("file.openFolderFailed",
+                      {{"message", keyed("file.pathNotAbsolute", {{"path", path}})}}))
           << command;
     }
   }
@@ -276,9 +311,10 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
 
   ASSERT_TRUE(call("reveal_in_folder", json::object{{"path", "~/out/x.html"}}).ok());
   EXPECT_EQ(desktop_.revealed, std::vector<std::string>{home("/out/x.html")});
-  desktop_.revealAnswer = Failure{std::string("no file manager")};
-  EXPECT_EQ(call("reveal_in_folder", json::object{{"path", "~/x"}}).error(),
-            "打开文件夹失败: no file manager");
+  desktop_.revealAnswer = Failure::described("no file manager");
+  EXPECT_EQ(keyed(call("reveal_in_folder", json::object{{"path", "~/x"}})),
+            keyed("file.openFolderFailed",
+                  {{"message", keyed("description", {{"description", "no file manager"}})}}));
 }
 
 TEST_F(NativeCommandsTest, SettingsKeepTheTokenOutOfTheFile) {
@@ -338,7 +374,10 @@ TEST_F(NativeCommandsTest, SettingsKeepTheTokenOutOfTheFile) {
   std::ofstream(path, std::ios::trunc) << "[1,2]";
   EXPECT_EQ(*call("load_settings"), json::parse("[1,2]"));
   std::ofstream(path, std::ios::trunc) << "not json";
-  EXPECT_EQ(call("load_settings").error().rfind("解析设置失败: ", 0), 0u);
+  auto unparsable = call("load_settings");
+  ASSERT_FALSE(unparsable.ok());
+  EXPECT_EQ(unparsable.failure().id(), UserTextId::SettingsParseFailed);
+  EXPECT_FALSE(unparsable.failure().value("message").empty());
 }
 
 TEST_F(NativeCommandsTest, LogsLinesAsGiven) {
@@ -443,8 +482,8 @@ TEST_F(NativeCommandsTest, OffersTheUpdateItFoundAndOpensOnlyWebAddresses) {
                                    .currentVersion = "1.0.5",
                                    .executablePath = home("/quillbox")});
   addUpdateCommands(table_, *services_, updater);
-  EXPECT_EQ(call("install_update", json::object{{"version", "1.0.6"}}).error(),
-            "no update 1.0.6 was found");
+  EXPECT_EQ(keyed(call("install_update", json::object{{"version", "1.0.6"}})),
+            keyed("updater.notFound", {{"version", "1.0.6"}}));
   const json::object package{{"url", "https://quillbox.app/q"}, {"signature", ""}};
   service_.addMedia("quillbox.app", "/updates/latest.json",
                     json::serialize(json::object{{"version", "1.0.5"},
@@ -455,8 +494,8 @@ TEST_F(NativeCommandsTest, OffersTheUpdateItFoundAndOpensOnlyWebAddresses) {
   EXPECT_TRUE(none->is_null());
 
   ASSERT_TRUE(call("open_url", json::object{{"url", "https://example.test/help"}}).ok());
-  EXPECT_EQ(call("open_url", json::object{{"url", "file:///etc/passwd"}}).error(),
-            "not a web address: file:///etc/passwd");
+  EXPECT_EQ(keyed(call("open_url", json::object{{"url", "file:///etc/passwd"}})),
+            keyed("updater.notWebAddress", {{"url", "file:///etc/passwd"}}));
   EXPECT_EQ(desktop_.urls, std::vector<std::string>{"https://example.test/help"});
 }
 
@@ -494,15 +533,16 @@ class EngineCommandsTest : public NativeCommandsTest {
 };
 
 TEST_F(EngineCommandsTest, ConnectsAndListsTheAccount) {
-  EXPECT_EQ(table_.dispatch("connect", json::object{{"token", "  "}, {"tokenType", "user"}}, page_)
-                .error(),
-            "请输入 Token");
-  EXPECT_EQ(table_.dispatch("connect", json::object{{"token", "x"}, {"tokenType", "robot"}}, page_)
-                .error(),
-            "unknown token type \"robot\"");
+  EXPECT_EQ(keyed(table_.dispatch("connect", json::object{{"token", "  "}, {"tokenType", "user"}},
+                                  page_)),
+            keyed("account.emptyToken"));
+  EXPECT_EQ(keyed(table_.dispatch("connect", json::object{{"token", "x"}, {"tokenType", "robot"}},
+                                  page_)),
+            keyed("engine.unknownTokenType", {{"type", "robot"}}));
   auto refused =
       table_.dispatch("connect", json::object{{"token", "wrong"}, {"tokenType", "user"}}, page_);
-  EXPECT_EQ(refused.error(), "Token 无效或已过期。");
+  EXPECT_EQ(keyed(refused), keyed("status.invalidToken"));
+  EXPECT_EQ(refused.failure().status, 401);
 
   auto listings =
       table_.dispatch("connect", json::object{{"token", " token "}, {"tokenType", "user"}}, page_);
@@ -525,8 +565,8 @@ TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
 
   auto bad = exportRequest(general);
   bad["format"] = "PDF";
-  EXPECT_EQ(table_.dispatch("start_export", json::object{{"request", bad}}, page_).error(),
-            "invalid export request: unknown format \"PDF\"");
+  EXPECT_EQ(keyed(table_.dispatch("start_export", json::object{{"request", bad}}, page_)),
+            keyed("engine.invalidRequest", {{"reason", "unknown format \"PDF\""}}));
 
   auto started =
       table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_);
@@ -534,8 +574,8 @@ TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
   const std::string id(started->at("exportId").as_string());
   // Another page can neither see nor stop it.
   Caller other{"page-2", nullptr};
-  EXPECT_EQ(table_.dispatch("cancel_export", json::object{{"exportId", id}}, other).error(),
-            "no export " + id + " of this page");
+  EXPECT_EQ(keyed(table_.dispatch("cancel_export", json::object{{"exportId", id}}, other)),
+            keyed("engine.noExport", {{"id", id}}));
   EXPECT_TRUE(table_.dispatch("running_export", json::object(), other)->is_null());
 
   json::value finished = events_.waitForResult();

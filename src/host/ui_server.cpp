@@ -96,7 +96,8 @@ UiServer::UiServer(const CommandTable& table, std::string secret)
       response.set_content(json::serialize(*result), "application/json; charset=utf-8");
     } else {
       response.status = 400;
-      response.set_content(result.error(), "text/plain; charset=utf-8");
+      response.set_content(json::serialize(keyedTextObject(result.failure().text)),
+                           "application/json; charset=utf-8");
     }
   });
 
@@ -176,7 +177,7 @@ bool UiServer::allowed(const httplib::Request& request, httplib::Response& respo
 Status UiServer::start(int port) {
   const int bound = port == 0 ? server_.bind_to_any_port("127.0.0.1")
                               : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-  if (bound <= 0) return Failure{fmt::format("cannot listen on 127.0.0.1:{}", port)};
+  if (bound <= 0) return Failure::of(UserTextId::ServeCannotListen, {{"port", port}});
   port_ = bound;
   listener_ = std::thread([this] { server_.listen_after_bind(); });
   return okStatus();
