@@ -9,6 +9,7 @@
 #include "engine/image_urls.h"
 #include "engine/kinds.h"
 #include "engine/listing_requests.h"
+#include "engine/record_fields.h"
 #include "engine/service_hosts.h"
 #include "engine/user_texts.h"
 #include "text/ascii.h"
@@ -20,9 +21,9 @@ constexpr int kListingImageSize = 128;
 
 GuildEntry guildEntryFromRecord(const boost::json::object& record) {
   GuildEntry guild;
-  guild.id = record::id(record, "id").value_or("");
-  guild.name = std::string(record::text(record, "name"));
-  if (const std::string_view icon = record::text(record, "icon"); !icon.empty()) {
+  guild.id = idOf(record, "id").value_or("");
+  guild.name = std::string(textOf(record, "name"));
+  if (const std::string_view icon = textOf(record, "icon"); !icon.empty()) {
     guild.iconUrl = guildIconUrl(guild.id, icon, kListingImageSize);
   }
   return guild;
@@ -32,16 +33,16 @@ GuildEntry guildEntryFromRecord(const boost::json::object& record) {
 
 ConnectedUser connectedUserFromRecord(const boost::json::object& record) {
   ConnectedUser user;
-  user.id = record::id(record, "id").value_or("");
-  user.username = std::string(record::text(record, "username"));
+  user.id = idOf(record, "id").value_or("");
+  user.username = std::string(textOf(record, "username"));
   if (const boost::json::value* name = record.if_contains("global_name");
       name != nullptr && name->is_string()) {
     user.globalName = std::string(name->get_string());
   }
-  if (const std::string_view tag = record::text(record, "discriminator"); !tag.empty()) {
+  if (const std::string_view tag = textOf(record, "discriminator"); !tag.empty()) {
     user.discriminator = std::string(tag);
   }
-  if (const std::string_view avatar = record::text(record, "avatar"); !avatar.empty()) {
+  if (const std::string_view avatar = textOf(record, "avatar"); !avatar.empty()) {
     user.avatarUrl = fmt::format("{}/avatars/{}/{}.{}?size={}", kCdnBase, user.id, avatar,
                                  imageExtension(avatar), kListingImageSize);
   }
@@ -131,9 +132,9 @@ Result<AccountListings> loadAccountListings(DiscordApiClient& client, const List
     if (!value.is_object()) continue;
     const boost::json::object& record = value.get_object();
     ChannelEntry entry;
-    entry.id = record::id(record, "id").value_or("");
+    entry.id = idOf(record, "id").value_or("");
     entry.name = directConversationName(record);
-    entry.type = static_cast<int>(record::integer(record, "type").value_or(DirectText));
+    entry.type = static_cast<int>(wholeNumberOf(record, "type").value_or(DirectText));
     entry.position = 0;
     listings.channels.push_back(std::move(entry));  // guild "0", "Direct Messages"
   }

@@ -38,8 +38,9 @@ std::string_view formatName(int code) {
 }
 
 json::object shapeToJson(const ArchiveShape& shape) {
-  return {{"format", shape.format},     {"locale", shape.locale}, {"utc", shape.utc},
-          {"markdown", shape.markdown}, {"filter", shape.filter}, {"media", shape.media}};
+  // The format by its name, so that the record reads for itself.
+  return {{"format", formatName(shape.format)}, {"locale", shape.locale}, {"utc", shape.utc},
+          {"markdown", shape.markdown},         {"filter", shape.filter}, {"media", shape.media}};
 }
 
 // Reading: a member of the wrong kind makes the whole record unreadable.
@@ -124,7 +125,9 @@ Result<ArchiveRecord> readArchiveRecord(const std::string& folder) {
     ArchivedChannel channel;
     channel.name = read.text(entry, "name");
     const json::object& shape = read.object(entry, "shape");
-    channel.shape.format = static_cast<int>(read.number(shape, "format"));
+    const std::optional<int> format = formatCode(read.text(shape, "format"));
+    if (!format) read.ok = false;
+    channel.shape.format = format.value_or(0);
     channel.shape.locale = read.text(shape, "locale");
     channel.shape.utc = read.flag(shape, "utc");
     channel.shape.markdown = read.flag(shape, "markdown");

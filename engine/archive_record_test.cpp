@@ -72,6 +72,10 @@ TEST(ArchiveRecord, IsWrittenWholeAndReadBack) {
   ASSERT_TRUE(read.ok()) << read.error();
   expectSameRecord(*read, sampleRecord());
   EXPECT_EQ(dir.list(), std::vector<std::string>{std::string(kArchiveRecordName)});
+  // The record reads for itself: its format by name, not by an inner code.
+  EXPECT_NE(testing::readFile(dir.path() + "/" + std::string(kArchiveRecordName))
+                .find(R"("format":"JSON")"),
+            std::string::npos);
 
   // A run killed while writing leaves a temporary file beside the record it was replacing; the
   // record stays the previous one, whole.
@@ -83,7 +87,10 @@ TEST(ArchiveRecord, IsWrittenWholeAndReadBack) {
 
 TEST(ArchiveRecord, ARecordThatDoesNotReadIsAnError) {
   for (const char* text : {"not json", "[]", "{\"version\":2,\"channels\":{}}",
-                           "{\"version\":1,\"channels\":{\"1\":{\"name\":\"x\"}}}"}) {
+                           "{\"version\":1,\"channels\":{\"1\":{\"name\":\"x\"}}}",
+                           R"({"version":1,"channels":{"1":{"name":"x","shape":{"format":"Word",)"
+                           R"("locale":"","utc":false,"markdown":false,"filter":"","media":false},)"
+                           R"("files":[],"lastId":"1","mediaFolder":""}}})"}) {
     SCOPED_TRACE(text);
     TempDir dir;
     std::ofstream(dir.path() + "/" + std::string(kArchiveRecordName)) << text;

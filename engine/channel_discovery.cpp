@@ -12,6 +12,7 @@
 #include "engine/channel_records.h"
 #include "engine/kinds.h"
 #include "engine/listing_requests.h"
+#include "engine/record_fields.h"
 #include "engine/service_json.h"
 #include "engine/snowflake.h"
 #include "engine/url_encoding.h"
@@ -33,7 +34,7 @@ bool isCancelled(const CancelToken* cancel) {
 ChannelEntry typedEntry(const json::object& record, std::string_view fallbackId,
                         std::string_view guildFallback = {}) {
   ChannelEntry entry = channelEntryFromRecord(record, fallbackId);
-  std::optional<std::string> guildId = record::id(record, "guild_id");
+  std::optional<std::string> guildId = idOf(record, "guild_id");
   if (!guildId && !guildFallback.empty()) guildId = std::string(guildFallback);
   if (guildId) {
     entry.guildId = *guildId;
@@ -96,13 +97,13 @@ class ThreadCollector {
 std::optional<ChannelEntry> threadEntry(const json::value& value, const ChannelEntry& parent) {
   if (!value.is_object()) return std::nullopt;
   const json::object& record = value.get_object();
-  std::optional<std::string> id = record::id(record, "id");
+  std::optional<std::string> id = idOf(record, "id");
   if (!id) return std::nullopt;
   ChannelEntry thread;
   thread.id = *id;
-  const std::string_view name = record::text(record, "name");
+  const std::string_view name = textOf(record, "name");
   thread.name = name.empty() ? *id : std::string(name);
-  thread.type = static_cast<int>(record::integer(record, "type").value_or(PublicThread));
+  thread.type = static_cast<int>(wholeNumberOf(record, "type").value_or(PublicThread));
   thread.parentId = parent.id;
   thread.parentName = parent.name;
   thread.guildId = parent.guildId;
@@ -112,12 +113,12 @@ std::optional<ChannelEntry> threadEntry(const json::value& value, const ChannelE
 
 const json::array& threadsOf(const json::object& page) {
   static const json::array kNone;
-  const json::array* threads = record::array(page, "threads");
+  const json::array* threads = arrayOf(page, "threads");
   return threads != nullptr ? *threads : kNone;
 }
 
 bool hasMore(const json::object& page) {
-  return record::boolean(page, "has_more").value_or(false);
+  return booleanOf(page, "has_more").value_or(false);
 }
 
 void findBotThreads(ThreadCollector& collector, const std::vector<const ChannelEntry*>& candidates,
@@ -136,7 +137,7 @@ void findBotThreads(ThreadCollector& collector, const std::vector<const ChannelE
     if (!page) continue;
     for (const json::value& value : threadsOf(*page)) {
       if (!value.is_object()) continue;
-      std::optional<std::string> parentId = record::id(value.get_object(), "parent_id");
+      std::optional<std::string> parentId = idOf(value.get_object(), "parent_id");
       auto parent = parentId ? byId.find(*parentId) : byId.end();
       if (parent == byId.end()) continue;
       if (auto thread = threadEntry(value, *parent->second)) collector.add(std::move(*thread));
@@ -161,8 +162,8 @@ void findBotThreads(ThreadCollector& collector, const std::vector<const ChannelE
         const std::optional<std::string> previous = cursor;
         for (const json::value& value : threadsOf(*page)) {
           if (!value.is_object()) continue;
-          if (const json::object* meta = record::object(value.get_object(), "thread_metadata")) {
-            const std::string_view archived = record::text(*meta, "archive_timestamp");
+          if (const json::object* meta = objectOf(value.get_object(), "thread_metadata")) {
+            const std::string_view archived = textOf(*meta, "archive_timestamp");
             if (!archived.empty()) cursor = std::string(archived);
           }
           if (auto thread = threadEntry(value, *candidate)) collector.add(std::move(*thread));
@@ -179,9 +180,9 @@ void findUserThreads(ThreadCollector& collector, const std::vector<const Channel
   // True when the thread's last message is at or before the range start.
   auto beforeRange = [&](const json::object& record) {
     if (!rangeStart) return false;
-    const json::object* meta = record::object(record, "thread_metadata");
+    const json::object* meta = objectOf(record, "thread_metadata");
     if (meta == nullptr) return false;
-    std::optional<std::string> last = record::id(*meta, "last_message_id");
+    std::optional<std::string> last = idOf(*meta, "last_message_id");
     std::optional<uint64_t> lastId = last ? parseSnowflake(*last) : std::nullopt;
     return lastId && *lastId <= *rangeStart;
   };
@@ -251,7 +252,7 @@ ResolvedChannels resolveManualChannels(DiscordApiClient& client,
     ChannelEntry channel = typedEntry(*record, id);
 
     if (isCategory(channel.type)) {
-      std::optional<std::string> guildId = record::id(*record, "guild_id");
+      std::optional<std::string> guildId = idOf(*record, "guild_id");
       if (!guildId) {
         result.warnings.push_back(
             formatText(UserTextId::CategoryOutsideServer, fmt::arg("id", id)));
@@ -264,7 +265,7 @@ ResolvedChannels resolveManualChannels(DiscordApiClient& client,
         unreachable(id, siblings.failure());
         continue;
       }
-      const std::string_view categoryName = record::text(*record, "name");
+      const std::string_view categoryName = textOf(*record, "name");
       std::vector<ChannelEntry> children;
       for (const json::value& value : *siblings) {
         if (!value.is_object()) continue;

@@ -11,6 +11,7 @@
 #include "engine/message_enrichment.h"
 #include "engine/message_pager.h"
 #include "engine/part_writer.h"
+#include "engine/record_fields.h"
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
 #include "engine/user_texts.h"
@@ -18,11 +19,9 @@
 namespace quillbox {
 namespace {
 
-using record::text;
-
 int64_t messageTimestampMs(const json::object& message) {
-  if (auto ms = parseIsoTimestampMs(text(message, "timestamp"))) return *ms;
-  return snowflakeToMs(text(message, "id"));
+  if (auto ms = parseIsoTimestampMs(textOf(message, "timestamp"))) return *ms;
+  return snowflakeToMs(textOf(message, "id"));
 }
 
 class ChannelExportJob {
@@ -119,7 +118,7 @@ class ChannelExportJob {
     context_.messageFilter = request_.messageFilter;
     if (request_.downloadAssets && assets != nullptr) {
       context_.resolveAssetUrl = assets;
-      std::string icon(text(context_.channel, "iconUrl"));
+      std::string icon(textOf(context_.channel, "iconUrl"));
       if (icon.empty() && context_.guild && context_.guild->iconUrl)
         icon = *context_.guild->iconUrl;
       if (!icon.empty()) context_.guildIconUrl = context_.resolveAssetUrl->resolve(icon);
@@ -137,16 +136,16 @@ class ChannelExportJob {
       json::object* record = value.if_object();
       // A record without an id is no message that can be placed or paged by: it is left out, and
       // counted for the warning.
-      if (record == nullptr || text(*record, "id").empty()) {
+      if (record == nullptr || textOf(*record, "id").empty()) {
         ++skippedRecords_;
         continue;
       }
-      if (pager.isPastRangeEnd(text(*record, "id"))) {
+      if (pager.isPastRangeEnd(textOf(*record, "id"))) {
         endReached = true;
         break;
       }
       if (!firstTimestamp_) firstTimestamp_ = messageTimestampMs(*record);
-      lastSeenId_ = text(*record, "id");
+      lastSeenId_ = textOf(*record, "id");
       kept.push_back(record);
     }
 

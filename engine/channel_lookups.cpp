@@ -6,13 +6,12 @@
 
 #include "engine/channel_records.h"
 #include "engine/image_urls.h"
+#include "engine/record_fields.h"
 #include "engine/service_json.h"
 #include "engine/user_texts.h"
 
 namespace quillbox {
 namespace {
-
-using record::text;
 
 // Parses a JSON body; the failure carries the parser's message.
 Result<json::value> parseBody(const std::string& body) {
@@ -41,14 +40,14 @@ Status lookUpOwnRecord(DiscordApiClient& client, std::string_view channelId,
   if (!parsed->is_object()) return Failure::of(UserTextId::ChannelInfoFailed);
   json::object& channel = lookups.channel = std::move(parsed->get_object());
 
-  if (text(channel, "name").empty()) channel["name"] = directConversationName(channel);
-  if (text(channel, "name").empty()) channel["name"] = channelId;
-  if (std::string_view icon = text(channel, "icon"); !icon.empty()) {
+  if (textOf(channel, "name").empty()) channel["name"] = directConversationName(channel);
+  if (textOf(channel, "name").empty()) channel["name"] = channelId;
+  if (std::string_view icon = textOf(channel, "icon"); !icon.empty()) {
     channel["iconUrl"] = groupIconUrl(channelId, icon, 512);
   } else {
     channel["iconUrl"] = nullptr;
   }
-  if (std::string_view parentId = text(channel, "parent_id"); !parentId.empty()) {
+  if (std::string_view parentId = textOf(channel, "parent_id"); !parentId.empty()) {
     lookups.parent = recordOf(client.fetch("/channels/" + std::string(parentId), {}, cancel));
     if (lookups.parent && lookups.parent->contains("name")) {
       channel["categoryName"] = lookups.parent->at("name");
@@ -58,7 +57,7 @@ Status lookUpOwnRecord(DiscordApiClient& client, std::string_view channelId,
 }
 
 Status lookUpGuild(DiscordApiClient& client, ChannelLookups& lookups, const CancelToken* cancel) {
-  std::string guildId(text(lookups.channel, "guild_id"));
+  std::string guildId(textOf(lookups.channel, "guild_id"));
   if (guildId.empty()) {
     lookups.guild = GuildEntry{kDirectMessagesGuildId, kDirectMessagesGuildName,
                                std::string(kCdnBase) + kDefaultAvatarZeroPath};
@@ -71,8 +70,8 @@ Status lookUpGuild(DiscordApiClient& client, ChannelLookups& lookups, const Canc
   if (!parsed.ok()) return parsed.failure();
   if (!parsed->is_object()) return okStatus();
   const json::object& guild = parsed->get_object();
-  GuildEntry info{guildId, std::string(text(guild, "name")), std::nullopt};
-  if (std::string_view icon = text(guild, "icon"); !icon.empty()) {
+  GuildEntry info{guildId, std::string(textOf(guild, "name")), std::nullopt};
+  if (std::string_view icon = textOf(guild, "icon"); !icon.empty()) {
     info.iconUrl = guildIconUrl(guildId, icon, 512);
   }
   lookups.guild = std::move(info);
@@ -83,7 +82,7 @@ Status lookUpGuild(DiscordApiClient& client, ChannelLookups& lookups, const Canc
     if (list.ok() && list->is_array()) {
       for (json::value& role : list->get_array()) {
         if (!role.is_object()) continue;
-        std::string id(text(role.get_object(), "id"));
+        std::string id(textOf(role.get_object(), "id"));
         if (!id.empty()) (*lookups.rolesMap)[id] = std::move(role.get_object());
       }
     }
@@ -111,7 +110,7 @@ Status lookUpLastMessage(DiscordApiClient& client, std::string_view channelId,
 }
 
 std::optional<int> positionOf(const json::object& record) {
-  if (auto position = record::integer(record, "position")) return static_cast<int>(*position);
+  if (auto position = wholeNumberOf(record, "position")) return static_cast<int>(*position);
   return std::nullopt;
 }
 
@@ -149,18 +148,18 @@ PathContext channelPathContext(const ChannelLookups& lookups, const ChannelEntry
                                const Clock& clock) {
   ChannelEntry names = entry != nullptr ? *entry : ChannelEntry{};
   const json::object& channel = lookups.channel;
-  names.id = record::id(channel, "id").value_or(names.id);
-  names.name = std::string(text(channel, "name"));
+  names.id = idOf(channel, "id").value_or(names.id);
+  names.name = std::string(textOf(channel, "name"));
   if (lookups.guild) {
     names.guildId = lookups.guild->id;
     names.guildName = lookups.guild->name;
   } else if (entry == nullptr) {
-    names.guildId = record::id(channel, "guild_id").value_or(kDirectMessagesGuildId);
+    names.guildId = idOf(channel, "guild_id").value_or(kDirectMessagesGuildId);
     names.guildName = names.guildId;
   }
-  if (auto parentId = record::id(channel, "parent_id")) names.parentId = parentId;
+  if (auto parentId = idOf(channel, "parent_id")) names.parentId = parentId;
   if (channel.contains("categoryName") && channel.at("categoryName").is_string()) {
-    names.parentName = std::string(text(channel, "categoryName"));
+    names.parentName = std::string(textOf(channel, "categoryName"));
   }
   if (auto position = positionOf(channel)) names.position = position;
   PathContext context = makePathContext(names, after, before, {}, clock);

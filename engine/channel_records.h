@@ -1,5 +1,5 @@
-// Reading the service's loosely typed records (any field may be missing, null or of another type)
-// and turning channel records into the channel entries of the listings.
+// Turning the service's channel records into the channel entries of the listings (the fields
+// are read with engine/record_fields.h).
 //
 // Thread-safety: pure functions.
 #pragma once
@@ -10,21 +10,6 @@
 #include <string_view>
 
 #include "engine/export_model.h"
-
-namespace quillbox::record {
-
-// The field as text when it is a string, else "".
-std::string_view text(const boost::json::object& record, std::string_view key);
-// An id field: a non-empty string, or an integer written in decimal; none otherwise.
-std::optional<std::string> id(const boost::json::object& record, std::string_view key);
-// The field when it is an integer (or a number with an integral value), else none.
-std::optional<int64_t> integer(const boost::json::object& record, std::string_view key);
-std::optional<bool> boolean(const boost::json::object& record, std::string_view key);
-// The field when it is an object / a list, else null.
-const boost::json::object* object(const boost::json::object& record, std::string_view key);
-const boost::json::array* array(const boost::json::object& record, std::string_view key);
-
-}  // namespace quillbox::record
 
 namespace quillbox {
 

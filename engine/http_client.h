@@ -46,31 +46,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/http_status.h"
+#include "engine/http_syntax.h"
 #include "engine/http_types.h"
+#include "engine/service_allow_list.h"
 
 namespace quillbox {
 
 inline constexpr const char* kUserAgent =
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
     "Chrome/126.0.0.0 Safari/537.36";
-
-// True when `host` (lower case, as a URL parser gives it) is on the allow-list.
-bool isProxiedDomain(std::string_view host);
-
-// True when `url` parses, its scheme is "https", and its host is on the allow-list.
-bool isAllowedUrl(std::string_view url);
-
-// The canonical reason phrase of a status code ("OK", "Not Found", ...), "" when it has none.
-std::string_view canonicalStatusText(int status);
-
-// `method` upper-cased when it is an HTTP method token (any non-empty run of token characters,
-// extension methods included), nullopt when it is empty or malformed.
-std::optional<std::string> normalizeHttpMethod(std::string_view method);
-
-// The first two proxy steps of a request to the service: fails with "拒绝请求非白名单域名: " +
-// `url` (exactly as given) when the URL is not allowed, then with
-// "非法 HTTP 方法: invalid HTTP method" when the method is not a token.
-Status checkProxiedRequest(std::string_view url, std::string_view method);
 
 // The most bytes of body a request answered in memory holds by default: far more than any page of
 // the service's API (a page of 100 messages is well under 10 MB), far less than would strain

@@ -10,6 +10,7 @@
 
 #include "engine/channel_records.h"
 #include "engine/member_lookup.h"
+#include "engine/record_fields.h"
 #include "engine/request_wait.h"
 #include "engine/service_json.h"
 #include "engine/url_encoding.h"
@@ -17,8 +18,6 @@
 
 namespace quillbox {
 namespace {
-
-using record::text;
 
 json::object* objectMember(json::object& record, std::string_view key) {
   json::value* value = findMember(record, key);
@@ -103,25 +102,25 @@ std::optional<json::object> recordOf(const Result<HttpResponse>& response) {
 // The request for the users of one reaction of a message; none without an emoji.
 std::optional<std::string> reactionUsersPath(std::string_view channelId, std::string_view messageId,
                                              const json::object& reaction) {
-  const json::object* emoji = record::object(reaction, "emoji");
+  const json::object* emoji = objectOf(reaction, "emoji");
   if (emoji == nullptr) return std::nullopt;
-  std::string key(text(*emoji, "name"));
-  if (std::string_view id = text(*emoji, "id"); !id.empty()) key += ":" + std::string(id);
+  std::string key(textOf(*emoji, "name"));
+  if (std::string_view id = textOf(*emoji, "id"); !id.empty()) key += ":" + std::string(id);
   return fmt::format("/channels/{}/messages/{}/reactions/{}?limit=100", channelId, messageId,
                      encodeUriComponent(key));
 }
 
 // Adds the mentions of a message with content: those of its content and its `mentions` list.
 void collectMentions(const json::object& message, ContentMentions& mentions) {
-  std::string_view content = text(message, "content");
+  std::string_view content = textOf(message, "content");
   if (content.empty()) return;
   ContentMentions found = scanMentions(content);
   for (const std::string& id : found.channels) addUnique(mentions.channels, id);
   for (const std::string& id : found.roles) addUnique(mentions.roles, id);
   for (const std::string& id : found.users) addUnique(mentions.users, id);
-  if (const json::array* listed = record::array(message, "mentions")) {
+  if (const json::array* listed = arrayOf(message, "mentions")) {
     for (const json::value& user : *listed) {
-      if (user.is_object()) addUnique(mentions.users, text(user.get_object(), "id"));
+      if (user.is_object()) addUnique(mentions.users, textOf(user.get_object(), "id"));
     }
   }
 }
@@ -173,10 +172,10 @@ void MessageEnricher::beginPage(const std::vector<json::object*>& messages) {
   if (!needs_.reactionUsers) return;
   std::vector<std::string> paths;
   for (const json::object* message : messages) {
-    if (const json::array* reactions = record::array(*message, "reactions")) {
+    if (const json::array* reactions = arrayOf(*message, "reactions")) {
       for (const json::value& reaction : *reactions) {
         if (!reaction.is_object()) continue;
-        auto path = reactionUsersPath(channelId_, text(*message, "id"), reaction.get_object());
+        auto path = reactionUsersPath(channelId_, textOf(*message, "id"), reaction.get_object());
         if (path) paths.push_back(std::move(*path));
       }
     }
@@ -226,12 +225,12 @@ void MessageEnricher::prepareForWriting(json::object& message) const {
 
 void MessageEnricher::lookUpMembers(const json::object& message) {
   std::vector<std::string> ids;
-  if (const json::object* author = record::object(message, "author")) {
-    addUnique(ids, text(*author, "id"));
+  if (const json::object* author = objectOf(message, "author")) {
+    addUnique(ids, textOf(*author, "id"));
   }
-  if (const json::array* mentions = record::array(message, "mentions")) {
+  if (const json::array* mentions = arrayOf(message, "mentions")) {
     for (const json::value& user : *mentions) {
-      if (user.is_object()) addUnique(ids, text(user.get_object(), "id"));
+      if (user.is_object()) addUnique(ids, textOf(user.get_object(), "id"));
     }
   }
   for (const std::string& id : ids) {
@@ -245,7 +244,7 @@ void MessageEnricher::lookUpMembers(const json::object& message) {
 void MessageEnricher::attachReactionUsers(json::object& message) {
   auto reactionsIt = message.find("reactions");
   if (reactionsIt == message.end() || !reactionsIt->value().is_array()) return;
-  std::string messageId(text(message, "id"));
+  std::string messageId(textOf(message, "id"));
   for (json::value& reactionValue : reactionsIt->value().get_array()) {
     if (!reactionValue.is_object()) continue;
     json::object& reaction = reactionValue.get_object();
@@ -272,7 +271,7 @@ void MessageEnricher::attachReactionUsers(json::object& message) {
 }
 
 void MessageEnricher::lookUpInvites(json::object& message) {
-  std::string_view content = text(message, "content");
+  std::string_view content = textOf(message, "content");
   if (content.empty()) return;
   json::array invites(message.storage());
   for (const std::string& code : helpers_->inviteCodes(content)) {
@@ -287,7 +286,7 @@ void MessageEnricher::populateMentions(const json::object& message) {
   ContentMentions mentions;
   collectMentions(message, mentions);
   // The preview of the message it answers shows that message's mentions.
-  if (const json::object* referenced = record::object(message, "referenced_message")) {
+  if (const json::object* referenced = objectOf(message, "referenced_message")) {
     collectMentions(*referenced, mentions);
   }
   for (const std::string& id : mentions.channels) {

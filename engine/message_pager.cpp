@@ -11,6 +11,7 @@
 #include "engine/channel_lookups.h"
 #include "engine/channel_records.h"
 #include "engine/page_boundary.h"
+#include "engine/record_fields.h"
 #include "engine/request_wait.h"
 #include "engine/service_json.h"
 #include "engine/snowflake.h"
@@ -128,7 +129,7 @@ Status MessagePager::run(const PageHandler& handle) {
     // The next page starts after the last record that has an id: one without cannot end paging.
     std::string next;
     for (auto it = records.rbegin(); it != records.rend() && next.empty(); ++it) {
-      if (it->is_object()) next = std::string(record::text(it->get_object(), "id"));
+      if (it->is_object()) next = std::string(textOf(it->get_object(), "id"));
     }
     // A page must move on in the paging direction, checked before any of it is written: a
     // service that repeats a page or goes back would have the same messages written again,

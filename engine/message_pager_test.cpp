@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/channel_records.h"
+#include "engine/record_fields.h"
 #include "tests/test_support.h"
 
 namespace quillbox {
@@ -22,7 +23,7 @@ std::vector<std::string> pageRun(ScriptedRequestFunction& fake, FakeClock& clock
   std::vector<std::string> ids;
   status = pager.run([&](boost::json::array& records) -> Result<bool> {
     for (const auto& record : records) {
-      ids.emplace_back(record::text(record.as_object(), "id"));
+      ids.emplace_back(textOf(record.as_object(), "id"));
     }
     return false;
   });
@@ -69,7 +70,7 @@ TEST(MessagePager, ALoneSurrogateEscapeDoesNotLoseThePage) {
   std::vector<std::string> contents;
   Status status = pager.run([&](boost::json::array& records) -> Result<bool> {
     for (const auto& record : records) {
-      contents.emplace_back(record::text(record.as_object(), "content"));
+      contents.emplace_back(textOf(record.as_object(), "content"));
     }
     return false;
   });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/channel_records.h"
+#include "engine/record_fields.h"
 
 namespace quillbox {
 namespace {
@@ -45,7 +46,7 @@ Status PartWriter::write(const json::object& message) {
     messageBytes = static_cast<int64_t>(pending_.size() - start);
   }
   partBytes_ += messageBytes;
-  std::string_view id = record::text(message, "id");
+  std::string_view id = textOf(message, "id");
   if (partMessages_ == 0) partFirstId_ = id;
   partLastId_ = id;
   ++partMessages_;

@@ -12,7 +12,7 @@
 #include "engine/snowflake.h"
 #include "engine/time_formatters.h"
 #include "formats/message_filter.h"
-#include "src/host/user_folders.h"
+#include "src/app/user_folders.h"
 #include "text/ascii.h"
 #include "text/id_shape.h"
 
@@ -62,12 +62,12 @@ std::optional<int> readFormat(std::string_view text) {
 
 std::string expandHomePath(std::string_view path) {
   std::string_view trimmed = trimAsciiSpace(path);
-  if (trimmed == "~" || trimmed.starts_with("~/")) return host::expandPath(trimmed);
+  if (trimmed == "~" || trimmed.starts_with("~/")) return app::expandPath(trimmed);
   return std::string(path);
 }
 
 std::string defaultOutputFolder() {
-  return host::defaultOutputFolder();
+  return app::defaultOutputFolder();
 }
 
 Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs) {

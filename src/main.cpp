@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/user_texts.h"
+#include "src/app/app_identity.h"
 #include "src/commands.h"
-#include "src/host/app_identity.h"
 #include "src/host/serve_command.h"
 #include "src/window_loader.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "src/host/app_identity.h"
+#include "src/app/app_identity.h"
 
 namespace quillbox::host {
 namespace {

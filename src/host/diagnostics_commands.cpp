@@ -4,8 +4,8 @@
 
 #include "engine/service_hosts.h"
 #include "engine/user_texts.h"
-#include "src/host/app_identity.h"
-#include "src/host/user_folders.h"
+#include "src/app/app_identity.h"
+#include "src/app/user_folders.h"
 #include "text/ascii.h"
 
 namespace quillbox::host {
@@ -63,8 +63,8 @@ void addDiagnosticsCommands(CommandTable& table, HostServices& services) {
   table.add({"get_app_info", {}, [](const json::object&, const Caller&) {
                json::object info;
                info["version"] = app::kVersion;
-               info["defaultOutputPath"] = defaultOutputFolder();
-               info["homeDir"] = homeFolder().value_or("");
+               info["defaultOutputPath"] = app::defaultOutputFolder();
+               info["homeDir"] = app::homeFolder().value_or("");
                info["platform"] = app::kPlatform;
                return Result<json::value>(json::value(std::move(info)));
              }});

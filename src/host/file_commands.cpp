@@ -10,8 +10,9 @@
 #include <system_error>
 
 #include "engine/http_client.h"
+#include "engine/record_fields.h"
 #include "engine/system_error.h"
-#include "src/host/user_folders.h"
+#include "src/app/user_folders.h"
 #include "text/utf8.h"
 
 namespace quillbox::host {
@@ -20,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string stringArg(const json::object& args, std::string_view key) {
-  const json::value* value = args.if_contains(key);
-  return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
+  return std::string(textOf(args, key));
 }
 
 std::optional<std::string> optionalArg(const json::object& args, std::string_view key) {
@@ -74,7 +74,7 @@ bool isDirectory(const std::string& path) {
 }
 
 Result<json::value> writeFile(const json::object& args) {
-  const std::string path = expandPath(stringArg(args, "path"));
+  const std::string path = app::expandPath(stringArg(args, "path"));
   if (auto refused = refuseNul(path, UserTextId::WriteRefusedNul); !refused.ok())
     return refused.failure();
   std::string bytes;
@@ -87,7 +87,7 @@ Result<json::value> writeFile(const json::object& args) {
 }
 
 Result<json::value> listDir(const json::object& args) {
-  const std::string path = expandPath(stringArg(args, "path"));
+  const std::string path = app::expandPath(stringArg(args, "path"));
   std::error_code error;
   fs::directory_iterator it(path, error);
   struct Entry {
@@ -120,7 +120,7 @@ Result<json::value> listDir(const json::object& args) {
 
 Result<json::value> downloadToFile(HttpClient& http, const json::object& args) {
   const std::string url = stringArg(args, "url");
-  const std::string path = expandPath(stringArg(args, "path"));
+  const std::string path = app::expandPath(stringArg(args, "path"));
   if (auto made = createParents(path); !made.ok()) return made.failure();
   Result<int> status = http.download(url, path, DownloadOptions{}, nullptr);
   if (!status.ok()) {
@@ -153,7 +153,7 @@ std::optional<std::string> pickerStart(const std::optional<std::string>& default
   bool blank = std::all_of(defaultPath->begin(), defaultPath->end(),
                            [](unsigned char c) { return std::isspace(c) != 0; });
   if (blank) return std::nullopt;
-  const std::string expanded = expandPath(*defaultPath);
+  const std::string expanded = app::expandPath(*defaultPath);
   if (isDirectory(expanded)) return expanded;
   const fs::path parent = fs::path(expanded).parent_path();
   if (parent.empty()) return std::nullopt;
@@ -181,7 +181,7 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"file_exists",
              {{"path", ArgKind::String}},
              [](const json::object& args, const Caller&) -> Result<json::value> {
-               const std::string path = expandPath(stringArg(args, "path"));
+               const std::string path = app::expandPath(stringArg(args, "path"));
                if (auto refused = refuseNul(path, UserTextId::PathRefusedNul); !refused.ok())
                  return refused.failure();
                std::error_code error;
@@ -189,7 +189,8 @@ void addFileCommands(CommandTable& table, HostServices& services) {
              }});
   table.add(
       {"dir_exists", {{"path", ArgKind::String}}, [](const json::object& args, const Caller&) {
-         return Result<json::value>(json::value(isDirectory(expandPath(stringArg(args, "path")))));
+         return Result<json::value>(
+             json::value(isDirectory(app::expandPath(stringArg(args, "path")))));
        }});
   table.add({"list_dir", {{"path", ArgKind::String}}, [](const json::object& args, const Caller&) {
                return listDir(args);
@@ -216,7 +217,7 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"reveal_in_folder",
              {{"path", ArgKind::String}},
              [&services](const json::object& args, const Caller&) -> Result<json::value> {
-               const std::string path = expandPath(stringArg(args, "path"));
+               const std::string path = app::expandPath(stringArg(args, "path"));
                if (auto refused = refuseRelative(path); !refused.ok()) return refused.failure();
                auto shown = services.desktop.revealItem(path);
                if (!shown.ok()) return folderNotOpened(shown.failure().text);
@@ -227,17 +228,17 @@ void addFileCommands(CommandTable& table, HostServices& services) {
              [&services](const json::object& args, const Caller&) -> Result<json::value> {
                // An opener that cannot be started is reported: the screen then says the folder
                // could not be opened instead of nothing happening.
-               const std::string path = expandPath(stringArg(args, "path"));
+               const std::string path = app::expandPath(stringArg(args, "path"));
                if (auto refused = refuseRelative(path); !refused.ok()) return refused.failure();
                auto opened = services.desktop.openFolder(folderToOpen(path));
                if (!opened.ok()) return folderNotOpened(opened.failure().text);
                return json::value(nullptr);
              }});
   table.add({"get_default_output_path", {}, [](const json::object&, const Caller&) {
-               return Result<json::value>(json::value(defaultOutputFolder()));
+               return Result<json::value>(json::value(app::defaultOutputFolder()));
              }});
   table.add({"get_home_dir", {}, [](const json::object&, const Caller&) {
-               return Result<json::value>(json::value(homeFolder().value_or("")));
+               return Result<json::value>(json::value(app::homeFolder().value_or("")));
              }});
 }
 

@@ -6,9 +6,9 @@
 #include <ctime>
 #include <filesystem>
 
-#include "src/host/app_identity.h"
+#include "src/app/app_identity.h"
+#include "src/app/user_folders.h"
 #include "src/host/file_commands.h"
-#include "src/host/user_folders.h"
 
 namespace quillbox::host {
 namespace {
@@ -29,13 +29,13 @@ void appendLine(const std::string& folder, const std::string& line) {
 }  // namespace
 
 std::string uiLogFolder() {
-  if (auto state = xdgFolder("XDG_STATE_HOME")) return *state + "/" + std::string(app::kAppId);
-  if (auto data = xdgFolder("XDG_DATA_HOME")) return *data;
+  if (auto state = app::xdgFolder("XDG_STATE_HOME")) return *state + "/" + std::string(app::kAppId);
+  if (auto data = app::xdgFolder("XDG_DATA_HOME")) return *data;
   return ".";
 }
 
 void appendStartupLog(std::string_view message) {
-  std::optional<std::string> data = xdgFolder("XDG_DATA_HOME");
+  std::optional<std::string> data = app::xdgFolder("XDG_DATA_HOME");
   if (!data) return;
   const std::time_t now = std::time(nullptr);
   appendLine(*data + "/" + std::string(app::kProductName),

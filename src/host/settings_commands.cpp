@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/system_error.h"
-#include "src/host/app_identity.h"
-#include "src/host/user_folders.h"
+#include "src/app/app_identity.h"
+#include "src/app/user_folders.h"
 
 namespace quillbox::host {
 namespace {
@@ -147,7 +147,7 @@ Result<json::value> saveSettings(CredentialStore& credentials, json::value data)
 }  // namespace
 
 std::string settingsPath() {
-  std::optional<std::string> config = xdgFolder("XDG_CONFIG_HOME");
+  std::optional<std::string> config = app::xdgFolder("XDG_CONFIG_HOME");
   if (!config) return "settings.json";
   return *config + "/" + std::string(app::kAppId) + "/settings.json";
 }

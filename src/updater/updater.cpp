@@ -13,7 +13,7 @@
 
 #include "engine/base64.h"
 #include "engine/system_error.h"
-#include "src/host/app_identity.h"
+#include "src/app/app_identity.h"
 #include "src/updater/minisign.h"
 #include "src/updater/release_key.h"
 

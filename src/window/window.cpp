@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "src/host/app_identity.h"
+#include "src/app/app_identity.h"
 #include "src/host/log_commands.h"
 #include "src/host/native_host.h"
 #include "src/host/ui_assets.h"

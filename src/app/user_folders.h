@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillbox::host {
+namespace quillbox::app {
 
 // HOME when it is set and not empty, else the account's home from the user database; none when
 // neither gives one.
@@ -31,4 +31,4 @@ std::optional<std::string> xdgFolder(std::string_view variable);
 // trimmed text. Without a home folder "~" forms stay as typed.
 std::string expandPath(std::string_view path);
 
-}  // namespace quillbox::host
+}  // namespace quillbox::app

@@ -1,4 +1,4 @@
-#include "src/host/user_folders.h"
+#include "src/app/user_folders.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 
 #include "text/ascii.h"
 
-namespace quillbox::host {
+namespace quillbox::app {
 namespace {
 
 std::optional<std::string> environmentValue(const char* name) {
@@ -85,4 +85,4 @@ std::string expandPath(std::string_view path) {
   return *home + "/" + std::string(trimmed.substr(2));
 }
 
-}  // namespace quillbox::host
+}  // namespace quillbox::app

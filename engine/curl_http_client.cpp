@@ -1,0 +1,233 @@
+#include "engine/curl_http_client.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/http_status.h"
+#include "engine/http_syntax.h"
+#include "engine/user_texts.h"
+#include "text/ascii.h"
+
+namespace quillbox {
+namespace {
+
+constexpr long kConnectTimeoutMs = 10000;
+constexpr long kMaxConnectionAgeSeconds = 90;
+
+}  // namespace
+
+CurlHttpClient::~CurlHttpClient() {
+  loop_.reset();  // closes the pooled connections first
+  for (CURL* easy : pool_) curl_easy_cleanup(easy);
+  curl_share_cleanup(share_);
+}
+
+Result<HttpResponse> CurlHttpClient::send(const HttpRequest& request, const CancelToken* cancel) {
+  return perform(request, nullptr, cancel, nullptr);
+}
+
+Result<HttpResponse> CurlHttpClient::perform(const HttpRequest& request, CURLU* parsedUrl,
+                                             const CancelToken* cancel, std::string* redirectUrl) {
+  Performance performance;
+  Status ready = prepare(performance, request, parsedUrl, cancel, redirectUrl != nullptr);
+  if (!ready) return ready.failure();
+  return finish(performance, loop_->run(performance.transfer), cancel, redirectUrl);
+}
+
+Status CurlHttpClient::prepare(Performance& performance, const HttpRequest& request,
+                               CURLU* parsedUrl, const CancelToken* cancel, bool api) {
+  std::optional<std::string> method = normalizeHttpMethod(request.method);
+  if (!method) return Failure::of(UserTextId::RequestBadMethod);
+  performance.transfer.body = &performance.response.body;
+  performance.transfer.maxBodyBytes = request.maxBodyBytes;
+  performance.transfer.api = api;
+  return prepare(request, *method, parsedUrl, cancel, performance.transfer, performance.headers);
+}
+
+Result<HttpResponse> CurlHttpClient::finish(Performance& performance, CURLcode code,
+                                            const CancelToken* cancel, std::string* redirectUrl) {
+  long status = 0;
+  Status sent = conclude(code, cancel, performance.transfer, status);
+  if (!sent) return sent.failure();
+  if (redirectUrl != nullptr) *redirectUrl = std::move(performance.transfer.redirectUrl);
+  HttpResponse& response = performance.response;
+  response.status = static_cast<int>(status);
+  response.statusText = canonicalStatusText(response.status);
+  for (auto& [name, value] : performance.transfer.headers) {
+    response.headers[name] = std::move(value);
+  }
+  return std::move(response);
+}
+
+Status CurlHttpClient::execute(const HttpRequest& request, const std::string& method,
+                               CURLU* parsedUrl, const CancelToken* cancel, Transfer& transfer,
+                               long& status) {
+  Slist headers;
+  Status ready = prepare(request, method, parsedUrl, cancel, transfer, headers);
+  if (!ready) return ready;
+  return conclude(loop_->run(transfer), cancel, transfer, status);
+}
+
+Status CurlHttpClient::prepare(const HttpRequest& request, const std::string& method,
+                               CURLU* parsedUrl, const CancelToken* cancel, Transfer& transfer,
+                               Slist& headers) {
+  bool hasContentType = false;
+  for (const auto& [name, value] : request.headers) {
+    if (equalsAsciiNoCase(name, "host") || equalsAsciiNoCase(name, "content-length") ||
+        equalsAsciiNoCase(name, "user-agent")) {
+      continue;
+    }
+    if (!isToken(name)) return sendFailed("invalid HTTP header name");
+    if (!isValidRequestHeaderValue(value)) {
+      return sendFailed("invalid HTTP header value for " + name);
+    }
+    if (equalsAsciiNoCase(name, "content-type")) hasContentType = true;
+    // "Name;" is libcurl's way to send a header with an empty value.
+    if (!append(headers, value.empty() ? name + ";" : name + ": " + value)) {
+      return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
+    }
+  }
+  // A body goes as it is: no "Expect: 100-continue" round trip first, and no form content type
+  // that the caller did not give.
+  if (!request.body.empty() &&
+      (!append(headers, "Expect:") || (!hasContentType && !append(headers, "Content-Type:")))) {
+    return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
+  }
+  if (cancel != nullptr && cancel->cancelled()) return Failure::cancellation();
+
+  CURL* easy = acquire();
+  if (easy == nullptr) {
+    return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
+  }
+  transfer.easy = easy;
+  transfer.cancel = cancel;
+  transfer.addresses = &addresses_;
+  transfer.lastMoved = SteadyClock::now();
+  configure(easy, request, method, parsedUrl, headers.get(), transfer);
+  return okStatus();
+}
+
+Status CurlHttpClient::conclude(CURLcode code, const CancelToken* cancel, Transfer& transfer,
+                                long& status) {
+  CURL* easy = transfer.easy;
+  long redirects = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirects);
+  char* redirectUrl = nullptr;
+  if (transfer.api && code == CURLE_OK &&
+      curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirectUrl) == CURLE_OK &&
+      redirectUrl != nullptr) {
+    transfer.redirectUrl = redirectUrl;
+  }
+  release(easy);
+
+  if (code == CURLE_OK) return okStatus();
+  if (code == CURLE_ABORTED_BY_CALLBACK && cancel != nullptr && cancel->cancelled()) {
+    return Failure::cancellation();
+  }
+  if (code == CURLE_COULDNT_CONNECT && !transfer.refusedAddress.empty()) {
+    return sendFailed("refused to connect to " + transfer.refusedAddress +
+                      ", an address of this computer or its local network");
+  }
+  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    return bodyReadFailed(fmt::format("answer larger than {} bytes", transfer.maxBodyBytes));
+  }
+  std::string description =
+      transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+  if (transfer.stalled && code == CURLE_ABORTED_BY_CALLBACK) {
+    description = "no data received for " + durationText(transfer.stallMs);
+  }
+  // The body was being read when the final response's header block had ended: it is neither
+  // an interim answer nor a redirect that libcurl went on to follow.
+  const bool readingBody =
+      transfer.headersComplete && !transfer.redirectPending && transfer.currentStatus >= 200 &&
+      transfer.redirectsAtHeaders == redirects && code != CURLE_TOO_MANY_REDIRECTS;
+  return readingBody ? bodyReadFailed(description) : sendFailed(description);
+}
+
+void CurlHttpClient::configure(CURL* easy, const HttpRequest& request, const std::string& method,
+                               CURLU* parsedUrl, curl_slist* headers, Transfer& transfer) const {
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+  if (parsedUrl != nullptr) {
+    curl_easy_setopt(easy, CURLOPT_CURLU, parsedUrl);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  }
+  if (transfer.api) {
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  } else {
+    const char* protocols = request.httpsOnly ? "https" : "http,https";
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  }
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  // A download ends on a stall (onProgress) instead of a time-out.
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                   transfer.stallMs > 0    ? 0L
+                   : request.timeoutMs > 0 ? static_cast<long>(request.timeoutMs)
+                                           : kTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBodyBytes));
+  curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
+  curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kMaxConnectionAgeSeconds);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  if (connectTo_) curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo_.get());
+  if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+
+  const bool hasBody = !request.body.empty();
+  auto attachBody = [&] {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+  };
+  if (method == "POST") {
+    attachBody();  // also an empty one: a POST states its length
+  } else if (method == "HEAD") {
+    // No response body to wait for. libcurl sends no request body with HEAD either.
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  } else if (method == "GET") {
+    if (hasBody) {
+      attachBody();
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
+    }
+  } else {
+    if (hasBody) attachBody();
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+  }
+}
+
+CURL* CurlHttpClient::acquire() {
+  {
+    std::lock_guard<std::mutex> lock(poolMutex_);
+    if (!pool_.empty()) {
+      CURL* easy = pool_.back();
+      pool_.pop_back();
+      return easy;
+    }
+  }
+  CURL* easy = curl_easy_init();
+  if (easy != nullptr) curl_easy_setopt(easy, CURLOPT_SHARE, share_);  // kept across resets
+  return easy;
+}
+
+void CurlHttpClient::release(CURL* easy) {
+  curl_easy_reset(easy);
+  std::lock_guard<std::mutex> lock(poolMutex_);
+  pool_.push_back(easy);
+}
+
+}  // namespace quillbox
