@@ -1,9 +1,11 @@
 // The engine's user-facing texts in one table: every text a user can meet from the engine has a
 // stable key and two renderings: the program's own wording (the texts it has always shown, most of
 // them Chinese) and English. Placeholders are named, in braces ("{id}"), and filled by formatText.
-// The command line picks a rendering from its locale environment; the window and `serve` use the
-// keyed rendering, which hands the interface each text as its key and values, so the interface
-// shows it in its own language through its catalogue.
+// A failure carries its text unrendered (KeyedText: id and values) until it is shown: the command
+// line renders it in the wording its locale picks; the window and `serve` hand the interface its
+// key and values (keyedTextObject), and the interface's catalogue puts it into words. The texts of
+// events (progress lines, warnings) are rendered when they are made, in the rendering in use: the
+// keyed rendering in the window and `serve`, a string holding key and values.
 //
 // Thread-safety: constant data; the rendering in use is an atomic, set once at start-up.
 #pragma once

@@ -423,19 +423,21 @@ TEST_F(NativeCommandsTest, DiagnosticsAndAppInfo) {
   EXPECT_EQ(rows->as_array()[1].at("name"), "Discord CDN");
 
   const std::pair<const char*, const char*> failures[] = {
-      {"网络请求失败: Timeout was reached", "超时（网络不可达）"},
-      {"网络请求失败: Couldn't connect to server", "连接被拒绝（网络不可达）"},
-      {"网络请求失败: Could not resolve host: discord.com",
-       "网络请求失败: Could not resolve host: discord.com"},
+      {"Timeout was reached", "超时（网络不可达）"},
+      {"Couldn't connect to server", "连接被拒绝（网络不可达）"},
+      {"Could not resolve host: discord.com", "网络请求失败: Could not resolve host: discord.com"},
   };
   for (const auto& [description, message] : failures) {
-    EXPECT_EQ(connectivityFailureMessage(description), message);
+    EXPECT_EQ(connectivityFailureMessage(
+                  Failure::of(UserTextId::RequestSendFailed, {{"message", description}})),
+              message);
   }
 
   // The window and serve get the rows' messages keyed, to show them in the interface language.
   setTextRendering(TextRendering::Keyed);
   auto keyed = call("check_connectivity");
-  const std::string timedOut = connectivityFailureMessage("Timeout was reached");
+  const std::string timedOut = connectivityFailureMessage(
+      Failure::of(UserTextId::RequestSendFailed, {{"message", "Timeout was reached"}}));
   setTextRendering(TextRendering::Own);
   ASSERT_TRUE(keyed.ok());
   EXPECT_EQ(keyed->as_array()[0].at("message").as_string(),

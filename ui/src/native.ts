@@ -106,12 +106,63 @@ function connectEvents(): void {
   }
 }
 
-// Calls a native command; resolves with its result, rejects with its error text.
+/**
+ * A text of the catalogue as the native side names it: a key and named values, a value being free
+ * text or such a text in turn.
+ */
+export interface KeyedText {
+  readonly key: string;
+  readonly values: Readonly<Record<string, string | KeyedText>>;
+}
+
+/**
+ * The failure of a native command: its kind (a key of the catalogue) and values. The catalogue
+ * puts it into words in the current language (`errorText` of ./i18n); its message is the text as
+ * it came, for logs.
+ */
+export class CommandError extends Error implements KeyedText {
+  readonly key: string;
+  readonly values: Readonly<Record<string, string | KeyedText>>;
+
+  constructor(keyed: KeyedText, received: string) {
+    super(received);
+    this.name = 'CommandError';
+    this.key = keyed.key;
+    this.values = keyed.values;
+  }
+}
+
+function isKeyedText(value: unknown): value is KeyedText {
+  if (typeof value !== 'object' || value === null) return false;
+  const { key, values } = value as Partial<KeyedText>;
+  if (typeof key !== 'string' || typeof values !== 'object' || values === null) return false;
+  return Object.values(values).every((inner) => typeof inner === 'string' || isKeyedText(inner));
+}
+
+// A command's failure as the window or serve sent it: the JSON text of its key and values. Any
+// other text (the server refusing a call before it reaches the table) stays a plain error.
+function commandError(text: string): Error {
+  try {
+    const read: unknown = JSON.parse(text);
+    if (isKeyedText(read)) return new CommandError(read, text);
+  } catch {
+    // Not JSON: a plain error below.
+  }
+  return new Error(text);
+}
+
+// Calls a native command; resolves with its result, rejects with a CommandError carrying the
+// failure's key and values.
 export async function invoke<T = unknown>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
   const call = JSON.stringify({ cmd, args });
   switch (hostKind()) {
     case 'window': {
-      const answer = await window.webkit!.messageHandlers!.quillbox!.postMessage(call);
+      let answer: unknown;
+      try {
+        answer = await window.webkit!.messageHandlers!.quillbox!.postMessage(call);
+      } catch (error) {
+        throw commandError(error instanceof Error ? error.message : String(error));
+      }
       return JSON.parse(answer as string) as T;
     }
     case 'serve': {
@@ -125,7 +176,7 @@ export async function invoke<T = unknown>(cmd: string, args: Record<string, unkn
         keepalive: call.length < 60_000,
       });
       const text = await response.text();
-      if (!response.ok) throw new Error(text);
+      if (!response.ok) throw commandError(text);
       return JSON.parse(text) as T;
     }
     default:

@@ -181,6 +181,39 @@ export function engineText(text: string): string {
   return text.slice(0, mark) + translate(keyed.key, values);
 }
 
+/** A keyed text as a command's failure carries it (./native's `KeyedText`). */
+interface KeyedValues {
+  readonly key: string;
+  readonly values: Readonly<Record<string, unknown>>;
+}
+
+function isKeyed(value: unknown): value is KeyedValues {
+  if (typeof value !== 'object' || value === null) return false;
+  const { key, values } = value as Partial<KeyedValues>;
+  return typeof key === 'string' && typeof values === 'object' && values !== null;
+}
+
+/**
+ * A keyed text (key and values, a value being free text or a keyed text in turn) in the current
+ * language.
+ */
+export function keyedText(text: KeyedValues): string {
+  const values: Record<string, string> = {};
+  for (const [name, value] of Object.entries(text.values)) {
+    values[name] = isKeyed(value) ? keyedText(value) : engineText(String(value));
+  }
+  return translate(text.key, values);
+}
+
+/**
+ * What a failed call says, in the current language: a command's failure (a CommandError of
+ * ../native) through the catalogue by its key and values, any other error by its message.
+ */
+export function errorText(error: unknown): string {
+  if (error instanceof Error && isKeyed(error)) return keyedText(error);
+  return engineText(error instanceof Error ? error.message : String(error ?? ''));
+}
+
 /** The short name under which the screens use `translate`. */
 export const t = translate;
 
