@@ -30,6 +30,17 @@ using fake::FakeService;
 using fake::Fault;
 using Clock = std::chrono::steady_clock;
 
+// A failure by its key and values, as the interface receives it.
+template <typename T>
+json::value keyed(const Result<T>& result) {
+  if (result.ok()) return "no failure";
+  return keyedTextObject(result.failure().text);
+}
+
+json::value keyed(std::string_view key, json::object values = {}) {
+  return json::object{{"key", key}, {"values", std::move(values)}};
+}
+
 std::string allBytes() {
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
@@ -119,34 +130,33 @@ TEST(HttpClientAllowList, HostMatchesADomainByEqualityOrDotSuffix) {
   for (const Case& c : cases) EXPECT_EQ(isProxiedDomain(c.host), c.matches) << c.host;
 }
 
-TEST(HttpClientAllowList, ProxySteps1And2FailWithTheirExactTexts) {
+TEST(HttpClientAllowList, ProxySteps1And2FailWithTheirOwnKinds) {
   struct Case {
     const char* url;
     const char* method;
-    const char* error;  // nullptr: passes
+    json::value error;  // null: passes
   };
   const Case cases[] = {
       {"https://discord.com/api", "get", nullptr},
-      {"http://Discord.com/x?a=1", "GET", "拒绝请求非白名单域名: http://Discord.com/x?a=1"},
-      {"https://evil.test/", "", "拒绝请求非白名单域名: https://evil.test/"},  // URL first
-      {"https://discord.com/api", "", "非法 HTTP 方法: invalid HTTP method"},
-      {"https://discord.com/api", "GE T", "非法 HTTP 方法: invalid HTTP method"},
+      {"http://Discord.com/x?a=1", "GET",
+       keyed("request.refusedHost", {{"url", "http://Discord.com/x?a=1"}})},
+      {"https://evil.test/", "", keyed("request.refusedHost", {{"url", "https://evil.test/"}})},
+      {"https://discord.com/api", "", keyed("request.badMethod")},
+      {"https://discord.com/api", "GE T", keyed("request.badMethod")},
   };
   std::shared_ptr<HttpClient> client = plainClient();
   ASSERT_TRUE(client);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.url) + " " + c.method);
     Status checked = checkProxiedRequest(c.url, c.method);
-    if (c.error == nullptr) {
+    if (c.error.is_null()) {
       EXPECT_TRUE(checked.ok());
       continue;
     }
-    ASSERT_FALSE(checked.ok());
-    EXPECT_EQ(checked.error(), c.error);
+    EXPECT_EQ(keyed(checked), c.error);
     // The client refuses before anything is sent.
     Result<HttpResponse> sent = client->sendProxied(makeRequest(c.url, c.method), nullptr);
-    ASSERT_FALSE(sent.ok());
-    EXPECT_EQ(sent.error(), c.error);
+    EXPECT_EQ(keyed(sent), c.error);
   }
 }
 
@@ -311,30 +321,34 @@ TEST(HttpClientCommand, ResultRecordHasTheFourKeysInOrder) {
 TEST(HttpClientCommand, FailsAtTheFirstFailingStep) {
   struct Case {
     json::object arguments;
-    const char* error;
+    json::value error;
+  };
+  auto invalid = [](std::string_view key, std::string_view problem) {
+    return keyed("command.argInvalid",
+                 {{"key", key}, {"name", "http_request"}, {"problem", problem}});
   };
   const Case cases[] = {
       {{{"method", "GET"}, {"headers", json::object{}}, {"bodyBase64", ""}},
-       "invalid args `url` for command `http_request`: missing required key url"},
+       invalid("url", "missing required key url")},
       {commandArguments("https://discord.com/", "GET", {{"X", 1}}, ""),
-       "invalid args `headers` for command `http_request`: expected string values"},
+       invalid("headers", "expected string values")},
       {{{"url", "https://discord.com/"},
         {"method", 7},
         {"headers", json::object{}},
         {"bodyBase64", ""}},
-       "invalid args `method` for command `http_request`: expected a string"},
+       invalid("method", "expected a string")},
       {commandArguments("http://discord.com/", "", {}, "!"),
-       "拒绝请求非白名单域名: http://discord.com/"},
-      {commandArguments("https://discord.com/", "", {}, "!"),
-       "非法 HTTP 方法: invalid HTTP method"},
+       keyed("request.refusedHost", {{"url", "http://discord.com/"}})},
+      {commandArguments("https://discord.com/", "", {}, "!"), keyed("request.badMethod")},
       {commandArguments("https://discord.com/", "POST", {}, "Zg="),
-       "请求体解码失败: invalid length 3 (not a multiple of 4)"},
+       keyed("request.bodyUndecodable",
+             {{"message", keyed("description",
+                                {{"description", "invalid length 3 (not a multiple of 4)"}})}})},
   };
   for (const Case& c : cases) {
     ScriptedClient client;
     Result<json::object> record = runHttpRequestCommand(client, c.arguments);
-    ASSERT_FALSE(record.ok()) << c.error;
-    EXPECT_EQ(record.error(), c.error);
+    EXPECT_EQ(keyed(record), c.error);
     EXPECT_TRUE(client.received.empty()) << c.error;
   }
   ScriptedClient failing;

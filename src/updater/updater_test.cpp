@@ -162,6 +162,14 @@ class UpdaterTest : public ::testing::Test {
   std::string packageSignature_;
 };
 
+// The kind of an updater failure (a check or an install) and the reason it quotes, in English.
+std::pair<UserTextId, std::string> kindAndReason(const Failure& failure) {
+  const TextValue* reason = failure.text.value("message");
+  if (reason == nullptr) return {failure.id(), ""};
+  return {failure.id(),
+          reason->keyed ? renderText(*reason->keyed, TextRendering::English) : reason->text};
+}
+
 TEST_F(UpdaterTest, OffersOnlyAStrictlyNewerVersion) {
   struct Case {
     const char* version;
@@ -235,7 +243,8 @@ TEST_F(UpdaterTest, ABadManifestIsAnErrorThatSaysWhy) {
     serveManifest(c.body);
     Result<std::optional<Update>> found = updater.check();
     ASSERT_FALSE(found.ok());
-    EXPECT_EQ(found.error(), "update check failed: " + c.message);
+    EXPECT_EQ(kindAndReason(found.failure()),
+              std::make_pair(UserTextId::UpdateCheckFailed, std::string(c.message)));
   }
 }
 
@@ -247,13 +256,15 @@ TEST_F(UpdaterTest, AServerThatFailsOrDoesNotAnswerInTimeIsAnError) {
   Updater updater(http_, quick);
   Result<std::optional<Update>> found = updater.check();
   ASSERT_FALSE(found.ok());
-  EXPECT_EQ(found.error(), "update check failed: the update server answered HTTP 503");
+  EXPECT_EQ(kindAndReason(found.failure()),
+            std::make_pair(UserTextId::UpdateCheckFailed,
+                           std::string("the update server answered HTTP 503")));
 
   // Served in full after the time-out, the manifest would offer an update.
   service_.addFault({.kind = fake::Fault::Kind::Slow, .pathPrefix = "/updates/", .delayMs = 2000});
   found = updater.check();
   ASSERT_FALSE(found.ok());
-  EXPECT_TRUE(found.error().starts_with("update check failed: ")) << found.error();
+  EXPECT_EQ(found.failure().id(), UserTextId::UpdateCheckFailed) << found.error();
   EXPECT_FALSE(found.failure().cancelled);
 }
 
@@ -358,7 +369,8 @@ TEST_F(UpdaterTest, APackageThatDoesNotVerifyIsDeletedAndChangesNothing) {
       }
     });
     ASSERT_FALSE(installed.ok());
-    EXPECT_EQ(installed.error(), "update failed: " + c.message);
+    EXPECT_EQ(kindAndReason(installed.failure()),
+              std::make_pair(UserTextId::UpdateFailed, std::string(c.message)));
     EXPECT_FALSE(installing);
     for (mode_t mode : modesWhileVerifying) EXPECT_EQ(mode & 0111, 0u);
     expectUntouched();
