@@ -10,6 +10,8 @@
 #include <map>
 #include <mutex>
 
+#include "src/host/connection_stream.h"
+#include "src/host/request_head.h"
 #include "src/host/ui_assets.h"
 
 namespace quillbox::host {
@@ -20,6 +22,18 @@ constexpr size_t kMaxQueuedEvents = 10000;
 // The largest call a page sends is an export request with the listings of a large account (about
 // 1 MB for 5,000 channels); a body over this is refused unread.
 constexpr size_t kMaxCallBytes = 16 * 1024 * 1024;
+constexpr const char* kNeedsSecret = "this address needs the secret that `quillbox serve` printed";
+
+// Workers of each kind. A call can take seconds (a connection to the service); each open tab
+// holds an event-stream worker; the UI's files are in memory and go out at once.
+constexpr size_t kCallWorkers = 16;
+constexpr size_t kEventWorkers = 16;
+constexpr size_t kFileWorkers = 4;
+// Of a request's body and of writing an answer: a wait for each read or write (the caller has
+// shown the secret, or asks for a file that is in memory).
+constexpr std::chrono::seconds kReadTimeout{5};
+constexpr std::chrono::seconds kWriteTimeout{5};
+constexpr size_t kRequestsPerConnection = 100;
 
 bool sameSecret(std::string_view given, std::string_view secret) {
   return given.size() == secret.size() &&
@@ -69,18 +83,34 @@ struct UiServer::Pages {
   }
 };
 
-UiServer::UiServer(const CommandTable& table, std::string secret)
-    : table_(table), secret_(std::move(secret)), pages_(std::make_unique<Pages>()) {
-  server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
-  server_.set_payload_max_length(kMaxCallBytes);
+// The routes and checks, run by the HTTP library on a connection a worker hands it. Its own
+// listener is never started: the front stage accepts, so the library's "running" mark (its
+// listening socket, which ends the event streams when it goes) is set here.
+class UiServer::Routes : public httplib::Server {
+ public:
+  using httplib::Server::process_request;
+  void markRunning(int listening) { svr_sock_ = listening; }
+  void markStopped() { svr_sock_ = INVALID_SOCKET; }
+};
 
-  server_.set_pre_routing_handler(
+UiServer::UiServer(const CommandTable& table, std::string secret)
+    : table_(table),
+      secret_(std::move(secret)),
+      routes_(std::make_unique<Routes>()),
+      pages_(std::make_unique<Pages>()) {
+  Routes& routes = *routes_;
+  routes.set_payload_max_length(kMaxCallBytes);
+  // What the library announces in its Keep-Alive header: what the front stage does.
+  routes.set_keep_alive_timeout(kHeadTime.count());
+  routes.set_keep_alive_max_count(kRequestsPerConnection);
+
+  routes.set_pre_routing_handler(
       [this](const httplib::Request& request, httplib::Response& response) {
         return allowed(request, response) ? httplib::Server::HandlerResponse::Unhandled
                                           : httplib::Server::HandlerResponse::Handled;
       });
 
-  server_.Post("/api/invoke", [this](const httplib::Request& request, httplib::Response& response) {
+  routes.Post("/api/invoke", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string page = request.get_header_value("X-Quillbox-Page");
     if (request.get_header_value("Content-Type").rfind("application/json", 0) != 0 ||
         page.empty()) {
@@ -101,7 +131,7 @@ UiServer::UiServer(const CommandTable& table, std::string secret)
     }
   });
 
-  server_.Get("/api/events", [this](const httplib::Request& request, httplib::Response& response) {
+  routes.Get("/api/events", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string page = request.get_param_value("page");
     if (page.empty()) return refuse(response, "no page");
     response.set_header("Cache-Control", "no-store");
@@ -125,7 +155,7 @@ UiServer::UiServer(const CommandTable& table, std::string secret)
         });
   });
 
-  server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+  routes.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
     if (request.has_param("secret")) {
       // An address of the older form: the secret moves into the fragment, out of the requests.
       response.set_redirect("/#secret=" + secret_, 303);
@@ -152,8 +182,8 @@ UiServer::~UiServer() {
 }
 
 bool UiServer::allowed(const httplib::Request& request, httplib::Response& response) const {
-  const std::string origin = fmt::format("http://127.0.0.1:{}", port_);
-  if (request.get_header_value("Host") != fmt::format("127.0.0.1:{}", port_)) {
+  const std::string origin = fmt::format("http://127.0.0.1:{}", port());
+  if (request.get_header_value("Host") != fmt::format("127.0.0.1:{}", port())) {
     refuse(response, "forbidden host");
     return false;
   }
@@ -168,33 +198,87 @@ bool UiServer::allowed(const httplib::Request& request, httplib::Response& respo
                                 ? request.get_header_value(kSecretHeader)
                                 : request.get_param_value("secret");
   if (!sameSecret(given, secret_)) {
-    refuse(response, "this address needs the secret that `quillbox serve` printed");
+    refuse(response, kNeedsSecret);
     return false;
   }
   return true;
 }
 
+void UiServer::sort(HeldConnection connection) {
+  const RequestHead head = readRequestHead(connection.head());
+  TaskPool* pool = files_.get();
+  if (head.path.rfind("/api/", 0) == 0) {
+    // As allowed() reads it: the header when there is one, else the parameter.
+    const auto given = head.field(kSecretHeader) ? head.field(kSecretHeader) : head.param("secret");
+    if (!given || !sameSecret(*given, secret_)) {
+      return gate_->answerAndClose(std::move(connection),
+                                   closingAnswer(403, "Forbidden", kNeedsSecret));
+    }
+    pool = head.path == "/api/events" ? events_.get() : calls_.get();
+  } else if (announcedBodyLength(head) != 0) {
+    return gate_->answerAndClose(
+        std::move(connection),
+        closingAnswer(400, "Bad Request", "a request for the interface's files has no body"));
+  }
+  // std::function copies what it holds: the connection goes in a shared box, closed with the
+  // task if the pool is already shut.
+  auto held = std::make_shared<HeldConnection>(std::move(connection));
+  pool->post([this, held] { serve(std::move(*held)); });
+}
+
+void UiServer::serve(HeldConnection connection) {
+  if (stopping_) return;  // closed as it goes
+  const std::optional<uint64_t> body = announcedBodyLength(readRequestHead(connection.head()));
+  const uint64_t requestLength = connection.headLength + body.value_or(0);
+  ConnectionStream stream(connection.socket, std::move(connection.bytes), kReadTimeout,
+                          kWriteTimeout);
+  const bool last = ++connection.requests >= int(kRequestsPerConnection) || !body;
+  bool clientCloses = false;
+  const bool answered = routes_->process_request(stream, last, clientCloses, nullptr);
+  if (!answered || clientCloses || last || stopping_) return;
+  // A refused request leaves its body unread (the checks come first); the next request begins
+  // after it.
+  if (stream.consumed() < requestLength) {
+    const uint64_t unread = requestLength - stream.consumed();
+    if (unread > kMaxCallBytes || !stream.skip(unread)) return;
+  }
+  connection.bytes = stream.takeUnread();
+  gate_->keepWaiting(std::move(connection));
+}
+
 Status UiServer::start(int port) {
-  const int bound = port == 0 ? server_.bind_to_any_port("127.0.0.1")
-                              : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-  if (bound <= 0) return Failure::of(UserTextId::ServeCannotListen, {{"port", port}});
-  port_ = bound;
-  listener_ = std::thread([this] { server_.listen_after_bind(); });
+  GateLimits limits;
+  limits.headTime = kHeadTime;
+  gate_ = std::make_unique<RequestHeadGate>(
+      limits, [this](HeldConnection connection) { sort(std::move(connection)); });
+  if (Status listening = gate_->listen(port); !listening.ok()) {
+    gate_.reset();
+    return listening;
+  }
+  calls_ = std::make_unique<TaskPool>(kCallWorkers);
+  events_ = std::make_unique<TaskPool>(kEventWorkers);
+  files_ = std::make_unique<TaskPool>(kFileWorkers);
+  routes_->markRunning(gate_->listeningSocket());
+  gate_->start();
   return okStatus();
 }
 
 void UiServer::stop() {
+  stopping_ = true;
   {
     std::lock_guard<std::mutex> lock(pages_->mutex);
     pages_->stopping = true;
   }
   pages_->changed.notify_all();
-  server_.stop();
-  if (listener_.joinable()) listener_.join();
+  routes_->markStopped();
+  if (gate_) gate_->stop();
+  for (TaskPool* pool : {calls_.get(), events_.get(), files_.get()}) {
+    if (pool) pool->shutdown();
+  }
 }
 
 std::string UiServer::address() const {
-  return fmt::format("http://127.0.0.1:{}/#secret={}", port_, secret_);
+  return fmt::format("http://127.0.0.1:{}/#secret={}", port(), secret_);
 }
 
 }  // namespace quillbox::host
