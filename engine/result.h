@@ -71,6 +71,13 @@ class [[nodiscard]] Result {
   std::variant<T, Failure> state_;
 };
 
+// REQUIRES: !result.ok(). The failure in English whatever the rendering in use: for a detail
+// quoted inside the description of another failure (a decoder's or a parser's complaint).
+template <typename T>
+std::string detailOf(const Result<T>& result) {
+  return renderText(result.failure().text, TextRendering::English);
+}
+
 // Status: a Result without a value.
 struct Ok {};
 using Status = Result<Ok>;

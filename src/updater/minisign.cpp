@@ -140,7 +140,7 @@ Result<PublicKey> parsePublicKey(std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     Result<std::string> file = base64Decode(text);
     if (!file.ok()) {
-      return keyError("neither a key file nor the Base64 text of one (" + file.error() + ")");
+      return keyError("neither a key file nor the Base64 text of one (" + detailOf(file) + ")");
     }
     decoded = std::move(*file);
     if (!std::string_view(decoded).starts_with(kUntrustedPrefix)) {
@@ -151,7 +151,7 @@ Result<PublicKey> parsePublicKey(std::string_view text) {
   std::vector<std::string_view> parts = lines(text);
   if (parts.size() != 2) return keyError("expected 2 lines, found " + std::to_string(parts.size()));
   Result<std::string> bytes = base64Decode(parts[1]);
-  if (!bytes.ok()) return keyError("the key line is not Base64 (" + bytes.error() + ")");
+  if (!bytes.ok()) return keyError("the key line is not Base64 (" + detailOf(bytes) + ")");
   if (bytes->size() != 42) {
     return keyError("the key is " + std::to_string(bytes->size()) + " bytes, not 42");
   }
@@ -172,7 +172,7 @@ Result<Signature> parseSignature(std::string_view text) {
   }
   Result<std::string> bytes = base64Decode(parts[1]);
   if (!bytes.ok())
-    return signatureError("the signature line is not Base64 (" + bytes.error() + ")");
+    return signatureError("the signature line is not Base64 (" + detailOf(bytes) + ")");
   if (bytes->size() != 74) {
     return signatureError("the signature is " + std::to_string(bytes->size()) + " bytes, not 74");
   }
@@ -192,7 +192,7 @@ Result<Signature> parseSignature(std::string_view text) {
   signature.trustedComment = std::string(parts[2].substr(kTrustedPrefix.size()));
   Result<std::string> global = base64Decode(parts[3]);
   if (!global.ok()) {
-    return signatureError("the global signature is not Base64 (" + global.error() + ")");
+    return signatureError("the global signature is not Base64 (" + detailOf(global) + ")");
   }
   if (global->size() != 64) {
     return signatureError("the global signature is " + std::to_string(global->size()) +

@@ -150,7 +150,7 @@ Result<std::string> requiredField(const json::object& object, std::string_view n
 Result<minisign::Signature> decodeSignature(const std::string& base64) {
   Result<std::string> text = base64Decode(base64);
   if (!text.ok()) {
-    return Failure::described("the package signature is not Base64 (" + text.error() + ")");
+    return Failure::described("the package signature is not Base64 (" + detailOf(text) + ")");
   }
   return minisign::parseSignature(*text);
 }

@@ -238,14 +238,19 @@ TEST_F(UpdaterTest, ABadManifestIsAnErrorThatSaysWhy) {
        "invalid minisign signature: expected 4 lines, found 1"},
   };
   Updater updater(http_, options());
+  // As in the window and serve, whose texts go to the interface keyed: the reasons quoted are
+  // plain text all the same.
+  setTextRendering(TextRendering::Keyed);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     serveManifest(c.body);
     Result<std::optional<Update>> found = updater.check();
-    ASSERT_FALSE(found.ok());
+    EXPECT_FALSE(found.ok());
+    if (found.ok()) continue;
     EXPECT_EQ(kindAndReason(found.failure()),
               std::make_pair(UserTextId::UpdateCheckFailed, std::string(c.message)));
   }
+  setTextRendering(TextRendering::Own);
 }
 
 TEST_F(UpdaterTest, AServerThatFailsOrDoesNotAnswerInTimeIsAnError) {
