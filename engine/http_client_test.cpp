@@ -30,16 +30,7 @@ using fake::FakeService;
 using fake::Fault;
 using Clock = std::chrono::steady_clock;
 
-// A failure by its key and values, as the interface receives it.
-template <typename T>
-json::value keyed(const Result<T>& result) {
-  if (result.ok()) return "no failure";
-  return keyedTextObject(result.failure().text);
-}
-
-json::value keyed(std::string_view key, json::object values = {}) {
-  return json::object{{"key", key}, {"values", std::move(values)}};
-}
+using testing::keyedFailure;
 
 std::string allBytes() {
   std::string bytes;
@@ -139,10 +130,11 @@ TEST(HttpClientAllowList, ProxySteps1And2FailWithTheirOwnKinds) {
   const Case cases[] = {
       {"https://discord.com/api", "get", nullptr},
       {"http://Discord.com/x?a=1", "GET",
-       keyed("request.refusedHost", {{"url", "http://Discord.com/x?a=1"}})},
-      {"https://evil.test/", "", keyed("request.refusedHost", {{"url", "https://evil.test/"}})},
-      {"https://discord.com/api", "", keyed("request.badMethod")},
-      {"https://discord.com/api", "GE T", keyed("request.badMethod")},
+       keyedFailure("request.refusedHost", {{"url", "http://Discord.com/x?a=1"}})},
+      {"https://evil.test/", "",
+       keyedFailure("request.refusedHost", {{"url", "https://evil.test/"}})},
+      {"https://discord.com/api", "", keyedFailure("request.badMethod")},
+      {"https://discord.com/api", "GE T", keyedFailure("request.badMethod")},
   };
   std::shared_ptr<HttpClient> client = plainClient();
   ASSERT_TRUE(client);
@@ -153,10 +145,10 @@ TEST(HttpClientAllowList, ProxySteps1And2FailWithTheirOwnKinds) {
       EXPECT_TRUE(checked.ok());
       continue;
     }
-    EXPECT_EQ(keyed(checked), c.error);
+    EXPECT_EQ(keyedFailure(checked), c.error);
     // The client refuses before anything is sent.
     Result<HttpResponse> sent = client->sendProxied(makeRequest(c.url, c.method), nullptr);
-    EXPECT_EQ(keyed(sent), c.error);
+    EXPECT_EQ(keyedFailure(sent), c.error);
   }
 }
 
@@ -324,8 +316,8 @@ TEST(HttpClientCommand, FailsAtTheFirstFailingStep) {
     json::value error;
   };
   auto invalid = [](std::string_view key, std::string_view problem) {
-    return keyed("command.argInvalid",
-                 {{"key", key}, {"name", "http_request"}, {"problem", problem}});
+    return keyedFailure("command.argInvalid",
+                        {{"key", key}, {"name", "http_request"}, {"problem", problem}});
   };
   const Case cases[] = {
       {{{"method", "GET"}, {"headers", json::object{}}, {"bodyBase64", ""}},
@@ -338,17 +330,18 @@ TEST(HttpClientCommand, FailsAtTheFirstFailingStep) {
         {"bodyBase64", ""}},
        invalid("method", "expected a string")},
       {commandArguments("http://discord.com/", "", {}, "!"),
-       keyed("request.refusedHost", {{"url", "http://discord.com/"}})},
-      {commandArguments("https://discord.com/", "", {}, "!"), keyed("request.badMethod")},
+       keyedFailure("request.refusedHost", {{"url", "http://discord.com/"}})},
+      {commandArguments("https://discord.com/", "", {}, "!"), keyedFailure("request.badMethod")},
       {commandArguments("https://discord.com/", "POST", {}, "Zg="),
-       keyed("request.bodyUndecodable",
-             {{"message", keyed("description",
-                                {{"description", "invalid length 3 (not a multiple of 4)"}})}})},
+       keyedFailure("request.bodyUndecodable",
+                    {{"message",
+                      keyedFailure("description",
+                                   {{"description", "invalid length 3 (not a multiple of 4)"}})}})},
   };
   for (const Case& c : cases) {
     ScriptedClient client;
     Result<json::object> record = runHttpRequestCommand(client, c.arguments);
-    EXPECT_EQ(keyed(record), c.error);
+    EXPECT_EQ(keyedFailure(record), c.error);
     EXPECT_TRUE(client.received.empty()) << c.error;
   }
   ScriptedClient failing;

@@ -31,16 +31,7 @@ using testing::readFile;
 using testing::ScopedEnv;
 using testing::TempDir;
 
-// A failure as the window and serve hand it to the page: its key and values.
-template <typename T>
-json::value keyed(const Result<T>& result) {
-  if (result.ok()) return "no failure";
-  return keyedTextObject(result.failure().text);
-}
-
-json::value keyed(std::string_view key, json::object values = {}) {
-  return json::object{{"key", key}, {"values", std::move(values)}};
-}
+using testing::keyedFailure;
 
 class RecordingDesktop : public Desktop {
  public:
@@ -125,33 +116,34 @@ TEST_F(NativeCommandsTest, TheTableRefusesUnknownCommandsAndBadArgumentsBeforeRu
     json::value error;
   };
   const Case cases[] = {
-      {"nope", "{}", keyed("command.notFound", {{"name", "nope"}})},
-      {"Write_File", "{}", keyed("command.notFound", {{"name", "Write_File"}})},
+      {"nope", "{}", keyedFailure("command.notFound", {{"name", "nope"}})},
+      {"Write_File", "{}", keyedFailure("command.notFound", {{"name", "Write_File"}})},
       {"write_file", "[]",
-       keyed("command.argsNotMap", {{"name", "write_file"}, {"kind", "sequence"}})},
+       keyedFailure("command.argsNotMap", {{"name", "write_file"}, {"kind", "sequence"}})},
       {"write_file", R"({"path":"~/x"})",
-       keyed("command.argMissing", {{"key", "contents"}, {"name", "write_file"}})},
+       keyedFailure("command.argMissing", {{"key", "contents"}, {"name", "write_file"}})},
       {"write_file", R"({"path":"~/x","contents":[1,256]})",
-       keyed("command.argWrongType", {{"key", "contents"},
-                                      {"name", "write_file"},
-                                      {"kind", "sequence"},
-                                      {"expected", "a sequence of bytes (integers 0-255)"}})},
+       keyedFailure("command.argWrongType",
+                    {{"key", "contents"},
+                     {"name", "write_file"},
+                     {"kind", "sequence"},
+                     {"expected", "a sequence of bytes (integers 0-255)"}})},
       {"file_exists", R"({"path":7})",
-       keyed("command.argWrongType", {{"key", "path"},
-                                      {"name", "file_exists"},
-                                      {"kind", "integer"},
-                                      {"expected", "a string"}})},
+       keyedFailure("command.argWrongType", {{"key", "path"},
+                                             {"name", "file_exists"},
+                                             {"kind", "integer"},
+                                             {"expected", "a string"}})},
       {"http_request",
        R"({"url":"https://discord.com","method":"GET","headers":{"a":1},"bodyBase64":""})",
-       keyed("command.argWrongType", {{"key", "headers"},
-                                      {"name", "http_request"},
-                                      {"kind", "map"},
-                                      {"expected", "a map of strings"}})},
+       keyedFailure("command.argWrongType", {{"key", "headers"},
+                                             {"name", "http_request"},
+                                             {"kind", "map"},
+                                             {"expected", "a map of strings"}})},
   };
   for (const Case& c : cases) {
     auto result = call(c.command, json::parse(c.args));
     ASSERT_FALSE(result.ok()) << c.command << " " << c.args;
-    EXPECT_EQ(keyed(result), c.error) << c.command << " " << c.args;
+    EXPECT_EQ(keyedFailure(result), c.error) << c.command << " " << c.args;
   }
   EXPECT_FALSE(fs::exists(home("/x")));
   auto text = table_.dispatchText(R"({"cmd":"get_home_dir"})", caller_);
@@ -161,7 +153,8 @@ TEST_F(NativeCommandsTest, TheTableRefusesUnknownCommandsAndBadArgumentsBeforeRu
   ASSERT_FALSE(unreadable.ok());
   EXPECT_EQ(unreadable.failure().id(), UserTextId::CallInvalid);
   EXPECT_FALSE(unreadable.failure().value("message").empty());
-  EXPECT_EQ(keyed(table_.dispatchText(R"({"args":{}})", caller_)), keyed("command.noName"));
+  EXPECT_EQ(keyedFailure(table_.dispatchText(R"({"args":{}})", caller_)),
+            keyedFailure("command.noName"));
 }
 
 TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
@@ -200,11 +193,11 @@ TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
   auto nulWritten =
       call("write_file", json::object{{"path", withNul}, {"contents", json::array{104}}});
   ASSERT_FALSE(nulWritten.ok());
-  EXPECT_EQ(keyed(nulWritten), keyed("file.writeRefusedNul"));
+  EXPECT_EQ(keyedFailure(nulWritten), keyedFailure("file.writeRefusedNul"));
   EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not shortened";
   auto nulExists = call("file_exists", json::object{{"path", withNul}});
   ASSERT_FALSE(nulExists.ok());
-  EXPECT_EQ(keyed(nulExists), keyed("file.pathRefusedNul"));
+  EXPECT_EQ(keyedFailure(nulExists), keyedFailure("file.pathRefusedNul"));
 }
 
 TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
@@ -225,8 +218,9 @@ TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
                                  home("/list/b.txt") + R"(","isDir":false}])"));
   auto missing = call("list_dir", json::object{{"path", "~/nowhere"}});
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(keyed(missing), keyed("file.listFailed", {{"path", home("/nowhere")},
-                                                      {"message", "No such file or directory"}}));
+  EXPECT_EQ(keyedFailure(missing),
+            keyedFailure("file.listFailed",
+                         {{"path", home("/nowhere")}, {"message", "No such file or directory"}}));
 }
 
 TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
@@ -239,10 +233,10 @@ TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
   auto missing = call("download_to_file", json::object{{"url", "https://outside.test/gone.png"},
                                                        {"path", "~/media/gone.png"}});
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(keyed(missing),
-            keyed("file.downloadFailedHttp", {{"url", "https://outside.test/gone.png"},
-                                              {"status", "404"},
-                                              {"statusText", "Not Found"}}));
+  EXPECT_EQ(keyedFailure(missing),
+            keyedFailure("file.downloadFailedHttp", {{"url", "https://outside.test/gone.png"},
+                                                     {"status", "404"},
+                                                     {"statusText", "Not Found"}}));
   EXPECT_EQ(missing.failure().status, 404);
   EXPECT_FALSE(fs::exists(home("/media/gone.png")));
 }
@@ -277,10 +271,11 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
     EXPECT_EQ(desktop_.pickedWith[0].start, c.start) << json::serialize(c.args);
   }
   desktop_.pickAnswer = Failure::described("no window to show the panel in");
-  EXPECT_EQ(keyed(call("pick_output_path")),
-            keyed("file.pickerFailed",
-                  {{"message",
-                    keyed("description", {{"description", "no window to show the panel in"}})}}));
+  EXPECT_EQ(keyedFailure(call("pick_output_path")),
+            keyedFailure(
+                "file.pickerFailed",
+                {{"message", keyedFailure("description",
+                                          {{"description", "no window to show the panel in"}})}}));
 
   std::ofstream(home("/out/x.html")) << "x";
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out/x.html"}}).ok());
@@ -288,11 +283,11 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out"}}).ok());
   EXPECT_EQ(desktop_.opened, (std::vector<std::string>{home("/out"), home("/out"), home("/out")}));
   desktop_.openAnswer = Failure::described("no application for folders");
-  const json::value notOpened =
-      keyed("file.openFolderFailed",
-            {{"message", keyed("description", {{"description", "no application for folders"}})}});
-  EXPECT_EQ(keyed(call("open_dir", json::object{{"path", "~/out"}})), notOpened);
-  EXPECT_EQ(keyed(call("open_log_dir")), notOpened);
+  const json::value notOpened = keyedFailure(
+      "file.openFolderFailed",
+      {{"message", keyedFailure("description", {{"description", "no application for folders"}})}});
+  EXPECT_EQ(keyedFailure(call("open_dir", json::object{{"path", "~/out"}})), notOpened);
+  EXPECT_EQ(keyedFailure(call("open_log_dir")), notOpened);
   desktop_.openAnswer = okStatus();
 
   // A bare or relative name is not opened: the desktop would open the file of that name in the
@@ -300,9 +295,9 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
   const size_t openedBefore = desktop_.opened.size();
   for (const char* command : {"open_dir", "reveal_in_folder"}) {
     for (const char* path : {"x.html", "out/x.html", "./x.sh"}) {
-      EXPECT_EQ(keyed(call(command, json::object{{"path", path}})),
-                keyed("file.openFolderFailed",
-                      {{"message", keyed("file.pathNotAbsolute", {{"path", path}})}}))
+      EXPECT_EQ(keyedFailure(call(command, json::object{{"path", path}})),
+                keyedFailure("file.openFolderFailed",
+                             {{"message", keyedFailure("file.pathNotAbsolute", {{"path", path}})}}))
           << command;
     }
   }
@@ -312,9 +307,10 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
   ASSERT_TRUE(call("reveal_in_folder", json::object{{"path", "~/out/x.html"}}).ok());
   EXPECT_EQ(desktop_.revealed, std::vector<std::string>{home("/out/x.html")});
   desktop_.revealAnswer = Failure::described("no file manager");
-  EXPECT_EQ(keyed(call("reveal_in_folder", json::object{{"path", "~/x"}})),
-            keyed("file.openFolderFailed",
-                  {{"message", keyed("description", {{"description", "no file manager"}})}}));
+  EXPECT_EQ(keyedFailure(call("reveal_in_folder", json::object{{"path", "~/x"}})),
+            keyedFailure(
+                "file.openFolderFailed",
+                {{"message", keyedFailure("description", {{"description", "no file manager"}})}}));
 }
 
 TEST_F(NativeCommandsTest, SettingsKeepTheTokenOutOfTheFile) {
@@ -484,8 +480,8 @@ TEST_F(NativeCommandsTest, OffersTheUpdateItFoundAndOpensOnlyWebAddresses) {
                                    .currentVersion = "1.0.5",
                                    .executablePath = home("/quillbox")});
   addUpdateCommands(table_, *services_, updater);
-  EXPECT_EQ(keyed(call("install_update", json::object{{"version", "1.0.6"}})),
-            keyed("updater.notFound", {{"version", "1.0.6"}}));
+  EXPECT_EQ(keyedFailure(call("install_update", json::object{{"version", "1.0.6"}})),
+            keyedFailure("updater.notFound", {{"version", "1.0.6"}}));
   const json::object package{{"url", "https://quillbox.app/q"}, {"signature", ""}};
   service_.addMedia("quillbox.app", "/updates/latest.json",
                     json::serialize(json::object{{"version", "1.0.5"},
@@ -496,8 +492,8 @@ TEST_F(NativeCommandsTest, OffersTheUpdateItFoundAndOpensOnlyWebAddresses) {
   EXPECT_TRUE(none->is_null());
 
   ASSERT_TRUE(call("open_url", json::object{{"url", "https://example.test/help"}}).ok());
-  EXPECT_EQ(keyed(call("open_url", json::object{{"url", "file:///etc/passwd"}})),
-            keyed("updater.notWebAddress", {{"url", "file:///etc/passwd"}}));
+  EXPECT_EQ(keyedFailure(call("open_url", json::object{{"url", "file:///etc/passwd"}})),
+            keyedFailure("updater.notWebAddress", {{"url", "file:///etc/passwd"}}));
   EXPECT_EQ(desktop_.urls, std::vector<std::string>{"https://example.test/help"});
 }
 
@@ -535,15 +531,15 @@ class EngineCommandsTest : public NativeCommandsTest {
 };
 
 TEST_F(EngineCommandsTest, ConnectsAndListsTheAccount) {
-  EXPECT_EQ(keyed(table_.dispatch("connect", json::object{{"token", "  "}, {"tokenType", "user"}},
-                                  page_)),
-            keyed("account.emptyToken"));
-  EXPECT_EQ(keyed(table_.dispatch("connect", json::object{{"token", "x"}, {"tokenType", "robot"}},
-                                  page_)),
-            keyed("engine.unknownTokenType", {{"type", "robot"}}));
+  EXPECT_EQ(keyedFailure(table_.dispatch(
+                "connect", json::object{{"token", "  "}, {"tokenType", "user"}}, page_)),
+            keyedFailure("account.emptyToken"));
+  EXPECT_EQ(keyedFailure(table_.dispatch(
+                "connect", json::object{{"token", "x"}, {"tokenType", "robot"}}, page_)),
+            keyedFailure("engine.unknownTokenType", {{"type", "robot"}}));
   auto refused =
       table_.dispatch("connect", json::object{{"token", "wrong"}, {"tokenType", "user"}}, page_);
-  EXPECT_EQ(keyed(refused), keyed("status.invalidToken"));
+  EXPECT_EQ(keyedFailure(refused), keyedFailure("status.invalidToken"));
   EXPECT_EQ(refused.failure().status, 401);
 
   auto listings =
@@ -567,8 +563,8 @@ TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
 
   auto bad = exportRequest(general);
   bad["format"] = "PDF";
-  EXPECT_EQ(keyed(table_.dispatch("start_export", json::object{{"request", bad}}, page_)),
-            keyed("engine.invalidRequest", {{"reason", "unknown format \"PDF\""}}));
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export", json::object{{"request", bad}}, page_)),
+            keyedFailure("engine.invalidRequest", {{"reason", "unknown format \"PDF\""}}));
 
   auto started =
       table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_);
@@ -576,8 +572,8 @@ TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
   const std::string id(started->at("exportId").as_string());
   // Another page can neither see nor stop it.
   Caller other{"page-2", nullptr};
-  EXPECT_EQ(keyed(table_.dispatch("cancel_export", json::object{{"exportId", id}}, other)),
-            keyed("engine.noExport", {{"id", id}}));
+  EXPECT_EQ(keyedFailure(table_.dispatch("cancel_export", json::object{{"exportId", id}}, other)),
+            keyedFailure("engine.noExport", {{"id", id}}));
   EXPECT_TRUE(table_.dispatch("running_export", json::object(), other)->is_null());
 
   json::value finished = events_.waitForResult();

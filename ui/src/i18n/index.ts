@@ -1,7 +1,8 @@
 // The text catalogue: every text the interface shows is looked up here by a dotted key
 // (`home.toast.done`), in the current language, with named values put into its placeholders
 // ("{count}"). The engine's progress lines, warnings and errors have keys here too (those of
-// engine/user_texts.cpp), so the interface shows them in its own language.
+// engine/user_texts.cpp), so the interface shows them in its own language: a command's failure
+// arrives as its key and values (`errorText`), an event's text as a keyed string (`engineText`).
 //
 // Tables. One file per language in ./locales/, named after its code (zh_CN.ts, pt_BR.ts), whose
 // default export is the table: an object of type `Messages` (./locales/en.ts) with every key.
@@ -164,7 +165,7 @@ function readKeyedText(json: string): KeyedText | undefined {
 }
 
 /**
- * An engine text (a progress line, warning or error of a command or event) in the current
+ * An engine text (a progress line, warning or error of an event or a result) in the current
  * language. The engine hands its texts over as a mark and a JSON object of key and values, a
  * value being such a text in turn; any other text (a system's message, a service's name) is shown
  * as it is. A text behind a few words of another ("prefix: " + text) keeps those words.
