@@ -91,6 +91,7 @@ enum class UserTextId {
   // File and folder commands.
   WriteRefusedNul,
   PathRefusedNul,
+  ListRefusedNul,
   PathNotAbsolute,
   ListFolderFailed,
   DownloadFailed,
@@ -118,6 +119,7 @@ enum class UserTextId {
   NoWindowForPanel,
   ServeCannotListen,
   ExportNotOfCaller,
+  NoAccountOfCaller,
   UnknownTokenType,
   InvalidExportRequest,
   // Updates and the browser.

@@ -4,9 +4,9 @@
 #   scripts/build_ui.sh OUT_DIR C_SOURCE
 #
 # Installs the npm packages from ui/package-lock.json when they are missing or older than the lock
-# file, checks the TypeScript (vue-tsc), builds with Vite into OUT_DIR, lists every built file in
-# a GResource description under /app/quillbox/ui/ and compiles it into C_SOURCE (function
-# quillbox_ui_get_resource).
+# file, checks the TypeScript (vue-tsc), builds with Vite into OUT_DIR (refusing a bundle that
+# carries the developer hooks), lists every built file in a GResource description under
+# /app/quillbox/ui/ and compiles it into C_SOURCE (function quillbox_ui_get_resource).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$1"
@@ -17,6 +17,11 @@ if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
 fi
 npx vue-tsc --noEmit
 npx vite build --outDir "$out" --emptyOutDir --logLevel warn
+# The developer console's hooks belong to development builds only (ui/src/main.ts).
+if grep -rqE '__qb(Diag|Settings)' "$out"; then
+  echo "build_ui.sh: the built UI carries the developer hooks" >&2
+  exit 1
+fi
 
 xml="$out.gresource.xml"
 {

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/account_listings.h"
@@ -51,11 +52,11 @@ class ProgressEvents : public ExportProgress {
   void send() {
     lastSent_ = std::chrono::steady_clock::now();
     if (!sink_) return;
-    sink_("export-progress", json::object{{"exportId", exportId_},
-                                          {"percent", percent_},
-                                          {"label", label_},
-                                          {"messages", messages_},
-                                          {"waiting", waiting_}});
+    sink_(kExportProgressEvent, json::object{{"exportId", exportId_},
+                                             {"percent", percent_},
+                                             {"label", label_},
+                                             {"messages", messages_},
+                                             {"waiting", waiting_}});
   }
 
   EventSink sink_;
@@ -79,20 +80,66 @@ struct EngineCommands::State {
     bool finished = false;
   };
 
+  // A caller's account: its session, and the channels its current connection listed, which its
+  // exports work from. `channels` is null unless the session is connected.
+  struct Connection {
+    explicit Connection(ApiClientRegistry& clients) : account(clients) {}
+    AccountSession account;
+    std::mutex changing;  // held through a connect or disconnect, before `mutex`
+    std::shared_ptr<const std::vector<ChannelEntry>> channels;  // guarded by `mutex`
+  };
+
   HostServices& services;
   formats::MessageFilterLanguage filterLanguage;
   formats::ProjectionHelpers helpers;
   std::mutex mutex;
-  std::map<std::string, std::shared_ptr<AccountSession>> sessions;  // by caller
-  std::map<std::string, std::unique_ptr<Export>> exports;           // by export id
+  std::map<std::string, std::shared_ptr<Connection>> connections;  // by caller
+  std::map<std::string, std::unique_ptr<Export>> exports;          // by export id
   uint64_t nextExportId = 1;
 
-  // Shared, so that a caller forgotten while it connects does not pull the session away.
-  std::shared_ptr<AccountSession> sessionOf(const std::string& callerId) {
+  // Shared, so that a caller forgotten while it connects does not pull the connection away.
+  std::shared_ptr<Connection> connectionOf(const std::string& callerId) {
     std::lock_guard<std::mutex> lock(mutex);
-    auto& session = sessions[callerId];
-    if (!session) session = std::make_shared<AccountSession>(services.clients);
-    return session;
+    auto& connection = connections[callerId];
+    if (!connection) connection = std::make_shared<Connection>(services.clients);
+    return connection;
+  }
+
+  void setChannels(Connection& connection, std::shared_ptr<const std::vector<ChannelEntry>> to) {
+    std::lock_guard<std::mutex> lock(mutex);
+    connection.channels = std::move(to);
+  }
+
+  Result<json::value> connect(const std::string& token, TokenKind kind, const Caller& caller) {
+    std::shared_ptr<Connection> connection = connectionOf(caller.id);
+    std::lock_guard<std::mutex> changing(connection->changing);
+    // Until the new listings are in, no export starts on the old ones.
+    setChannels(*connection, nullptr);
+    auto listings = connection->account.connect(token, kind);
+    if (!listings.ok()) return listings.failure();
+    json::value record = listingsRecord(*listings);
+    setChannels(*connection,
+                std::make_shared<const std::vector<ChannelEntry>>(std::move(listings->channels)));
+    return record;
+  }
+
+  void disconnect(const Caller& caller) {
+    std::shared_ptr<Connection> connection = connectionOf(caller.id);
+    std::lock_guard<std::mutex> changing(connection->changing);
+    setChannels(*connection, nullptr);
+    connection->account.disconnect();
+  }
+
+  // The token and the listings an export of this caller works from; none while it is not
+  // connected.
+  std::optional<ConnectedAccount> connectedAccount(const Caller& caller) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = connections.find(caller.id);
+    if (found == connections.end()) return std::nullopt;
+    const Connection& connection = *found->second;
+    if (!connection.channels || !connection.account.connected()) return std::nullopt;
+    return ConnectedAccount{connection.account.token(), connection.account.tokenKind(),
+                            *connection.channels};
   }
 
   // Joins the threads of finished exports; REQUIRES: mutex held.
@@ -108,7 +155,9 @@ struct EngineCommands::State {
   }
 
   Result<json::value> start(const json::object& args, const Caller& caller) {
-    auto request = exportRequestFromRecord(args.at("request").get_object());
+    std::optional<ConnectedAccount> account = connectedAccount(caller);
+    if (!account) return Failure::of(UserTextId::NoAccountOfCaller);
+    auto request = exportRequestFromRecord(args.at("request").get_object(), *account);
     if (!request.ok()) return request.failure();
     std::lock_guard<std::mutex> lock(mutex);
     reapFinished();
@@ -126,7 +175,7 @@ struct EngineCommands::State {
           ExportResult result = runExport(request, runner, &running->cancel);
           progress.flush();
           if (events)
-            events("export-result",
+            events(kExportResultEvent,
                    json::object{{"exportId", id}, {"result", exportResultRecord(result)}});
           std::lock_guard<std::mutex> done(mutex);
           running->finished = true;
@@ -160,7 +209,7 @@ struct EngineCommands::State {
     for (auto& [id, entry] : exports) {
       if (entry->callerId == callerId) entry->cancel.cancel();
     }
-    sessions.erase(callerId);
+    connections.erase(callerId);
   }
 
   ~State() {
@@ -193,13 +242,10 @@ void EngineCommands::addTo(CommandTable& table) {
                const std::string kindName(args.at("tokenType").get_string());
                std::optional<TokenKind> kind = tokenKindFromName(kindName);
                if (!kind) return Failure::of(UserTextId::UnknownTokenType, {{"type", kindName}});
-               auto listings = state->sessionOf(caller.id)->connect(
-                   std::string(args.at("token").get_string()), *kind);
-               if (!listings.ok()) return listings.failure();
-               return json::value(listingsRecord(*listings));
+               return state->connect(std::string(args.at("token").get_string()), *kind, caller);
              }});
   table.add({"disconnect", {}, [state](const json::object&, const Caller& caller) {
-               state->sessionOf(caller.id)->disconnect();
+               state->disconnect(caller);
                return Result<json::value>(json::value(nullptr));
              }});
   table.add({"start_export",

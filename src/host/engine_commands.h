@@ -1,9 +1,14 @@
 // The engine's commands, per caller (a window, a page of `serve`):
 //   connect {token, tokenType}  -> the listings record (engine_records.h); the caller's account
-//                                  session now holds the token. Failures are the user's texts
-//                                  ("请输入 Token", "Token 无效或已过期。", a network failure).
+//                                  session now holds the token and the listed channels. Failures
+//                                  are the user's texts ("请输入 Token", "Token 无效或已过期。", a
+//                                  network failure).
 //   disconnect {}               -> null; the token's shared service clients are dropped.
-//   start_export {request}      -> {exportId}; the export runs on threads of its own.
+//   start_export {request}      -> {exportId}; the export runs on threads of its own, with the
+//                                  token and the listings of the caller's connected session (the
+//                                  request names channel ids); "no account connected on this
+//                                  page" before a connect has succeeded.
+//   running_export {}           -> {exportId} of the caller's export that still runs, or null.
 //   cancel_export {exportId}    -> null; "no export EXPORTID of this page" for another caller's
 //                                  or an unknown export.
 // Events, to the caller that started the export only:
@@ -14,11 +19,16 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "src/host/command_table.h"
 #include "src/host/host_services.h"
 
 namespace quillbox::host {
+
+// The names of the events above, as the page listens to them.
+inline constexpr std::string_view kExportProgressEvent = "export-progress";
+inline constexpr std::string_view kExportResultEvent = "export-result";
 
 // The state behind the engine commands: the account sessions and the running exports of every
 // caller. Destroying it cancels the running exports and waits for them.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/export_runner.h"
 #include "engine/kinds.h"
 #include "engine/partition_limit.h"
@@ -35,14 +37,6 @@ class FieldReader {
     if (value == nullptr) return fallback;
     if (!value->is_bool()) return fail(key, "is not true or false"), fallback;
     return value->get_bool();
-  }
-  std::optional<int> integer(std::string_view key) {
-    const json::value* value = present(key);
-    if (value == nullptr) return std::nullopt;
-    if (value->is_int64() && value->get_int64() >= INT32_MIN && value->get_int64() <= INT32_MAX) {
-      return static_cast<int>(value->get_int64());
-    }
-    return fail(key, "is not an integer"), std::nullopt;
   }
   // A number or a numeric text, as text.
   std::string numberText(std::string_view key, std::string fallback) {
@@ -83,17 +77,29 @@ Failure invalidRequest(std::string reason) {
   return Failure::of(UserTextId::InvalidExportRequest, {{"reason", std::move(reason)}});
 }
 
-Result<std::vector<ChannelEntry>> channelList(const json::object& record, std::string_view key) {
+// The ids of `key`, a list of texts; absent or null is none.
+Result<std::vector<std::string>> idList(const json::object& record, std::string_view key) {
   const json::value* value = record.if_contains(key);
-  std::vector<ChannelEntry> channels;
-  if (value == nullptr || value->is_null()) return channels;
+  std::vector<std::string> ids;
+  if (value == nullptr || value->is_null()) return ids;
   if (!value->is_array()) return invalidRequest(fmt::format("{} is not a list", key));
-  for (const json::value& entry : value->get_array()) {
-    auto channel = channelFromRecord(entry);
-    if (!channel.ok()) {
-      return Failure::of(UserTextId::InvalidExportRequest, {{"reason", channel.failure().text}});
-    }
-    channels.push_back(std::move(*channel));
+  for (const json::value& id : value->get_array()) {
+    if (!id.is_string()) return invalidRequest(fmt::format("{} holds a non-text", key));
+    ids.emplace_back(id.get_string());
+  }
+  return ids;
+}
+
+// The listed channels named by `ids`, in the listings' order whatever the order of `ids`.
+Result<std::vector<ChannelEntry>> listedChannels(const std::vector<std::string>& ids,
+                                                 const std::vector<ChannelEntry>& listed) {
+  std::set<std::string, std::less<>> unmatched(ids.begin(), ids.end());
+  std::vector<ChannelEntry> channels;
+  for (const ChannelEntry& channel : listed) {
+    if (unmatched.erase(channel.id) > 0) channels.push_back(channel);
+  }
+  if (!unmatched.empty()) {
+    return invalidRequest(fmt::format("channel {} is not listed", *unmatched.begin()));
   }
   return channels;
 }
@@ -113,25 +119,6 @@ json::object channelRecord(const ChannelEntry& channel) {
   record["topic"] = optionalText(channel.topic);
   record["nsfw"] = channel.nsfw ? json::value(*channel.nsfw) : json::value(nullptr);
   return record;
-}
-
-Result<ChannelEntry> channelFromRecord(const json::value& value) {
-  if (!value.is_object()) return Failure::described("a channel is not an object");
-  FieldReader read(value.get_object(), "channel");
-  ChannelEntry channel;
-  channel.id = read.text("id");
-  channel.name = read.text("name", channel.id);
-  channel.type = read.integer("type").value_or(0);
-  channel.parentId = read.optionalText("parentId");
-  channel.parentName = read.optionalText("parentName");
-  channel.position = read.integer("position");
-  channel.guildId = read.text("guildId", kDirectMessagesGuildId);
-  channel.guildName = read.text("guildName", kDirectMessagesGuildName);
-  channel.topic = read.optionalText("topic");
-  if (read.present("nsfw")) channel.nsfw = read.flag("nsfw");
-  if (!read.error().empty()) return Failure::described(read.error());
-  if (channel.id.empty()) return Failure::described("a channel has no id");
-  return channel;
 }
 
 json::object guildRecord(const GuildEntry& guild) {
@@ -154,18 +141,18 @@ json::object listingsRecord(const AccountListings& listings) {
                       {"channels", std::move(channels)},   {"warnings", std::move(warnings)}};
 }
 
-Result<ExportRequest> exportRequestFromRecord(const json::object& record) {
+Result<ExportRequest> exportRequestFromRecord(const json::object& record,
+                                              const ConnectedAccount& account) {
   FieldReader read(record, "");
   ExportRequest request;
-  request.token = read.text("token");
-  if (request.token.empty()) return invalidRequest("no token");
-  request.tokenKind = read.named("tokenType", "user", tokenKindFromName);
-  auto all = channelList(record, "allChannels");
-  if (!all.ok()) return all.failure();
-  request.allChannels = std::move(*all);
-  auto selected = channelList(record, "selectedChannels");
+  request.token = account.token;
+  request.tokenKind = account.tokenKind;
+  auto ids = idList(record, "selectedChannelIds");
+  if (!ids.ok()) return ids.failure();
+  auto selected = listedChannels(*ids, account.channels);
   if (!selected.ok()) return selected.failure();
   request.selectedChannels = std::move(*selected);
+  request.allChannels = account.channels;
   request.format = read.named("format", "Text", formatCode);
   request.outputPath = read.text("outputPath");
   request.after = read.text("after");

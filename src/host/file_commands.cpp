@@ -54,11 +54,13 @@ Status writeBytes(const std::string& path, std::string_view bytes) {
   return okStatus();
 }
 
-// A path with a NUL in it names another file than the one asked for (the system reads it up to
-// the NUL): refused, never shortened.
-Status refuseNul(const std::string& path, UserTextId refusal) {
-  if (path.find('\0') == std::string::npos) return okStatus();
-  return Failure::of(refusal);
+// The expanded path argument `key`. A path with a NUL in it names another file than the one
+// asked for (the system reads it up to the NUL): refused with `refusal` (the command's own text
+// for it: WriteRefusedNul, ListRefusedNul, PathRefusedNul), never shortened.
+Result<std::string> pathArg(const json::object& args, std::string_view key, UserTextId refusal) {
+  std::string path = app::expandPath(stringArg(args, key));
+  if (path.find('\0') != std::string::npos) return Failure::of(refusal);
+  return path;
 }
 
 // A folder is shown for an absolute path only: a bare or relative name would be opened by the
@@ -74,9 +76,9 @@ bool isDirectory(const std::string& path) {
 }
 
 Result<json::value> writeFile(const json::object& args) {
-  const std::string path = app::expandPath(stringArg(args, "path"));
-  if (auto refused = refuseNul(path, UserTextId::WriteRefusedNul); !refused.ok())
-    return refused.failure();
+  auto expanded = pathArg(args, "path", UserTextId::WriteRefusedNul);
+  if (!expanded.ok()) return expanded.failure();
+  const std::string& path = *expanded;
   std::string bytes;
   const json::array& contents = args.at("contents").get_array();
   bytes.reserve(contents.size());
@@ -87,7 +89,9 @@ Result<json::value> writeFile(const json::object& args) {
 }
 
 Result<json::value> listDir(const json::object& args) {
-  const std::string path = app::expandPath(stringArg(args, "path"));
+  auto expanded = pathArg(args, "path", UserTextId::ListRefusedNul);
+  if (!expanded.ok()) return expanded.failure();
+  const std::string& path = *expanded;
   std::error_code error;
   fs::directory_iterator it(path, error);
   struct Entry {
@@ -120,7 +124,9 @@ Result<json::value> listDir(const json::object& args) {
 
 Result<json::value> downloadToFile(HttpClient& http, const json::object& args) {
   const std::string url = stringArg(args, "url");
-  const std::string path = app::expandPath(stringArg(args, "path"));
+  auto expanded = pathArg(args, "path", UserTextId::WriteRefusedNul);
+  if (!expanded.ok()) return expanded.failure();
+  const std::string& path = *expanded;
   if (auto made = createParents(path); !made.ok()) return made.failure();
   Result<int> status = http.download(url, path, DownloadOptions{}, nullptr);
   if (!status.ok()) {
@@ -181,17 +187,18 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"file_exists",
              {{"path", ArgKind::String}},
              [](const json::object& args, const Caller&) -> Result<json::value> {
-               const std::string path = app::expandPath(stringArg(args, "path"));
-               if (auto refused = refuseNul(path, UserTextId::PathRefusedNul); !refused.ok())
-                 return refused.failure();
+               auto path = pathArg(args, "path", UserTextId::PathRefusedNul);
+               if (!path.ok()) return path.failure();
                std::error_code error;
-               return json::value(fs::is_regular_file(path, error));
+               return json::value(fs::is_regular_file(*path, error));
              }});
-  table.add(
-      {"dir_exists", {{"path", ArgKind::String}}, [](const json::object& args, const Caller&) {
-         return Result<json::value>(
-             json::value(isDirectory(app::expandPath(stringArg(args, "path")))));
-       }});
+  table.add({"dir_exists",
+             {{"path", ArgKind::String}},
+             [](const json::object& args, const Caller&) -> Result<json::value> {
+               auto path = pathArg(args, "path", UserTextId::PathRefusedNul);
+               if (!path.ok()) return path.failure();
+               return json::value(isDirectory(*path));
+             }});
   table.add({"list_dir", {{"path", ArgKind::String}}, [](const json::object& args, const Caller&) {
                return listDir(args);
              }});

@@ -1,7 +1,8 @@
 // The one command table of the application, served by the window's bridge and by `serve`: the
 // commands for requests, files, settings, logs and diagnostics, and the engine's commands
-// (connect, disconnect, start_export, cancel_export) with their events. docs/commands.md lists
-// every command and event.
+// (connect, disconnect, start_export, running_export, cancel_export) with their events.
+// ui/src/protocol.ts declares every command and event for the UI (ui/src/protocol.test.ts holds it
+// to the table.add calls here); docs/commands.md describes them.
 #pragma once
 
 #include "src/host/command_table.h"

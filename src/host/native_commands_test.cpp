@@ -195,9 +195,22 @@ TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
   ASSERT_FALSE(nulWritten.ok());
   EXPECT_EQ(keyedFailure(nulWritten), keyedFailure("file.writeRefusedNul"));
   EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not shortened";
-  auto nulExists = call("file_exists", json::object{{"path", withNul}});
-  ASSERT_FALSE(nulExists.ok());
-  EXPECT_EQ(keyedFailure(nulExists), keyedFailure("file.pathRefusedNul"));
+  // The same for every command that takes a path to look at or to write: the folder before the
+  // NUL exists, so a shortened path would answer about it, list it or write to it.
+  const std::string folderWithNul = home("/exports") + std::string(1, '\0') + "/x";
+  service_.addMedia("outside.test", "/cat.png", "PNGDATA");
+  const std::pair<const char*, json::object> refusals[] = {
+      {"file.pathRefusedNul", {{"cmd", "file_exists"}, {"path", withNul}}},
+      {"file.pathRefusedNul", {{"cmd", "dir_exists"}, {"path", folderWithNul}}},
+      {"file.listRefusedNul", {{"cmd", "list_dir"}, {"path", folderWithNul}}},
+      {"file.writeRefusedNul",
+       {{"cmd", "download_to_file"}, {"url", "https://outside.test/cat.png"}, {"path", withNul}}},
+  };
+  for (const auto& [key, args] : refusals) {
+    const std::string command(args.at("cmd").as_string());
+    EXPECT_EQ(keyedFailure(call(command, args)), keyedFailure(key)) << command;
+  }
+  EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not overwritten";
 }
 
 TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
@@ -239,6 +252,16 @@ TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
                                                      {"statusText", "Not Found"}}));
   EXPECT_EQ(missing.failure().status, 404);
   EXPECT_FALSE(fs::exists(home("/media/gone.png")));
+
+  // What a hostile page could ask for: a local file, or a server of this computer.
+  for (const char* url : {"file:///etc/hostname", "http://127.0.0.1:9/x", "http://localhost:9/x",
+                          "ftp://outside.test/cat.png"}) {
+    auto refused = call("download_to_file", json::object{{"url", url}, {"path", "~/media/x"}});
+    ASSERT_FALSE(refused.ok()) << url;
+    EXPECT_EQ(refused.failure().id(), UserTextId::DownloadFailed) << refused.error();
+    EXPECT_EQ(refused.failure().value("url"), url);
+    EXPECT_FALSE(fs::exists(home("/media/x"))) << url;
+  }
 }
 
 TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
@@ -510,11 +533,15 @@ class EngineCommandsTest : public NativeCommandsTest {
     page_.events = events_.sink();
   }
 
-  json::object exportRequest(const json::array& channels) {
-    return json::object{{"token", "token"},
-                        {"tokenType", "user"},
-                        {"allChannels", channels},
-                        {"selectedChannels", channels},
+  // The page's connection: what its exports work from.
+  void connectPage() {
+    auto listings =
+        table_.dispatch("connect", json::object{{"token", "token"}, {"tokenType", "user"}}, page_);
+    ASSERT_TRUE(listings.ok()) << listings.error();
+  }
+
+  json::object exportRequest(const json::array& channelIds) {
+    return json::object{{"selectedChannelIds", channelIds},
                         {"format", "JSON"},
                         {"outputPath", home("/out")},
                         {"after", "2023/12/01 00:00:00"},
@@ -555,11 +582,41 @@ TEST_F(EngineCommandsTest, ConnectsAndListsTheAccount) {
   EXPECT_TRUE(table_.dispatch("disconnect", json::object(), page_).ok());
 }
 
+TEST_F(EngineCommandsTest, ExportsOnlyWhatTheConnectionOfThePageListed) {
+  const json::array general{"123"};
+  // A page that never connected, or that disconnected, has no token to export with.
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export",
+                                         json::object{{"request", exportRequest(general)}}, page_)),
+            keyedFailure("engine.noAccount"));
+  ASSERT_NO_FATAL_FAILURE(connectPage());
+  Caller other{"page-2", nullptr};
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export",
+                                         json::object{{"request", exportRequest(general)}}, other)),
+            keyedFailure("engine.noAccount"));
+  // A refused token leaves the page without a connection, not with the previous one.
+  ASSERT_FALSE(
+      table_.dispatch("connect", json::object{{"token", "wrong"}, {"tokenType", "user"}}, page_)
+          .ok());
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export",
+                                         json::object{{"request", exportRequest(general)}}, page_)),
+            keyedFailure("engine.noAccount"));
+  ASSERT_NO_FATAL_FAILURE(connectPage());
+
+  // The connection's channels only: what the request names is read in engine_records_test.
+  json::object unlisted = exportRequest(json::array{"123", "999"});
+  EXPECT_EQ(
+      keyedFailure(table_.dispatch("start_export", json::object{{"request", unlisted}}, page_)),
+      keyedFailure("engine.invalidRequest", {{"reason", "channel 999 is not listed"}}));
+  ASSERT_TRUE(table_.dispatch("disconnect", json::object(), page_).ok());
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export",
+                                         json::object{{"request", exportRequest(general)}}, page_)),
+            keyedFailure("engine.noAccount"));
+  EXPECT_TRUE(events_.events().empty());
+}
+
 TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
-  auto listings =
-      table_.dispatch("connect", json::object{{"token", "token"}, {"tokenType", "user"}}, page_);
-  ASSERT_TRUE(listings.ok()) << listings.error();
-  json::array general{listings->at("channels").at(1)};
+  ASSERT_NO_FATAL_FAILURE(connectPage());
+  const json::array general{"123"};
 
   auto bad = exportRequest(general);
   bad["format"] = "PDF";
@@ -606,10 +663,9 @@ TEST_F(EngineCommandsTest, CancelStopsTheExportAndLeavesNoFile) {
                      .pathPrefix = "/api/v10/channels/124/messages",
                      .times = 1000,
                      .delayMs = 50});
-  json::array channels{json::object{
-      {"id", "124"}, {"name", "long"}, {"type", 0}, {"guildId", "1"}, {"guildName", "Guild A"}}};
-  auto started =
-      table_.dispatch("start_export", json::object{{"request", exportRequest(channels)}}, page_);
+  ASSERT_NO_FATAL_FAILURE(connectPage());
+  auto started = table_.dispatch(
+      "start_export", json::object{{"request", exportRequest(json::array{"124"})}}, page_);
   ASSERT_TRUE(started.ok()) << started.error();
   // A page reloaded while its export runs finds it again, to follow it and cancel it.
   auto running = table_.dispatch("running_export", json::object(), page_);

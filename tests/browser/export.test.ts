@@ -447,11 +447,15 @@ describe('the export screen', () => {
     assert.match(stored, /"theme": "Dark"/);
     assert.deepEqual(await seriousViolations(page), []);
     await page.screenshot({ path: screenshotPath('export-settings-dark'), fullPage: true });
-    // The developer console's summary of the settings cards.
-    const summary = await page.evaluate(() => (window as unknown as { __qbSettings: () => string[] }).__qbSettings());
-    assert.equal(summary.length, 7, summary.join('\n'));
-    assert.match(summary[0]!, /^0\. Discord account \[行: Connection status \/ Token type/);
-    assert.equal(summary[1], '1. Export settings [折叠组: Scope / Output / Filter / Media]');
+    // The built interface carries none of the developer console's hooks.
+    assert.deepEqual(await page.evaluate(() => ['__qbDiag', '__qbSettings'].filter((name) => name in window)), []);
+    // The seven cards of the settings screen, the export settings in their four groups.
+    const cards = await page.getByRole('heading', { level: 3 }).allTextContents();
+    assert.equal(cards.length, 7, cards.join('\n'));
+    assert.deepEqual(cards.slice(0, 2), ['Discord account', 'Export settings']);
+    for (const group of ['Scope', 'Output', 'Filter', 'Media']) {
+      await page.getByRole('button', { name: new RegExp(`^${group}`) }).first().waitFor();
+    }
 
     await serve.stop();
     serve = await startServe(service.env, home);

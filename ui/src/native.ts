@@ -1,7 +1,8 @@
 // The one way to the native side: call a command, listen to events. The same calls work in the
 // window (WebKit's script message handler answers each call) and in a browser page of
 // `quillbox serve` (HTTP on the loopback address, events as server-sent events); the rest of the
-// UI never knows which one it runs in.
+// UI never knows which one it runs in. Commands and events are those of ./protocol, with its types.
+import type { ArgsOf, CommandName, EventName, PayloadOf, ResultOf } from './protocol';
 
 export type HostKind = 'window' | 'serve' | 'none';
 
@@ -151,10 +152,14 @@ function commandError(text: string): Error {
   return new Error(text);
 }
 
+/** The arguments of `invoke` after the name: optional for a command whose arguments all are. */
+export type InvokeArgs<K extends CommandName> = {} extends ArgsOf<K> ? [args?: ArgsOf<K>] : [args: ArgsOf<K>];
+
 // Calls a native command; resolves with its result, rejects with a CommandError carrying the
 // failure's key and values.
-export async function invoke<T = unknown>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
-  const call = JSON.stringify({ cmd, args });
+export async function invoke<K extends CommandName>(cmd: K, ...[args]: InvokeArgs<K>): Promise<ResultOf<K>> {
+  type T = ResultOf<K>;
+  const call = JSON.stringify({ cmd, args: args ?? {} });
   switch (hostKind()) {
     case 'window': {
       let answer: unknown;
@@ -185,7 +190,7 @@ export async function invoke<T = unknown>(cmd: string, args: Record<string, unkn
 }
 
 // Subscribes to a native event; returns the function that ends the subscription.
-export function listen<T = unknown>(name: string, listener: (payload: T) => void): () => void {
+export function listen<K extends EventName>(name: K, listener: (payload: PayloadOf<K>) => void): () => void {
   connectEvents();
   let set = listeners.get(name);
   if (!set) listeners.set(name, (set = new Set()));

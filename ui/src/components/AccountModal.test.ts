@@ -5,17 +5,9 @@ import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { createPinia, setActivePinia } from 'pinia';
 import { nextTick } from 'vue';
 
-let connectAnswer: () => unknown = () => ({});
-const calls: string[] = [];
+import { fakeNative, listingsWith } from '../testing/fakeNative';
 
-vi.mock('../native', () => ({
-  invoke: async (cmd: string) => {
-    calls.push(cmd);
-    if (cmd === 'connect') return connectAnswer();
-    return null;
-  },
-  isInNativeHost: () => true,
-}));
+vi.mock('../native', () => import('../testing/fakeNative'));
 
 const { default: AccountModal } = await import('./AccountModal.vue');
 const { useAppStore } = await import('../stores/app');
@@ -44,7 +36,7 @@ function tokenField(): HTMLInputElement {
 }
 
 beforeEach(() => {
-  calls.length = 0;
+  fakeNative.reset();
   setActivePinia(createPinia());
   useSnackbar().hide();
 });
@@ -61,13 +53,11 @@ test('an empty token shows the error line and asks nothing', async () => {
   byText('Connect').click();
   await flushPromises();
   expect(document.body.querySelector('[role="alert"]')?.textContent).toBe('Please enter a Token');
-  expect(calls).not.toContain('connect');
+  expect(fakeNative.names()).not.toContain('connect');
 });
 
 test("a refused token shows the engine's text and keeps the dialog open", async () => {
-  connectAnswer = () => {
-    throw new Error('Token 无效或已过期。');
-  };
+  fakeNative.answer('connect', () => Promise.reject(new Error('Token 无效或已过期。')));
   mountOpen();
   await nextTick();
   const field = tokenField();
@@ -80,13 +70,12 @@ test("a refused token shows the engine's text and keeps the dialog open", async 
 });
 
 test('a good token connects, says so and closes; disconnecting empties the account', async () => {
-  connectAnswer = () => ({
-    accountName: 'Ada',
-    accountTag: '0',
-    guilds: [{ id: '1', name: 'Guild A' }],
-    channels: [{ id: '2', name: 'general', type: 0, guildId: '1', guildName: 'Guild A' }],
-    warnings: [],
-  });
+  fakeNative.answer('connect', () =>
+    listingsWith({
+      guilds: [{ id: '1', name: 'Guild A' }],
+      channels: [{ id: '2', name: 'general', type: 0, guildId: '1', guildName: 'Guild A' }],
+    }),
+  );
   const store = useAppStore();
   store.token = ' stored ';
   mountOpen();
@@ -107,7 +96,7 @@ test('a good token connects, says so and closes; disconnecting empties the accou
   expect(document.activeElement).toBe(byText('Close'));
   byText('Disconnect').click();
   await flushPromises();
-  expect(calls).toContain('disconnect');
+  expect(fakeNative.names()).toContain('disconnect');
   expect(store.connected).toBe(false);
   expect(useSnackbar().state.text).toBe('Disconnected');
 });
@@ -120,5 +109,5 @@ test("a link of the token steps opens in the user's browser, not in place of the
   link.dispatchEvent(click);
   await flushPromises();
   expect(click.defaultPrevented).toBe(true);
-  expect(calls).toContain('open_url');
+  expect(fakeNative.argsOf('open_url')).toEqual([{ url: 'https://discord.com/app' }]);
 });

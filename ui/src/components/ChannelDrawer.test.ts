@@ -3,13 +3,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { createPinia, setActivePinia } from 'pinia';
-import type { ChannelEntry, GuildEntry } from '../stores/app';
+import type { ChannelEntry, GuildEntry } from '../protocol';
 
-vi.mock('../native', () => ({
-  invoke: async () => null,
-  listen: async () => () => {},
-  isInNativeHost: () => false,
-}));
+import { fakeNative } from '../testing/fakeNative';
+
+vi.mock('../native', () => import('../testing/fakeNative'));
 
 const { default: ChannelDrawer } = await import('./ChannelDrawer.vue');
 const { useAppStore } = await import('../stores/app');
@@ -158,6 +156,7 @@ async function choose(server: string): Promise<void> {
 }
 
 beforeEach(() => {
+  fakeNative.reset();
   setActivePinia(createPinia());
   store = useAppStore();
 });

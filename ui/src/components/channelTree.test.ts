@@ -1,7 +1,7 @@
 // The channel picker's model: server rows and their counts, the category tree and its order,
 // search filtering, the flattened rows, and the selection edits.
 import { describe, expect, it } from 'vitest';
-import type { ChannelEntry, GuildEntry } from '../stores/app';
+import type { ChannelEntry, GuildEntry } from '../protocol';
 import {
   ChannelType,
   allExportableSelected,

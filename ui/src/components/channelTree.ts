@@ -1,6 +1,6 @@
 // The channel picker's model: server rows, the category tree of one server, search filtering, the
 // flattened rows of the tree, and the selection edits. Pure functions over the store's listings.
-import type { ChannelEntry, GuildEntry } from '../stores/app';
+import type { ChannelEntry, GuildEntry } from '../protocol';
 
 /** The server ID under which the direct-message conversations are listed. */
 export const DM_GUILD_ID = '0';

@@ -2,13 +2,14 @@
 // probe come first; then the application is mounted on #app.
 import type { App } from 'vue';
 import { invoke, isInNativeHost } from '../native';
+import type { LogLevel } from '../protocol';
 import { installFetchShim } from './fetchShim';
 
-export const API_BASE = 'https://discord.com/api/v10';
+const API_BASE = 'https://discord.com/api/v10';
 const PROBE_TIMEOUT_MS = 15000;
 
 // Sends a line to the UI log and to the console; a failing log call is ignored.
-export function report(level: string, text: string): void {
+export function report(level: LogLevel, text: string): void {
   void invoke('write_log', { level, message: text }).catch(() => undefined);
   console.error(`[quillbox:${level}] ${text}`);
 }

@@ -1,4 +1,4 @@
-// Hooks for the developer console, installed whenever the interface's script loads: `__qbDiag()`
+// Hooks for the developer console, installed by development builds only (main.ts): `__qbDiag()`
 // lists the layout of the main area (where each element sits and whether it shows), and
 // `__qbSettings()` sums up the settings screen's cards in one line each.
 

@@ -2,20 +2,10 @@
 // expects; others, and failures of the native side, go out through the page's own fetch.
 import { beforeEach, describe, expect, test, vi } from 'vitest';
 
-const invoked: Array<Record<string, unknown>> = [];
-let nativeAnswer: () => unknown = () => ({
-  status: 200,
-  statusText: 'OK',
-  headers: { 'x-ratelimit-remaining': '4' },
-  bodyBase64: btoa('{"id":"1"}'),
-});
+import { fakeNative } from '../testing/fakeNative';
 
-vi.mock('../native', () => ({
-  invoke: async (_cmd: string, args: Record<string, unknown>) => {
-    invoked.push(args);
-    return nativeAnswer();
-  },
-}));
+vi.mock('../native', () => import('../testing/fakeNative'));
+const invoked = () => fakeNative.argsOf('http_request');
 
 const { installFetchShim, isProxiedHost, resetFetchShimForTests } = await import('./fetchShim');
 
@@ -41,7 +31,13 @@ describe('the shim', () => {
   const target = { fetch: pageFetch } as unknown as typeof globalThis;
 
   beforeEach(() => {
-    invoked.length = 0;
+    fakeNative.reset();
+    fakeNative.answer('http_request', () => ({
+      status: 200,
+      statusText: 'OK',
+      headers: { 'x-ratelimit-remaining': '4' },
+      bodyBase64: btoa('{"id":"1"}'),
+    }));
     pageFetch.mockClear();
     resetFetchShimForTests();
     target.fetch = pageFetch as unknown as typeof fetch;
@@ -54,7 +50,7 @@ describe('the shim', () => {
       headers: [['Authorization', 'a'], ['X-Test', '1'], ['X-Test', '2']],
       body: 'héllo',
     });
-    expect(invoked).toEqual([
+    expect(invoked()).toEqual([
       {
         url: 'https://discord.com/api/v10/users/@me',
         method: 'PATCH',
@@ -70,16 +66,16 @@ describe('the shim', () => {
 
   test('a GET sends no body; other hosts are untouched', async () => {
     await target.fetch(new URL('https://discord.com/api/v10/x'), { body: 'ignored' });
-    expect(invoked[0]!.bodyBase64).toBe('');
-    expect(invoked[0]!.method).toBe('GET');
+    expect(invoked()[0]!.bodyBase64).toBe('');
+    expect(invoked()[0]!.method).toBe('GET');
     await target.fetch('https://example.test/x');
     expect(pageFetch).toHaveBeenCalledTimes(1);
   });
 
   test('a failure of the native side falls back to the page once', async () => {
-    nativeAnswer = () => {
+    fakeNative.answer('http_request', () => {
       throw new Error('拒绝请求非白名单域名: http://discord.com/x');
-    };
+    });
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     const response = await target.fetch('http://discord.com/x');
     expect(await response.text()).toBe('from the page');

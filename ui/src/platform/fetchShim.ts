@@ -2,15 +2,9 @@
 // `http_request` (its allow-list, its user agent, no browser CORS); every other request goes out
 // as the page would send it. A failure of the native side falls back to the page's own request.
 import { invoke } from '../native';
+import type { ResponseRecord } from '../protocol';
 
 export const PROXIED_HOSTS = ['discord.com', 'discordapp.com', 'discordapp.net', 'discord.gg'] as const;
-
-export interface ResponseRecord {
-  status: number;
-  statusText: string;
-  headers: Record<string, string>;
-  bodyBase64: string;
-}
 
 // True when the text parses as a URL whose host is an entry or a subdomain of one.
 export function isProxiedHost(url: string): boolean {
@@ -95,7 +89,7 @@ export function installFetchShim(target: typeof globalThis = globalThis): void {
       bodyBase64 = bytesToBase64(new TextEncoder().encode(bodyText(init.body)));
     }
     try {
-      const record = await invoke<ResponseRecord>('http_request', {
+      const record = await invoke('http_request', {
         url,
         method,
         headers: headerMap(init?.headers),

@@ -3,30 +3,22 @@
 // shared service clients and empties the account's fields.
 import { errorText } from '../i18n';
 import { invoke } from '../native';
-import type { ChannelEntry, GuildEntry } from '../stores/app';
+import type { TokenType } from '../protocol';
 import type { useAppStore } from '../stores/app';
 
 type AppStore = ReturnType<typeof useAppStore>;
-
-interface Listings {
-  accountName: string;
-  accountTag: string;
-  guilds: GuildEntry[];
-  channels: ChannelEntry[];
-  warnings: string[];
-}
 
 export type ConnectOutcome = { ok: true; warnings: string[] } | { ok: false; error: string };
 
 export async function connectWithToken(
   token: string,
-  tokenType: string,
+  tokenType: TokenType,
   store: AppStore,
 ): Promise<ConnectOutcome> {
   const trimmed = token.trim();
   store.loadingChannels = true;
   try {
-    const listings = await invoke<Listings>('connect', { token: trimmed, tokenType });
+    const listings = await invoke('connect', { token: trimmed, tokenType });
     store.token = trimmed;
     store.tokenType = tokenType;
     store.accountName = listings.accountName;

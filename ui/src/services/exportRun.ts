@@ -2,62 +2,7 @@
 // progress and its result arrive as events of this page. One run at a time per page; a run can be
 // cancelled (channels already written stay, a cancelled channel leaves no file).
 import { invoke, listen } from '../native';
-import type { ChannelEntry } from '../stores/app';
-
-export interface ExportRequest {
-  token: string;
-  tokenType: string;
-  allChannels: ChannelEntry[];
-  selectedChannels: ChannelEntry[];
-  format: string;
-  outputPath: string;
-  after: string;
-  before: string;
-  locale: string;
-  reverseOrder: boolean;
-  formatMarkdown: boolean;
-  messageFilter: string;
-  partitionMode: string;
-  partitionValue: string;
-  utcNormalization: boolean;
-  rateLimit: string;
-  downloadAssets: boolean;
-  reuseAssets: boolean;
-  assetsDirPath: string;
-  updateArchive: boolean;
-  threadInclusionMode: string;
-  parallelLimit: number;
-  scope: { scope: 'channels'; manualChannelIds: string };
-}
-
-/** One channel of a run: what it wrote, or that an update found nothing new. */
-export interface ChannelResult {
-  channelName: string;
-  count: number;
-  upToDate?: boolean;
-}
-
-export interface ExportResult {
-  files: string[];
-  count: number;
-  errors: string[];
-  warnings: string[];
-  cancelled: boolean;
-  results?: ChannelResult[];
-}
-
-export interface ExportProgress {
-  exportId: string;
-  percent: number;
-  label: string;
-  messages: number;
-  waiting: string;
-}
-
-interface ResultEvent {
-  exportId: string;
-  result: ExportResult;
-}
+import type { ExportProgress, ExportRequest, ExportResult } from '../protocol';
 
 let running: string | null = null;
 let starting = false;
@@ -76,18 +21,18 @@ export async function runExport(
   const early: Array<() => void> = [];
   let settle: (result: ExportResult) => void = () => {};
   const finished = new Promise<ExportResult>((resolve) => (settle = resolve));
-  const stopProgress = listen<ExportProgress>('export-progress', (event) => {
+  const stopProgress = listen('export-progress', (event) => {
     if (exportId === null) early.push(() => event.exportId === exportId && onProgress(event));
     else if (event.exportId === exportId) onProgress(event);
   });
-  const stopResult = listen<ResultEvent>('export-result', (event) => {
+  const stopResult = listen('export-result', (event) => {
     if (exportId === null) early.push(() => event.exportId === exportId && settle(event.result));
     else if (event.exportId === exportId) settle(event.result);
   });
   starting = true;
   cancelWhenStarted = false;
   try {
-    const started = await invoke<{ exportId: string }>('start_export', { request });
+    const started = await invoke('start_export', { request });
     exportId = started.exportId;
     running = exportId;
     starting = false;
@@ -116,16 +61,16 @@ export async function resumeExport(
   const early: Array<() => void> = [];
   let settle: (result: ExportResult) => void = () => {};
   const finished = new Promise<ExportResult>((resolve) => (settle = resolve));
-  const stopProgress = listen<ExportProgress>('export-progress', (event) => {
+  const stopProgress = listen('export-progress', (event) => {
     if (exportId === null) early.push(() => event.exportId === exportId && onProgress(event));
     else if (event.exportId === exportId) onProgress(event);
   });
-  const stopResult = listen<ResultEvent>('export-result', (event) => {
+  const stopResult = listen('export-result', (event) => {
     if (exportId === null) early.push(() => event.exportId === exportId && settle(event.result));
     else if (event.exportId === exportId) settle(event.result);
   });
   try {
-    const answer = await invoke<{ exportId: string } | null>('running_export').catch(() => null);
+    const answer = await invoke('running_export').catch(() => null);
     if (!answer || running !== null || starting) return null;
     exportId = answer.exportId;
     running = exportId;

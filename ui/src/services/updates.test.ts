@@ -1,17 +1,13 @@
 import { createPinia, setActivePinia } from 'pinia';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 
+import type { UpdateOffer } from '../protocol';
+import { fakeNative } from '../testing/fakeNative';
+
 // The native side as the test answers it; the updater's commands are counted.
-const answers = new Map<string, () => Promise<unknown>>();
-const calls: string[] = [];
-vi.mock('../native', () => ({
-  isInNativeHost: () => true,
-  invoke: (cmd: string) => {
-    calls.push(cmd);
-    return (answers.get(cmd) ?? (() => Promise.resolve(null)))();
-  },
-  listen: () => () => {},
-}));
+vi.mock('../native', () => import('../testing/fakeNative'));
+const calls = () => fakeNative.names();
+const offer = (version: string): UpdateOffer => ({ version, notes: '', pubDate: '' });
 
 const { CHECK_DELAY, checkForUpdates, installUpdate, scheduleUpdateCheck, useUpdater } = await import('./updates');
 const { useSnackbar } = await import('./snackbar');
@@ -22,8 +18,9 @@ const shown = () => ({ text: useSnackbar().state.text, kind: useSnackbar().state
 describe('the update flow', () => {
   beforeEach(() => {
     setActivePinia(createPinia());
-    answers.clear();
-    calls.length = 0;
+    fakeNative.reset();
+    // The update a check offers installs.
+    fakeNative.answer('install_update', () => null);
     useSnackbar().hide();
     const { state } = useUpdater();
     Object.assign(state, { available: false, version: '', checking: false, installing: false });
@@ -34,22 +31,22 @@ describe('the update flow', () => {
     [false, '', ''],
   ])('a check with notices %s and no update shows %j', async (notify, text, kind) => {
     await checkForUpdates(notify);
-    expect(calls).toEqual(['check_update']);
+    expect(calls()).toEqual(['check_update']);
     expect(useUpdater().state).toMatchObject({ available: false, checking: false });
     if (text) expect(shown()).toEqual({ text, kind });
     else expect(useSnackbar().state.visible).toBe(false);
   });
 
   it('offers a found update, also to a silent check, with an action that installs it', async () => {
-    answers.set('check_update', () => Promise.resolve({ version: '1.2.0' }));
+    fakeNative.answer('check_update', () => offer('1.2.0'));
     await checkForUpdates(false);
     expect(useUpdater().state).toMatchObject({ available: true, version: '1.2.0' });
     expect(shown().text).toBe('Version 1.2.0 is available');
     const action = useSnackbar().state.action!;
     expect(action.label).toBe('Update');
     action.run();
-    await vi.waitFor(() => expect(calls).toContain('relaunch'));
-    expect(calls).toEqual(['check_update', 'install_update', 'relaunch']);
+    await vi.waitFor(() => expect(calls()).toContain('relaunch'));
+    expect(calls()).toEqual(['check_update', 'install_update', 'relaunch']);
     expect(useUpdater().state).toMatchObject({ available: false, version: '', installing: false });
   });
 
@@ -57,7 +54,7 @@ describe('the update flow', () => {
     [true, 'Update failed', 'warn'],
     [false, '', ''],
   ])('a failed check with notices %s shows %j', async (notify, text, kind) => {
-    answers.set('check_update', () => Promise.reject(new Error('network')));
+    fakeNative.answer('check_update', () => Promise.reject(new Error('update check failed: network')));
     vi.spyOn(console, 'warn').mockImplementation(() => {});
     await checkForUpdates(notify);
     expect(useUpdater().state.checking).toBe(false);
@@ -66,28 +63,28 @@ describe('the update flow', () => {
   });
 
   it('never runs two checks at once', async () => {
-    let answer: (value: unknown) => void = () => {};
-    answers.set('check_update', () => new Promise((resolve) => (answer = resolve)));
+    let answer: (value: UpdateOffer | null) => void = () => {};
+    fakeNative.answer('check_update', () => new Promise((resolve) => (answer = resolve)));
     const first = checkForUpdates(true);
     await checkForUpdates(true);
     answer(null);
     await first;
-    expect(calls).toEqual(['check_update']);
+    expect(calls()).toEqual(['check_update']);
   });
 
   it('does not restart while an export runs, and says when to', async () => {
     useAppStore().exporting = true;
     await installUpdate({ version: '1.2.0' });
-    expect(calls).toEqual(['install_update']);
+    expect(calls()).toEqual(['install_update']);
     expect(shown()).toEqual({ text: 'Update installed — restart the app when your export finishes', kind: 'ok' });
   });
 
   it('reports a failed installation and keeps the offer', async () => {
-    answers.set('install_update', () => Promise.reject(new Error('signature')));
+    fakeNative.answer('install_update', () => Promise.reject(new Error('update failed: signature')));
     vi.spyOn(console, 'warn').mockImplementation(() => {});
     Object.assign(useUpdater().state, { available: true, version: '1.2.0' });
     await installUpdate({ version: '1.2.0' });
-    expect(calls).toEqual(['install_update']);
+    expect(calls()).toEqual(['install_update']);
     expect(shown()).toEqual({ text: 'Update failed', kind: 'err' });
     expect(useUpdater().state).toMatchObject({ available: true, installing: false });
   });
@@ -97,9 +94,9 @@ describe('the update flow', () => {
     try {
       scheduleUpdateCheck();
       await vi.advanceTimersByTimeAsync(CHECK_DELAY - 1);
-      expect(calls).toEqual([]);
+      expect(calls()).toEqual([]);
       await vi.advanceTimersByTimeAsync(1);
-      expect(calls).toEqual(['check_update']);
+      expect(calls()).toEqual(['check_update']);
     } finally {
       vi.useRealTimers();
     }

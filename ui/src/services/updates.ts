@@ -2,6 +2,7 @@
 // installation of an offered update (not relaunched while an export runs).
 import { reactive } from 'vue';
 import { invoke, isInNativeHost } from '../native';
+import type { UpdateOffer } from '../protocol';
 import { translate as t } from '../i18n';
 import { withTimeout } from '../platform/bootstrap';
 import { useSnackbar } from './snackbar';
@@ -12,13 +13,9 @@ export const CHECK_TIMEOUT = 20000;
 export const DOWNLOAD_TIMEOUT = 180000;
 export const OFFER_DURATION = 12000;
 
-interface Update {
-  version: string;
-}
-
 const state = reactive({ available: false, version: '', checking: false, installing: false });
 
-export async function installUpdate(update: Update): Promise<void> {
+export async function installUpdate(update: Pick<UpdateOffer, 'version'>): Promise<void> {
   if (state.installing) return;
   state.installing = true;
   const snackbar = useSnackbar();
@@ -50,7 +47,7 @@ export async function checkForUpdates(notify: boolean): Promise<void> {
   const snackbar = useSnackbar();
   if (notify) snackbar.show(t('update.checking'));
   try {
-    const update = await withTimeout(invoke<Update | null>('check_update'), CHECK_TIMEOUT, '检查更新');
+    const update = await withTimeout(invoke('check_update'), CHECK_TIMEOUT, '检查更新');
     if (!update) {
       state.available = false;
       if (notify) snackbar.show(t('update.none'), 'ok');

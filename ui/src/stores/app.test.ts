@@ -4,29 +4,19 @@ import { beforeEach, afterEach, describe, expect, test, vi } from 'vitest';
 import { createPinia, setActivePinia } from 'pinia';
 import { nextTick } from 'vue';
 
-const calls: Array<{ cmd: string; args: Record<string, unknown> }> = [];
-let answers: Record<string, (args: Record<string, unknown>) => unknown> = {};
+import { fakeNative } from '../testing/fakeNative';
 
-vi.mock('../native', () => ({
-  invoke: async (cmd: string, args: Record<string, unknown> = {}) => {
-    calls.push({ cmd, args });
-    const answer = answers[cmd];
-    if (!answer) throw new Error(`command ${cmd} not found`);
-    return answer(args);
-  },
-  isInNativeHost: () => true,
-}));
+vi.mock('../native', () => import('../testing/fakeNative'));
 
 const { useAppStore, FALLBACK_KEY } = await import('./app');
 const { DEFAULTS } = await import('./settingsRecord');
 
 function saves() {
-  return calls.filter((call) => call.cmd === 'save_settings');
+  return fakeNative.argsOf('save_settings');
 }
 
 beforeEach(() => {
-  calls.length = 0;
-  answers = { save_settings: () => null, load_settings: () => null };
+  fakeNative.reset();
   localStorage.clear();
   setActivePinia(createPinia());
   vi.useFakeTimers();
@@ -52,11 +42,11 @@ describe('load', () => {
   });
 
   test('a stored record is merged with the defaults, unknown keys kept', async () => {
-    answers.load_settings = () => ({
+    fakeNative.answer('load_settings', () => ({
       token: 'tok',
       theme: 'Dark',
       settings: { format: 'JSON', parallelLimit: 8, futureOption: 'kept' },
-    });
+    }));
     const store = useAppStore();
     await store.load();
     expect(store.token).toBe('tok');
@@ -64,7 +54,7 @@ describe('load', () => {
     expect(store.fmt).toBe('JSON'); // no fmt: the option set's format
     expect(store.settings.parallelLimit).toBe(8);
     expect(store.settings.rateLimit).toBe('Optimal');
-    expect(store.settings.futureOption).toBe('kept');
+    expect('futureOption' in store.settings).toBe(false);
     expect(Object.keys(store.record())).toEqual([
       'token', 'tokenType', 'isTokenPersisted', 'theme', 'language', 'settings', 'fmt',
       'outputPath', 'rememberPath', 'pathTouched',
@@ -73,7 +63,7 @@ describe('load', () => {
   });
 
   test('without the settings command the fallback is read, and a token in it is taken once', async () => {
-    delete answers.load_settings;
+    fakeNative.answer('load_settings', () => Promise.reject(new Error('读取设置失败: Permission denied')));
     localStorage.setItem(FALLBACK_KEY, JSON.stringify({ token: 'old', theme: 'System' }));
     const store = useAppStore();
     await store.load();
@@ -83,17 +73,17 @@ describe('load', () => {
   });
 
   test('a load writes the record back only when it differed from what the store held', async () => {
-    answers.load_settings = () => useAppStore().record();
+    fakeNative.answer('load_settings', () => useAppStore().record());
     const store = useAppStore();
     await store.load();
     await vi.advanceTimersByTimeAsync(1000);
     expect(saves()).toHaveLength(0);
 
-    answers.load_settings = () => ({ theme: 'Dark' });
+    fakeNative.answer('load_settings', () => ({ theme: 'Dark' }));
     await store.load();
     await vi.advanceTimersByTimeAsync(1000);
     expect(saves()).toHaveLength(1);
-    expect((saves()[0]!.args.data as { theme: string; settings: object }).settings).toEqual(DEFAULTS);
+    expect(saves()[0]!.data.settings).toEqual(DEFAULTS);
   });
 
   test('a null answer means no record: the fallback is not read', async () => {
@@ -113,7 +103,7 @@ describe('save', () => {
     window.dispatchEvent(new Event('pagehide'));
     await Promise.resolve();
     expect(saves()).toHaveLength(1);
-    expect((saves()[0]!.args.data as { theme: string }).theme).toBe('Dark');
+    expect(saves()[0]!.data.theme).toBe('Dark');
     window.dispatchEvent(new Event('pagehide'));
     await Promise.resolve();
     expect(saves()).toHaveLength(1);
@@ -124,7 +114,7 @@ describe('save', () => {
     const store = useAppStore();
     await store.load();
     await vi.advanceTimersByTimeAsync(1000);
-    calls.length = 0;
+    fakeNative.calls.length = 0;
     for (let i = 0; i < 10; i++) {
       store.outputPath = `/out/${i}`;
       await nextTick();
@@ -133,7 +123,7 @@ describe('save', () => {
     expect(saves()).toHaveLength(0);
     await vi.advanceTimersByTimeAsync(300);
     expect(saves()).toHaveLength(1);
-    expect((saves()[0]!.args.data as { outputPath: string }).outputPath).toBe('/out/9');
+    expect(saves()[0]!.data.outputPath).toBe('/out/9');
   });
 
   test('the record leaves out what the user did not want remembered', async () => {
@@ -148,9 +138,9 @@ describe('save', () => {
   });
 
   test('when the settings command fails the fallback gets the record without the token', async () => {
-    answers.save_settings = () => {
-      throw new Error('no');
-    };
+    fakeNative.answer('save_settings', () => {
+      throw new Error('写入设置失败: No space left on device');
+    });
     const store = useAppStore();
     store.token = 'secret';
     store.theme = 'Dark';
@@ -162,21 +152,24 @@ describe('save', () => {
 });
 
 describe('theme and default path', () => {
-  test('the theme sets data-theme on the document', async () => {
+  test('the theme sets data-theme on the document; a stored theme it does not know is light', async () => {
     const store = useAppStore();
     expect(document.documentElement.getAttribute('data-theme')).toBe('light');
     store.theme = 'Dark';
     await nextTick();
     expect(document.documentElement.getAttribute('data-theme')).toBe('dark');
-    store.theme = 'Unknown';
+    fakeNative.answer('load_settings', () => ({ theme: 'Sepia' }));
+    await store.load();
     await nextTick();
+    expect(store.theme).toBe('Sepia');
     expect(document.documentElement.getAttribute('data-theme')).toBe('light');
   });
 
   test('the default output path falls back when the command fails', async () => {
     const store = useAppStore();
+    fakeNative.answer('get_default_output_path', () => Promise.reject(new Error('no home')));
     expect(await store.systemDefaultOutputPath()).toBe('~/Downloads/Quillbox');
-    answers.get_default_output_path = () => '/home/ada/Downloads/Quillbox';
+    fakeNative.answer('get_default_output_path', () => '/home/ada/Downloads/Quillbox');
     expect(await store.resolveDefaultOutputPath()).toBe('/home/ada/Downloads/Quillbox');
     store.settings.defOutputPath = '  /chosen  ';
     expect(await store.resolveDefaultOutputPath()).toBe('/chosen');

@@ -4,47 +4,35 @@
 // (the browser-side fallback storage when the command fails, never holding the token); the theme
 // and the language are applied at once and follow the platform while they are "System".
 import { defineStore } from 'pinia';
-import { computed, reactive, ref, watch } from 'vue';
+import { computed, reactive, ref, shallowRef, watch } from 'vue';
 import { useDebounceFn, useEventListener, usePreferredDark, usePreferredLanguages } from '@vueuse/core';
 import { invoke } from '../native';
 import { setLanguage } from '../i18n';
-import {
-  DEFAULTS,
-  buildRecord,
-  fieldsFromRecord,
-  type OptionSet,
-  type SettingsRecord,
-} from './settingsRecord';
+import type {
+  ChannelEntry,
+  FormatName,
+  GuildEntry,
+  LanguagePreference,
+  OptionSet,
+  SettingsRecord,
+  ThemeName,
+  TokenType,
+} from '../protocol';
+import { DEFAULTS, buildRecord, fieldsFromRecord, isObject } from './settingsRecord';
 
 export const FALLBACK_KEY = 'quillbox.desktop.settings';
 export const SAVE_DELAY_MS = 400;
 export const DEFAULT_OUTPUT_FALLBACK = '~/Downloads/Quillbox';
 
-export interface GuildEntry {
-  id: string;
-  name: string;
-  iconUrl?: string | null;
-}
-
-export interface ChannelEntry {
-  id: string;
-  name: string;
-  type: number;
-  parentId?: string | null;
-  parentName?: string | null;
-  position?: number | null;
-  guildId: string;
-  guildName: string;
-  topic?: string | null;
-  nsfw?: boolean | null;
-}
+/** The export screen's range presets. */
+export type RangePreset = '1d' | '7d' | '30d' | 'month' | 'year' | 'custom';
 
 function readFallback(): Record<string, unknown> | null {
   try {
     const text = globalThis.localStorage?.getItem(FALLBACK_KEY);
     if (!text) return null;
     const parsed: unknown = JSON.parse(text);
-    return parsed !== null && typeof parsed === 'object' ? (parsed as Record<string, unknown>) : null;
+    return isObject(parsed) ? parsed : null;
   } catch {
     return null;
   }
@@ -60,27 +48,29 @@ function writeFallback(record: SettingsRecord): void {
 
 export const useAppStore = defineStore('app', () => {
   const token = ref('');
-  const tokenType = ref<string>('user');
+  const tokenType = ref<TokenType>('user');
   const isTokenPersisted = ref(true);
   const connected = ref(false);
   const loadingChannels = ref(false);
   const accountName = ref('');
   const accountTag = ref('');
-  const theme = ref<string>('Light');
-  const language = ref<string>('system');
+  const theme = ref<ThemeName>('Light');
+  const language = ref<LanguagePreference>('system');
   const guilds = ref<GuildEntry[]>([]);
   const channels = ref<ChannelEntry[]>([]);
   const selectedChannelIds = ref<string[]>([]);
   const selectedGuildId = ref('');
   const settings = reactive<OptionSet>({ ...DEFAULTS });
+  // Stored options this version does not know: kept for the next save.
+  const laterOptions = shallowRef<Readonly<Record<string, unknown>>>({});
   const loaded = ref(false);
-  const fmt = ref('Text');
+  const fmt = ref<FormatName>('Text');
   const outputPath = ref('');
   const rememberPath = ref(true);
   const pathTouched = ref(false);
   // Bring the archive in the output folder up to date instead of exporting the range again.
   const updateArchive = ref(false);
-  const rangePreset = ref('1d');
+  const rangePreset = ref<RangePreset>('1d');
   const rangeStart = ref('');
   const rangeEnd = ref('');
   const rangeStartTime = ref('');
@@ -107,6 +97,7 @@ export const useAppStore = defineStore('app', () => {
       theme: theme.value,
       language: language.value,
       settings: { ...settings },
+      laterOptions: laterOptions.value,
       fmt: fmt.value,
       outputPath: outputPath.value,
       rememberPath: rememberPath.value,
@@ -131,10 +122,8 @@ export const useAppStore = defineStore('app', () => {
     let stored: Record<string, unknown> | null = null;
     let fromFallback = false;
     try {
-      const answer = await invoke<unknown>('load_settings');
-      if (answer !== null && typeof answer === 'object' && !Array.isArray(answer)) {
-        stored = answer as Record<string, unknown>;
-      }
+      const answer = await invoke('load_settings');
+      if (isObject(answer)) stored = answer;
     } catch {
       stored = readFallback();
       fromFallback = stored !== null;
@@ -150,8 +139,8 @@ export const useAppStore = defineStore('app', () => {
     isTokenPersisted.value = fields.isTokenPersisted;
     theme.value = fields.theme;
     language.value = fields.language;
-    for (const key of Object.keys(settings)) delete settings[key];
     Object.assign(settings, fields.settings);
+    laterOptions.value = fields.laterOptions;
     fmt.value = fields.fmt;
     outputPath.value = fields.outputPath;
     rememberPath.value = fields.rememberPath;
@@ -162,7 +151,7 @@ export const useAppStore = defineStore('app', () => {
 
   async function systemDefaultOutputPath(): Promise<string> {
     try {
-      return await invoke<string>('get_default_output_path');
+      return await invoke('get_default_output_path');
     } catch {
       return DEFAULT_OUTPUT_FALLBACK;
     }

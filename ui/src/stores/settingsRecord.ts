@@ -1,29 +1,14 @@
-// The option set, its defaults and the settings record: what the store persists through the
-// native settings commands, and how a stored record is read back.
-
-export type ThemeName = 'Light' | 'Dark' | 'System';
-export type TokenType = 'user' | 'bot';
-
-export interface OptionSet {
-  manualChannelIds: string;
-  format: string;
-  partitionMode: string;
-  partitionValue: string;
-  messageFilter: string;
-  reverseOrder: boolean;
-  formatMarkdown: boolean;
-  downloadAssets: boolean;
-  reuseAssets: boolean;
-  assetsDirPath: string;
-  defOutputPath: string;
-  locale: string;
-  utcNormalization: boolean;
-  threadInclusionMode: string;
-  rateLimit: string;
-  parallelLimit: number;
-  // Keys a later version stored survive a load and the next save.
-  [extra: string]: unknown;
-}
+// The option set's defaults and the settings record: what the store persists through the native
+// settings commands, and how a stored record is read back. The records' types are ../protocol's.
+import type {
+  FormatName,
+  LanguagePreference,
+  OptionSet,
+  SettingsRecord,
+  StoredOptionSet,
+  ThemeName,
+  TokenType,
+} from '../protocol';
 
 export const DEFAULTS: Readonly<OptionSet> = Object.freeze({
   manualChannelIds: '',
@@ -44,32 +29,34 @@ export const DEFAULTS: Readonly<OptionSet> = Object.freeze({
   parallelLimit: 4,
 });
 
-// The record on the bridge, fields in this order.
-export interface SettingsRecord {
+const KNOWN_OPTIONS = new Set(Object.keys(DEFAULTS));
+
+// The saved fields of the store: the record's fields, with the token and the output path as the
+// store holds them (the record leaves them out when they are not to be remembered), and the stored
+// options this version does not know, kept for the next save.
+export interface PersistedFields {
   token: string;
-  tokenType: string;
+  tokenType: TokenType;
   isTokenPersisted: boolean;
-  theme: string;
-  language: string;
+  theme: ThemeName;
+  language: LanguagePreference;
   settings: OptionSet;
-  fmt: string;
+  laterOptions: Readonly<Record<string, unknown>>;
+  fmt: FormatName;
   outputPath: string;
   rememberPath: boolean;
   pathTouched: boolean;
 }
 
-// The saved fields of the store: the record's fields, with the token and the output path as the
-// store holds them (the record leaves them out when they are not to be remembered).
-export type PersistedFields = SettingsRecord;
-
 export function buildRecord(fields: PersistedFields): SettingsRecord {
+  const settings: StoredOptionSet = { ...fields.settings, ...fields.laterOptions };
   return {
     token: fields.isTokenPersisted ? fields.token : '',
     tokenType: fields.tokenType,
     isTokenPersisted: fields.isTokenPersisted,
     theme: fields.theme,
     language: fields.language,
-    settings: { ...fields.settings },
+    settings,
     fmt: fields.fmt,
     outputPath: fields.rememberPath ? fields.outputPath : '',
     rememberPath: fields.rememberPath,
@@ -77,19 +64,28 @@ export function buildRecord(fields: PersistedFields): SettingsRecord {
   };
 }
 
+// Stored values are not checked (see fieldsFromRecord): the field takes whatever is there.
 function valueOr<T>(value: unknown, fallback: T): T {
   return value === undefined || value === null ? fallback : (value as T);
 }
 
+/** A JSON object: not null, not a list. */
+export function isObject(value: unknown): value is Record<string, unknown> {
+  return value !== null && typeof value === 'object' && !Array.isArray(value);
+}
+
 // The store's saved fields from a stored record: each missing or null field takes its default;
-// the option set is DEFAULTS overlaid with the stored one (unknown keys kept). Values are not
-// checked: each consumer copes with what it finds.
+// the option set is DEFAULTS overlaid with the stored one, whose options unknown to DEFAULTS are
+// kept apart. Values are not checked: a stored value outside its choices (a later version's) is
+// kept as it is, and each consumer treats it as it treats an unknown choice.
 export function fieldsFromRecord(record: Record<string, unknown>): PersistedFields {
-  const stored =
-    record.settings !== null && typeof record.settings === 'object'
-      ? (record.settings as Record<string, unknown>)
-      : {};
-  const settings = { ...DEFAULTS, ...stored } as OptionSet;
+  const stored = isObject(record.settings) ? record.settings : {};
+  const settings: OptionSet = { ...DEFAULTS };
+  const laterOptions: Record<string, unknown> = {};
+  for (const [key, value] of Object.entries(stored)) {
+    if (KNOWN_OPTIONS.has(key)) Object.assign(settings, { [key]: value });
+    else laterOptions[key] = value;
+  }
   return {
     token: valueOr(record.token, ''),
     tokenType: valueOr(record.tokenType, 'user'),
@@ -97,6 +93,7 @@ export function fieldsFromRecord(record: Record<string, unknown>): PersistedFiel
     theme: valueOr(record.theme, 'Light'),
     language: valueOr(record.language, 'system'),
     settings,
+    laterOptions,
     fmt: valueOr(record.fmt, settings.format),
     outputPath: valueOr(record.outputPath, ''),
     rememberPath: valueOr(record.rememberPath, true),

@@ -1,7 +1,7 @@
 import { expect, test, vi } from 'vitest';
 import { mount } from '@vue/test-utils';
 
-vi.mock('../native', () => ({ invoke: async () => null, isInNativeHost: () => false }));
+vi.mock('../native', () => import('../testing/fakeNative'));
 const { default: HelpView } = await import('./HelpView.vue');
 
 function questions(wrapper: ReturnType<typeof mount>) {

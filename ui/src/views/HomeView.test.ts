@@ -5,23 +5,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { createPinia, setActivePinia } from 'pinia';
 
-type Handler = (args: Record<string, unknown>) => unknown;
-let handlers: Record<string, Handler> = {};
-const calls: Array<{ cmd: string; args: Record<string, unknown> }> = [];
-const listeners = new Map<string, (payload: unknown) => void>();
+import { exportResultWith, fakeNative } from '../testing/fakeNative';
 
-vi.mock('../native', () => ({
-  invoke: async (cmd: string, args: Record<string, unknown> = {}) => {
-    calls.push({ cmd, args });
-    const handler = handlers[cmd];
-    return handler ? handler(args) : null;
-  },
-  listen: (name: string, listener: (payload: unknown) => void) => {
-    listeners.set(name, listener);
-    return () => listeners.delete(name);
-  },
-  isInNativeHost: () => true,
-}));
+vi.mock('../native', () => import('../testing/fakeNative'));
 
 const { default: HomeView } = await import('./HomeView.vue');
 const { useAppStore } = await import('../stores/app');
@@ -30,6 +16,14 @@ const { useSnackbar } = await import('../services/snackbar');
 let wrapper: VueWrapper | null = null;
 
 const channel = (id: string, name: string) => ({ id, name, type: 0, guildId: '1', guildName: 'Guild' });
+const channelResult = (channelId: string, channelName: string, filePaths: string[], count: number) => ({
+  channelId,
+  channelName,
+  filePath: filePaths[0] ?? '',
+  filePaths,
+  count,
+  upToDate: false,
+});
 
 async function mountConnected(): Promise<ReturnType<typeof useAppStore>> {
   const store = useAppStore();
@@ -66,9 +60,9 @@ async function typeInto(field: HTMLInputElement, text: string): Promise<void> {
 
 beforeEach(() => {
   setActivePinia(createPinia());
-  handlers = { get_default_output_path: () => '/home/ada/Downloads/Quillbox' };
-  calls.length = 0;
-  listeners.clear();
+  fakeNative.reset();
+  fakeNative.answer('get_default_output_path', () => '/home/ada/Downloads/Quillbox');
+  fakeNative.answer('cancel_export', () => null);
   useSnackbar().hide();
 });
 
@@ -80,7 +74,7 @@ afterEach(() => {
 
 describe('the export screen', () => {
   it('sends the request of the screen and shows the files when the run ends', async () => {
-    handlers.start_export = () => ({ exportId: 'run-1' });
+    fakeNative.answer('start_export', () => ({ exportId: 'run-1' }));
     const store = await mountConnected();
     await typeInto(named('Start date'), '2024/05/01');
     await typeInto(named('Start time'), '7:5');
@@ -90,27 +84,28 @@ describe('the export screen', () => {
     button('↓ Export').click();
     await flushPromises();
 
-    const request = calls.find((call) => call.cmd === 'start_export')!.args.request as Record<string, unknown>;
+    const request = fakeNative.argsOf('start_export')[0]!.request;
     expect(request).toMatchObject({
-      token: 'secret',
       after: '2024/05/01 07:05:00',
       before: '2024/05/02 00:00:00',
       format: 'Text',
       outputPath: '/home/ada/Downloads/Quillbox',
       scope: { scope: 'channels', manualChannelIds: '123456789012345678' },
     });
-    // The selection goes in the order of the channel list, not of ticking.
-    expect((request.selectedChannels as Array<{ id: string }>).map((entry) => entry.id)).toEqual(['11', '12']);
+    // The channels go by id: the token and the channel records are the connection's, on the
+    // native side (which takes them in the order of the channel list).
+    expect(request.selectedChannelIds).toEqual(['12', '11']);
+    expect(Object.keys(request)).not.toContain('token');
     expect(document.querySelector('#channel-card')?.textContent).toContain('general、random');
     expect(store.exporting).toBe(true);
 
-    listeners.get('export-progress')!({ exportId: 'run-1', percent: 42.7, label: 'Exporting general', messages: 9, waiting: '' });
+    fakeNative.emit('export-progress', { exportId: 'run-1', percent: 42.7, label: 'Exporting general', messages: 9, waiting: '' });
     await flushPromises();
     expect(document.body.textContent).toContain('Exporting 42%');
     expect(document.querySelector('.progress')?.textContent).toContain('Exporting general');
-    listeners.get('export-result')!({
+    fakeNative.emit('export-result', {
       exportId: 'run-1',
-      result: { files: ['/out/a.txt', '/out/b.txt'], count: 1234, errors: [], warnings: ['w'], cancelled: false },
+      result: exportResultWith({ files: ['/out/a.txt', '/out/b.txt'], count: 1234, errors: [], warnings: ['w'], cancelled: false }),
     });
     await flushPromises();
     expect(store.exporting).toBe(false);
@@ -126,8 +121,7 @@ describe('the export screen', () => {
   });
 
   it('offers to cancel while it runs, with the focus on the control in both directions', async () => {
-    handlers.start_export = () => ({ exportId: 'run-2' });
-    handlers.cancel_export = () => null;
+    fakeNative.answer('start_export', () => ({ exportId: 'run-2' }));
     await mountConnected();
     button('↓ Export').focus();
     button('↓ Export').click();
@@ -135,11 +129,11 @@ describe('the export screen', () => {
     expect(document.activeElement).toBe(button('Cancel export'));
     button('Cancel export').click();
     await flushPromises();
-    expect(calls).toContainEqual({ cmd: 'cancel_export', args: { exportId: 'run-2' } });
+    expect(fakeNative.argsOf('cancel_export')).toEqual([{ exportId: 'run-2' }]);
     expect(button('Cancelling…').disabled).toBe(true);
-    listeners.get('export-result')!({
+    fakeNative.emit('export-result', {
       exportId: 'run-2',
-      result: { files: ['/out/a.txt'], count: 5, errors: [], warnings: [], cancelled: true },
+      result: exportResultWith({ files: ['/out/a.txt'], count: 5, errors: [], warnings: [], cancelled: true }),
     });
     await flushPromises();
     expect(document.querySelector('.result')?.textContent).toContain('⏹ Export cancelled · 5 messages written');
@@ -149,13 +143,13 @@ describe('the export screen', () => {
   });
 
   it('a run that failed as a whole shows its problem, no "complete" box; closing it keeps the focus', async () => {
-    handlers.start_export = () => ({ exportId: 'run-3' });
+    fakeNative.answer('start_export', () => ({ exportId: 'run-3' }));
     await mountConnected();
     button('↓ Export').click();
     await flushPromises();
-    listeners.get('export-result')!({
+    fakeNative.emit('export-result', {
       exportId: 'run-3',
-      result: { files: [], count: 0, errors: ['Set an output path first.'], warnings: [], cancelled: false },
+      result: exportResultWith({ files: [], count: 0, errors: ['Set an output path first.'], warnings: [], cancelled: false }),
     });
     await flushPromises();
     expect(document.querySelector('.result')).toBeNull();
@@ -172,23 +166,21 @@ describe('the export screen', () => {
   });
 
   it('lists every problem of a run, the files that stayed remote and a renamed output included', async () => {
-    handlers.start_export = () => ({ exportId: 'run-4' });
+    fakeNative.answer('start_export', () => ({ exportId: 'run-4' }));
     await mountConnected();
     button('↓ Export').click();
     await flushPromises();
     const keyed = (key: string, values: Record<string, string>) => `\u001f${JSON.stringify({ key, values })}`;
-    listeners.get('export-result')!({
+    fakeNative.emit('export-result', {
       exportId: 'run-4',
-      result: {
+      result: exportResultWith({
         files: ['/out/a (2).txt'],
         count: 5,
-        errors: [],
         warnings: [
           keyed('run.outputRenamed', { channel: 'general', path: '/out/a (2).txt' }),
           keyed('run.mediaDownloadsFailedMore', { count: '7', files: 'https://cdn/a.png, https://cdn/b.png', more: '5' }),
         ],
-        cancelled: false,
-      },
+      }),
     });
     await flushPromises();
     const items = [...document.querySelectorAll('.problems li')].map((item) => item.textContent);
@@ -199,7 +191,7 @@ describe('the export screen', () => {
   });
 
   it('updates the archive in the folder when the switch is on, and says per channel what was added', async () => {
-    handlers.start_export = () => ({ exportId: 'run-5' });
+    fakeNative.answer('start_export', () => ({ exportId: 'run-5' }));
     const store = await mountConnected();
     const toggle = document.querySelector<HTMLButtonElement>('[role="switch"][aria-label="Update the archive in this folder"]')!;
     expect(toggle.getAttribute('aria-checked')).toBe('false');
@@ -209,21 +201,17 @@ describe('the export screen', () => {
     expect(document.body.textContent).toContain('Exports only the messages after the last one already in this folder');
     button('↓ Export').click();
     await flushPromises();
-    const request = calls.find((call) => call.cmd === 'start_export')!.args.request as Record<string, unknown>;
-    expect(request.updateArchive).toBe(true);
-    listeners.get('export-result')!({
+    expect(fakeNative.argsOf('start_export')[0]!.request.updateArchive).toBe(true);
+    fakeNative.emit('export-result', {
       exportId: 'run-5',
-      result: {
+      result: exportResultWith({
         files: ['/out/general (2024-05-01 to 2024-05-02).txt'],
         count: 1200,
-        errors: [],
-        warnings: [],
-        cancelled: false,
         results: [
-          { channelName: 'general', count: 1200 },
-          { channelName: 'random', count: 0, upToDate: true },
+          channelResult('11', 'general', ['/out/general (2024-05-01 to 2024-05-02).txt'], 1200),
+          { ...channelResult('12', 'random', [], 0), upToDate: true },
         ],
-      },
+      }),
     });
     await flushPromises();
     expect([...document.querySelectorAll('.result .updated li')].map((item) => item.textContent?.trim())).toEqual([
@@ -233,18 +221,18 @@ describe('the export screen', () => {
   });
 
   it('follows, after a reload, the export the page started, and can cancel it', async () => {
-    handlers.running_export = () => ({ exportId: 'run-7' });
+    fakeNative.answer('running_export', () => ({ exportId: 'run-7' }));
     const store = await mountConnected();
     expect(store.exporting).toBe(true);
-    listeners.get('export-progress')!({ exportId: 'run-7', percent: 30, label: 'Exporting general', messages: 3, waiting: '' });
+    fakeNative.emit('export-progress', { exportId: 'run-7', percent: 30, label: 'Exporting general', messages: 3, waiting: '' });
     await flushPromises();
     expect(document.body.textContent).toContain('Exporting 30%');
     button('Cancel export').click();
     await flushPromises();
-    expect(calls.find((call) => call.cmd === 'cancel_export')?.args).toEqual({ exportId: 'run-7' });
-    listeners.get('export-result')!({
+    expect(fakeNative.argsOf('cancel_export')).toEqual([{ exportId: 'run-7' }]);
+    fakeNative.emit('export-result', {
       exportId: 'run-7',
-      result: { files: [], count: 3, errors: [], warnings: [], cancelled: true },
+      result: exportResultWith({ files: [], count: 3, errors: [], warnings: [], cancelled: true }),
     });
     await flushPromises();
     expect(store.exporting).toBe(false);
@@ -258,7 +246,7 @@ describe('the export screen', () => {
     expect(document.body.textContent).toContain('The start time cannot be later than the end time');
     button('↓ Export').click();
     await flushPromises();
-    expect(calls.map((call) => call.cmd)).not.toContain('start_export');
+    expect(fakeNative.names()).not.toContain('start_export');
     expect(useSnackbar().state).toMatchObject({ text: 'The start time cannot be later than the end time', kind: 'warn' });
   });
 

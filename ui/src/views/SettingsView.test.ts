@@ -6,24 +6,17 @@ import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { createPinia, setActivePinia } from 'pinia';
 import { nextTick } from 'vue';
 
-type Handler = (args: Record<string, unknown>) => unknown;
-let handlers: Record<string, Handler> = {};
-const calls: Array<{ cmd: string; args: Record<string, unknown> }> = [];
+import type { AppInfo, ConnectivityRow, UpdateOffer } from '../protocol';
+import { APP_INFO, fakeNative } from '../testing/fakeNative';
 
-vi.mock('../native', () => ({
-  invoke: async (cmd: string, args: Record<string, unknown> = {}) => {
-    calls.push({ cmd, args });
-    const handler = handlers[cmd];
-    return handler ? handler(args) : null;
-  },
-  isInNativeHost: () => true,
-}));
+vi.mock('../native', () => import('../testing/fakeNative'));
 
 const { default: SettingsView } = await import('./SettingsView.vue');
 const { useAppStore } = await import('../stores/app');
 const { useSnackbar } = await import('../services/snackbar');
 
 const SYSTEM_DEFAULT = '/home/ada/Downloads/Quillbox';
+const appInfo = (version: string): AppInfo => ({ ...APP_INFO, version });
 let wrapper: VueWrapper | null = null;
 
 async function mountView() {
@@ -80,11 +73,9 @@ function press(element: HTMLElement, key: string): void {
 }
 
 beforeEach(() => {
-  calls.length = 0;
-  handlers = {
-    get_default_output_path: () => SYSTEM_DEFAULT,
-    get_app_info: () => ({ version: '2.3.4' }),
-  };
+  fakeNative.reset();
+  fakeNative.answer('get_default_output_path', () => SYSTEM_DEFAULT);
+  fakeNative.answer('get_app_info', () => appInfo('2.3.4'));
   setActivePinia(createPinia());
   useSnackbar().hide();
 });
@@ -173,17 +164,17 @@ describe('media switches', () => {
 
   it.each([
     ['a path', '/media/chat', '/media/chat'],
-    ['a list', ['/first', '/second'], '/first'],
+    ['an empty path', '', '/old'],
     ['nothing', null, '/old'],
   ])('the assets folder picker giving %s', async (_name, answer, expected) => {
-    handlers.pick_output_path = () => answer;
+    fakeNative.answer('pick_output_path', () => answer);
     const store = useAppStore();
     store.settings.downloadAssets = true;
     store.settings.assetsDirPath = '/old';
     await mountView();
     button('Browse…', rowOf('Assets directory')).click();
     await flushPromises();
-    expect(calls.find((call) => call.cmd === 'pick_output_path')?.args).toEqual({
+    expect(fakeNative.argsOf('pick_output_path')[0]).toEqual({
       title: 'Choose assets folder',
       defaultPath: '/old',
     });
@@ -191,15 +182,15 @@ describe('media switches', () => {
   });
 
   it('a failing assets folder picker warns and changes nothing', async () => {
-    handlers.pick_output_path = () => {
+    fakeNative.answer('pick_output_path', () => {
       throw new Error('no dialog');
-    };
+    });
     const store = useAppStore();
     store.settings.downloadAssets = true;
     await mountView();
     button('Browse…', rowOf('Assets directory')).click();
     await flushPromises();
-    expect(calls.find((call) => call.cmd === 'pick_output_path')?.args.defaultPath).toBeNull();
+    expect(fakeNative.argsOf('pick_output_path')[0].defaultPath).toBeNull();
     expect(store.settings.assetsDirPath).toBe('');
     expect(useSnackbar().state).toMatchObject({ text: 'Could not open the file picker', kind: 'warn' });
   });
@@ -209,14 +200,14 @@ describe('default output path', () => {
   it('shows the platform default as placeholder', async () => {
     await mountView();
     expect(named<HTMLInputElement>('Default output path').placeholder).toBe(SYSTEM_DEFAULT);
-    expect(calls.filter((call) => call.cmd === 'get_default_output_path')).toHaveLength(1);
+    expect(fakeNative.argsOf('get_default_output_path')).toHaveLength(1);
   });
 
   it.each([
     { touched: false, exportPath: '/picked/dir' },
     { touched: true, exportPath: '/hand/edited.txt' },
   ])('a picked path reaches the export screen only when untouched ($touched)', async ({ touched, exportPath }) => {
-    handlers.pick_output_path = () => '  /picked/dir//  ';
+    fakeNative.answer('pick_output_path', () => '  /picked/dir//  ');
     const store = useAppStore();
     store.settings.defOutputPath = '/old/chat.html';
     store.outputPath = '/hand/edited.txt';
@@ -224,7 +215,7 @@ describe('default output path', () => {
     await mountView();
     button('Browse…', rowOf('Default output path')).click();
     await flushPromises();
-    expect(calls.find((call) => call.cmd === 'pick_output_path')?.args).toEqual({
+    expect(fakeNative.argsOf('pick_output_path')[0]).toEqual({
       title: 'Choose output file',
       defaultPath: '/old',
     });
@@ -273,14 +264,14 @@ describe('default output path', () => {
   });
 
   it('a failing picker warns and keeps the default', async () => {
-    handlers.pick_output_path = () => {
+    fakeNative.answer('pick_output_path', () => {
       throw new Error('no dialog');
-    };
+    });
     const store = useAppStore();
     await mountView();
     button('Browse…', rowOf('Default output path')).click();
     await flushPromises();
-    expect(calls.find((call) => call.cmd === 'pick_output_path')?.args.defaultPath).toBeNull();
+    expect(fakeNative.argsOf('pick_output_path')[0].defaultPath).toBeNull();
     expect(store.settings.defOutputPath).toBe('');
     expect(useSnackbar().state).toMatchObject({ text: 'Could not open the file picker', kind: 'warn' });
   });
@@ -417,9 +408,9 @@ describe('network', () => {
 
 describe('advanced', () => {
   it('a failed connectivity check shows one red row with the error and 0 ms', async () => {
-    handlers.check_connectivity = () => {
+    fakeNative.answer('check_connectivity', () => {
       throw new Error('bridge gone');
-    };
+    });
     await mountView();
     button('Check connectivity').click();
     await flushPromises();
@@ -431,8 +422,8 @@ describe('advanced', () => {
   });
 
   it('a check lists every target and reads "Checking…" while it runs', async () => {
-    let answer: (rows: unknown) => void = () => undefined;
-    handlers.check_connectivity = () => new Promise((resolve) => (answer = resolve));
+    let answer: (rows: ConnectivityRow[]) => void = () => undefined;
+    fakeNative.answer('check_connectivity', () => new Promise((resolve) => (answer = resolve)));
     await mountView();
     button('Check connectivity').click();
     await nextTick();
@@ -459,9 +450,9 @@ describe('advanced', () => {
   });
 
   it('a failing log folder warns', async () => {
-    handlers.open_log_dir = () => {
+    fakeNative.answer('open_log_dir', () => {
       throw new Error('no');
-    };
+    });
     await mountView();
     button('Open log directory').click();
     await flushPromises();
@@ -493,18 +484,18 @@ describe('advanced', () => {
 
 describe('about', () => {
   it.each([
-    ['gives one', () => ({ version: '2.3.4' }), '2.3.4'],
+    ['gives one', () => appInfo('2.3.4'), '2.3.4'],
     ['fails', () => Promise.reject(new Error('no')), '1.0.0'],
-    ['gives none', () => ({}), '1.0.0'],
-  ])('the version when the app info %s', async (_name, answer, shown) => {
-    handlers.get_app_info = answer;
+    ['gives an empty one', () => appInfo(''), '1.0.0'],
+  ])('the version when the app info %s', async (_name, answer: () => AppInfo | Promise<AppInfo>, shown) => {
+    fakeNative.answer('get_app_info', answer);
     await mountView();
     expect(valueOf('Current version')).toBe(shown);
   });
 
   it('the update button checks with notice and reads "Checking for updates…" meanwhile', async () => {
-    let answer: (update: unknown) => void = () => undefined;
-    handlers.check_update = () => new Promise((resolve) => (answer = resolve));
+    let answer: (update: UpdateOffer | null) => void = () => undefined;
+    fakeNative.answer('check_update', () => new Promise((resolve) => (answer = resolve)));
     await mountView();
     button('Check for updates').click();
     await nextTick();
@@ -516,14 +507,14 @@ describe('about', () => {
   });
 
   it('a download page that cannot be opened is reported', async () => {
-    handlers.open_url = () => {
+    fakeNative.answer('open_url', () => {
       throw new Error('no browser');
-    };
+    });
     vi.spyOn(window, 'open').mockReturnValue(null);
     await mountView();
     button('Go to download page').click();
     await flushPromises();
-    expect(calls.find((call) => call.cmd === 'open_url')?.args.url).toMatch(/^https:\/\/.+\/download$/);
+    expect(fakeNative.argsOf('open_url')[0].url).toMatch(/^https:\/\/.+\/download$/);
     expect(useSnackbar().state).toMatchObject({ text: 'Cannot open the download page', kind: 'warn' });
   });
 });

@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { translate } from '../i18n';
 import { DEFAULTS } from '../stores/settingsRecord';
+import type { FormatName } from '../protocol';
+import type { RangePreset } from '../stores/app';
 import {
   channelCardLines,
   composeBounds,
@@ -76,7 +78,7 @@ describe('the range', () => {
     ['30d', '2024/04/10', '15:30:45'],
     ['month', '2024/05/01', '00:00:00'],
     ['year', '2024/01/01', '00:00:00'],
-  ])('the preset %s starts on %s at %s and ends now', (preset, start, startTime) => {
+  ] satisfies Array<[RangePreset, string, string]>)('the preset %s starts on %s at %s and ends now', (preset, start, startTime) => {
     const now = new Date(2024, 4, 10, 15, 30, 45);
     expect(presetFields(preset, now)).toEqual({
       start,
@@ -102,7 +104,7 @@ describe('the output path', () => {
     ['/out/chat.backup-2', 'HTML (Dark)', '/out/chat.backup-2.html'],
     ['C:\\out\\chat.txt', 'HTML (Light)', 'C:\\out\\chat.html'],
     ['', 'CSV', ''],
-  ])('%j with the format %s becomes %j', (path, format, expected) => {
+  ] satisfies Array<[string, FormatName, string]>)('%j with the format %s becomes %j', (path, format, expected) => {
     expect(withFormatExtension(path, format)).toBe(expected);
   });
 

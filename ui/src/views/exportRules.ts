@@ -2,13 +2,12 @@
 // validation and composition of the range bounds, the path's extension and fixed-name warning,
 // template-variable insertion, the channel card's lines and the options summary.
 import type { MessageKey } from '../i18n/locales/en';
-import type { OptionSet } from '../stores/settingsRecord';
+import type { FormatName, OptionSet } from '../protocol';
+import type { RangePreset } from '../stores/app';
 import { formatDate, localDate, localTimeFields, pad2, timeText } from '../components/datePicker';
 import { isDirectoryMode } from '../services/outputPath';
 
-export const FORMATS = ['Text', 'HTML (Dark)', 'HTML (Light)', 'CSV', 'JSON'] as const;
-
-export const FORMAT_EXT: Readonly<Record<string, string>> = {
+export const FORMAT_EXT: Readonly<Record<FormatName, string>> = {
   Text: 'txt',
   'HTML (Dark)': 'html',
   'HTML (Light)': 'html',
@@ -16,7 +15,7 @@ export const FORMAT_EXT: Readonly<Record<string, string>> = {
   JSON: 'json',
 };
 
-export const RANGE_PRESETS: ReadonlyArray<{ value: string; label: MessageKey }> = [
+export const RANGE_PRESETS: ReadonlyArray<{ value: RangePreset; label: MessageKey }> = [
   { value: '1d', label: 'home.range.1d' },
   { value: '7d', label: 'home.range.7d' },
   { value: '30d', label: 'home.range.30d' },
@@ -25,7 +24,8 @@ export const RANGE_PRESETS: ReadonlyArray<{ value: string; label: MessageKey }> 
   { value: 'custom', label: 'home.range.custom' },
 ];
 
-export const PATH_VARIABLES: ReadonlyArray<{ variable: string; label: MessageKey }> = [
+/** The path template variables, in the order the export screen offers them. */
+export const PATH_VARIABLES = [
   { variable: '%C', label: 'home.output.var.channelName' },
   { variable: '%c', label: 'home.output.var.channelId' },
   { variable: '%T', label: 'home.output.var.categoryName' },
@@ -38,7 +38,14 @@ export const PATH_VARIABLES: ReadonlyArray<{ variable: string; label: MessageKey
   { variable: '%b', label: 'home.output.var.endDate' },
   { variable: '%d', label: 'home.output.var.date' },
   { variable: '%%', label: 'home.output.var.literal' },
-];
+] as const satisfies ReadonlyArray<{ variable: string; label: MessageKey }>;
+
+export type PathVariable = (typeof PATH_VARIABLES)[number]['variable'];
+
+/** The variables of `order`, each with its label, in that order. */
+export function pathVariablesIn(order: readonly PathVariable[]): Array<(typeof PATH_VARIABLES)[number]> {
+  return order.map((variable) => PATH_VARIABLES.find((entry) => entry.variable === variable)!);
+}
 
 const DAY_MS = 86_400_000;
 
@@ -99,7 +106,7 @@ export interface RangeFields {
 }
 
 /** The four fields a preset fills (now is the end), or null for "custom", which fills nothing. */
-export function presetFields(preset: string, now: Date): RangeFields | null {
+export function presetFields(preset: RangePreset, now: Date): RangeFields | null {
   let start: Date;
   switch (preset) {
     case '1d':
@@ -167,7 +174,7 @@ export function composeBounds(
  * The path after a format choice: unchanged when empty or in directory mode; an ending of "." and
  * one to five letters or digits replaced by the format's; else the format's ending appended.
  */
-export function withFormatExtension(path: string, format: string): string {
+export function withFormatExtension(path: string, format: FormatName): string {
   const ext = FORMAT_EXT[format];
   if (!ext || path === '' || isDirectoryMode(path)) return path;
   if (/\.[A-Za-z0-9]{1,5}$/.test(path)) return path.replace(/\.[A-Za-z0-9]{1,5}$/, `.${ext}`);

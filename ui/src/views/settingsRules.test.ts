@@ -2,7 +2,8 @@
 // hint, the active-options summary, picker results, the failed-check row and the diagnostics
 // report.
 import { describe, expect, it } from 'vitest';
-import { DEFAULTS, type OptionSet } from '../stores/settingsRecord';
+import type { OptionSet, PartitionMode } from '../protocol';
+import { DEFAULTS } from '../stores/settingsRecord';
 import {
   activeOptionLabels,
   diagnosticsRecord,
@@ -39,7 +40,7 @@ describe('partitionValueAfterSwitch', () => {
     ['count', 'count', 'abc', 'abc'],
     ['size', 'none', '10mb', '10mb'],
     ['count', 'none', '', ''],
-  ])('%s → %s with %j gives %j', (previous, mode, value, expected) => {
+  ] satisfies Array<[PartitionMode, PartitionMode, string, string]>)('%s → %s with %j gives %j', (previous, mode, value, expected) => {
     expect(partitionValueAfterSwitch(previous, mode, value)).toBe(expected);
   });
 
@@ -149,7 +150,7 @@ describe('diagnostics report', () => {
     outputPath: '/out/%C.json',
     rangeStart: '2024/01/01',
     rangeEnd: '2024/02/01',
-    settings: options({ parallelLimit: 8, extraKey: 'kept' }),
+    settings: { ...options({ parallelLimit: 8 }), extraKey: 'kept' },
     theme: 'Dark',
     language: 'de',
   };

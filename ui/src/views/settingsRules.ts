@@ -2,33 +2,42 @@
 // partition values on a mode switch, the parallel limit, the rate hint, the active-options
 // summary, picker results, the diagnostics record and the row for a failed connectivity check.
 import type { MessageKey } from '../i18n/locales/en';
-import type { OptionSet } from '../stores/settingsRecord';
+import type {
+  ConnectivityRow,
+  OptionSet,
+  PartitionMode,
+  StoredOptionSet,
+  RateLimitMode,
+  ThreadInclusionMode,
+  TokenType,
+} from '../protocol';
 import { trimTrailingSeparators } from '../services/outputPath';
+import { pathVariablesIn } from './exportRules';
 
-export interface Choice {
-  value: string;
+export interface Choice<T extends string> {
+  value: T;
   label: MessageKey;
 }
 
-export const PARTITION_MODES: readonly Choice[] = [
+export const PARTITION_MODES: readonly Choice<PartitionMode>[] = [
   { value: 'none', label: 'settings.output.partition.none' },
   { value: 'count', label: 'settings.output.partition.count' },
   { value: 'size', label: 'settings.output.partition.size' },
 ];
 
-export const THREAD_MODES: readonly Choice[] = [
+export const THREAD_MODES: readonly Choice<ThreadInclusionMode>[] = [
   { value: 'None', label: 'settings.content.thread.none' },
   { value: 'Active', label: 'settings.content.thread.active' },
   { value: 'All', label: 'settings.content.thread.all' },
 ];
 
-export const RATE_MODES: readonly (Choice & { hint: MessageKey })[] = [
+export const RATE_MODES: readonly (Choice<RateLimitMode> & { hint: MessageKey })[] = [
   { value: 'Optimal', label: 'settings.network.rate.optimal', hint: 'settings.network.rate.optimal.hint' },
   { value: 'Burst', label: 'settings.network.rate.burst', hint: 'settings.network.rate.burst.hint' },
   { value: 'Disabled', label: 'settings.network.rate.disabled', hint: 'settings.network.rate.disabled.hint' },
 ];
 
-export const TOKEN_TYPES: readonly (Choice & { hint: MessageKey })[] = [
+export const TOKEN_TYPES: readonly (Choice<TokenType> & { hint: MessageKey })[] = [
   { value: 'user', label: 'account.tab.user', hint: 'settings.account.tokenType.hint.user' },
   { value: 'bot', label: 'account.tab.bot', hint: 'settings.account.tokenType.hint.bot' },
 ];
@@ -39,23 +48,10 @@ export const EXPORT_LOCALES: readonly string[] = [
   'ru-RU', 'uk-UA', 'it-IT', 'ar-SA', 'hi-IN', 'id-ID', 'th-TH', 'tr-TR', 'vi-VN',
 ];
 
-export const FORMATS: readonly string[] = ['Text', 'HTML (Dark)', 'HTML (Light)', 'CSV', 'JSON'];
-
-/** The path template variables in the order the default-path row offers them. */
-export const PATH_VARIABLES: readonly { variable: string; label: MessageKey }[] = [
-  { variable: '%G', label: 'home.output.var.guildName' },
-  { variable: '%g', label: 'home.output.var.guildId' },
-  { variable: '%T', label: 'home.output.var.categoryName' },
-  { variable: '%t', label: 'home.output.var.categoryId' },
-  { variable: '%C', label: 'home.output.var.channelName' },
-  { variable: '%c', label: 'home.output.var.channelId' },
-  { variable: '%P', label: 'home.output.var.categoryPos' },
-  { variable: '%p', label: 'home.output.var.channelPos' },
-  { variable: '%a', label: 'home.output.var.startDate' },
-  { variable: '%b', label: 'home.output.var.endDate' },
-  { variable: '%d', label: 'home.output.var.date' },
-  { variable: '%%', label: 'home.output.var.literal' },
-];
+/** The path template variables in the order the default-path row offers them: the server's first. */
+export const DEFAULT_PATH_VARIABLES = pathVariablesIn([
+  '%G', '%g', '%T', '%t', '%C', '%c', '%P', '%p', '%a', '%b', '%d', '%%',
+]);
 
 export const MIN_PARALLEL = 1;
 export const MAX_PARALLEL = 16;
@@ -70,7 +66,7 @@ const ANY_LETTER = /\p{L}/u;
  * anything in the new mode (a bare number as a size, a unit as a count) gets that mode's usual
  * value; anything else is left for the engine to read.
  */
-export function partitionValueAfterSwitch(previous: string, mode: string, value: string): string {
+export function partitionValueAfterSwitch(previous: PartitionMode, mode: PartitionMode, value: string): string {
   if (mode === previous || mode === 'none') return value;
   const trimmed = value.trim();
   if (mode === 'size' && (trimmed === '' || PLAIN_NUMBER.test(trimmed))) return DEFAULT_SIZE_PART;
@@ -114,14 +110,6 @@ export function pickedFolder(result: unknown): string | null {
   return typeof chosen === 'string' && chosen !== '' ? chosen : null;
 }
 
-export interface ConnectivityRow {
-  name: string;
-  ok: boolean;
-  status: number;
-  message: string;
-  elapsedMs: number;
-}
-
 /** The one row shown when the connectivity check itself failed. */
 export function failedCheckRow(name: string, error: unknown): ConnectivityRow {
   const message = error instanceof Error ? error.message : String(error ?? '');
@@ -144,7 +132,8 @@ export interface DiagnosticsSource {
   outputPath: string;
   rangeStart: string;
   rangeEnd: string;
-  settings: OptionSet;
+  /** As stored: with the options of a later version. */
+  settings: StoredOptionSet;
   theme: string;
   language: string;
 }

@@ -539,6 +539,7 @@ const de: Messages = {
   'file.writeRefusedNul':
     'Die Datei kann nicht geschrieben werden: Der Pfad enthält ein NUL-Zeichen',
   'file.pathRefusedNul': 'Ungültiger Pfad: Er enthält ein NUL-Zeichen',
+  'file.listRefusedNul': 'Der Ordner kann nicht gelesen werden: Der Pfad enthält ein NUL-Zeichen',
   'file.pathNotAbsolute': 'Kein absoluter Pfad: {path}',
   'file.listFailed': 'Der Ordner kann nicht gelesen werden ({path}): {message}',
   'file.downloadFailed': 'Download fehlgeschlagen ({url}): {message}',
@@ -567,6 +568,7 @@ const de: Messages = {
   'window.noPanel': 'Kein Fenster, in dem der Dialog angezeigt werden kann',
   'serve.cannotListen': 'Auf 127.0.0.1:{port} kann nicht gelauscht werden',
   'engine.noExport': 'Kein Export {id} dieser Seite',
+  'engine.noAccount': 'Auf dieser Seite ist kein Konto verbunden',
   'engine.unknownTokenType': 'Unbekannter Token-Typ „{type}“',
   'engine.invalidRequest': 'Ungültige Exportanfrage: {reason}',
   'updater.checkFailed': 'Suche nach Updates fehlgeschlagen: {message}',

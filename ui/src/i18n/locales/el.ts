@@ -541,6 +541,8 @@ const el: Messages = {
   'file.writeRefusedNul':
     'Δεν είναι δυνατή η εγγραφή του αρχείου: η διαδρομή περιέχει χαρακτήρα NUL',
   'file.pathRefusedNul': 'Μη έγκυρη διαδρομή: περιέχει χαρακτήρα NUL',
+  'file.listRefusedNul':
+    'Δεν είναι δυνατή η ανάγνωση του φακέλου: η διαδρομή περιέχει χαρακτήρα NUL',
   'file.pathNotAbsolute': 'Δεν είναι απόλυτη διαδρομή: {path}',
   'file.listFailed': 'Δεν είναι δυνατή η ανάγνωση του φακέλου ({path}): {message}',
   'file.downloadFailed': 'Η λήψη απέτυχε ({url}): {message}',
@@ -570,6 +572,7 @@ const el: Messages = {
   'window.noPanel': 'δεν υπάρχει παράθυρο για την εμφάνιση του πλαισίου',
   'serve.cannotListen': 'δεν είναι δυνατή η ακρόαση στο 127.0.0.1:{port}',
   'engine.noExport': 'δεν υπάρχει εξαγωγή {id} αυτής της σελίδας',
+  'engine.noAccount': 'δεν υπάρχει συνδεδεμένος λογαριασμός σε αυτή τη σελίδα',
   'engine.unknownTokenType': 'άγνωστος τύπος token «{type}»',
   'engine.invalidRequest': 'μη έγκυρο αίτημα εξαγωγής: {reason}',
   'updater.checkFailed': 'ο έλεγχος για ενημερώσεις απέτυχε: {message}',
