@@ -5,15 +5,18 @@
 #               UI's TypeScript and unit tests, builds, and
 #               runs every test (with the fuzz corpus replay), also under AddressSanitizer +
 #               UndefinedBehaviorSanitizer and under ThreadSanitizer, the exported HTML pages in
-#               headless Chromium, and the window under Xvfb
+#               headless Chromium, and the window under Xvfb; last, clang-tidy (make tidy)
+#   make check  the quick check of the inner loop: builds core_tests alone in build/ (no program,
+#               window module or UI bundle) and runs it; no sanitizers, browser or window.
+#               `make check test-ui` adds the web UI's TypeScript and unit tests
 # ARGS="..." passes arguments to `make run` (none: the window; ARGS="export --help": the command line).
 
 JOBS ?= $(shell nproc)
 ARGS ?=
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: setup build run test test-plain test-ui test-browser test-window test-asan test-tsan \
-	format format-check bench clean
+.PHONY: setup build run check test test-plain test-ui test-browser test-window test-asan test-tsan \
+	format format-check tidy bench clean
 
 # Every C++ source of the project, for clang-format. markdown/emoji_data.cpp is left out: it is
 # generated (scripts/generate_emoji_index.mjs), 380 KB of table between "clang-format off" marks.
@@ -32,6 +35,11 @@ run: build
 	@if [ -n "$(ARGS)" ] || [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/quillbox $(ARGS); \
 	else echo "No display: serving the interface to a browser instead (Ctrl-C stops)." >&2; \
 	./build/quillbox serve; fi
+
+check: setup
+	@cmake -S . -B build $(CMAKE_FLAGS) > /dev/null
+	@ninja -C build -j $(JOBS) core_tests
+	@./build/core_tests --gtest_brief=1
 
 test-plain: build
 	@cd build && ctest --output-on-failure
@@ -65,10 +73,21 @@ format-check: setup
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 	@echo "format-check: $(words $(FORMAT_FILES)) files as clang-format writes them"
 
+# clang-tidy with the checks of .clang-tidy over every C++ source of the project that the build
+# compiles (its compile_commands.json: the core, the program, the window, the tests, the
+# benchmarks), the generated emoji table left out. Any finding fails.
+TIDY_FILES = ^$(CURDIR)/(?!markdown/emoji_data\.cpp)(text|engine|markdown|formats|src|tests|bench)/
+
+tidy: setup
+	@cmake -S . -B build $(CMAKE_FLAGS) > /dev/null
+	@run-clang-tidy -p build -j $(JOBS) -quiet '$(TIDY_FILES)' > build/tidy.log 2>&1 || \
+		{ grep -E "(error|warning):" build/tidy.log | sort -u; echo "tidy: see build/tidy.log" >&2; exit 1; }
+	@echo "tidy: no finding in $$(grep -c "^clang-tidy" build/tidy.log || true) files"
+
 format: setup
 	@clang-format -i $(FORMAT_FILES)
 
-test: format-check test-ui test-plain test-browser test-window test-asan test-tsan
+test: format-check test-ui test-plain test-browser test-window test-asan test-tsan tidy
 
 bench: build
 	@./build/export_bench

@@ -291,7 +291,7 @@ class Bench {
   // connection, discarding the bodies.
   std::string curlConfig(const fake::FakeService& service, const std::vector<std::string>& targets,
                          const std::string& name) const {
-    const std::string path = (work_ / (name + ".curlrc")).string();
+    std::string path = (work_ / (name + ".curlrc")).string();
     std::ofstream out(path);
     out << "silent\nshow-error\nfail\ncompressed\n";
     out << "user-agent = \"quillbox-bench\"\n";
@@ -523,6 +523,7 @@ class Bench {
     const size_t served = requests - rejected;
     // Optimal sends a window's LIMIT requests at once and, on the answer whose remaining is 0,
     // waits reset-after + 1 s: each full window costs its length plus one second.
+    // NOLINTNEXTLINE(bugprone-integer-division): whole windows, a partial one costs no wait
     const double minimum = static_cast<double>(served / static_cast<size_t>(bucketLimit)) *
                            (options_.bucketSeconds + 1.0);
     const double overhead = minimum > 0 ? (run.seconds / minimum - 1.0) * 100.0 : 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Benchmark of the window, through its self-test hook (src/window/selftest.h), under Xvfb with a
-# session bus of its own and a temporary home:
+# Benchmark of the window, through its self-test hook (src/window/selftest.h, in the program
+# quillbox-window-test), under Xvfb with a session bus of its own and a temporary home:
 #   - start-up: from the exec of quillbox to the window shown, the page's load finished and its
 #     first contentful paint (the median of RUNS starts, with the fastest and slowest);
 #   - the bridge: CALLS round trips of get_home_dir (a command that does next to nothing) from page
@@ -44,7 +44,7 @@ timeout $((120 * runs)) xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
       for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
       kill -KILL "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
-    done' bench "$build/quillbox" "$out" "$runs" 2>"$out/session.stderr"
+    done' bench "$build/quillbox-window-test" "$out" "$runs" 2>"$out/session.stderr"
 
 python3 - "$out" "$runs" <<'PY'
 import json, statistics, sys

@@ -86,11 +86,13 @@ TEST(ArchiveRecord, IsWrittenWholeAndReadBack) {
 }
 
 TEST(ArchiveRecord, ARecordThatDoesNotReadIsAnError) {
-  for (const char* text : {"not json", "[]", "{\"version\":2,\"channels\":{}}",
-                           "{\"version\":1,\"channels\":{\"1\":{\"name\":\"x\"}}}",
-                           R"({"version":1,"channels":{"1":{"name":"x","shape":{"format":"Word",)"
-                           R"("locale":"","utc":false,"markdown":false,"filter":"","media":false},)"
-                           R"("files":[],"lastId":"1","mediaFolder":""}}})"}) {
+  const char* unknownFormat =
+      R"({"version":1,"channels":{"1":{"name":"x","shape":{"format":"Word","locale":"",)"
+      R"("utc":false,"markdown":false,"filter":"","media":false},"files":[],"lastId":"1",)"
+      R"("mediaFolder":""}}})";
+  for (const char* text :
+       {"not json", "[]", "{\"version\":2,\"channels\":{}}",
+        "{\"version\":1,\"channels\":{\"1\":{\"name\":\"x\"}}}", unknownFormat}) {
     SCOPED_TRACE(text);
     TempDir dir;
     std::ofstream(dir.path() + "/" + std::string(kArchiveRecordName)) << text;

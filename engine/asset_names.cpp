@@ -190,7 +190,7 @@ std::string normalizeAssetUrl(std::string_view url) {
 }
 
 std::string assetFileName(std::string_view url) {
-  const std::string hash = sha256Hex(normalizeAssetUrl(url)).substr(0, kHashDigits);
+  std::string hash = sha256Hex(normalizeAssetUrl(url)).substr(0, kHashDigits);
   std::string name;
   if (std::optional<ParsedUrl> parsed = parseUrl(url)) {
     const std::string& path = parsed->path;

@@ -67,8 +67,8 @@ class ChannelDiscoveryTest : public testing::FakeServiceTest {
     // A bot token goes out with its "Bot " prefix.
     ASSERT_NO_FATAL_FAILURE(connect({kToken, std::string("Bot ") + kToken}));
 
-    auto channel = [&](std::string id, int type, std::string name, std::string guild,
-                       std::string parent = "") {
+    auto channel = [&](std::string id, int type, const std::string& name, const std::string& guild,
+                       const std::string& parent = "") {
       boost::json::object record{{"id", id}, {"type", type}};
       if (!name.empty()) record["name"] = name;
       if (!guild.empty()) record["guild_id"] = guild;

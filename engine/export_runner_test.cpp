@@ -229,7 +229,7 @@ class ExportRunnerTest : public testing::FakeServiceTest {
                          [&](const ChannelEntry& channel) { return channel.id == id; });
   }
 
-  ExportRequest request(std::vector<std::string> selected, std::string typedIds = "") const {
+  ExportRequest request(const std::vector<std::string>& selected, std::string typedIds = "") const {
     ExportRequest request;
     request.token = kToken;
     request.format = kText;

@@ -55,7 +55,7 @@ size_t onHeader(char* buffer, size_t size, size_t count, void* data) {
   if (line.front() == ' ' || line.front() == '\t') return length;  // obsolete line folding
   size_t colon = content.find(':');
   if (colon == std::string_view::npos || !isToken(content.substr(0, colon))) return length;
-  const std::string name = asciiLowerCase(content.substr(0, colon));
+  std::string name = asciiLowerCase(content.substr(0, colon));
   std::string_view value = trimWhitespace(content.substr(colon + 1));
   if (name == "location") transfer->sawLocation = true;
   try {

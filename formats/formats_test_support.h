@@ -40,7 +40,7 @@ inline std::string withCdn(std::string text) {
 // The context of a server export of channel "general" (id 90, category "Text Channels", id 85)
 // in "Example Server" (id 81, an icon), range 2024-01-01 to 2024-01-02, with time formatters of
 // `locale`. Read TZ before calling (ScopedEnv does).
-inline ExportContext exampleContext(std::string locale = "en-US", bool utc = false) {
+inline ExportContext exampleContext(const std::string& locale = "en-US", bool utc = false) {
   ExportContext context;
   context.channel = record(
       R"({"id":"90","type":0,"guild_id":"81","name":"general","parent_id":"85",

@@ -142,6 +142,7 @@ TEST_F(HtmlDocumentTest, HeadOrderAndThemes) {
              : "<link rel=\"stylesheet\" "
                "href=\"https://cdnjs.cloudflare.com/ajax/libs/highlight.js/9.15.6/styles/"
                "solarized-light.min.css\">",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one tag written over three lines
         "<script "
         "src=\"https://cdnjs.cloudflare.com/ajax/libs/highlight.js/9.15.6/highlight.min.js\"></"
         "script>",

@@ -58,7 +58,7 @@ JsonStream::JsonStream(std::string& out, int baseIndent, bool indentFirstLine)
 
 void JsonStream::newline(int depth) {
   out_ += '\n';
-  out_.append(static_cast<size_t>(baseIndent_ + 2 * depth), ' ');
+  out_.append(static_cast<size_t>(baseIndent_) + 2 * static_cast<size_t>(depth), ' ');
 }
 
 void JsonStream::beforeValue() {

@@ -11,7 +11,7 @@ using quillbox::testing::ScopedEnv;
 
 constexpr int64_t kNow = 1735732800000;  // 2025-01-01T12:00:00Z
 
-Result<ExportRequest> parse(std::vector<std::string> args) {
+Result<ExportRequest> parse(const std::vector<std::string>& args) {
   return parseExportOptions(args, kNow);
 }
 

@@ -51,6 +51,9 @@ int runWindowModule(int argc, char** argv) {
   if (fd >= 0) {
     module = dlopen(fmt::format("/proc/self/fd/{}", fd).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) error = dlerror();
+    // The loader keeps its own mapping of the module: the memory file is not needed any more,
+    // and would otherwise stay open for as long as the window.
+    ::close(fd);
   }
   using Run = int (*)(int, char**);
   auto run =

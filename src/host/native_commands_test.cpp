@@ -91,7 +91,7 @@ class NativeCommandsTest : public testing::FakeServiceTest {
     table_ = makeNativeCommands(*services_);
   }
 
-  Result<json::value> call(std::string_view name, json::value args = json::object()) {
+  Result<json::value> call(std::string_view name, const json::value& args = json::object()) {
     return table_.dispatch(name, args, caller_);
   }
   std::string home(const std::string& rest = "") const { return home_.path() + rest; }

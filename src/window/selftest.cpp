@@ -264,12 +264,6 @@ json::array processTreeMemory(pid_t root) {
 
 }  // namespace
 
-int64_t epochMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 struct SelfTest::State {
   Bridge* bridge = nullptr;
   std::function<void()> closeWindow;

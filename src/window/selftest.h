@@ -24,11 +24,16 @@
 // The window then stays open until it is closed (SIGTERM does), or 120 s have passed. A self-test
 // that cannot finish within 90 s writes what it has, with "incomplete" naming the step, and closes
 // the window.
+//
+// Only the test build of the window module (the program quillbox-window-test, which the window's
+// tests and benchmark run) holds the self-test; the module shipped in quillbox is built with
+// selftest_off.cpp instead, where fromEnvironment gives none whatever the environment says.
 #pragma once
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +63,10 @@ class SelfTest {
 };
 
 // Milliseconds since 1970 now.
-int64_t epochMs();
+inline int64_t epochMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 }  // namespace quillbox::window

@@ -460,7 +460,7 @@ void FakeService::Impl::handle(const httplib::Request& req, httplib::Response& r
   if (answer.status == 429) answered429.fetch_add(1);
   res.status = answer.status;
   for (const auto& [name, value] : answer.headers) res.set_header(name, value);
-  res.set_content(std::move(answer.body), answer.contentType);
+  res.set_content(answer.body, answer.contentType);
 }
 
 FakeService::FakeService() : FakeService(0) {}
@@ -511,8 +511,8 @@ void FakeService::addChannel(json::object channel) {
 void FakeService::addMember(const std::string& guildId, json::object member) {
   impl_->data.addMember(guildId, std::move(member));
 }
-void FakeService::addMessage(const std::string& channelId, json::object message) {
-  impl_->data.addMessage(channelId, std::move(message));
+void FakeService::addMessage(const std::string& channelId, const json::object& message) {
+  impl_->data.addMessage(channelId, message);
 }
 void FakeService::addReactionUsers(const std::string& channelId, const std::string& messageId,
                                    const std::string& emoji, std::vector<json::object> users) {

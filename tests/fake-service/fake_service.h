@@ -108,7 +108,7 @@ class FakeService {
   void addRole(const std::string& guildId, json::object role);
   void addChannel(json::object channel);                            // guild channels and DMs alike
   void addMember(const std::string& guildId, json::object member);  // member.user.id is the key
-  void addMessage(const std::string& channelId, json::object message);
+  void addMessage(const std::string& channelId, const json::object& message);
   void addReactionUsers(const std::string& channelId, const std::string& messageId,
                         const std::string& emoji, std::vector<json::object> users);
   void addInvite(const std::string& code, json::object invite);

@@ -31,7 +31,7 @@ struct Reply {
 // One libcurl handle sending every host to the service; requests reuse its connection.
 class Client {
  public:
-  explicit Client(const FakeService& service, std::string caFile = "")
+  explicit Client(const FakeService& service, const std::string& caFile = "")
       : handle_(curl_easy_init()),
         caFile_(caFile.empty() ? service.caFile() : caFile),
         connectTo_(curl_slist_append(nullptr, service.connectTo().c_str())) {}

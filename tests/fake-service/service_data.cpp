@@ -198,7 +198,7 @@ void ServiceData::addMember(const std::string& guildId, json::object member) {
   guilds_[guildId].members[*userId] = std::move(member);
 }
 
-void ServiceData::addMessage(const std::string& channelId, json::object message) {
+void ServiceData::addMessage(const std::string& channelId, const json::object& message) {
   std::string idText = requireId(message, "message");
   std::optional<uint64_t> id = parseU64(idText);
   if (!id) throw std::invalid_argument("fake service: message id is not a snowflake: " + idText);

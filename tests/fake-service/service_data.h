@@ -52,7 +52,7 @@ class ServiceData {
   void addRole(const std::string& guildId, json::object role);
   void addChannel(json::object channel);
   void addMember(const std::string& guildId, json::object member);
-  void addMessage(const std::string& channelId, json::object message);
+  void addMessage(const std::string& channelId, const json::object& message);
   void addReactionUsers(const std::string& channelId, const std::string& messageId,
                         const std::string& emoji, std::vector<json::object> users);
   void addInvite(const std::string& code, json::object invite);

@@ -166,7 +166,7 @@ std::string makePng(uint64_t id) {
   const int side = pngSide(id);
   const uint64_t h = mix64(id ^ 0x5eed);
   std::string raw;
-  raw.reserve(static_cast<size_t>(side * (1 + 3 * side)));
+  raw.reserve(static_cast<size_t>(side) * (1 + 3 * static_cast<size_t>(side)));
   for (int y = 0; y < side; ++y) {
     raw += '\0';
     for (int x = 0; x < side; ++x) {

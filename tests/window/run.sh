@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The window's smoke test: the built program in a real window, under Xvfb (xvfb-run -a picks a
+# The window's smoke test: the built program in a real window (quillbox-window-test: the program
+# with the test build of the window module, the one that holds the self-test), under Xvfb (xvfb-run -a picks a
 # free display number) with a session bus of its own (dbus-run-session, so that GIO, the portal
 # and the credential store never wait for a bus that is not there), with a temporary home and XDG
 # folders. The window's self-test (src/window/selftest.h) checks the page from inside and writes
@@ -25,9 +26,14 @@ export QUILLBOX_WINDOW_SELFTEST="$artifacts/selftest.json"
 export QUILLBOX_WINDOW_SNAPSHOT="$artifacts/window.png"
 
 status=0
+# The self-test is the test program's alone: the shipped program holds none of it.
+if grep -q QUILLBOX_WINDOW_SELFTEST "$build/quillbox"; then
+  echo "FAIL: the shipped program holds the window's self-test" >&2
+  status=1
+fi
 # The whole session is bounded; session.sh bounds each of its waits too.
 timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  dbus-run-session -- bash "$here/session.sh" "$build/quillbox" "$work" || status=1
+  dbus-run-session -- bash "$here/session.sh" "$build/quillbox-window-test" "$work" || status=1
 cp "$work/window.err" "$artifacts/stderr.txt" 2>/dev/null || true
 cp "$XDG_DATA_HOME/Quillbox/quillbox.log" "$artifacts/startup.log" 2>/dev/null || true
 python3 "$here/check.py" "$artifacts/selftest.json" "$artifacts/window.png" "$HOME" \

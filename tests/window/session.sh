@@ -99,6 +99,15 @@ else
   fail "no window titled \"$title\": $(xwininfo -root -tree | grep -c '"')"
 fi
 
+# The window module was loaded from a memory file, closed once the module is loaded.
+if [ -d "/proc/$first/fd" ]; then
+  ls -l "/proc/$first/fd" | grep -q 'memfd:quillbox-window.so' &&
+    fail "the window module's memory file is still open" ||
+    pass "the window module's memory file is closed once the module is loaded"
+else
+  fail "the window's process is gone before its files could be seen"
+fi
+
 # Not a single-instance application: a second start is a second process with a second window.
 env -u QUILLBOX_WINDOW_SELFTEST -u QUILLBOX_WINDOW_SNAPSHOT "$quillbox" >/dev/null 2>"$work/second.err" &
 second=$!
