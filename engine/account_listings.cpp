@@ -92,13 +92,12 @@ Result<AccountListings> loadAccountListings(DiscordApiClient& client, const List
     Result<boost::json::array> channels = fetchGuildChannels(client, guild.id, cancel);
     if (!channels.ok()) {
       const Failure& failure = channels.failure();
-      std::string message = formatText(UserTextId::ServerUnreachable, fmt::arg("id", guild.id),
-                                       fmt::arg("message", failure.message));
-      if (failure.cancelled || !isRefusal(failure)) {
-        return Failure{failure.cancelled ? failure.message : message, failure.status,
-                       failure.cancelled};
-      }
-      listings.warnings.push_back(std::move(message));
+      if (failure.cancelled) return failure;
+      Failure unreachable =
+          Failure::of(UserTextId::ServerUnreachable, {{"id", guild.id}, {"message", failure.text}},
+                      failure.status);
+      if (!isRefusal(failure)) return unreachable;
+      listings.warnings.push_back(unreachable.message());
       continue;
     }
     for (const boost::json::value& value : *channels) {
@@ -122,13 +121,11 @@ Result<AccountListings> loadAccountListings(DiscordApiClient& client, const List
   Result<boost::json::array> direct = fetchDirectChannels(client, cancel);
   if (!direct.ok()) {
     const Failure& failure = direct.failure();
-    std::string message =
-        formatText(UserTextId::DirectMessagesUnreachable, fmt::arg("message", failure.message));
-    if (failure.cancelled || !isRefusal(failure)) {
-      return Failure{failure.cancelled ? failure.message : message, failure.status,
-                     failure.cancelled};
-    }
-    listings.warnings.push_back(std::move(message));
+    if (failure.cancelled) return failure;
+    Failure unreachable = Failure::of(UserTextId::DirectMessagesUnreachable,
+                                      {{"message", failure.text}}, failure.status);
+    if (!isRefusal(failure)) return unreachable;
+    listings.warnings.push_back(unreachable.message());
     return listings;
   }
   for (const boost::json::value& value : *direct) {
@@ -150,7 +147,7 @@ Result<AccountListings> AccountSession::connect(std::string_view token, TokenKin
                                                 const ConnectOptions& options) {
   std::lock_guard<std::mutex> operation(operation_);
   const std::string trimmed(trimAsciiSpace(token));
-  if (trimmed.empty()) return Failure{formatText(UserTextId::EmptyToken)};
+  if (trimmed.empty()) return Failure::of(UserTextId::EmptyToken);
   {
     std::lock_guard<std::mutex> state(state_);
     if (!token_.empty() && token_ != trimmed) clients_.clearForToken(token_);

@@ -80,30 +80,28 @@ double defaultRandom() {
 class MissingRequestFunction : public RequestFunction {
  public:
   Result<HttpResponse> get(const std::string&, const HeaderList&, const CancelToken*) override {
-    return Failure{"No request function installed."};
+    return Failure::described("No request function installed.");
   }
 };
 
 }  // namespace
 
-std::string describeStatus(int status, std::string_view detail) {
+KeyedText describeStatus(int status, std::string_view detail) {
   switch (status) {
     case 401:
-      return formatText(UserTextId::StatusInvalidToken);
+      return {UserTextId::StatusInvalidToken, {}};
     case 403:
-      return formatText(UserTextId::StatusNoAccess);
+      return {UserTextId::StatusNoAccess, {}};
     case 404:
-      return formatText(UserTextId::StatusNotFound);
+      return {UserTextId::StatusNotFound, {}};
     case 429:
-      return formatText(UserTextId::StatusRateLimited);
+      return {UserTextId::StatusRateLimited, {}};
     default:
       break;
   }
-  if (status >= 500) return formatText(UserTextId::StatusServiceError, fmt::arg("status", status));
-  if (!detail.empty()) {
-    return formatText(UserTextId::StatusRequestFailedWithDetail, fmt::arg("detail", detail));
-  }
-  return formatText(UserTextId::StatusRequestFailed, fmt::arg("status", status));
+  if (status >= 500) return {UserTextId::StatusServiceError, {{"status", status}}};
+  if (!detail.empty()) return {UserTextId::StatusRequestFailedWithDetail, {{"detail", detail}}};
+  return {UserTextId::StatusRequestFailed, {{"status", status}}};
 }
 
 std::optional<double> parseRetryAfter(std::optional<std::string_view> value, int64_t nowMs) {
@@ -264,7 +262,7 @@ Result<boost::json::value> fetchJson(DiscordApiClient& client, std::string_view 
   }
   boost::system::error_code error;
   boost::json::value parsed = parseServiceJson(response->body, error);
-  if (error) return Failure{error.message()};
+  if (error) return Failure::described(error.message());
   return parsed;
 }
 

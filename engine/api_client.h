@@ -28,8 +28,8 @@ inline constexpr const char* kBotAuthorizationPrefix = "Bot ";
 // unless it already has it.
 std::string authorizationOf(const std::string& token, TokenKind kind);
 
-// The user's message for a failed status (Chinese texts of the application).
-std::string describeStatus(int status, std::string_view detail);
+// The user's message for a failed status.
+KeyedText describeStatus(int status, std::string_view detail);
 
 // Seconds of a retry-after header value: a decimal number, or an HTTP date (seconds from `nowMs`,
 // 0 when past); none when missing, blank or unreadable.

@@ -46,7 +46,8 @@ TEST(ApiClient, DescribeStatusGivesTheUsersMessage) {
       {400, "{\"message\":\"bad\"}", "请求失败：{\"message\":\"bad\"}"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(describeStatus(c.status, c.detail), c.expected) << c.status << " " << c.detail;
+    EXPECT_EQ(renderText(describeStatus(c.status, c.detail), TextRendering::Own), c.expected)
+        << c.status << " " << c.detail;
   }
 }
 
@@ -410,7 +411,8 @@ TEST(DiscordApiClient, CancellationEndsTheFetchEarly) {
       {"during a global pause",
        R::response(429, {{"retry-after", "5"}, {"x-ratelimit-global", "true"}}), true, 1},
       {"during a server error back-off", R::response(503), true, 1},
-      {"during a network failure back-off", Result<HttpResponse>(Failure{"down"}), true, 1},
+      {"during a network failure back-off", Result<HttpResponse>(Failure::described("down")), true,
+       1},
       {"cancelled request not retried", Result<HttpResponse>(Failure::cancellation()), false, 1},
   };
   for (const Case& c : cases) {

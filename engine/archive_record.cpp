@@ -83,8 +83,7 @@ struct Reader {
 };
 
 Failure unreadable(const std::string& path, std::string_view message) {
-  return Failure{formatText(UserTextId::ArchiveUnreadable, fmt::arg("path", path),
-                            fmt::arg("message", message))};
+  return Failure::of(UserTextId::ArchiveUnreadable, {{"path", path}, {"message", message}});
 }
 
 }  // namespace
@@ -174,8 +173,8 @@ Status writeArchiveRecord(const std::string& folder, const ArchiveRecord& record
   const std::string path = recordPath(folder);
   const std::string temporary = path + fmt::format(".{}.tmp", getpid());
   auto failed = [&](const std::string& where) {
-    Failure failure{formatText(UserTextId::WriteFileFailed, fmt::arg("path", where),
-                               fmt::arg("message", systemErrorText()))};
+    Failure failure =
+        Failure::of(UserTextId::WriteFileFailed, {{"path", where}, {"message", systemErrorText()}});
     unlink(temporary.c_str());
     return failure;
   };
@@ -231,19 +230,19 @@ Result<ArchiveLock> ArchiveLock::acquire(const std::string& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    return Failure{formatText(UserTextId::CreateFolderFailed, fmt::arg("path", folder),
-                              fmt::arg("message", error.message()))};
+    return Failure::of(UserTextId::CreateFolderFailed,
+                       {{"path", folder}, {"message", error.message()}});
   }
   // The folder itself is locked: the record is replaced by renames, and a lock on a file that is
   // replaced would not hold.
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
-    return Failure{formatText(UserTextId::ArchiveUnreadable, fmt::arg("path", folder),
-                              fmt::arg("message", systemErrorText()))};
+    return Failure::of(UserTextId::ArchiveUnreadable,
+                       {{"path", folder}, {"message", systemErrorText()}});
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     close(descriptor);
-    return Failure{formatText(UserTextId::ArchiveBusy, fmt::arg("path", folder))};
+    return Failure::of(UserTextId::ArchiveBusy, {{"path", folder}});
   }
   return ArchiveLock(descriptor);
 }

@@ -98,7 +98,8 @@ TEST(ArchiveRecord, ARecordThatDoesNotReadIsAnError) {
     std::ofstream(dir.path() + "/" + std::string(kArchiveRecordName)) << text;
     auto read = readArchiveRecord(dir.path());
     ASSERT_FALSE(read.ok());
-    EXPECT_TRUE(read.error().starts_with("无法读取存档记录 " + dir.path())) << read.error();
+    EXPECT_EQ(read.failure().id(), UserTextId::ArchiveUnreadable) << read.error();
+    EXPECT_TRUE(read.failure().value("path").starts_with(dir.path())) << read.error();
   }
 }
 
@@ -138,7 +139,8 @@ TEST(ArchiveRecord, OneRunAtATimeHoldsAFolder) {
     ASSERT_TRUE(first.ok()) << first.error();
     auto second = ArchiveLock::acquire(folder);
     ASSERT_FALSE(second.ok());
-    EXPECT_EQ(second.error(), "另一个导出正在更新 " + folder + " 中的存档，请在其完成后重试");
+    EXPECT_EQ(second.failure().id(), UserTextId::ArchiveBusy);
+    EXPECT_EQ(second.failure().value("path"), folder);
   }
   EXPECT_TRUE(ArchiveLock::acquire(folder).ok()) << "released with its holder";
 }

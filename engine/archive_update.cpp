@@ -38,8 +38,8 @@ Result<std::unique_ptr<ArchiveUpdate>> ArchiveUpdate::open(const ExportRequest& 
   const std::string& output = request.outputPath;
   const bool folderOrTemplate = output.find('%') != std::string::npos || hasNoExtension(output) ||
                                 endsWithSeparator(output) || isExistingFolder(output);
-  if (!folderOrTemplate) return Failure{formatText(UserTextId::ArchiveNeedsFolder)};
-  if (request.reverseOrder) return Failure{formatText(UserTextId::ArchiveForwardOnly)};
+  if (!folderOrTemplate) return Failure::of(UserTextId::ArchiveNeedsFolder);
+  if (request.reverseOrder) return Failure::of(UserTextId::ArchiveForwardOnly);
   std::string folder = archiveFolderOf(request.outputPath);
   auto lock = ArchiveLock::acquire(folder);
   if (!lock.ok()) return lock.failure();
@@ -70,9 +70,9 @@ Result<ArchiveUpdate::Start> ArchiveUpdate::start(const ChannelEntry& channel) c
   if (it == record_.channels.end()) return start;  // new to the archive: the whole range
   const ArchivedChannel& entry = it->second;
   if (auto difference = shapeDifference(entry.shape, shape_)) {
-    return Failure{formatText(UserTextId::ArchiveMismatch, fmt::arg("option", difference->option),
-                              fmt::arg("archived", difference->archived),
-                              fmt::arg("asked", difference->asked))};
+    return Failure::of(UserTextId::ArchiveMismatch, {{"option", difference->option},
+                                                     {"archived", difference->archived},
+                                                     {"asked", difference->asked}});
   }
   if (!entry.mediaFolder.empty()) {
     start.mediaFolder = (fs::path(folder_) / entry.mediaFolder).string() + "/";

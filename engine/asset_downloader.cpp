@@ -113,8 +113,8 @@ class DownloadingAssetResolver final : public AssetResolver {
     const fs::path folder = fs::path(target).parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
     if (error)
-      return Failure{formatText(UserTextId::CreateFolderFailed, fmt::arg("path", folder.string()),
-                                fmt::arg("message", error.message()))};
+      return Failure::of(UserTextId::CreateFolderFailed,
+                         {{"path", folder.string()}, {"message", error.message()}});
 
     const std::string temporary = (folder / temporaryFileName()).string();
     const std::optional<std::string> host = assetUrlHost(url);
@@ -125,15 +125,14 @@ class DownloadingAssetResolver final : public AssetResolver {
     Result<int> status = client_->download(url, temporary, download, options_.cancel);
     if (!status) return status.failure();
     if (*status < 200 || *status > 299) {
-      return Failure{formatText(UserTextId::DownloadFailedStatus, fmt::arg("status", *status)),
-                     *status};
+      return Failure::of(UserTextId::DownloadFailedStatus, {{"status", *status}}, *status);
     }
     fs::rename(temporary, target, error);
     if (error) {
       std::error_code ignored;
       fs::remove(temporary, ignored);
-      return Failure{formatText(UserTextId::WriteFileFailed, fmt::arg("path", target),
-                                fmt::arg("message", error.message()))};
+      return Failure::of(UserTextId::WriteFileFailed,
+                         {{"path", target}, {"message", error.message()}});
     }
     return okStatus();
   }

@@ -24,7 +24,7 @@ constexpr std::array<int, 256> kSymbolValues = [] {
 Failure invalidByte(unsigned char byte, size_t offset) {
   char text[64];
   std::snprintf(text, sizeof text, "invalid byte 0x%02X at offset %zu", byte, offset);
-  return Failure{text};
+  return Failure::described(text);
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ std::string base64Encode(std::string_view bytes) {
 Result<std::string> base64Decode(std::string_view text) {
   if (text.empty()) return std::string();
   if (text.size() % 4 != 0) {
-    return Failure{"invalid length " + std::to_string(text.size()) + " (not a multiple of 4)"};
+    return Failure::described("invalid length " + std::to_string(text.size()) +
+                              " (not a multiple of 4)");
   }
   // EVP_DecodeBlock is lenient (white space, padding anywhere, trailing bits): check first.
   size_t padding = 0;
@@ -51,7 +52,7 @@ Result<std::string> base64Decode(std::string_view text) {
   for (size_t i = 0; i < symbols; ++i) {
     auto byte = static_cast<unsigned char>(text[i]);
     if (kSymbolValues[byte] < 0) {
-      if (byte == '=') return Failure{"invalid padding at offset " + std::to_string(i)};
+      if (byte == '=') return Failure::described("invalid padding at offset " + std::to_string(i));
       return invalidByte(byte, i);
     }
   }
@@ -59,15 +60,15 @@ Result<std::string> base64Decode(std::string_view text) {
     // The last symbol before the padding carries 4 (one "=") or 2 (two "=") unused low bits.
     int unusedMask = padding == 1 ? 0x03 : 0x0F;
     if ((kSymbolValues[static_cast<unsigned char>(text[symbols - 1])] & unusedMask) != 0) {
-      return Failure{"invalid last symbol '" + std::string(1, text[symbols - 1]) + "' at offset " +
-                     std::to_string(symbols - 1)};
+      return Failure::described("invalid last symbol '" + std::string(1, text[symbols - 1]) +
+                                "' at offset " + std::to_string(symbols - 1));
     }
   }
   std::string bytes(text.size() / 4 * 3, '\0');
   int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
                                 reinterpret_cast<const unsigned char*>(text.data()),
                                 static_cast<int>(text.size()));
-  if (written < 0) return Failure{"invalid Base64 text"};
+  if (written < 0) return Failure::described("invalid Base64 text");
   bytes.resize(static_cast<size_t>(written) - padding);
   return bytes;
 }

@@ -229,8 +229,9 @@ ResolvedChannels resolveManualChannels(DiscordApiClient& client,
     if (taken.insert(entry.id).second) result.channels.push_back(std::move(entry));
   };
   auto unreachable = [&](const std::string& id, const Failure& failure) {
-    result.warnings.push_back(formatText(UserTextId::ChannelUnreachable, fmt::arg("id", id),
-                                         fmt::arg("message", failure.message)));
+    result.warnings.push_back(
+        Failure::of(UserTextId::ChannelUnreachable, {{"id", id}, {"message", failure.text}})
+            .message());
     result.unreachable.push_back(id);
   };
 
@@ -310,8 +311,9 @@ ResolvedChannels resolveServerChannels(DiscordApiClient& client, const std::stri
   Result<json::array> list = fetchGuildChannels(client, guildId, cancel);
   if (!list.ok()) {
     if (!list.failure().cancelled) {
-      result.warnings.push_back(formatText(UserTextId::ServerUnreachable, fmt::arg("id", guildId),
-                                           fmt::arg("message", list.failure().message)));
+      result.warnings.push_back(Failure::of(UserTextId::ServerUnreachable,
+                                            {{"id", guildId}, {"message", list.failure().text}})
+                                    .message());
       result.unreachable.push_back(guildId);
     }
     return result;

@@ -37,7 +37,10 @@ class ChannelExportJob {
     if (!result.ok()) {
       if (sink_ != nullptr) sink_->discard();
       if (job_.cancel != nullptr && job_.cancel->cancelled()) return Failure::cancellation();
-      if (result.error().empty()) return Failure{formatText(UserTextId::ExportFailed)};
+      if (result.failure().id() == UserTextId::Description &&
+          result.failure().value("description").empty()) {
+        return Failure::of(UserTextId::ExportFailed);
+      }
     }
     return result;
   }
@@ -45,8 +48,8 @@ class ChannelExportJob {
  private:
   Result<JobOutput> runSteps() {
     if (after_.size() != 19 || request_.before.size() != 19)
-      return Failure{formatText(UserTextId::TimeError)};
-    if (!(request_.before > after_)) return Failure{formatText(UserTextId::EndBeforeStart)};
+      return Failure::of(UserTextId::TimeError);
+    if (!(request_.before > after_)) return Failure::of(UserTextId::EndBeforeStart);
 
     client_ = services_.clients.sharedFor(request_.token, request_.rateLimit, request_.tokenKind);
     PageRange range{job_.afterId.value_or(dateToSnowflake(after_)),
@@ -61,17 +64,16 @@ class ChannelExportJob {
     std::shared_ptr<const MessageFilter> filter;
     if (!request_.messageFilter.empty()) {
       if (services_.filterLanguage == nullptr) {
-        return Failure{
-            formatText(UserTextId::FilterInvalid, fmt::arg("message", "no filter language"))};
+        return Failure::of(UserTextId::FilterInvalid, {{"message", "no filter language"}});
       }
       auto parsed = services_.filterLanguage->parse(request_.messageFilter);
       if (!parsed.ok()) {
-        return Failure{formatText(UserTextId::FilterInvalid, fmt::arg("message", parsed.error()))};
+        return Failure::of(UserTextId::FilterInvalid, {{"message", parsed.failure().text}});
       }
       filter = *parsed;
     }
     std::unique_ptr<FormatWriter> writer = services_.writers(request_.format);
-    if (!writer) return Failure{formatText(UserTextId::ExportFailed)};
+    if (!writer) return Failure::of(UserTextId::ExportFailed);
 
     PartWriter parts(*writer, *sink_, context_, request_.partitionLimit, job_.onPartPlaced);
     MessageEnricher enricher(*client_, context_, writer->lookups(), services_.helpers,

@@ -702,7 +702,7 @@ TEST_F(ChannelExportJobTest, ConcurrencyJobsShareTheClientOfTheirToken) {
     }
   }
   TempDir dir;
-  std::vector<Result<JobOutput>> results(kChannels, Failure{"not run"});
+  std::vector<Result<JobOutput>> results(kChannels, Failure::described("not run"));
   std::vector<std::thread> threads;
   for (int c = 0; c < kChannels; ++c) {
     threads.emplace_back([&, c] {

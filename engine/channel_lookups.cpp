@@ -17,7 +17,7 @@ namespace {
 Result<json::value> parseBody(const std::string& body) {
   boost::system::error_code error;
   json::value value = parseServiceJson(body, error);
-  if (error) return Failure{error.message()};
+  if (error) return Failure::described(error.message());
   return value;
 }
 
@@ -34,10 +34,10 @@ Status lookUpOwnRecord(DiscordApiClient& client, std::string_view channelId,
   auto response = client.fetch("/channels/" + std::string(channelId), {}, cancel);
   if (!response.ok()) return response.failure();
   if (auto refused = channelRefusal(response->status)) return *refused;
-  if (!response->ok()) return Failure{formatText(UserTextId::ChannelInfoFailed)};
+  if (!response->ok()) return Failure::of(UserTextId::ChannelInfoFailed);
   auto parsed = parseBody(response->body);
   if (!parsed.ok()) return parsed.failure();
-  if (!parsed->is_object()) return Failure{formatText(UserTextId::ChannelInfoFailed)};
+  if (!parsed->is_object()) return Failure::of(UserTextId::ChannelInfoFailed);
   json::object& channel = lookups.channel = std::move(parsed->get_object());
 
   if (textOf(channel, "name").empty()) channel["name"] = directConversationName(channel);
@@ -119,11 +119,11 @@ std::optional<int> positionOf(const json::object& record) {
 std::optional<Failure> channelRefusal(int status) {
   switch (status) {
     case 401:
-      return Failure{formatText(UserTextId::TokenRefused), status};
+      return Failure::of(UserTextId::TokenRefused, {}, status);
     case 403:
-      return Failure{formatText(UserTextId::ChannelAccessMissing), status};
+      return Failure::of(UserTextId::ChannelAccessMissing, {}, status);
     case 404:
-      return Failure{formatText(UserTextId::ChannelNotFound), status};
+      return Failure::of(UserTextId::ChannelNotFound, {}, status);
     default:
       return std::nullopt;
   }

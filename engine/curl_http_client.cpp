@@ -37,7 +37,7 @@ Result<HttpResponse> CurlHttpClient::perform(const HttpRequest& request, CURLU* 
 Status CurlHttpClient::prepare(Performance& performance, const HttpRequest& request,
                                CURLU* parsedUrl, const CancelToken* cancel, bool api) {
   std::optional<std::string> method = normalizeHttpMethod(request.method);
-  if (!method) return Failure{formatText(UserTextId::RequestBadMethod)};
+  if (!method) return Failure::of(UserTextId::RequestBadMethod);
   performance.transfer.body = &performance.response.body;
   performance.transfer.maxBodyBytes = request.maxBodyBytes;
   performance.transfer.api = api;
@@ -77,27 +77,27 @@ Status CurlHttpClient::prepare(const HttpRequest& request, const std::string& me
         equalsAsciiNoCase(name, "user-agent")) {
       continue;
     }
-    if (!isToken(name)) return Failure{sendFailed("invalid HTTP header name")};
+    if (!isToken(name)) return sendFailed("invalid HTTP header name");
     if (!isValidRequestHeaderValue(value)) {
-      return Failure{sendFailed("invalid HTTP header value for " + name)};
+      return sendFailed("invalid HTTP header value for " + name);
     }
     if (equalsAsciiNoCase(name, "content-type")) hasContentType = true;
     // "Name;" is libcurl's way to send a header with an empty value.
     if (!append(headers, value.empty() ? name + ";" : name + ": " + value)) {
-      return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
+      return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
     }
   }
   // A body goes as it is: no "Expect: 100-continue" round trip first, and no form content type
   // that the caller did not give.
   if (!request.body.empty() &&
       (!append(headers, "Expect:") || (!hasContentType && !append(headers, "Content-Type:")))) {
-    return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
+    return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
   }
   if (cancel != nullptr && cancel->cancelled()) return Failure::cancellation();
 
   CURL* easy = acquire();
   if (easy == nullptr) {
-    return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
+    return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
   }
   transfer.easy = easy;
   transfer.cancel = cancel;
@@ -126,12 +126,11 @@ Status CurlHttpClient::conclude(CURLcode code, const CancelToken* cancel, Transf
     return Failure::cancellation();
   }
   if (code == CURLE_COULDNT_CONNECT && !transfer.refusedAddress.empty()) {
-    return Failure{sendFailed("refused to connect to " + transfer.refusedAddress +
-                              ", an address of this computer or its local network")};
+    return sendFailed("refused to connect to " + transfer.refusedAddress +
+                      ", an address of this computer or its local network");
   }
   if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-    return Failure{
-        bodyReadFailed(fmt::format("answer larger than {} bytes", transfer.maxBodyBytes))};
+    return bodyReadFailed(fmt::format("answer larger than {} bytes", transfer.maxBodyBytes));
   }
   std::string description =
       transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
@@ -143,9 +142,7 @@ Status CurlHttpClient::conclude(CURLcode code, const CancelToken* cancel, Transf
   const bool readingBody =
       transfer.headersComplete && !transfer.redirectPending && transfer.currentStatus >= 200 &&
       transfer.redirectsAtHeaders == redirects && code != CURLE_TOO_MANY_REDIRECTS;
-  return Failure{
-      formatText(readingBody ? UserTextId::RequestBodyReadFailed : UserTextId::RequestSendFailed,
-                 fmt::arg("message", description))};
+  return readingBody ? bodyReadFailed(description) : sendFailed(description);
 }
 
 void CurlHttpClient::configure(CURL* easy, const HttpRequest& request, const std::string& method,

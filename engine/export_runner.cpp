@@ -93,9 +93,9 @@ class RunState {
     if (failure.cancelled) {
       output_.cancelled = true;
     } else {
-      output_.errors.push_back(formatText(UserTextId::ChannelFailed,
-                                          fmt::arg("channel", channel.name),
-                                          fmt::arg("message", failure.message)));
+      output_.errors.push_back(Failure::of(UserTextId::ChannelFailed,
+                                           {{"channel", channel.name}, {"message", failure.text}})
+                                   .message());
     }
     ++done_;
   }
@@ -316,7 +316,7 @@ Result<ChannelExportResult> exportChannel(const ChannelEntry& channel, const Exp
       return result;
     }
   }
-  if (output->parts.empty()) return Failure{formatText(UserTextId::EngineReturnedNothing)};
+  if (output->parts.empty()) return Failure::of(UserTextId::EngineReturnedNothing);
 
   ChannelExportResult result;
   if (assets) result.failedDownloads = assets->failedDownloads();
@@ -346,10 +346,9 @@ Result<ChannelExportResult> exportChannelGuarded(const ChannelEntry& channel,
   try {
     return exportChannel(channel, request, services, state, archive, cancel);
   } catch (const std::exception& error) {
-    return Failure{
-        formatText(UserTextId::ExportFailedWithReason, fmt::arg("reason", error.what()))};
+    return Failure::of(UserTextId::ExportFailedWithReason, {{"reason", error.what()}});
   } catch (...) {
-    return Failure{formatText(UserTextId::ExportFailed)};
+    return Failure::of(UserTextId::ExportFailed);
   }
 }
 
@@ -501,7 +500,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
   Status valid = validateOutputPath(request.outputPath, channels.size());
   // A single channel with no output path would land in the root folder: refuse that as well.
   if (valid.ok() && trimAsciiSpace(request.outputPath).empty())
-    valid = Failure{formatText(UserTextId::OutputPathMissing)};
+    valid = Failure::of(UserTextId::OutputPathMissing);
   if (!valid.ok()) {
     result.errors.push_back(valid.error());
     return result;

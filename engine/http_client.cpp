@@ -26,22 +26,22 @@ Result<std::shared_ptr<HttpClient>> HttpClient::create() {
   static std::once_flag initialised;
   static CURLcode initResult = CURLE_OK;
   std::call_once(initialised, [] { initResult = curl_global_init(CURL_GLOBAL_DEFAULT); });
-  if (initResult != CURLE_OK) return Failure{curl_easy_strerror(initResult)};
+  if (initResult != CURLE_OK) return Failure::described(curl_easy_strerror(initResult));
 
   auto locks = std::make_unique<ShareLocks>();
   CURLSH* share = curl_share_init();
-  if (share == nullptr) return Failure{"curl_share_init failed"};
+  if (share == nullptr) return Failure::described("curl_share_init failed");
   if (curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) != CURLSHE_OK ||
       curl_share_setopt(share, CURLSHOPT_LOCKFUNC, lockShare) != CURLSHE_OK ||
       curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, unlockShare) != CURLSHE_OK ||
       curl_share_setopt(share, CURLSHOPT_USERDATA, locks.get()) != CURLSHE_OK) {
     curl_share_cleanup(share);
-    return Failure{"curl_share_setopt failed"};
+    return Failure::described("curl_share_setopt failed");
   }
   CURLM* multi = curl_multi_init();
   if (multi == nullptr) {
     curl_share_cleanup(share);
-    return Failure{"curl_multi_init failed"};
+    return Failure::described("curl_multi_init failed");
   }
   curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kMaxPooledConnections);
 
@@ -57,7 +57,7 @@ Result<std::shared_ptr<HttpClient>> HttpClient::create() {
       if (!append(connectTo, std::string(entry))) {
         curl_multi_cleanup(multi);
         curl_share_cleanup(share);
-        return Failure{curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+        return Failure::described(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
       }
       connectToEntries.emplace_back(entry);
     }

@@ -8,7 +8,7 @@
 // large video on an ordinary line takes minutes, but fails once no byte has arrived for
 // kDownloadStallMs; it writes at most DownloadOptions::maxBytes. A body over its limit fails the
 // request, whether the limit is seen in its Content-Length or while it arrives, with
-// "读取响应体失败: answer larger than N bytes", N being the limit.
+// RequestBodyReadFailed ("读取响应体失败: answer larger than N bytes"), N being the limit.
 //
 // Redirects. Requests to the service (sendProxied) follow at most 10 redirects, each of which must
 // lead to an https URL on the allow-list; any other target fails the request with the allow-list's
@@ -19,12 +19,13 @@
 // The user's own network. Media URLs come from other people, so no connection goes to an address
 // of this computer or its local network (local_network.h): every connection, including those
 // after redirects, is checked on the address it is about to connect to, which host names that
-// resolve there cannot get around. Such a request fails with "网络请求失败: refused to connect to
-// ADDRESS, an address of this computer or its local network". Allowed nonetheless, as choices of
-// the operator or of the service: connections for https URLs on the service's domains, connections
-// that QUILLBOX_CONNECT_TO sends to a host its entry names, and connections to a proxy named in
-// the environment (http_proxy, https_proxy, all_proxy, in either case; the proxy resolves the
-// target, so through it only URLs naming a local address literally, or localhost, are refused).
+// resolve there cannot get around. Such a request fails with RequestSendFailed ("网络请求失败:
+// refused to connect to ADDRESS, an address of this computer or its local network"). Allowed
+// nonetheless, as choices of the operator or of the service: connections for https URLs on the
+// service's domains, connections that QUILLBOX_CONNECT_TO sends to a host its entry names, and
+// connections to a proxy named in the environment (http_proxy, https_proxy, all_proxy, in either
+// case; the proxy resolves the target, so through it only URLs naming a local address literally, or
+// localhost, are refused).
 //
 // How it is built: each client has one libcurl multi handle, which owns the connection pool
 // (HTTP/1.1 keep-alive and HTTP/2 multiplexing), the DNS cache and, through a share, the TLS
@@ -105,10 +106,10 @@ class HttpClient {
   // with Failure::cancellation().
   //
   // The proxy steps of a request to the service: refuses a URL off the allow-list with
-  // "拒绝请求非白名单域名: " + the URL, a bad method with "非法 HTTP 方法: invalid HTTP method";
-  // drops caller headers named host, content-length or user-agent (the fixed user agent always
-  // wins), any case; a malformed header name or value, a failed send fails with
-  // "网络请求失败: " + description, a failed body read with "读取响应体失败: " + description.
+  // RequestRefusedHost naming it, a bad method with RequestBadMethod; drops caller headers named
+  // host, content-length or user-agent (the fixed user agent always wins), any case; a malformed
+  // header name or value, a failed send fails with RequestSendFailed, a failed body read with
+  // RequestBodyReadFailed, each quoting the client's description as its `message`.
   virtual Result<HttpResponse> sendProxied(const HttpRequest& request,
                                            const CancelToken* cancel) = 0;
 
@@ -126,9 +127,9 @@ class HttpClient {
   // Streams the body of a successful GET into `path` (created or replaced); used for media files
   // so that they are never held in memory. Returns the status; non-2xx leaves no file. With
   // `options.proxied` the URL must pass the allow-list; redirects and address checks are those of
-  // media either way. Failures carry the texts of sendProxied, "读取响应体失败: no data received
-  // for N s" on a stall, or "写入文件失败 (" + path + "): " + the system's description when the
-  // file cannot be written; a failed or cancelled download leaves no file either.
+  // media either way. Failures are those of sendProxied, RequestBodyReadFailed ("no data
+  // received for N s") on a stall, or WriteFileFailed (the path and the system's description) when
+  // the file cannot be written; a failed or cancelled download leaves no file either.
   virtual Result<int> download(const std::string& url, const std::string& path,
                                const DownloadOptions& options, const CancelToken* cancel) = 0;
 };

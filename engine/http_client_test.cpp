@@ -30,6 +30,8 @@ using fake::FakeService;
 using fake::Fault;
 using Clock = std::chrono::steady_clock;
 
+using testing::keyedFailure;
+
 std::string allBytes() {
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
@@ -119,34 +121,34 @@ TEST(HttpClientAllowList, HostMatchesADomainByEqualityOrDotSuffix) {
   for (const Case& c : cases) EXPECT_EQ(isProxiedDomain(c.host), c.matches) << c.host;
 }
 
-TEST(HttpClientAllowList, ProxySteps1And2FailWithTheirExactTexts) {
+TEST(HttpClientAllowList, ProxySteps1And2FailWithTheirOwnKinds) {
   struct Case {
     const char* url;
     const char* method;
-    const char* error;  // nullptr: passes
+    json::value error;  // null: passes
   };
   const Case cases[] = {
       {"https://discord.com/api", "get", nullptr},
-      {"http://Discord.com/x?a=1", "GET", "拒绝请求非白名单域名: http://Discord.com/x?a=1"},
-      {"https://evil.test/", "", "拒绝请求非白名单域名: https://evil.test/"},  // URL first
-      {"https://discord.com/api", "", "非法 HTTP 方法: invalid HTTP method"},
-      {"https://discord.com/api", "GE T", "非法 HTTP 方法: invalid HTTP method"},
+      {"http://Discord.com/x?a=1", "GET",
+       keyedFailure("request.refusedHost", {{"url", "http://Discord.com/x?a=1"}})},
+      {"https://evil.test/", "",
+       keyedFailure("request.refusedHost", {{"url", "https://evil.test/"}})},
+      {"https://discord.com/api", "", keyedFailure("request.badMethod")},
+      {"https://discord.com/api", "GE T", keyedFailure("request.badMethod")},
   };
   std::shared_ptr<HttpClient> client = plainClient();
   ASSERT_TRUE(client);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.url) + " " + c.method);
     Status checked = checkProxiedRequest(c.url, c.method);
-    if (c.error == nullptr) {
+    if (c.error.is_null()) {
       EXPECT_TRUE(checked.ok());
       continue;
     }
-    ASSERT_FALSE(checked.ok());
-    EXPECT_EQ(checked.error(), c.error);
+    EXPECT_EQ(keyedFailure(checked), c.error);
     // The client refuses before anything is sent.
     Result<HttpResponse> sent = client->sendProxied(makeRequest(c.url, c.method), nullptr);
-    ASSERT_FALSE(sent.ok());
-    EXPECT_EQ(sent.error(), c.error);
+    EXPECT_EQ(keyedFailure(sent), c.error);
   }
 }
 
@@ -248,7 +250,7 @@ TEST(HttpClientBase64, DecodeReportsTheFirstProblem) {
 
 class ScriptedClient : public HttpClient {
  public:
-  Result<HttpResponse> answer = Failure{"no answer scripted"};
+  Result<HttpResponse> answer = Failure::described("no answer scripted");
   std::vector<HttpRequest> received;
 
   Result<HttpResponse> sendProxied(const HttpRequest& request, const CancelToken*) override {
@@ -256,11 +258,11 @@ class ScriptedClient : public HttpClient {
     return answer;
   }
   Result<HttpResponse> send(const HttpRequest&, const CancelToken*) override {
-    return Failure{"unexpected send"};
+    return Failure::described("unexpected send");
   }
   Result<int> download(const std::string&, const std::string&, const DownloadOptions&,
                        const CancelToken*) override {
-    return Failure{"unexpected download"};
+    return Failure::described("unexpected download");
   }
 };
 
@@ -311,38 +313,45 @@ TEST(HttpClientCommand, ResultRecordHasTheFourKeysInOrder) {
 TEST(HttpClientCommand, FailsAtTheFirstFailingStep) {
   struct Case {
     json::object arguments;
-    const char* error;
+    json::value error;
+  };
+  auto invalid = [](std::string_view key, std::string_view problem) {
+    return keyedFailure("command.argInvalid",
+                        {{"key", key}, {"name", "http_request"}, {"problem", problem}});
   };
   const Case cases[] = {
       {{{"method", "GET"}, {"headers", json::object{}}, {"bodyBase64", ""}},
-       "invalid args `url` for command `http_request`: missing required key url"},
+       invalid("url", "missing required key url")},
       {commandArguments("https://discord.com/", "GET", {{"X", 1}}, ""),
-       "invalid args `headers` for command `http_request`: expected string values"},
+       invalid("headers", "expected string values")},
       {{{"url", "https://discord.com/"},
         {"method", 7},
         {"headers", json::object{}},
         {"bodyBase64", ""}},
-       "invalid args `method` for command `http_request`: expected a string"},
+       invalid("method", "expected a string")},
       {commandArguments("http://discord.com/", "", {}, "!"),
-       "拒绝请求非白名单域名: http://discord.com/"},
-      {commandArguments("https://discord.com/", "", {}, "!"),
-       "非法 HTTP 方法: invalid HTTP method"},
+       keyedFailure("request.refusedHost", {{"url", "http://discord.com/"}})},
+      {commandArguments("https://discord.com/", "", {}, "!"), keyedFailure("request.badMethod")},
       {commandArguments("https://discord.com/", "POST", {}, "Zg="),
-       "请求体解码失败: invalid length 3 (not a multiple of 4)"},
+       keyedFailure("request.bodyUndecodable",
+                    {{"message",
+                      keyedFailure("description",
+                                   {{"description", "invalid length 3 (not a multiple of 4)"}})}})},
   };
   for (const Case& c : cases) {
     ScriptedClient client;
     Result<json::object> record = runHttpRequestCommand(client, c.arguments);
-    ASSERT_FALSE(record.ok()) << c.error;
-    EXPECT_EQ(record.error(), c.error);
+    EXPECT_EQ(keyedFailure(record), c.error);
     EXPECT_TRUE(client.received.empty()) << c.error;
   }
   ScriptedClient failing;
-  failing.answer = Failure{"网络请求失败: Couldn't connect to server"};
+  failing.answer =
+      Failure::of(UserTextId::RequestSendFailed, {{"message", "Couldn't connect to server"}});
   Result<json::object> record =
       runHttpRequestCommand(failing, commandArguments("https://discord.com/", "GET", {}, ""));
   ASSERT_FALSE(record.ok());
-  EXPECT_EQ(record.error(), "网络请求失败: Couldn't connect to server");
+  EXPECT_EQ(record.failure().id(), UserTextId::RequestSendFailed);
+  EXPECT_EQ(record.failure().value("message"), "Couldn't connect to server");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -702,7 +711,8 @@ TEST_F(HttpClientService, ApiRedirectsStayOnTheServiceOverHttps) {
     std::optional<fake::LoggedRequest> landed = lastRequest("/landing");
     if (c.landedHost == nullptr) {
       ASSERT_FALSE(response.ok());
-      EXPECT_EQ(response.error(), std::string("拒绝请求非白名单域名: ") + c.location);
+      EXPECT_EQ(response.failure().id(), UserTextId::RequestRefusedHost);
+      EXPECT_EQ(response.failure().value("url"), c.location);
       EXPECT_FALSE(landed);
       continue;
     }
@@ -724,7 +734,8 @@ TEST_F(HttpClientService, ApiRedirectLoopEndsAfterTenRedirects) {
   fake_.addFault(loop);
   Result<HttpResponse> response = get("https://discord.com/loop");
   ASSERT_FALSE(response.ok());
-  EXPECT_EQ(response.error(), "网络请求失败: Maximum (10) redirects followed");
+  EXPECT_EQ(response.failure().id(), UserTextId::RequestSendFailed);
+  EXPECT_EQ(response.failure().value("message"), "Maximum (10) redirects followed");
   EXPECT_EQ(fake_.countRequests("/loop"), 11u);
 }
 
@@ -732,7 +743,7 @@ TEST_F(HttpClientService, DroppedConnectionIsASendFailure) {
   fake_.addFault(makeFault(Fault::Kind::Drop, "/api/v10/channels/1"));
   Result<HttpResponse> response = get("https://discord.com/api/v10/channels/1");
   ASSERT_FALSE(response.ok());
-  EXPECT_EQ(response.error().rfind("网络请求失败: ", 0), 0u) << response.error();
+  EXPECT_EQ(response.failure().id(), UserTextId::RequestSendFailed) << response.error();
   EXPECT_FALSE(response.failure().cancelled);
 }
 
@@ -752,7 +763,7 @@ TEST_F(HttpClientService, CancelEndsASlowRequestEarly) {
   canceller.join();
   ASSERT_FALSE(response.ok());
   EXPECT_TRUE(response.failure().cancelled);
-  EXPECT_EQ(response.error(), Failure::cancellation().message);
+  EXPECT_EQ(response.error(), Failure::cancellation().message());
   EXPECT_LT(elapsed, std::chrono::milliseconds(slow.delayMs));
 
   // A token cancelled beforehand sends nothing.
@@ -829,7 +840,7 @@ TEST_F(HttpClientService, BodiesOverTheirLimitFail) {
     fake_.addFault(large);
     const std::string path = dir.path() + "/" + std::to_string(index++);
     int64_t limit = 0;
-    Result<std::string> body = Failure{""};
+    Result<std::string> body = Failure::described("");
     if (c.via == Via::Download) {
       DownloadOptions options;
       options.maxBytes = c.limit.value_or(options.maxBytes);
@@ -890,7 +901,8 @@ TEST_F(HttpClientService, DownloadEndsOnAStallNotOnItsDuration) {
       EXPECT_EQ(testing::readFile(path), body);
     } else {
       ASSERT_FALSE(status.ok());
-      EXPECT_EQ(status.error(), "读取响应体失败: no data received for 300 ms");
+      EXPECT_EQ(status.failure().id(), UserTextId::RequestBodyReadFailed);
+      EXPECT_EQ(status.failure().value("message"), "no data received for 300 ms");
       EXPECT_FALSE(std::filesystem::exists(path));
     }
   }
@@ -948,7 +960,7 @@ TEST(HttpClientLocalNetwork, MediaConnectionsToTheLocalNetworkAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     const std::string path = dir.path() + "/" + std::to_string(index++);
-    Result<std::string> body = Failure{""};
+    Result<std::string> body = Failure::described("");
     if (c.via == Via::Send) {
       Result<HttpResponse> response = client->send(makeRequest(c.url), nullptr);
       body = response ? Result<std::string>(response->body) : response.failure();

@@ -36,8 +36,8 @@ Result<int> CurlHttpClient::download(const std::string& url, const std::string& 
     if (empty == nullptr || std::fclose(empty) != 0) transfer.fileErrno = errno;
   }
   if (transfer.fileErrno != 0) {
-    return Failure{formatText(UserTextId::WriteFileFailed, fmt::arg("path", path),
-                              fmt::arg("message", systemErrorText(transfer.fileErrno)))};
+    return Failure::of(UserTextId::WriteFileFailed,
+                       {{"path", path}, {"message", systemErrorText(transfer.fileErrno)}});
   }
   if (!sent) return sent.failure();
   return static_cast<int>(status);

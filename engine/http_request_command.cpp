@@ -13,8 +13,8 @@ namespace json = boost::json;
 namespace {
 
 Failure argumentError(std::string_view key, std::string_view problem) {
-  return Failure{"invalid args `" + std::string(key) +
-                 "` for command `http_request`: " + std::string(problem)};
+  return Failure::of(UserTextId::CommandArgInvalid,
+                     {{"key", key}, {"name", "http_request"}, {"problem", problem}});
 }
 
 // The string argument `key`, or the argument error.
@@ -49,8 +49,7 @@ Result<json::object> runHttpRequestCommand(HttpClient& client, const json::objec
   }
   Result<std::string> body = base64Decode(bodyBase64.value());
   if (!body) {
-    return Failure{
-        formatText(UserTextId::RequestBodyUndecodable, fmt::arg("message", body.error()))};
+    return Failure::of(UserTextId::RequestBodyUndecodable, {{"message", body.failure().text}});
   }
   request.body = std::move(body.value());
 

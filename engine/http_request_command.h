@@ -5,10 +5,10 @@
 // values), bodyBase64 (string, "" for no body). Result: an object with the keys status,
 // statusText, headers and bodyBase64 in that order. Any HTTP status is a result.
 //
-// Failures, checked in this order: a missing or mistyped argument; a URL off the allow-list
-// ("拒绝请求非白名单域名: " + url); a bad method ("非法 HTTP 方法: invalid HTTP method"); a body
-// that is not Base64 ("请求体解码失败: " + description); then the failures of
-// HttpClient::sendProxied ("网络请求失败: ...", "读取响应体失败: ...").
+// Failures, checked in this order: a missing or mistyped argument (CommandArgInvalid); a URL off
+// the allow-list (RequestRefusedHost, "拒绝请求非白名单域名: " + url); a bad method
+// (RequestBadMethod); a body that is not Base64 (RequestBodyUndecodable, quoting the decoder);
+// then the failures of HttpClient::sendProxied (RequestSendFailed, RequestBodyReadFailed).
 //
 // Thread-safe: any number of calls may run at once on one client.
 #pragma once

@@ -15,12 +15,12 @@
 
 namespace quillbox {
 
-std::string sendFailed(std::string_view description) {
-  return formatText(UserTextId::RequestSendFailed, fmt::arg("message", description));
+Failure sendFailed(std::string_view description) {
+  return Failure::of(UserTextId::RequestSendFailed, {{"message", description}});
 }
 
-std::string bodyReadFailed(std::string_view description) {
-  return formatText(UserTextId::RequestBodyReadFailed, fmt::arg("message", description));
+Failure bodyReadFailed(std::string_view description) {
+  return Failure::of(UserTextId::RequestBodyReadFailed, {{"message", description}});
 }
 
 std::string durationText(int ms) {

@@ -19,11 +19,11 @@ namespace quillbox {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// "网络请求失败: " and the description.
-std::string sendFailed(std::string_view description);
+// RequestSendFailed with the description.
+Failure sendFailed(std::string_view description);
 
-// "读取响应体失败: " and the description.
-std::string bodyReadFailed(std::string_view description);
+// RequestBodyReadFailed with the description.
+Failure bodyReadFailed(std::string_view description);
 
 // "30 s", or "300 ms" when not whole seconds.
 std::string durationText(int ms);

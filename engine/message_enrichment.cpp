@@ -187,7 +187,7 @@ void MessageEnricher::beginPage(const std::vector<json::object*>& messages) {
     ScopedWaitReporter waits(reporter);
     for (size_t i = next++; i < paths.size(); i = next++) {
       if (offline()) {
-        answers[i] = Failure{"offline"};
+        answers[i] = Failure::described("offline");
         continue;
       }
       answers[i] = client_.fetch(paths[i], {}, cancel_);
@@ -251,7 +251,7 @@ void MessageEnricher::attachReactionUsers(json::object& message) {
     auto path = reactionUsersPath(channelId_, messageId, reaction);
     if (!path) continue;
     auto it = reactionUsers_.find(*path);
-    Result<HttpResponse> response = Failure{"offline"};
+    Result<HttpResponse> response = Failure::described("offline");
     if (it != reactionUsers_.end()) {
       response = it->second;
     } else if (!offline()) {

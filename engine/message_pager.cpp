@@ -95,7 +95,7 @@ Status MessagePager::run(const PageHandler& handle) {
     if (!response.ok()) return response.failure();
     if (auto refused = channelRefusal(response->status)) return *refused;
     if (!response->ok()) {
-      return Failure{formatText(UserTextId::ApiError, fmt::arg("status", response->statusText))};
+      return Failure::of(UserTextId::ApiError, {{"status", response->statusText}});
     }
     if (auto next = pageBoundaryId(response->body, reverse ? PageEnd::kLast : PageEnd::kFirst);
         next && !isPastRangeEnd(*next)) {
@@ -116,11 +116,11 @@ Status MessagePager::run(const PageHandler& handle) {
     parser_.write(response->body, error);
     if (error) {
       std::optional<std::string> repaired = withLoneSurrogatesReplaced(response->body);
-      if (!repaired) return Failure{error.message()};
+      if (!repaired) return Failure::described(error.message());
       error = {};
       parser_.reset(json::storage_ptr(&page.arena));
       parser_.write(*repaired, error);
-      if (error) return Failure{error.message()};
+      if (error) return Failure::described(error.message());
     }
     page.records = parser_.release();
     if (!page.records.is_array() || page.records.get_array().empty()) break;
@@ -137,7 +137,7 @@ Status MessagePager::run(const PageHandler& handle) {
     if (!next.empty()) {
       const uint64_t from = parseSnowflake(boundary).value_or(0);
       const uint64_t to = parseSnowflake(next).value_or(0);
-      if (reverse ? to >= from : to <= from) return Failure{formatText(UserTextId::PagingStalled)};
+      if (reverse ? to >= from : to <= from) return Failure::of(UserTextId::PagingStalled);
     }
     const SteadyClock::time_point handlingStart = SteadyClock::now();
     auto endReached = handle(records);

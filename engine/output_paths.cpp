@@ -336,11 +336,11 @@ std::string placeOutputFile(const ResolvedOutput& resolved, int index, int count
 Status validateOutputPath(std::string_view outputPath, size_t channelCount) {
   if (channelCount <= 1) return okStatus();
   std::string_view path = trimWhiteSpace(outputPath);
-  if (path.empty()) return Failure{formatText(UserTextId::OutputPathMissing)};
+  if (path.empty()) return Failure::of(UserTextId::OutputPathMissing);
   if (path.find('%') != std::string_view::npos || endsWithSeparator(path) || hasNoExtension(path)) {
     return okStatus();
   }
-  return Failure{formatText(UserTextId::OutputPathOverwrites)};
+  return Failure::of(UserTextId::OutputPathOverwrites);
 }
 
 bool hasNoExtension(std::string_view path) {

@@ -20,9 +20,8 @@ namespace quillbox {
 namespace {
 
 // "写入文件失败 (" path "): " and the system's description of errno.
-std::string writeFailed(const std::string& path) {
-  return formatText(UserTextId::WriteFileFailed, fmt::arg("path", path),
-                    fmt::arg("message", systemErrorText()));
+Failure writeFailed(const std::string& path) {
+  return Failure::of(UserTextId::WriteFileFailed, {{"path", path}, {"message", systemErrorText()}});
 }
 
 uint64_t randomBits() {
@@ -70,8 +69,8 @@ Status TempFileSink::openPart(int /*index*/) {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error) {
-    return Failure{formatText(UserTextId::CreateFolderFailed, fmt::arg("path", folder_),
-                              fmt::arg("message", error.message()))};
+    return Failure::of(UserTextId::CreateFolderFailed,
+                       {{"path", folder_}, {"message", error.message()}});
   }
   // Not mkstemp: its files are private (0600), and the finished export must get the ordinary
   // permissions that the user's umask gives.
@@ -85,13 +84,13 @@ Status TempFileSink::openPart(int /*index*/) {
     if (descriptor < 0 && errno != EEXIST) break;
   }
   if (descriptor < 0) {
-    return Failure{writeFailed(folder_)};
+    return writeFailed(folder_);
   }
   file_ = fdopen(descriptor, "wb");
   if (file_ == nullptr) {
     close(descriptor);
     unlink(pattern.c_str());
-    return Failure{writeFailed(pattern)};
+    return writeFailed(pattern);
   }
   static constexpr size_t kBufferSize = 1 << 18;
   std::setvbuf(file_, nullptr, _IOFBF, kBufferSize);
@@ -102,7 +101,7 @@ Status TempFileSink::openPart(int /*index*/) {
 Status TempFileSink::append(std::string_view text) {
   if (text.empty()) return okStatus();
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-    return Failure{writeFailed(tempPaths_.back())};
+    return writeFailed(tempPaths_.back());
   }
   return okStatus();
 }
@@ -111,7 +110,7 @@ Status TempFileSink::closePart() {
   std::FILE* file = file_;
   file_ = nullptr;
   if (file != nullptr && std::fclose(file) != 0) {
-    return Failure{writeFailed(tempPaths_.back())};
+    return writeFailed(tempPaths_.back());
   }
   return okStatus();
 }
@@ -141,23 +140,23 @@ Result<std::vector<std::string>> TempFileSink::commit() {
       if (!placed.ok()) return placed.failure();
       if (*placed) return paths;
     }
-    std::string message = formatText(UserTextId::WriteFileFailed,
-                                     fmt::arg("path", placement_(first, total, firstCopy_)),
-                                     fmt::arg("message", std::strerror(EEXIST)));
+    Failure message = Failure::of(
+        UserTextId::WriteFileFailed,
+        {{"path", placement_(first, total, firstCopy_)}, {"message", std::strerror(EEXIST)}});
     discard();
-    return Failure{message};
+    return message;
   }
 
   std::vector<std::string> paths = pathsOf(1);
   makeFolders(paths);
   for (int i = 0; i < count; ++i) {
     if (std::rename(tempPaths_[i].c_str(), paths[i].c_str()) != 0) {
-      std::string message = writeFailed(paths[i]);
+      Failure message = writeFailed(paths[i]);
       // Parts already renamed belong to this failed job too: take them back.
       std::error_code error;
       for (int j = 0; j < i; ++j) std::filesystem::remove(paths[j], error);
       discard();
-      return Failure{message};
+      return message;
     }
     tempPaths_[i].clear();
   }
@@ -166,7 +165,7 @@ Result<std::vector<std::string>> TempFileSink::commit() {
 }
 
 Result<std::string> TempFileSink::placeClosed() {
-  if (file_ != nullptr || tempPaths_.size() != 1) return Failure{writeFailed(folder_)};
+  if (file_ != nullptr || tempPaths_.size() != 1) return writeFailed(folder_);
   // One part at a time, under the copy of the name the earlier parts took (or the next free one).
   std::vector<std::string> path;
   for (int copy = firstCopy_; copy < firstCopy_ + kMaxCopies; ++copy) {
@@ -175,7 +174,7 @@ Result<std::string> TempFileSink::placeClosed() {
     std::filesystem::create_directories(std::filesystem::path(path[0]).parent_path(), error);
     if (!keepExisting_) {
       if (std::rename(tempPaths_[0].c_str(), path[0].c_str()) != 0) {
-        return Failure{writeFailed(path[0])};
+        return writeFailed(path[0]);
       }
       tempPaths_.clear();
       break;
@@ -188,7 +187,7 @@ Result<std::string> TempFileSink::placeClosed() {
       break;
     }
   }
-  if (!tempPaths_.empty()) return Failure{writeFailed(path.empty() ? folder_ : path[0])};
+  if (!tempPaths_.empty()) return writeFailed(path.empty() ? folder_ : path[0]);
   ++placedOneByOne_;
   return path[0];
 }
@@ -197,12 +196,12 @@ Result<bool> TempFileSink::placeKeeping(const std::vector<std::string>& paths) {
   for (size_t i = 0; i < paths.size(); ++i) {
     if (renameWithoutReplacing(tempPaths_[i], paths[i])) continue;
     const bool taken = errno == EEXIST;
-    std::string message = writeFailed(paths[i]);
+    Failure message = writeFailed(paths[i]);
     // Back to their temporary names, for the next copy or for discard().
     for (size_t j = 0; j < i; ++j) std::rename(paths[j].c_str(), tempPaths_[j].c_str());
     if (taken) return false;
     discard();
-    return Failure{message};
+    return message;
   }
   tempPaths_.clear();
   return true;

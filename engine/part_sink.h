@@ -27,7 +27,9 @@ class PartSink {
   // Places the part just closed at once, while later parts may follow: its path. Parts placed so
   // are numbered whatever their count, stay when the job is discarded later, and are not in
   // commit()'s answer. A sink that cannot fails.
-  virtual Result<std::string> placeClosed() { return Failure{"parts cannot be placed one by one"}; }
+  virtual Result<std::string> placeClosed() {
+    return Failure::described("parts cannot be placed one by one");
+  }
   // Removes every part written so far. Safe to call more than once.
   virtual void discard() = 0;
 };

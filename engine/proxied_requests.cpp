@@ -89,15 +89,14 @@ Result<HttpResponse> CurlHttpClient::followRedirects(HttpRequest hop, UrlHandle 
   for (long redirects = 0;; ++redirects) {
     if (!response || target.empty() || !isRedirectStatus(response->status)) return response;
     if (redirects == kMaxRedirects) {
-      return Failure{sendFailed(fmt::format("Maximum ({}) redirects followed", kMaxRedirects))};
+      return sendFailed(fmt::format("Maximum ({}) redirects followed", kMaxRedirects));
     }
     UrlHandle next = parseAllowedUrl(target);
     if (!next) return refusedUrl(target);
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
     if (left.count() <= 0) {
-      return Failure{
-          sendFailed(fmt::format("Operation timed out after {} redirects", redirects + 1))};
+      return sendFailed(fmt::format("Operation timed out after {} redirects", redirects + 1));
     }
     redirect(hop, response->status, url.get(), next.get());
     hop.url = std::move(target);

@@ -27,7 +27,7 @@ bool isAllowedUrl(std::string_view url) {
 
 Status checkProxiedRequest(std::string_view url, std::string_view method) {
   if (!isAllowedUrl(url)) return refusedUrl(url);
-  if (!normalizeHttpMethod(method)) return Failure{formatText(UserTextId::RequestBadMethod)};
+  if (!normalizeHttpMethod(method)) return Failure::of(UserTextId::RequestBadMethod);
   return okStatus();
 }
 
@@ -53,7 +53,7 @@ UrlHandle parseAllowedUrl(std::string_view url) {
 }
 
 Failure refusedUrl(std::string_view url) {
-  return Failure{formatText(UserTextId::RequestRefusedHost, fmt::arg("url", url))};
+  return Failure::of(UserTextId::RequestRefusedHost, {{"url", url}});
 }
 
 }  // namespace quillbox

@@ -17,16 +17,16 @@ bool isProxiedDomain(std::string_view host);
 // True when `url` parses, its scheme is "https", and its host is on the allow-list.
 bool isAllowedUrl(std::string_view url);
 
-// The first two proxy steps of a request to the service: fails with "拒绝请求非白名单域名: " +
-// `url` (exactly as given) when the URL is not allowed, then with
-// "非法 HTTP 方法: invalid HTTP method" when the method is not a token.
+// The first two proxy steps of a request to the service: fails with RequestRefusedHost naming
+// `url` (exactly as given) when the URL is not allowed, then with RequestBadMethod when the method
+// is not a token.
 Status checkProxiedRequest(std::string_view url, std::string_view method);
 
 // The parsed URL when it is an https URL of an allowed host, null otherwise. The same parsed
 // handle is then given to libcurl, so the host checked is the host connected to.
 UrlHandle parseAllowedUrl(std::string_view url);
 
-// "拒绝请求非白名单域名: " + `url`.
+// RequestRefusedHost ("拒绝请求非白名单域名: " + `url`).
 Failure refusedUrl(std::string_view url);
 
 }  // namespace quillbox

@@ -1,5 +1,6 @@
 #include "engine/user_texts.h"
 
+#include <algorithm>
 #include <atomic>
 #include <boost/json.hpp>
 #include <cstdlib>
@@ -142,12 +143,87 @@ const UserText kUserTexts[] = {
      "The request body cannot be decoded: {message}"},
     {UserTextId::HttpClientFailed, "request.clientFailed", "构建 HTTP 客户端失败: {message}",
      "Cannot set up the HTTP client: {message}"},
+    {UserTextId::WriteRefusedNul, "file.writeRefusedNul", "写入文件失败: 路径中含有 NUL 字符",
+     "Cannot write the file: the path holds a NUL character"},
+    {UserTextId::PathRefusedNul, "file.pathRefusedNul", "路径无效: 路径中含有 NUL 字符",
+     "Invalid path: it holds a NUL character"},
+    {UserTextId::ListRefusedNul, "file.listRefusedNul", "读取目录失败: 路径中含有 NUL 字符",
+     "Cannot read the folder: the path holds a NUL character"},
+    {UserTextId::PathNotAbsolute, "file.pathNotAbsolute", "不是绝对路径: {path}",
+     "Not an absolute path: {path}"},
+    {UserTextId::ListFolderFailed, "file.listFailed", "读取目录失败 ({path}): {message}",
+     "Cannot read the folder ({path}): {message}"},
+    {UserTextId::DownloadFailed, "file.downloadFailed", "下载失败 ({url}): {message}",
+     "Download failed ({url}): {message}"},
+    {UserTextId::DownloadReadFailed, "file.downloadReadFailed",
+     "读取下载内容失败 ({url}): {message}", "Cannot read the download ({url}): {message}"},
+    {UserTextId::DownloadFailedHttp, "file.downloadFailedHttp",
+     "下载失败 ({url}): HTTP {status} {statusText}",
+     "Download failed ({url}): HTTP {status} {statusText}"},
+    {UserTextId::OpenFolderFailed, "file.openFolderFailed", "打开文件夹失败: {message}",
+     "Cannot open the folder: {message}"},
+    {UserTextId::PickerTitle, "file.pickerTitle", "选择输出位置", "Choose where to save"},
+    {UserTextId::PickerFailed, "file.pickerFailed", "打开选择器失败: {message}",
+     "Cannot open the file picker: {message}"},
+    {UserTextId::SettingsReadFailed, "settingsFile.readFailed", "读取设置失败: {message}",
+     "Cannot read the settings: {message}"},
+    {UserTextId::SettingsParseFailed, "settingsFile.parseFailed", "解析设置失败: {message}",
+     "Cannot parse the settings: {message}"},
+    {UserTextId::SettingsWriteFailed, "settingsFile.writeFailed", "写入设置失败: {message}",
+     "Cannot write the settings: {message}"},
+    {UserTextId::SettingsFolderFailed, "settingsFile.createFolderFailed", "创建目录失败: {message}",
+     "Cannot create the settings folder: {message}"},
+    {UserTextId::CommandNotFound, "command.notFound", "command {name} not found",
+     "command {name} not found"},
+    {UserTextId::CommandArgsNotMap, "command.argsNotMap",
+     "invalid args for command `{name}`: invalid type: {kind}, expected a map",
+     "invalid args for command `{name}`: invalid type: {kind}, expected a map"},
+    {UserTextId::CommandArgMissing, "command.argMissing",
+     "invalid args `{key}` for command `{name}`: command {name} missing required key {key}",
+     "invalid args `{key}` for command `{name}`: command {name} missing required key {key}"},
+    {UserTextId::CommandArgWrongType, "command.argWrongType",
+     "invalid args `{key}` for command `{name}`: invalid type: {kind}, expected {expected}",
+     "invalid args `{key}` for command `{name}`: invalid type: {kind}, expected {expected}"},
+    {UserTextId::CommandArgInvalid, "command.argInvalid",
+     "invalid args `{key}` for command `{name}`: {problem}",
+     "invalid args `{key}` for command `{name}`: {problem}"},
+    {UserTextId::CommandFailed, "command.failed", "command {name} failed", "command {name} failed"},
+    {UserTextId::CallInvalid, "command.invalidCall", "invalid call: {message}",
+     "invalid call: {message}"},
+    {UserTextId::CallNotText, "command.callNotText",
+     "invalid call: the message must be the JSON text of a call",
+     "invalid call: the message must be the JSON text of a call"},
+    {UserTextId::CallWithoutName, "command.noName", "invalid call: no command name",
+     "invalid call: no command name"},
+    {UserTextId::WindowClosing, "window.closing", "the window is closing", "the window is closing"},
+    {UserTextId::NoWindowForPanel, "window.noPanel", "no window to show the panel in",
+     "no window to show the panel in"},
+    {UserTextId::ServeCannotListen, "serve.cannotListen", "cannot listen on 127.0.0.1:{port}",
+     "cannot listen on 127.0.0.1:{port}"},
+    {UserTextId::ExportNotOfCaller, "engine.noExport", "no export {id} of this page",
+     "no export {id} of this page"},
+    {UserTextId::NoAccountOfCaller, "engine.noAccount", "no account connected on this page",
+     "no account connected on this page"},
+    {UserTextId::UnknownTokenType, "engine.unknownTokenType", "unknown token type \"{type}\"",
+     "unknown token type \"{type}\""},
+    {UserTextId::InvalidExportRequest, "engine.invalidRequest", "invalid export request: {reason}",
+     "invalid export request: {reason}"},
+    {UserTextId::UpdateCheckFailed, "updater.checkFailed", "update check failed: {message}",
+     "update check failed: {message}"},
+    {UserTextId::UpdateFailed, "updater.failed", "update failed: {message}",
+     "update failed: {message}"},
+    {UserTextId::UpdateNotFound, "updater.notFound", "no update {version} was found",
+     "no update {version} was found"},
+    {UserTextId::RelaunchFailed, "updater.relaunchFailed", "relaunch failed", "relaunch failed"},
+    {UserTextId::NotWebAddress, "updater.notWebAddress", "not a web address: {url}",
+     "not a web address: {url}"},
     {UserTextId::ConnectivityReachable, "diag.reachable", "连通（HTTP {status}）",
      "reachable (HTTP {status})"},
     {UserTextId::ConnectivityTimedOut, "diag.timedOut", "超时（网络不可达）",
      "timed out (network unreachable)"},
     {UserTextId::ConnectivityRefused, "diag.refused", "连接被拒绝（网络不可达）",
      "connection refused (network unreachable)"},
+    {UserTextId::Description, "description", "{description}", "{description}"},
 };
 const size_t kUserTextCount = std::size(kUserTexts);
 
@@ -178,12 +254,78 @@ TextRendering textRenderingForEnvironment() {
   return TextRendering::English;
 }
 
-std::string keyedText(UserTextId id, std::initializer_list<TextValue> values) {
+TextValue::TextValue(std::string_view name, std::string text) : name(name), text(std::move(text)) {}
+TextValue::TextValue(std::string_view name, std::string_view text) : name(name), text(text) {}
+TextValue::TextValue(std::string_view name, const char* text) : name(name), text(text) {}
+TextValue::TextValue(std::string_view name, KeyedText keyed)
+    : name(name), keyed(std::make_shared<const KeyedText>(std::move(keyed))) {}
+
+const TextValue* KeyedText::value(std::string_view name) const {
+  for (const TextValue& value : values) {
+    if (value.name == name) return &value;
+  }
+  return nullptr;
+}
+
+namespace {
+
+std::string_view keyOf(UserTextId id) {
+  return kUserTexts[static_cast<size_t>(id)].key;
+}
+
+// The keyed rendering as events carry it: a nested text is a keyed text in turn, as a string.
+boost::json::object keyedStringObject(const KeyedText& text) {
   boost::json::object named;
-  for (const TextValue& value : values) named[value.name] = value.text;
-  const boost::json::object text{{"key", kUserTexts[static_cast<size_t>(id)].key},
-                                 {"values", std::move(named)}};
-  return kKeyedTextMark + boost::json::serialize(text);
+  for (const TextValue& value : text.values) {
+    named[value.name] = value.keyed ? renderText(*value.keyed, TextRendering::Keyed) : value.text;
+  }
+  return boost::json::object{{"key", keyOf(text.id)}, {"values", std::move(named)}};
+}
+
+std::string filled(std::string_view wording, const KeyedText& text, TextRendering in) {
+  std::string out;
+  out.reserve(wording.size());
+  size_t at = 0;
+  while (at < wording.size()) {
+    const size_t open = wording.find('{', at);
+    const size_t close = open == std::string_view::npos ? open : wording.find('}', open);
+    if (close == std::string_view::npos) break;
+    out += wording.substr(at, open - at);
+    const TextValue* value = text.value(wording.substr(open + 1, close - open - 1));
+    if (value == nullptr) {
+      out += wording.substr(open, close + 1 - open);
+    } else {
+      out += value->keyed ? renderText(*value->keyed, in) : value->text;
+    }
+    at = close + 1;
+  }
+  out += wording.substr(std::min(at, wording.size()));
+  return out;
+}
+
+}  // namespace
+
+std::string renderText(const KeyedText& text, TextRendering in) {
+  if (in == TextRendering::Keyed) {
+    return kKeyedTextMark + boost::json::serialize(keyedStringObject(text));
+  }
+  return filled(userText(text.id, in), text, in);
+}
+
+boost::json::object keyedTextObject(const KeyedText& text) {
+  boost::json::object named;
+  for (const TextValue& value : text.values) {
+    if (value.keyed) {
+      named[value.name] = keyedTextObject(*value.keyed);
+    } else {
+      named[value.name] = value.text;
+    }
+  }
+  return boost::json::object{{"key", keyOf(text.id)}, {"values", std::move(named)}};
+}
+
+std::string keyedText(UserTextId id, std::initializer_list<TextValue> values) {
+  return renderText(KeyedText{id, std::vector<TextValue>(values)}, TextRendering::Keyed);
 }
 
 std::string_view userText(UserTextId id, TextRendering in) {

@@ -1,19 +1,24 @@
 // The engine's user-facing texts in one table: every text a user can meet from the engine has a
 // stable key and two renderings: the program's own wording (the texts it has always shown, most of
 // them Chinese) and English. Placeholders are named, in braces ("{id}"), and filled by formatText.
-// The command line picks a rendering from its locale environment; the window and `serve` use the
-// keyed rendering, which hands the interface each text as its key and values, so the interface
-// shows it in its own language through its catalogue.
+// A failure carries its text unrendered (KeyedText: id and values) until it is shown: the command
+// line renders it in the wording its locale picks; the window and `serve` hand the interface its
+// key and values (keyedTextObject), and the interface's catalogue puts it into words. The texts of
+// events (progress lines, warnings) are rendered when they are made, in the rendering in use: the
+// keyed rendering in the window and `serve`, a string holding key and values.
 //
 // Thread-safety: constant data; the rendering in use is an atomic, set once at start-up.
 #pragma once
 
 #include <fmt/format.h>
 
+#include <boost/json/object.hpp>
+#include <concepts>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 namespace quillbox {
 
@@ -83,10 +88,52 @@ enum class UserTextId {
   RequestBodyReadFailed,
   RequestBodyUndecodable,
   HttpClientFailed,
+  // File and folder commands.
+  WriteRefusedNul,
+  PathRefusedNul,
+  ListRefusedNul,
+  PathNotAbsolute,
+  ListFolderFailed,
+  DownloadFailed,
+  DownloadReadFailed,
+  DownloadFailedHttp,
+  OpenFolderFailed,
+  PickerTitle,
+  PickerFailed,
+  // The settings file.
+  SettingsReadFailed,
+  SettingsParseFailed,
+  SettingsWriteFailed,
+  SettingsFolderFailed,
+  // The command table and its callers.
+  CommandNotFound,
+  CommandArgsNotMap,
+  CommandArgMissing,
+  CommandArgWrongType,
+  CommandArgInvalid,
+  CommandFailed,
+  CallInvalid,
+  CallNotText,
+  CallWithoutName,
+  WindowClosing,
+  NoWindowForPanel,
+  ServeCannotListen,
+  ExportNotOfCaller,
+  NoAccountOfCaller,
+  UnknownTokenType,
+  InvalidExportRequest,
+  // Updates and the browser.
+  UpdateCheckFailed,
+  UpdateFailed,
+  UpdateNotFound,
+  RelaunchFailed,
+  NotWebAddress,
   // The connectivity check.
   ConnectivityReachable,
   ConnectivityTimedOut,
   ConnectivityRefused,
+  // A system's or a library's own description, quoted as it is.
+  Description,
 };
 
 struct UserText {
@@ -120,23 +167,52 @@ extern const size_t kUserTextCount;
 std::string_view userText(UserTextId id);
 std::string_view userText(UserTextId id, TextRendering rendering);
 
-// One named value of a keyed text.
+struct KeyedText;
+
+// One named value of a text: free text (a name, a path, a system's description), put in as it is
+// in every rendering, or a text of the table in turn, rendered in the same rendering.
 struct TextValue {
-  std::string_view name;
-  std::string text;
+  TextValue(std::string_view name, std::string text);
+  TextValue(std::string_view name, std::string_view text);
+  TextValue(std::string_view name, const char* text);
+  TextValue(std::string_view name, KeyedText keyed);
+  template <std::integral Number>
+  requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
+      TextValue(std::string_view name, Number number)
+      : name(name), text(std::to_string(number)) {}
+
+  std::string name;
+  std::string text;                        // when `keyed` is null
+  std::shared_ptr<const KeyedText> keyed;  // a text of the table, or null
 };
 
-// The keyed rendering of a text with its values.
+// A text of the table with its named values, not yet rendered: what a failure carries until it
+// reaches the command line (rendered there) or the interface (handed over as key and values).
+struct KeyedText {
+  UserTextId id;
+  std::vector<TextValue> values;
+
+  // The value of `name`, or null.
+  const TextValue* value(std::string_view name) const;
+};
+
+// The text in a rendering, its placeholders filled; a placeholder without a value stays as it is,
+// and a value is never searched for placeholders itself.
+std::string renderText(const KeyedText& text, TextRendering rendering);
+
+// The text as the interface receives a command's error: {"key": KEY, "values": {NAME: VALUE}},
+// a value being free text or such an object in turn.
+boost::json::object keyedTextObject(const KeyedText& text);
+
+// The keyed rendering of a text with free-text values.
 std::string keyedText(UserTextId id, std::initializer_list<TextValue> values);
 
 // The text in the rendering in use, its placeholders filled:
 // formatText(UserTextId::ChannelUnreachable, fmt::arg("id", id), fmt::arg("message", message)).
 template <typename... Args>
 std::string formatText(UserTextId id, Args&&... args) {
-  if (textRendering() == TextRendering::Keyed) {
-    return keyedText(id, {TextValue{args.name, fmt::to_string(args.value)}...});
-  }
-  return fmt::format(fmt::runtime(userText(id)), std::forward<Args>(args)...);
+  return renderText(KeyedText{id, {TextValue{args.name, fmt::to_string(args.value)}...}},
+                    textRendering());
 }
 
 }  // namespace quillbox

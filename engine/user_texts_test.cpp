@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/result.h"
 #include "tests/test_support.h"
 
 namespace quillbox {
@@ -22,7 +23,7 @@ TEST(UserTexts, EveryIdHasItsOwnRowAndKey) {
     EXPECT_TRUE(keys.insert(kUserTexts[i].key).second) << "two rows share " << kUserTexts[i].key;
     EXPECT_FALSE(kUserTexts[i].wording.empty()) << kUserTexts[i].key;
   }
-  EXPECT_EQ(kUserTextCount, static_cast<size_t>(UserTextId::ConnectivityRefused) + 1);
+  EXPECT_EQ(kUserTextCount, static_cast<size_t>(UserTextId::Description) + 1);
 }
 
 TEST(UserTexts, FillsNamedPlaceholders) {
@@ -56,6 +57,34 @@ TEST(UserTexts, TheKeyedRenderingCarriesKeyAndValuesAndNests) {
   EXPECT_EQ(
       boost::json::parse(plain.substr(1)),
       (boost::json::object{{"key", "run.outputPathMissing"}, {"values", boost::json::object{}}}));
+}
+
+// A failure keeps its kind and values until it is shown: rendered in either wording with the text
+// it quotes rendered in the same one, or handed over as nested objects of key and values.
+TEST(UserTexts, AFailureIsRenderedOnlyWhereItIsShown) {
+  const Failure failure = Failure::of(
+      UserTextId::OpenFolderFailed,
+      {{"message", KeyedText{UserTextId::PathNotAbsolute, {{"path", "x{message}.html"}}}}});
+  EXPECT_EQ(renderText(failure.text, TextRendering::Own),
+            "打开文件夹失败: 不是绝对路径: x{message}.html");
+  EXPECT_EQ(renderText(failure.text, TextRendering::English),
+            "Cannot open the folder: Not an absolute path: x{message}.html");
+  EXPECT_EQ(keyedTextObject(failure.text),
+            boost::json::parse(R"({"key":"file.openFolderFailed","values":{"message":
+                {"key":"file.pathNotAbsolute","values":{"path":"x{message}.html"}}}})"));
+  // An event carries the same text keyed, the quoted text keyed in turn.
+  const boost::json::value event =
+      boost::json::parse(renderText(failure.text, TextRendering::Keyed).substr(1));
+  EXPECT_EQ(event.at("values").at("message").as_string(),
+            renderText(KeyedText{UserTextId::PathNotAbsolute, {{"path", "x{message}.html"}}},
+                       TextRendering::Keyed));
+  // A system's own description is quoted as it is in every wording.
+  const Failure described = Failure::described("No such device");
+  EXPECT_EQ(renderText(described.text, TextRendering::Own), "No such device");
+  EXPECT_EQ(renderText(described.text, TextRendering::English), "No such device");
+  EXPECT_EQ(described.value("description"), "No such device");
+  EXPECT_TRUE(Failure::cancellation().cancelled);
+  EXPECT_EQ(Failure::cancellation().id(), UserTextId::ExportCancelled);
 }
 
 // The named placeholders of a wording, in order.

@@ -265,8 +265,7 @@ class Parser {
     skipBlanks();
     if (failedAt_) position_ = *failedAt_;
     if (position_ < text_.size()) {
-      return Failure{
-          formatText(UserTextId::FilterUnparsable, fmt::arg("message", text_.substr(position_)))};
+      return Failure::of(UserTextId::FilterUnparsable, {{"message", text_.substr(position_)}});
     }
     return root;
   }

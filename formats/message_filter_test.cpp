@@ -93,7 +93,8 @@ TEST(MessageFilter, LanguageReportsParseFailuresAndEmptyFilters) {
   MessageFilterLanguage language;
   auto failed = language.parse("from:alice)");
   ASSERT_FALSE(failed.ok());
-  EXPECT_EQ(failed.error(), "过滤表达式无法解析：)");
+  EXPECT_EQ(failed.failure().id(), UserTextId::FilterUnparsable);
+  EXPECT_EQ(failed.failure().value("message"), ")");
   auto none = language.parse("   ");
   ASSERT_TRUE(none.ok());
   EXPECT_EQ(*none, nullptr);

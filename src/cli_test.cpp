@@ -13,6 +13,7 @@
 #include <boost/json.hpp>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
@@ -747,6 +748,26 @@ TEST_F(Cli, SpeaksEnglishOutsideAChineseLocale) {
   }
   // No CJK ideograph (UTF-8 lead bytes E4 to E9) anywhere in what it printed.
   EXPECT_EQ(result.err.find_first_of("\xE4\xE5\xE6\xE7\xE8\xE9"), std::string::npos) << result.err;
+}
+
+// A failure is put in words where it is printed, in the locale's language, the text it quotes
+// inside it: a channel that cannot be written names the folder and the system's reason.
+TEST_F(Cli, PrintsAFailureInTheLanguageOfItsLocale) {
+  std::ofstream(out("blocked")) << "a file where the folder would be";
+  const std::string folder = out("blocked/inner");
+  Outcome chinese = run(exportArgs({"-c", kGeneral, "-o", folder + "/"}));
+  EXPECT_EQ(chinese.exitCode, 1);
+  EXPECT_NE(chinese.err.find(fmt::format("general：创建目录失败 ({}): Not a directory\n", folder)),
+            std::string::npos)
+      << chinese.err;
+
+  ScopedEnv lang("LANG", "en_US.UTF-8");
+  Outcome english = run(exportArgs({"-c", kGeneral, "-o", folder + "/"}));
+  EXPECT_EQ(english.exitCode, 1);
+  EXPECT_NE(english.err.find(
+                fmt::format("general: Cannot create the folder ({}): Not a directory\n", folder)),
+            std::string::npos)
+      << english.err;
 }
 
 // Without arguments quillbox opens the window; with no display to open it on, it says so and

@@ -162,7 +162,7 @@ Result<Account> readAccount(CLI::App& app, const std::vector<std::string>& args)
   try {
     app.parse(reversed);
   } catch (const CLI::ParseError& error) {
-    return Failure{error.what()};
+    return Failure::described(error.what());
   }
   if (account.token.empty()) {
     if (const char* fromEnvironment = std::getenv("QUILLBOX_TOKEN")) {
@@ -170,7 +170,7 @@ Result<Account> readAccount(CLI::App& app, const std::vector<std::string>& args)
     }
   }
   if (account.token.find_first_not_of(" \t\r\n") == std::string::npos) {
-    return Failure{"no token: give --token or set QUILLBOX_TOKEN"};
+    return Failure::described("no token: give --token or set QUILLBOX_TOKEN");
   }
   return account;
 }
@@ -210,7 +210,7 @@ Result<std::unique_ptr<Connection>> connect(const std::string& token, TokenKind 
                                             const ConnectOptions& options) {
   auto http = HttpClient::create();
   if (!http.ok()) {
-    return Failure{formatText(UserTextId::HttpClientFailed, fmt::arg("message", http.error()))};
+    return Failure::of(UserTextId::HttpClientFailed, {{"message", http.failure().text}});
   }
   auto connection = std::make_unique<Connection>();
   connection->http = *http;

@@ -108,7 +108,7 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   try {
     app.parse(reversed);
   } catch (const CLI::ParseError& error) {
-    return Failure{error.what()};
+    return Failure::described(error.what());
   }
 
   ExportRequest request;
@@ -116,18 +116,19 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
     if (const char* fromEnvironment = std::getenv("QUILLBOX_TOKEN")) token = fromEnvironment;
   }
   token = std::string(trimAsciiSpace(token));
-  if (token.empty()) return Failure{"no token: give --token or set QUILLBOX_TOKEN"};
+  if (token.empty()) return Failure::described("no token: give --token or set QUILLBOX_TOKEN");
   request.token = token;
   request.tokenKind = bot ? TokenKind::Bot : TokenKind::User;
 
   int scopes = (!guild.empty()) + dm + all;
-  if (scopes > 1) return Failure{"--guild, --dm and --all exclude one another"};
+  if (scopes > 1) return Failure::described("--guild, --dm and --all exclude one another");
   if (!all && (noGuilds || noDms || includeVoice)) {
-    return Failure{"--no-guilds, --no-dms and --include-voice go with --all"};
+    return Failure::described("--no-guilds, --no-dms and --include-voice go with --all");
   }
-  if (all && noGuilds && noDms) return Failure{"--no-guilds with --no-dms leaves nothing"};
+  if (all && noGuilds && noDms)
+    return Failure::described("--no-guilds with --no-dms leaves nothing");
   if (scopes == 0 && channels.empty()) {
-    return Failure{"nothing to export: give -c, --guild, --dm or --all"};
+    return Failure::described("nothing to export: give -c, --guild, --dm or --all");
   }
   request.scope.kind = !guild.empty() ? ScopeKind::Guild
                        : dm           ? ScopeKind::DirectMessages
@@ -138,13 +139,14 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   request.scope.includeDms = !noDms;
   request.scope.includeVoice = includeVoice;
   for (const std::string& id : channels) {
-    if (!isGivenId(id)) return Failure{fmt::format("not a channel id (15 to 25 digits): {}", id)};
+    if (!isGivenId(id))
+      return Failure::described(fmt::format("not a channel id (15 to 25 digits): {}", id));
     if (!request.scope.manualChannelIds.empty()) request.scope.manualChannelIds += " ";
     request.scope.manualChannelIds += id;
   }
 
   auto formatCode = readFormat(format);
-  if (!formatCode) return Failure{fmt::format("unknown format: {}", format)};
+  if (!formatCode) return Failure::described(fmt::format("unknown format: {}", format));
   request.format = *formatCode;
   request.outputPath = output.empty() ? defaultOutputFolder() : expandHomePath(output);
 
@@ -153,52 +155,53 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   } else if (auto range = readRangeDate(after)) {
     request.after = *range;
   } else {
-    return Failure{fmt::format("--after: not a date: {}", after)};
+    return Failure::described(fmt::format("--after: not a date: {}", after));
   }
   if (before.empty()) {
     request.before = rangeTextOf(nowMs);
   } else if (auto range = readRangeDate(before)) {
     request.before = *range;
   } else {
-    return Failure{fmt::format("--before: not a date: {}", before)};
+    return Failure::described(fmt::format("--before: not a date: {}", before));
   }
   if (!(request.before > request.after)) {
     // Name the end that was not given: the user compared with a default they did not see.
     if (before.empty()) {
-      return Failure{fmt::format(
-          "--after must be earlier than --before, which defaults to now ({})", request.before)};
+      return Failure::described(fmt::format(
+          "--after must be earlier than --before, which defaults to now ({})", request.before));
     }
     if (after.empty()) {
-      return Failure{
+      return Failure::described(
           fmt::format("--before must be later than --after, which defaults to the beginning ({})",
-                      request.after)};
+                      request.after));
     }
-    return Failure{"--before must be later than --after"};
+    return Failure::described("--before must be later than --after");
   }
 
   if (!partition.empty()) {
     if (parsePartitionLimit(partition).unlimited()) {
-      return Failure{fmt::format("--partition: not a size or a message count: {}", partition)};
+      return Failure::described(
+          fmt::format("--partition: not a size or a message count: {}", partition));
     }
     request.partitionLimit = parsePartitionLimit(partition);
   }
   if (!filter.empty()) {
     if (auto parsed = formats::MessageFilterLanguage().parse(filter); !parsed.ok()) {
-      return Failure{"--filter: " + parsed.error()};
+      return Failure::described("--filter: " + parsed.error());
     }
   }
   request.messageFilter = filter;
   request.reverseOrder = reverse;
-  if (update && reverse) return Failure{std::string(userText(UserTextId::ArchiveForwardOnly))};
+  if (update && reverse) return Failure::of(UserTextId::ArchiveForwardOnly);
   if (update && !output.empty() && output.find('%') == std::string::npos &&
       !hasNoExtension(output) && !endsWithSeparator(output) &&
       !isExistingFolder(request.outputPath)) {
-    return Failure{std::string(userText(UserTextId::ArchiveNeedsFolder))};
+    return Failure::of(UserTextId::ArchiveNeedsFolder);
   }
   request.updateArchive = update;
   request.formatMarkdown = markdown;
   if ((reuseMedia || !mediaDir.empty()) && !media) {
-    return Failure{"--reuse-media and --media-dir go with --media"};
+    return Failure::described("--reuse-media and --media-dir go with --media");
   }
   request.downloadAssets = media;
   request.reuseAssets = reuseMedia;
@@ -206,8 +209,8 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   if (!locale.empty()) {
     auto tag = knownLocaleTag(locale);
     if (!tag)
-      return Failure{
-          fmt::format("--locale: not a locale that dates can be written in: {}", locale)};
+      return Failure::described(
+          fmt::format("--locale: not a locale that dates can be written in: {}", locale));
     request.locale = *tag;
   }
   request.utcNormalization = utc;
@@ -218,11 +221,11 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
                               : threadMode == "active" ? ThreadInclusion::Active
                                                        : ThreadInclusion::All;
   } else {
-    return Failure{fmt::format("--threads: none, active or all, not {}", threads)};
+    return Failure::described(fmt::format("--threads: none, active or all, not {}", threads));
   }
   bool parallelIsNumber = parallel.size() <= 2 && isAsciiDigits(parallel);
   if (!parallelIsNumber || std::stoi(parallel) < 1 || std::stoi(parallel) > 16) {
-    return Failure{fmt::format("--parallel: a number from 1 to 16, not {}", parallel)};
+    return Failure::described(fmt::format("--parallel: a number from 1 to 16, not {}", parallel));
   }
   request.parallelLimit = std::stoi(parallel);
   const std::string mode = asciiLowerCase(rateLimit);
@@ -231,7 +234,8 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
                         : mode == "burst" ? RateLimitMode::Burst
                                           : RateLimitMode::Disabled;
   } else {
-    return Failure{fmt::format("--rate-limit: optimal, burst or disabled, not {}", rateLimit)};
+    return Failure::described(
+        fmt::format("--rate-limit: optimal, burst or disabled, not {}", rateLimit));
   }
   return request;
 }

@@ -110,7 +110,7 @@ void ScriptedRequestFunction::pushResponse(int status, std::map<std::string, std
 }
 
 void ScriptedRequestFunction::pushFailure(std::string message) {
-  push(Failure{std::move(message)});
+  push(Failure::described(std::move(message)));
 }
 
 std::vector<ScriptedRequestFunction::Call> ScriptedRequestFunction::calls() const {
@@ -122,7 +122,7 @@ Result<HttpResponse> ScriptedRequestFunction::get(const std::string& url, const 
                                                   const CancelToken*) {
   const int64_t atMs = clock_ != nullptr ? clock_->nowMs() : 0;
   std::function<void()> onServe;
-  Result<HttpResponse> answer = Failure{"script exhausted"};
+  Result<HttpResponse> answer = Failure::described("script exhausted");
   {
     std::lock_guard<std::mutex> lock(mutex_);
     calls_.push_back(Call{url, headers, atMs});

@@ -167,4 +167,17 @@ Result<JobOutput> exportChannelIntoFolder(const ExportRequest& request,
                                           const JobProgressCallback& progress = nullptr,
                                           const CancelToken* cancel = nullptr);
 
+// A failure as the window and serve hand it to the page: {"key": KEY, "values": {...}}, the
+// values keyed in turn where one text quotes another; "no failure" for a result that succeeded.
+template <typename T>
+boost::json::value keyedFailure(const Result<T>& result) {
+  if (result.ok()) return "no failure";
+  return keyedTextObject(result.failure().text);
+}
+
+// The same written out, for the expectation.
+inline boost::json::value keyedFailure(std::string_view key, boost::json::object values = {}) {
+  return boost::json::object{{"key", key}, {"values", std::move(values)}};
+}
+
 }  // namespace quillbox::testing

@@ -95,44 +95,44 @@ Result<json::value> CommandTable::dispatch(std::string_view name, const json::va
                                            const Caller& caller) const {
   auto command = std::find_if(commands_.begin(), commands_.end(),
                               [&](const Command& entry) { return entry.name == name; });
-  if (command == commands_.end()) return Failure{fmt::format("command {} not found", name)};
+  if (command == commands_.end()) return Failure::of(UserTextId::CommandNotFound, {{"name", name}});
   static const json::object kNone;
   if (!args.is_object() && !args.is_null()) {
-    return Failure{fmt::format("invalid args for command `{}`: invalid type: {}, expected a map",
-                               name, kindOfValue(args))};
+    return Failure::of(UserTextId::CommandArgsNotMap,
+                       {{"name", name}, {"kind", kindOfValue(args)}});
   }
   const json::object& object = args.is_object() ? args.get_object() : kNone;
   for (const ArgDeclaration& declared : command->args) {
     const json::value* value = object.if_contains(declared.name);
     if (value == nullptr) {
       if (declared.kind == ArgKind::OptionalString) continue;
-      return Failure{
-          fmt::format("invalid args `{}` for command `{}`: command {} missing required key {}",
-                      declared.name, name, name, declared.name)};
+      return Failure::of(UserTextId::CommandArgMissing, {{"key", declared.name}, {"name", name}});
     }
     if (!matches(declared.kind, *value)) {
-      return Failure{
-          fmt::format("invalid args `{}` for command `{}`: invalid type: {}, expected {}",
-                      declared.name, name, kindOfValue(*value), expectedText(declared.kind))};
+      return Failure::of(UserTextId::CommandArgWrongType,
+                         {{"key", declared.name},
+                          {"name", name},
+                          {"kind", kindOfValue(*value)},
+                          {"expected", expectedText(declared.kind)}});
     }
   }
   try {
     return command->run(object, caller);
   } catch (const std::exception& error) {
-    return Failure{error.what()};
+    return Failure::described(error.what());
   } catch (...) {
-    return Failure{fmt::format("command {} failed", name)};
+    return Failure::of(UserTextId::CommandFailed, {{"name", name}});
   }
 }
 
 Result<json::value> CommandTable::dispatchText(std::string_view call, const Caller& caller) const {
   boost::system::error_code error;
   json::value parsed = json::parse(call, error);
-  if (error) return Failure{"invalid call: " + error.message()};
+  if (error) return Failure::of(UserTextId::CallInvalid, {{"message", error.message()}});
   const json::object* object = parsed.if_object();
   const json::value* name = object != nullptr ? object->if_contains("cmd") : nullptr;
   if (name == nullptr || !name->is_string()) {
-    return Failure{std::string("invalid call: no command name")};
+    return Failure::of(UserTextId::CallWithoutName);
   }
   const json::value* args = object->if_contains("args");
   return dispatch(name->get_string(), args != nullptr ? *args : json::value(nullptr), caller);

@@ -114,7 +114,7 @@ class SecretServiceStore : public CredentialStore {
     GError* error = nullptr;
     const bool stored = secret_password_store_finish(result, &error);
     g_object_unref(result);
-    if (!stored) return Failure{describe(error, call)};
+    if (!stored) return Failure::described(describe(error, call));
     return okStatus();
   }
 
@@ -126,7 +126,7 @@ class SecretServiceStore : public CredentialStore {
     GError* error = nullptr;
     secret_password_clear_finish(result, &error);  // false also when there was nothing to clear
     g_object_unref(result);
-    if (error != nullptr) return Failure{describe(error, call)};
+    if (error != nullptr) return Failure::described(describe(error, call));
     return okStatus();
   }
 

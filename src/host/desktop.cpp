@@ -28,14 +28,14 @@ class SessionDesktop : public Desktop {
 
   Result<std::optional<std::string>> pickPath(
       const std::string& title, const std::optional<std::string>& startFolder) override {
-    if (!picker_) return Failure{std::string("no window to show the panel in")};
+    if (!picker_) return Failure::of(UserTextId::NoWindowForPanel);
     return picker_(title, startFolder);
   }
 
   Status openFolder(const std::string& folder) override {
     GError* error = nullptr;
     if (!g_app_info_launch_default_for_uri(uriOf(folder).c_str(), nullptr, &error)) {
-      return Failure{describe(error)};
+      return Failure::described(describe(error));
     }
     return okStatus();
   }
@@ -43,7 +43,7 @@ class SessionDesktop : public Desktop {
   Status openUrl(const std::string& url) override {
     GError* error = nullptr;
     if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) {
-      return Failure{describe(error)};
+      return Failure::described(describe(error));
     }
     return okStatus();
   }

@@ -31,15 +31,16 @@ json::object probe(HttpClient& http, const Target& target) {
   row["status"] = response.ok() ? response->status : 0;
   row["message"] = response.ok() ? formatText(UserTextId::ConnectivityReachable,
                                               fmt::arg("status", response->status))
-                                 : connectivityFailureMessage(response.error());
+                                 : connectivityFailureMessage(response.failure());
   row["elapsedMs"] = static_cast<uint64_t>(elapsed);
   return row;
 }
 
 }  // namespace
 
-std::string connectivityFailureMessage(const std::string& description) {
-  const std::string lower = asciiLowerCase(description);
+std::string connectivityFailureMessage(const Failure& failure) {
+  // The HTTP client's own description says what happened on the way.
+  const std::string lower = asciiLowerCase(failure.value("message"));
   if (lower.find("timeout") != std::string::npos || lower.find("timed out") != std::string::npos) {
     return formatText(UserTextId::ConnectivityTimedOut);
   }
@@ -47,7 +48,7 @@ std::string connectivityFailureMessage(const std::string& description) {
       lower.find("connection refused") != std::string::npos) {
     return formatText(UserTextId::ConnectivityRefused);
   }
-  return description;
+  return failure.message();
 }
 
 void addDiagnosticsCommands(CommandTable& table, HostServices& services) {

@@ -10,9 +10,10 @@
 
 namespace quillbox::host {
 
-// The message of a connectivity row for a failed request: "超时（网络不可达）" for a time-out,
-// "连接被拒绝（网络不可达）" for a refused connection, else the client's description.
-std::string connectivityFailureMessage(const std::string& description);
+// The message of a connectivity row for a failed request, in the rendering in use:
+// "超时（网络不可达）" for a time-out, "连接被拒绝（网络不可达）" for a refused connection, else
+// the failure itself.
+std::string connectivityFailureMessage(const Failure& failure);
 
 void addDiagnosticsCommands(CommandTable& table, HostServices& services);
 

@@ -156,7 +156,7 @@ struct EngineCommands::State {
 
   Result<json::value> start(const json::object& args, const Caller& caller) {
     std::optional<ConnectedAccount> account = connectedAccount(caller);
-    if (!account) return Failure{std::string("no account connected on this page")};
+    if (!account) return Failure::of(UserTextId::NoAccountOfCaller);
     auto request = exportRequestFromRecord(args.at("request").get_object(), *account);
     if (!request.ok()) return request.failure();
     std::lock_guard<std::mutex> lock(mutex);
@@ -198,7 +198,7 @@ struct EngineCommands::State {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = exports.find(exportId);
     if (it == exports.end() || it->second->callerId != caller.id) {
-      return Failure{"no export " + exportId + " of this page"};
+      return Failure::of(UserTextId::ExportNotOfCaller, {{"id", exportId}});
     }
     it->second->cancel.cancel();
     return json::value(nullptr);
@@ -241,7 +241,7 @@ void EngineCommands::addTo(CommandTable& table) {
              [state](const json::object& args, const Caller& caller) -> Result<json::value> {
                const std::string kindName(args.at("tokenType").get_string());
                std::optional<TokenKind> kind = tokenKindFromName(kindName);
-               if (!kind) return Failure{"unknown token type \"" + kindName + "\""};
+               if (!kind) return Failure::of(UserTextId::UnknownTokenType, {{"type", kindName}});
                return state->connect(std::string(args.at("token").get_string()), *kind, caller);
              }});
   table.add({"disconnect", {}, [state](const json::object&, const Caller& caller) {

@@ -73,16 +73,18 @@ class FieldReader {
   std::string error_;
 };
 
+Failure invalidRequest(std::string reason) {
+  return Failure::of(UserTextId::InvalidExportRequest, {{"reason", std::move(reason)}});
+}
+
 // The ids of `key`, a list of texts; absent or null is none.
 Result<std::vector<std::string>> idList(const json::object& record, std::string_view key) {
   const json::value* value = record.if_contains(key);
   std::vector<std::string> ids;
   if (value == nullptr || value->is_null()) return ids;
-  if (!value->is_array())
-    return Failure{fmt::format("invalid export request: {} is not a list", key)};
+  if (!value->is_array()) return invalidRequest(fmt::format("{} is not a list", key));
   for (const json::value& id : value->get_array()) {
-    if (!id.is_string())
-      return Failure{fmt::format("invalid export request: {} holds a non-text", key)};
+    if (!id.is_string()) return invalidRequest(fmt::format("{} holds a non-text", key));
     ids.emplace_back(id.get_string());
   }
   return ids;
@@ -97,8 +99,7 @@ Result<std::vector<ChannelEntry>> listedChannels(const std::vector<std::string>&
     if (unmatched.erase(channel.id) > 0) channels.push_back(channel);
   }
   if (!unmatched.empty()) {
-    return Failure{
-        fmt::format("invalid export request: channel {} is not listed", *unmatched.begin())};
+    return invalidRequest(fmt::format("channel {} is not listed", *unmatched.begin()));
   }
   return channels;
 }
@@ -171,8 +172,7 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record,
   request.threadInclusion = read.named("threadInclusionMode", "None", threadInclusionFromName);
   request.parallelLimit = normalizeParallelLimit(read.numberText("parallelLimit", "1"));
   if (const json::value* scope = read.present("scope")) {
-    if (!scope->is_object())
-      return Failure{std::string("invalid export request: scope is not an object")};
+    if (!scope->is_object()) return invalidRequest("scope is not an object");
     FieldReader scopeRead(scope->get_object(), "scope");
     request.scope.kind = scopeRead.named("scope", "channels", scopeKindFromName);
     request.scope.guildId = scopeRead.text("guildId");
@@ -180,9 +180,9 @@ Result<ExportRequest> exportRequestFromRecord(const json::object& record,
     request.scope.includeDms = scopeRead.flag("includeDms", true);
     request.scope.includeVoice = scopeRead.flag("includeVoice", false);
     request.scope.manualChannelIds = scopeRead.text("manualChannelIds");
-    if (!scopeRead.error().empty()) return Failure{"invalid export request: " + scopeRead.error()};
+    if (!scopeRead.error().empty()) return invalidRequest(scopeRead.error());
   }
-  if (!read.error().empty()) return Failure{"invalid export request: " + read.error()};
+  if (!read.error().empty()) return invalidRequest(read.error());
   return request;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/test_support.h"
+
 namespace quillbox::host {
 namespace {
 
@@ -54,17 +56,15 @@ TEST(ExportRequestRecordTest, TakesTheTokenAndTheChannelsFromTheConnection) {
 
 TEST(ExportRequestRecordTest, RefusesChannelsTheConnectionDidNotList) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"selectedChannelIds": ["11", "99"]})",
-       "invalid export request: channel 99 is not listed"},
-      {R"({"selectedChannelIds": "11"})",
-       "invalid export request: selectedChannelIds is not a list"},
-      {R"({"selectedChannelIds": [11]})",
-       "invalid export request: selectedChannelIds holds a non-text"},
+      {R"({"selectedChannelIds": ["11", "99"]})", "channel 99 is not listed"},
+      {R"({"selectedChannelIds": "11"})", "selectedChannelIds is not a list"},
+      {R"({"selectedChannelIds": [11]})", "selectedChannelIds holds a non-text"},
   };
-  for (const auto& [record, error] : cases) {
+  for (const auto& [record, reason] : cases) {
     auto request = exportRequestFromRecord(json::parse(record).as_object(), kAccount);
-    ASSERT_FALSE(request.ok()) << record;
-    EXPECT_EQ(request.error(), error);
+    EXPECT_EQ(testing::keyedFailure(request),
+              testing::keyedFailure("engine.invalidRequest", {{"reason", reason}}))
+        << record;
   }
 }
 

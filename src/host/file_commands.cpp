@@ -37,7 +37,8 @@ Status createParents(const std::string& path) {
   std::error_code error;
   fs::create_directories(parent, error);
   if (error) {
-    return Failure{fmt::format("创建目录失败 ({}): {}", parent.string(), error.message())};
+    return Failure::of(UserTextId::CreateFolderFailed,
+                       {{"path", parent.string()}, {"message", error.message()}});
   }
   return okStatus();
 }
@@ -46,18 +47,19 @@ Status writeBytes(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (out) out.close();
-  if (!out) return Failure{fmt::format("写入文件失败 ({}): {}", path, systemErrorText())};
+  if (!out) {
+    return Failure::of(UserTextId::WriteFileFailed,
+                       {{"path", path}, {"message", systemErrorText()}});
+  }
   return okStatus();
 }
 
 // The expanded path argument `key`. A path with a NUL in it names another file than the one
-// asked for (the system reads it up to the NUL): refused with "WHAT: 路径中含有 NUL 字符", never
-// shortened.
-Result<std::string> pathArg(const json::object& args, std::string_view key, std::string_view what) {
+// asked for (the system reads it up to the NUL): refused with `refusal` (the command's own text
+// for it: WriteRefusedNul, ListRefusedNul, PathRefusedNul), never shortened.
+Result<std::string> pathArg(const json::object& args, std::string_view key, UserTextId refusal) {
   std::string path = app::expandPath(stringArg(args, key));
-  if (path.find('\0') != std::string::npos) {
-    return Failure{fmt::format("{}: 路径中含有 NUL 字符", what)};
-  }
+  if (path.find('\0') != std::string::npos) return Failure::of(refusal);
   return path;
 }
 
@@ -65,7 +67,7 @@ Result<std::string> pathArg(const json::object& args, std::string_view key, std:
 // desktop as a file of the current folder, with its own default application.
 Status refuseRelative(const std::string& path) {
   if (path.find('\0') == std::string::npos && fs::path(path).is_absolute()) return okStatus();
-  return folderNotOpened(fmt::format("不是绝对路径: {}", toValidUtf8(path)));
+  return folderNotOpened(KeyedText{UserTextId::PathNotAbsolute, {{"path", toValidUtf8(path)}}});
 }
 
 bool isDirectory(const std::string& path) {
@@ -74,7 +76,7 @@ bool isDirectory(const std::string& path) {
 }
 
 Result<json::value> writeFile(const json::object& args) {
-  auto expanded = pathArg(args, "path", "写入文件失败");
+  auto expanded = pathArg(args, "path", UserTextId::WriteRefusedNul);
   if (!expanded.ok()) return expanded.failure();
   const std::string& path = *expanded;
   std::string bytes;
@@ -87,7 +89,7 @@ Result<json::value> writeFile(const json::object& args) {
 }
 
 Result<json::value> listDir(const json::object& args) {
-  auto expanded = pathArg(args, "path", "读取目录失败");
+  auto expanded = pathArg(args, "path", UserTextId::ListRefusedNul);
   if (!expanded.ok()) return expanded.failure();
   const std::string& path = *expanded;
   std::error_code error;
@@ -104,7 +106,10 @@ Result<json::value> listDir(const json::object& args) {
                        toValidUtf8((fs::path(path) / it->path().filename()).string()),
                        it->is_directory(kindError)});
   }
-  if (error) return Failure{fmt::format("读取目录失败 ({}): {}", path, error.message())};
+  if (error) {
+    return Failure::of(UserTextId::ListFolderFailed,
+                       {{"path", path}, {"message", error.message()}});
+  }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.isDir != b.isDir) return a.isDir;
     return a.name < b.name;
@@ -119,27 +124,31 @@ Result<json::value> listDir(const json::object& args) {
 
 Result<json::value> downloadToFile(HttpClient& http, const json::object& args) {
   const std::string url = stringArg(args, "url");
-  auto expanded = pathArg(args, "path", "写入文件失败");
+  auto expanded = pathArg(args, "path", UserTextId::WriteRefusedNul);
   if (!expanded.ok()) return expanded.failure();
   const std::string& path = *expanded;
   if (auto made = createParents(path); !made.ok()) return made.failure();
   Result<int> status = http.download(url, path, DownloadOptions{}, nullptr);
   if (!status.ok()) {
-    const std::string& message = status.error();
-    constexpr std::string_view kReadPrefix = "读取响应体失败: ";
-    constexpr std::string_view kSendPrefix = "网络请求失败: ";
-    if (message.starts_with("写入文件失败")) return status.failure();
-    if (message.starts_with(kReadPrefix)) {
-      return Failure{
-          fmt::format("读取下载内容失败 ({}): {}", url, message.substr(kReadPrefix.size()))};
+    // The client's failure says what went wrong; the download's own text adds the address.
+    const Failure& failure = status.failure();
+    const TextValue* given = failure.text.value("message");
+    const TextValue cause = given != nullptr ? *given : TextValue("message", failure.text);
+    switch (failure.id()) {
+      case UserTextId::WriteFileFailed:
+        return failure;
+      case UserTextId::RequestBodyReadFailed:
+        return Failure::of(UserTextId::DownloadReadFailed, {{"url", url}, cause});
+      case UserTextId::RequestSendFailed:
+        return Failure::of(UserTextId::DownloadFailed, {{"url", url}, cause});
+      default:
+        return Failure::of(UserTextId::DownloadFailed, {{"url", url}, {"message", failure.text}});
     }
-    std::string_view description = message;
-    if (description.starts_with(kSendPrefix)) description.remove_prefix(kSendPrefix.size());
-    return Failure{fmt::format("下载失败 ({}): {}", url, description)};
   }
   if (*status < 200 || *status > 299) {
-    return Failure{
-        fmt::format("下载失败 ({}): HTTP {} {}", url, *status, canonicalStatusText(*status))};
+    return Failure::of(
+        UserTextId::DownloadFailedHttp,
+        {{"url", url}, {"status", *status}, {"statusText", canonicalStatusText(*status)}}, *status);
   }
   return json::value(path);
 }
@@ -167,8 +176,8 @@ std::string folderToOpen(const std::string& path) {
 
 }  // namespace
 
-Failure folderNotOpened(const std::string& why) {
-  return Failure{"打开文件夹失败: " + why};
+Failure folderNotOpened(KeyedText why) {
+  return Failure::of(UserTextId::OpenFolderFailed, {{"message", std::move(why)}});
 }
 
 void addFileCommands(CommandTable& table, HostServices& services) {
@@ -178,7 +187,7 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"file_exists",
              {{"path", ArgKind::String}},
              [](const json::object& args, const Caller&) -> Result<json::value> {
-               auto path = pathArg(args, "path", "路径无效");
+               auto path = pathArg(args, "path", UserTextId::PathRefusedNul);
                if (!path.ok()) return path.failure();
                std::error_code error;
                return json::value(fs::is_regular_file(*path, error));
@@ -186,7 +195,7 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"dir_exists",
              {{"path", ArgKind::String}},
              [](const json::object& args, const Caller&) -> Result<json::value> {
-               auto path = pathArg(args, "path", "路径无效");
+               auto path = pathArg(args, "path", UserTextId::PathRefusedNul);
                if (!path.ok()) return path.failure();
                return json::value(isDirectory(*path));
              }});
@@ -201,10 +210,14 @@ void addFileCommands(CommandTable& table, HostServices& services) {
   table.add({"pick_output_path",
              {{"title", ArgKind::OptionalString}, {"defaultPath", ArgKind::OptionalString}},
              [&services](const json::object& args, const Caller&) -> Result<json::value> {
-               const std::string title = optionalArg(args, "title").value_or("选择输出位置");
+               const std::string title = optionalArg(args, "title")
+                                             .value_or(std::string(userText(UserTextId::PickerTitle,
+                                                                            TextRendering::Own)));
                auto picked =
                    services.desktop.pickPath(title, pickerStart(optionalArg(args, "defaultPath")));
-               if (!picked.ok()) return Failure{"打开选择器失败: " + picked.error()};
+               if (!picked.ok()) {
+                 return Failure::of(UserTextId::PickerFailed, {{"message", picked.failure().text}});
+               }
                if (!*picked) return json::value(nullptr);
                return json::value(toValidUtf8(**picked));
              }});
@@ -214,7 +227,7 @@ void addFileCommands(CommandTable& table, HostServices& services) {
                const std::string path = app::expandPath(stringArg(args, "path"));
                if (auto refused = refuseRelative(path); !refused.ok()) return refused.failure();
                auto shown = services.desktop.revealItem(path);
-               if (!shown.ok()) return folderNotOpened(shown.error());
+               if (!shown.ok()) return folderNotOpened(shown.failure().text);
                return json::value(nullptr);
              }});
   table.add({"open_dir",
@@ -225,7 +238,7 @@ void addFileCommands(CommandTable& table, HostServices& services) {
                const std::string path = app::expandPath(stringArg(args, "path"));
                if (auto refused = refuseRelative(path); !refused.ok()) return refused.failure();
                auto opened = services.desktop.openFolder(folderToOpen(path));
-               if (!opened.ok()) return folderNotOpened(opened.error());
+               if (!opened.ok()) return folderNotOpened(opened.failure().text);
                return json::value(nullptr);
              }});
   table.add({"get_default_output_path", {}, [](const json::object&, const Caller&) {

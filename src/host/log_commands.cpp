@@ -56,7 +56,7 @@ void addLogCommands(CommandTable& table, HostServices& services) {
                fs::create_directories(folder, error);
                // An opener that cannot be started is reported, so that the screen can say so.
                auto opened = services.desktop.openFolder(folder);
-               if (!opened.ok()) return Result<json::value>(folderNotOpened(opened.error()));
+               if (!opened.ok()) return Result<json::value>(folderNotOpened(opened.failure().text));
                return Result<json::value>(json::value(folder));
              }});
 }

@@ -32,6 +32,8 @@ using testing::readFile;
 using testing::ScopedEnv;
 using testing::TempDir;
 
+using testing::keyedFailure;
+
 class RecordingDesktop : public Desktop {
  public:
   Result<std::optional<std::string>> pickPath(
@@ -69,12 +71,12 @@ class MemoryCredentials : public CredentialStore {
  public:
   std::optional<std::string> read() override { return available ? secret : std::nullopt; }
   Status write(const std::string& value) override {
-    if (!available) return Failure{std::string("no credential store")};
+    if (!available) return Failure::described("no credential store");
     secret = value;
     return okStatus();
   }
   Status erase() override {
-    if (!available) return Failure{std::string("no credential store")};
+    if (!available) return Failure::described("no credential store");
     secret.reset();
     return okStatus();
   }
@@ -112,34 +114,48 @@ TEST_F(NativeCommandsTest, TheTableRefusesUnknownCommandsAndBadArgumentsBeforeRu
   struct Case {
     const char* command;
     const char* args;
-    const char* error;
+    json::value error;
   };
   const Case cases[] = {
-      {"nope", "{}", "command nope not found"},
-      {"Write_File", "{}", "command Write_File not found"},
+      {"nope", "{}", keyedFailure("command.notFound", {{"name", "nope"}})},
+      {"Write_File", "{}", keyedFailure("command.notFound", {{"name", "Write_File"}})},
+      {"write_file", "[]",
+       keyedFailure("command.argsNotMap", {{"name", "write_file"}, {"kind", "sequence"}})},
       {"write_file", R"({"path":"~/x"})",
-       "invalid args `contents` for command `write_file`: command write_file missing required key "
-       "contents"},
+       keyedFailure("command.argMissing", {{"key", "contents"}, {"name", "write_file"}})},
       {"write_file", R"({"path":"~/x","contents":[1,256]})",
-       "invalid args `contents` for command `write_file`: invalid type: sequence, expected a "
-       "sequence of bytes (integers 0-255)"},
+       keyedFailure("command.argWrongType",
+                    {{"key", "contents"},
+                     {"name", "write_file"},
+                     {"kind", "sequence"},
+                     {"expected", "a sequence of bytes (integers 0-255)"}})},
       {"file_exists", R"({"path":7})",
-       "invalid args `path` for command `file_exists`: invalid type: integer, expected a string"},
+       keyedFailure("command.argWrongType", {{"key", "path"},
+                                             {"name", "file_exists"},
+                                             {"kind", "integer"},
+                                             {"expected", "a string"}})},
       {"http_request",
        R"({"url":"https://discord.com","method":"GET","headers":{"a":1},"bodyBase64":""})",
-       "invalid args `headers` for command `http_request`: invalid type: map, expected a map of "
-       "strings"},
+       keyedFailure("command.argWrongType", {{"key", "headers"},
+                                             {"name", "http_request"},
+                                             {"kind", "map"},
+                                             {"expected", "a map of strings"}})},
   };
   for (const Case& c : cases) {
     auto result = call(c.command, json::parse(c.args));
     ASSERT_FALSE(result.ok()) << c.command << " " << c.args;
-    EXPECT_EQ(result.error(), c.error);
+    EXPECT_EQ(keyedFailure(result), c.error) << c.command << " " << c.args;
   }
   EXPECT_FALSE(fs::exists(home("/x")));
   auto text = table_.dispatchText(R"({"cmd":"get_home_dir"})", caller_);
   ASSERT_TRUE(text.ok()) << text.error();
   EXPECT_EQ(*text, json::value(home()));
-  EXPECT_EQ(table_.dispatchText("{", caller_).error().rfind("invalid call: ", 0), 0u);
+  auto unreadable = table_.dispatchText("{", caller_);
+  ASSERT_FALSE(unreadable.ok());
+  EXPECT_EQ(unreadable.failure().id(), UserTextId::CallInvalid);
+  EXPECT_FALSE(unreadable.failure().value("message").empty());
+  EXPECT_EQ(keyedFailure(table_.dispatchText(R"({"args":{}})", caller_)),
+            keyedFailure("command.noName"));
 }
 
 TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
@@ -153,8 +169,9 @@ TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
   fs::create_directories(home("/Downloads"));
   auto blank = call("write_file", json::parse(R"({"path":"   ","contents":[]})"));
   ASSERT_FALSE(blank.ok());
-  EXPECT_EQ(blank.error().rfind("写入文件失败 (" + home("/Downloads") + "): ", 0), 0u)
-      << blank.error();
+  EXPECT_EQ(blank.failure().id(), UserTextId::WriteFileFailed) << blank.error();
+  EXPECT_EQ(blank.failure().value("path"), home("/Downloads"));
+  EXPECT_EQ(blank.failure().value("message"), "Is a directory");
 
   struct Case {
     const char* command;
@@ -177,24 +194,22 @@ TEST_F(NativeCommandsTest, WritesFilesAndAnswersAboutThem) {
   auto nulWritten =
       call("write_file", json::object{{"path", withNul}, {"contents", json::array{104}}});
   ASSERT_FALSE(nulWritten.ok());
-  EXPECT_EQ(nulWritten.error(), "写入文件失败: 路径中含有 NUL 字符");
+  EXPECT_EQ(keyedFailure(nulWritten), keyedFailure("file.writeRefusedNul"));
   EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not shortened";
   // The same for every command that takes a path to look at or to write: the folder before the
   // NUL exists, so a shortened path would answer about it, list it or write to it.
   const std::string folderWithNul = home("/exports") + std::string(1, '\0') + "/x";
   service_.addMedia("outside.test", "/cat.png", "PNGDATA");
   const std::pair<const char*, json::object> refusals[] = {
-      {"路径无效: 路径中含有 NUL 字符", {{"cmd", "file_exists"}, {"path", withNul}}},
-      {"路径无效: 路径中含有 NUL 字符", {{"cmd", "dir_exists"}, {"path", folderWithNul}}},
-      {"读取目录失败: 路径中含有 NUL 字符", {{"cmd", "list_dir"}, {"path", folderWithNul}}},
-      {"写入文件失败: 路径中含有 NUL 字符",
+      {"file.pathRefusedNul", {{"cmd", "file_exists"}, {"path", withNul}}},
+      {"file.pathRefusedNul", {{"cmd", "dir_exists"}, {"path", folderWithNul}}},
+      {"file.listRefusedNul", {{"cmd", "list_dir"}, {"path", folderWithNul}}},
+      {"file.writeRefusedNul",
        {{"cmd", "download_to_file"}, {"url", "https://outside.test/cat.png"}, {"path", withNul}}},
   };
-  for (const auto& [error, args] : refusals) {
+  for (const auto& [key, args] : refusals) {
     const std::string command(args.at("cmd").as_string());
-    auto refused = call(command, args);
-    ASSERT_FALSE(refused.ok()) << command;
-    EXPECT_EQ(refused.error(), error) << command;
+    EXPECT_EQ(keyedFailure(call(command, args)), keyedFailure(key)) << command;
   }
   EXPECT_EQ(readFile(home("/exports/a/b.html")), std::string("hi\0\xff", 4)) << "not overwritten";
 }
@@ -217,7 +232,9 @@ TEST_F(NativeCommandsTest, ListsFoldersFoldersFirstByName) {
                                  home("/list/b.txt") + R"(","isDir":false}])"));
   auto missing = call("list_dir", json::object{{"path", "~/nowhere"}});
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().rfind("读取目录失败 (" + home("/nowhere") + "): ", 0), 0u);
+  EXPECT_EQ(keyedFailure(missing),
+            keyedFailure("file.listFailed",
+                         {{"path", home("/nowhere")}, {"message", "No such file or directory"}}));
 }
 
 TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
@@ -230,7 +247,11 @@ TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
   auto missing = call("download_to_file", json::object{{"url", "https://outside.test/gone.png"},
                                                        {"path", "~/media/gone.png"}});
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error(), "下载失败 (https://outside.test/gone.png): HTTP 404 Not Found");
+  EXPECT_EQ(keyedFailure(missing),
+            keyedFailure("file.downloadFailedHttp", {{"url", "https://outside.test/gone.png"},
+                                                     {"status", "404"},
+                                                     {"statusText", "Not Found"}}));
+  EXPECT_EQ(missing.failure().status, 404);
   EXPECT_FALSE(fs::exists(home("/media/gone.png")));
 
   // What a hostile page could ask for: a local file, or a server of this computer.
@@ -238,8 +259,8 @@ TEST_F(NativeCommandsTest, DownloadsToAFileOrSaysWhyNot) {
                           "ftp://outside.test/cat.png"}) {
     auto refused = call("download_to_file", json::object{{"url", url}, {"path", "~/media/x"}});
     ASSERT_FALSE(refused.ok()) << url;
-    EXPECT_EQ(refused.error().rfind(std::string("下载失败 (") + url + "): ", 0), 0u)
-        << refused.error();
+    EXPECT_EQ(refused.failure().id(), UserTextId::DownloadFailed) << refused.error();
+    EXPECT_EQ(refused.failure().value("url"), url);
     EXPECT_FALSE(fs::exists(home("/media/x"))) << url;
   }
 }
@@ -273,18 +294,24 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
     EXPECT_EQ(desktop_.pickedWith[0].title, c.title);
     EXPECT_EQ(desktop_.pickedWith[0].start, c.start) << json::serialize(c.args);
   }
-  desktop_.pickAnswer = Failure{std::string("no window to show the panel in")};
-  EXPECT_EQ(call("pick_output_path").error(), "打开选择器失败: no window to show the panel in");
+  desktop_.pickAnswer = Failure::described("no window to show the panel in");
+  EXPECT_EQ(keyedFailure(call("pick_output_path")),
+            keyedFailure(
+                "file.pickerFailed",
+                {{"message", keyedFailure("description",
+                                          {{"description", "no window to show the panel in"}})}}));
 
   std::ofstream(home("/out/x.html")) << "x";
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out/x.html"}}).ok());
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out/later.html"}}).ok());
   ASSERT_TRUE(call("open_dir", json::object{{"path", "~/out"}}).ok());
   EXPECT_EQ(desktop_.opened, (std::vector<std::string>{home("/out"), home("/out"), home("/out")}));
-  desktop_.openAnswer = Failure{std::string("no application for folders")};
-  EXPECT_EQ(call("open_dir", json::object{{"path", "~/out"}}).error(),
-            "打开文件夹失败: no application for folders");
-  EXPECT_EQ(call("open_log_dir").error(), "打开文件夹失败: no application for folders");
+  desktop_.openAnswer = Failure::described("no application for folders");
+  const json::value notOpened = keyedFailure(
+      "file.openFolderFailed",
+      {{"message", keyedFailure("description", {{"description", "no application for folders"}})}});
+  EXPECT_EQ(keyedFailure(call("open_dir", json::object{{"path", "~/out"}})), notOpened);
+  EXPECT_EQ(keyedFailure(call("open_log_dir")), notOpened);
   desktop_.openAnswer = okStatus();
 
   // A bare or relative name is not opened: the desktop would open the file of that name in the
@@ -292,8 +319,9 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
   const size_t openedBefore = desktop_.opened.size();
   for (const char* command : {"open_dir", "reveal_in_folder"}) {
     for (const char* path : {"x.html", "out/x.html", "./x.sh"}) {
-      EXPECT_EQ(call(command, json::object{{"path", path}}).error(),
-                std::string("打开文件夹失败: 不是绝对路径: ") + path)
+      EXPECT_EQ(keyedFailure(call(command, json::object{{"path", path}})),
+                keyedFailure("file.openFolderFailed",
+                             {{"message", keyedFailure("file.pathNotAbsolute", {{"path", path}})}}))
           << command;
     }
   }
@@ -302,9 +330,11 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
 
   ASSERT_TRUE(call("reveal_in_folder", json::object{{"path", "~/out/x.html"}}).ok());
   EXPECT_EQ(desktop_.revealed, std::vector<std::string>{home("/out/x.html")});
-  desktop_.revealAnswer = Failure{std::string("no file manager")};
-  EXPECT_EQ(call("reveal_in_folder", json::object{{"path", "~/x"}}).error(),
-            "打开文件夹失败: no file manager");
+  desktop_.revealAnswer = Failure::described("no file manager");
+  EXPECT_EQ(keyedFailure(call("reveal_in_folder", json::object{{"path", "~/x"}})),
+            keyedFailure(
+                "file.openFolderFailed",
+                {{"message", keyedFailure("description", {{"description", "no file manager"}})}}));
 }
 
 TEST_F(NativeCommandsTest, SettingsKeepTheTokenOutOfTheFile) {
@@ -364,7 +394,10 @@ TEST_F(NativeCommandsTest, SettingsKeepTheTokenOutOfTheFile) {
   std::ofstream(path, std::ios::trunc) << "[1,2]";
   EXPECT_EQ(*call("load_settings"), json::parse("[1,2]"));
   std::ofstream(path, std::ios::trunc) << "not json";
-  EXPECT_EQ(call("load_settings").error().rfind("解析设置失败: ", 0), 0u);
+  auto unparsable = call("load_settings");
+  ASSERT_FALSE(unparsable.ok());
+  EXPECT_EQ(unparsable.failure().id(), UserTextId::SettingsParseFailed);
+  EXPECT_FALSE(unparsable.failure().value("message").empty());
 }
 
 TEST_F(NativeCommandsTest, LogsLinesAsGiven) {
@@ -410,19 +443,21 @@ TEST_F(NativeCommandsTest, DiagnosticsAndAppInfo) {
   EXPECT_EQ(rows->as_array()[1].at("name"), "Discord CDN");
 
   const std::pair<const char*, const char*> failures[] = {
-      {"网络请求失败: Timeout was reached", "超时（网络不可达）"},
-      {"网络请求失败: Couldn't connect to server", "连接被拒绝（网络不可达）"},
-      {"网络请求失败: Could not resolve host: discord.com",
-       "网络请求失败: Could not resolve host: discord.com"},
+      {"Timeout was reached", "超时（网络不可达）"},
+      {"Couldn't connect to server", "连接被拒绝（网络不可达）"},
+      {"Could not resolve host: discord.com", "网络请求失败: Could not resolve host: discord.com"},
   };
   for (const auto& [description, message] : failures) {
-    EXPECT_EQ(connectivityFailureMessage(description), message);
+    EXPECT_EQ(connectivityFailureMessage(
+                  Failure::of(UserTextId::RequestSendFailed, {{"message", description}})),
+              message);
   }
 
   // The window and serve get the rows' messages keyed, to show them in the interface language.
   setTextRendering(TextRendering::Keyed);
   auto keyed = call("check_connectivity");
-  const std::string timedOut = connectivityFailureMessage("Timeout was reached");
+  const std::string timedOut = connectivityFailureMessage(
+      Failure::of(UserTextId::RequestSendFailed, {{"message", "Timeout was reached"}}));
   setTextRendering(TextRendering::Own);
   ASSERT_TRUE(keyed.ok());
   EXPECT_EQ(keyed->as_array()[0].at("message").as_string(),
@@ -469,8 +504,8 @@ TEST_F(NativeCommandsTest, OffersTheUpdateItFoundAndOpensOnlyWebAddresses) {
                                    .currentVersion = "1.0.5",
                                    .executablePath = home("/quillbox")});
   addUpdateCommands(table_, *services_, updater);
-  EXPECT_EQ(call("install_update", json::object{{"version", "1.0.6"}}).error(),
-            "no update 1.0.6 was found");
+  EXPECT_EQ(keyedFailure(call("install_update", json::object{{"version", "1.0.6"}})),
+            keyedFailure("updater.notFound", {{"version", "1.0.6"}}));
   const json::object package{{"url", "https://quillbox.app/q"}, {"signature", ""}};
   service_.addMedia("quillbox.app", "/updates/latest.json",
                     json::serialize(json::object{{"version", "1.0.5"},
@@ -481,8 +516,8 @@ TEST_F(NativeCommandsTest, OffersTheUpdateItFoundAndOpensOnlyWebAddresses) {
   EXPECT_TRUE(none->is_null());
 
   ASSERT_TRUE(call("open_url", json::object{{"url", "https://example.test/help"}}).ok());
-  EXPECT_EQ(call("open_url", json::object{{"url", "file:///etc/passwd"}}).error(),
-            "not a web address: file:///etc/passwd");
+  EXPECT_EQ(keyedFailure(call("open_url", json::object{{"url", "file:///etc/passwd"}})),
+            keyedFailure("updater.notWebAddress", {{"url", "file:///etc/passwd"}}));
   EXPECT_EQ(desktop_.urls, std::vector<std::string>{"https://example.test/help"});
 }
 
@@ -542,15 +577,16 @@ class EngineCommandsTest : public NativeCommandsTest {
 };
 
 TEST_F(EngineCommandsTest, ConnectsAndListsTheAccount) {
-  EXPECT_EQ(table_.dispatch("connect", json::object{{"token", "  "}, {"tokenType", "user"}}, page_)
-                .error(),
-            "请输入 Token");
-  EXPECT_EQ(table_.dispatch("connect", json::object{{"token", "x"}, {"tokenType", "robot"}}, page_)
-                .error(),
-            "unknown token type \"robot\"");
+  EXPECT_EQ(keyedFailure(table_.dispatch(
+                "connect", json::object{{"token", "  "}, {"tokenType", "user"}}, page_)),
+            keyedFailure("account.emptyToken"));
+  EXPECT_EQ(keyedFailure(table_.dispatch(
+                "connect", json::object{{"token", "x"}, {"tokenType", "robot"}}, page_)),
+            keyedFailure("engine.unknownTokenType", {{"type", "robot"}}));
   auto refused =
       table_.dispatch("connect", json::object{{"token", "wrong"}, {"tokenType", "user"}}, page_);
-  EXPECT_EQ(refused.error(), "Token 无效或已过期。");
+  EXPECT_EQ(keyedFailure(refused), keyedFailure("status.invalidToken"));
+  EXPECT_EQ(refused.failure().status, 401);
 
   auto listings =
       table_.dispatch("connect", json::object{{"token", " token "}, {"tokenType", "user"}}, page_);
@@ -568,35 +604,32 @@ TEST_F(EngineCommandsTest, ConnectsAndListsTheAccount) {
 TEST_F(EngineCommandsTest, ExportsOnlyWhatTheConnectionOfThePageListed) {
   const json::array general{"123"};
   // A page that never connected, or that disconnected, has no token to export with.
-  EXPECT_EQ(
-      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_)
-          .error(),
-      "no account connected on this page");
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export",
+                                         json::object{{"request", exportRequest(general)}}, page_)),
+            keyedFailure("engine.noAccount"));
   ASSERT_NO_FATAL_FAILURE(connectPage());
   Caller other{"page-2", nullptr};
-  EXPECT_EQ(
-      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, other)
-          .error(),
-      "no account connected on this page");
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export",
+                                         json::object{{"request", exportRequest(general)}}, other)),
+            keyedFailure("engine.noAccount"));
   // A refused token leaves the page without a connection, not with the previous one.
   ASSERT_FALSE(
       table_.dispatch("connect", json::object{{"token", "wrong"}, {"tokenType", "user"}}, page_)
           .ok());
-  EXPECT_EQ(
-      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_)
-          .error(),
-      "no account connected on this page");
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export",
+                                         json::object{{"request", exportRequest(general)}}, page_)),
+            keyedFailure("engine.noAccount"));
   ASSERT_NO_FATAL_FAILURE(connectPage());
 
   // The connection's channels only: what the request names is read in engine_records_test.
   json::object unlisted = exportRequest(json::array{"123", "999"});
-  EXPECT_EQ(table_.dispatch("start_export", json::object{{"request", unlisted}}, page_).error(),
-            "invalid export request: channel 999 is not listed");
-  ASSERT_TRUE(table_.dispatch("disconnect", json::object(), page_).ok());
   EXPECT_EQ(
-      table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_)
-          .error(),
-      "no account connected on this page");
+      keyedFailure(table_.dispatch("start_export", json::object{{"request", unlisted}}, page_)),
+      keyedFailure("engine.invalidRequest", {{"reason", "channel 999 is not listed"}}));
+  ASSERT_TRUE(table_.dispatch("disconnect", json::object(), page_).ok());
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export",
+                                         json::object{{"request", exportRequest(general)}}, page_)),
+            keyedFailure("engine.noAccount"));
   EXPECT_TRUE(events_.events().empty());
 }
 
@@ -606,8 +639,8 @@ TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
 
   auto bad = exportRequest(general);
   bad["format"] = "PDF";
-  EXPECT_EQ(table_.dispatch("start_export", json::object{{"request", bad}}, page_).error(),
-            "invalid export request: unknown format \"PDF\"");
+  EXPECT_EQ(keyedFailure(table_.dispatch("start_export", json::object{{"request", bad}}, page_)),
+            keyedFailure("engine.invalidRequest", {{"reason", "unknown format \"PDF\""}}));
 
   auto started =
       table_.dispatch("start_export", json::object{{"request", exportRequest(general)}}, page_);
@@ -615,8 +648,8 @@ TEST_F(EngineCommandsTest, ExportsWithEventsToItsOwnPageOnly) {
   const std::string id(started->at("exportId").as_string());
   // Another page can neither see nor stop it.
   Caller other{"page-2", nullptr};
-  EXPECT_EQ(table_.dispatch("cancel_export", json::object{{"exportId", id}}, other).error(),
-            "no export " + id + " of this page");
+  EXPECT_EQ(keyedFailure(table_.dispatch("cancel_export", json::object{{"exportId", id}}, other)),
+            keyedFailure("engine.noExport", {{"id", id}}));
   EXPECT_TRUE(table_.dispatch("running_export", json::object(), other)->is_null());
 
   json::value finished = events_.waitForResult();

@@ -10,7 +10,8 @@ Result<std::unique_ptr<NativeHost>> makeNativeHost(PathPicker picker) {
   // The interface shows the engine's texts in its own language: they reach it as keys and values.
   setTextRendering(TextRendering::Keyed);
   auto http = HttpClient::create();
-  if (!http.ok()) return Failure{"构建 HTTP 客户端失败: " + http.error()};
+  if (!http.ok())
+    return Failure::of(UserTextId::HttpClientFailed, {{"message", http.failure().text}});
   auto host = std::make_unique<NativeHost>();
   host->http = *http;
   host->request = std::make_unique<ProxiedRequestFunction>(host->http);

@@ -63,7 +63,7 @@ RequestHeadGate::~RequestHeadGate() {
 }
 
 Status RequestHeadGate::listen(int port) {
-  const auto failed = [&] { return Failure{fmt::format("cannot listen on 127.0.0.1:{}", port)}; };
+  const auto failed = [&] { return Failure::of(UserTextId::ServeCannotListen, {{"port", port}}); };
   listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (listening_ < 0) return failed();
   const int yes = 1;

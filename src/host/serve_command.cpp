@@ -32,12 +32,13 @@ int serveCommand(const std::vector<std::string>& args) {
 
   auto host = makeNativeHost(nullptr);
   if (!host.ok()) {
-    fmt::print(stderr, "{}\n", host.error());
+    fmt::print(stderr, "{}\n", renderText(host.failure().text, TextRendering::Own));
     return 1;
   }
   UiServer server((*host)->table, makeServeSecret());
   if (auto started = server.start(port); !started.ok()) {
-    fmt::print(stderr, "quillbox serve: {}\n", started.error());
+    fmt::print(stderr, "quillbox serve: {}\n",
+               renderText(started.failure().text, TextRendering::Own));
     return 1;
   }
   fmt::print("{}\n", server.address());

@@ -79,10 +79,12 @@ Result<json::value> loadSettings(CredentialStore& credentials) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in || in.bad()) return Failure{"读取设置失败: " + systemErrorText()};
+  if (!in || in.bad())
+    return Failure::of(UserTextId::SettingsReadFailed, {{"message", systemErrorText()}});
   boost::system::error_code parseError;
   json::value value = json::parse(text.str(), parseError);
-  if (parseError) return Failure{"解析设置失败: " + parseError.message()};
+  if (parseError)
+    return Failure::of(UserTextId::SettingsParseFailed, {{"message", parseError.message()}});
   if (json::object* object = value.if_object()) {
     if (std::optional<std::string> token = credentials.read()) (*object)["token"] = *token;
   }
@@ -94,7 +96,7 @@ Result<json::value> loadSettings(CredentialStore& credentials) {
 Status writeAtomically(const std::string& path, const std::string& text) {
   std::string temporary = path + ".XXXXXX";
   int fd = mkstemp(temporary.data());
-  if (fd < 0) return Failure{"写入设置失败: " + systemErrorText()};
+  if (fd < 0) return Failure::of(UserTextId::SettingsWriteFailed, {{"message", systemErrorText()}});
   fchmod(fd, 0600);
   size_t written = 0;
   while (written < text.size()) {
@@ -104,14 +106,14 @@ Status writeAtomically(const std::string& path, const std::string& text) {
       const int code = errno;
       ::close(fd);
       ::unlink(temporary.c_str());
-      return Failure{"写入设置失败: " + systemErrorText(code)};
+      return Failure::of(UserTextId::SettingsWriteFailed, {{"message", systemErrorText(code)}});
     }
     written += static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int code = errno;
     ::unlink(temporary.c_str());
-    return Failure{"写入设置失败: " + systemErrorText(code)};
+    return Failure::of(UserTextId::SettingsWriteFailed, {{"message", systemErrorText(code)}});
   }
   ::chmod(path.c_str(), 0600);
   return okStatus();
@@ -123,7 +125,7 @@ Result<json::value> saveSettings(CredentialStore& credentials, json::value data)
   if (!parent.empty()) {
     std::error_code error;
     fs::create_directories(parent, error);
-    if (error) return Failure{"创建目录失败: " + error.message()};
+    if (error) return Failure::of(UserTextId::SettingsFolderFailed, {{"message", error.message()}});
   }
   if (json::object* object = data.if_object()) {
     if (const json::value* token = object->if_contains("token")) {

@@ -4,8 +4,8 @@
 // 0600). The member `token` never reaches the file: it is kept in the credential store and merged
 // back into the record on load.
 //
-// load_settings: null when no file exists; "读取设置失败: " or "解析设置失败: " + description.
-// save_settings(data): null; "创建目录失败: ", "序列化设置失败: ", "写入设置失败: " + description.
+// load_settings: null when no file exists; SettingsReadFailed or SettingsParseFailed with the
+// description. save_settings(data): null; SettingsFolderFailed or SettingsWriteFailed.
 // An unavailable credential store never fails a save: the token is then not remembered.
 #pragma once
 

@@ -126,7 +126,8 @@ UiServer::UiServer(const CommandTable& table, std::string secret)
       response.set_content(json::serialize(*result), "application/json; charset=utf-8");
     } else {
       response.status = 400;
-      response.set_content(result.error(), "text/plain; charset=utf-8");
+      response.set_content(json::serialize(keyedTextObject(result.failure().text)),
+                           "application/json; charset=utf-8");
     }
   });
 

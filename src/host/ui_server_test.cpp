@@ -183,8 +183,11 @@ TEST_F(UiServerTest, CallsAnswerAndEventsReachTheirPage) {
   auto unknown =
       client_->Post("/api/invoke", {{"X-Quillbox-Secret", kSecret}, {"X-Quillbox-Page", "page-1"}},
                     R"({"cmd":"nope"})", "application/json");
+  // A command's failure reaches the page as its key and values, for the page to put in words.
   EXPECT_EQ(unknown->status, 400);
-  EXPECT_EQ(unknown->body, "command nope not found");
+  EXPECT_EQ(unknown->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  EXPECT_EQ(json::parse(unknown->body),
+            json::parse(R"({"key":"command.notFound","values":{"name":"nope"}})"));
 
   auto answered = invoke(withSecret());
   ASSERT_TRUE(answered);

@@ -51,7 +51,7 @@ void addUpdateCommands(CommandTable& table, HostServices& services,
                    update = offered->update;
                  }
                }
-               if (!update) return Failure{"no update " + version + " was found"};
+               if (!update) return Failure::of(UserTextId::UpdateNotFound, {{"version", version}});
                std::lock_guard<std::mutex> one(offered->installing);
                if (auto installed = updater.downloadAndInstall(*update); !installed.ok()) {
                  return installed.failure();
@@ -60,13 +60,14 @@ void addUpdateCommands(CommandTable& table, HostServices& services,
              }});
   table.add({"relaunch", {}, [&updater](const json::object&, const Caller&) -> Result<json::value> {
                auto started = updater.relaunch();
-               return Failure{started.ok() ? std::string("relaunch failed") : started.error()};
+               return started.ok() ? Failure::of(UserTextId::RelaunchFailed) : started.failure();
              }});
   table.add({"open_url",
              {{"url", ArgKind::String}},
              [&services](const json::object& args, const Caller&) -> Result<json::value> {
                const std::string url(args.at("url").get_string());
-               if (!isWebAddress(url)) return Failure{"not a web address: " + url};
+               if (!isWebAddress(url))
+                 return Failure::of(UserTextId::NotWebAddress, {{"url", url}});
                if (auto opened = services.desktop.openUrl(url); !opened.ok()) {
                  return opened.failure();
                }

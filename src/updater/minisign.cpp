@@ -27,11 +27,11 @@ struct PkeyFree {
 using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 
 Failure keyError(std::string_view what) {
-  return Failure{"invalid minisign public key: " + std::string(what)};
+  return Failure::described("invalid minisign public key: " + std::string(what));
 }
 
 Failure signatureError(std::string_view what) {
-  return Failure{"invalid minisign signature: " + std::string(what)};
+  return Failure::described("invalid minisign signature: " + std::string(what));
 }
 
 // The lines of `text` without their "\n" or "\r\n"; trailing empty lines are dropped, since files
@@ -70,7 +70,8 @@ bool ed25519Verify(const std::array<uint8_t, 32>& key, const std::array<uint8_t,
 }
 
 Failure readError(const std::string& path, int error) {
-  return Failure{"cannot read the file to verify (" + path + "): " + std::strerror(error)};
+  return Failure::described("cannot read the file to verify (" + path +
+                            "): " + std::strerror(error));
 }
 
 // What the file's signature covers: the BLAKE2b-512 hash of the file, computed in chunks, or for
@@ -85,13 +86,13 @@ Result<std::string> signedMessage(const std::string& path, bool prehashed) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return readError(path, errno);
   if (!prehashed && info.st_size > kMaxLegacyFileBytes) {
-    return Failure{"the file is too large for a legacy signature (" + std::to_string(info.st_size) +
-                   " bytes)"};
+    return Failure::described("the file is too large for a legacy signature (" +
+                              std::to_string(info.st_size) + " bytes)");
   }
 
   MdCtx hash(EVP_MD_CTX_new());
   if (prehashed && (!hash || EVP_DigestInit_ex(hash.get(), EVP_blake2b512(), nullptr) != 1)) {
-    return Failure{"BLAKE2b-512 is not available in this OpenSSL"};
+    return Failure::described("BLAKE2b-512 is not available in this OpenSSL");
   }
   std::string whole;
   std::vector<char> buffer(1 << 16);
@@ -105,7 +106,7 @@ Result<std::string> signedMessage(const std::string& path, bool prehashed) {
     } else {
       // The size was checked above, but the file may grow while it is read.
       if (static_cast<int64_t>(whole.size()) + got > kMaxLegacyFileBytes) {
-        return Failure{"the file is too large for a legacy signature"};
+        return Failure::described("the file is too large for a legacy signature");
       }
       whole.append(buffer.data(), static_cast<size_t>(got));
     }
@@ -139,7 +140,7 @@ Result<PublicKey> parsePublicKey(std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     Result<std::string> file = base64Decode(text);
     if (!file.ok()) {
-      return keyError("neither a key file nor the Base64 text of one (" + file.error() + ")");
+      return keyError("neither a key file nor the Base64 text of one (" + detailOf(file) + ")");
     }
     decoded = std::move(*file);
     if (!std::string_view(decoded).starts_with(kUntrustedPrefix)) {
@@ -150,7 +151,7 @@ Result<PublicKey> parsePublicKey(std::string_view text) {
   std::vector<std::string_view> parts = lines(text);
   if (parts.size() != 2) return keyError("expected 2 lines, found " + std::to_string(parts.size()));
   Result<std::string> bytes = base64Decode(parts[1]);
-  if (!bytes.ok()) return keyError("the key line is not Base64 (" + bytes.error() + ")");
+  if (!bytes.ok()) return keyError("the key line is not Base64 (" + detailOf(bytes) + ")");
   if (bytes->size() != 42) {
     return keyError("the key is " + std::to_string(bytes->size()) + " bytes, not 42");
   }
@@ -171,7 +172,7 @@ Result<Signature> parseSignature(std::string_view text) {
   }
   Result<std::string> bytes = base64Decode(parts[1]);
   if (!bytes.ok())
-    return signatureError("the signature line is not Base64 (" + bytes.error() + ")");
+    return signatureError("the signature line is not Base64 (" + detailOf(bytes) + ")");
   if (bytes->size() != 74) {
     return signatureError("the signature is " + std::to_string(bytes->size()) + " bytes, not 74");
   }
@@ -191,7 +192,7 @@ Result<Signature> parseSignature(std::string_view text) {
   signature.trustedComment = std::string(parts[2].substr(kTrustedPrefix.size()));
   Result<std::string> global = base64Decode(parts[3]);
   if (!global.ok()) {
-    return signatureError("the global signature is not Base64 (" + global.error() + ")");
+    return signatureError("the global signature is not Base64 (" + detailOf(global) + ")");
   }
   if (global->size() != 64) {
     return signatureError("the global signature is " + std::to_string(global->size()) +
@@ -203,18 +204,18 @@ Result<Signature> parseSignature(std::string_view text) {
 
 Status verifyFile(const PublicKey& key, const Signature& signature, const std::string& path) {
   if (signature.keyId != key.keyId) {
-    return Failure{"the signature was made with key " + keyIdText(signature.keyId) +
-                   ", not with the trusted key " + keyIdText(key.keyId)};
+    return Failure::described("the signature was made with key " + keyIdText(signature.keyId) +
+                              ", not with the trusted key " + keyIdText(key.keyId));
   }
   Result<std::string> message = signedMessage(path, signature.prehashed);
   if (!message.ok()) return message.failure();
   if (!ed25519Verify(key.key, signature.signature, *message)) {
-    return Failure{"the signature does not match the file"};
+    return Failure::described("the signature does not match the file");
   }
   std::string global(signature.signature.begin(), signature.signature.end());
   global += signature.trustedComment;
   if (!ed25519Verify(key.key, signature.globalSignature, global)) {
-    return Failure{"the trusted comment of the signature does not verify"};
+    return Failure::described("the trusted comment of the signature does not verify");
   }
   return okStatus();
 }

@@ -109,12 +109,21 @@ int comparePrerelease(const std::vector<std::string_view>& a,
   return a.size() < b.size() ? -1 : 1;
 }
 
-Failure checkError(const std::string& why) {
-  return Failure{"update check failed: " + why};
+Failure checkError(const Failure& why) {
+  return Failure::of(UserTextId::UpdateCheckFailed, {{"message", why.text}});
 }
 
-Failure installError(const std::string& why) {
-  return Failure{"update failed: " + why};
+Failure installError(const Failure& why) {
+  return Failure::of(UserTextId::UpdateFailed, {{"message", why.text}});
+}
+
+// The same with the updater's own description of what went wrong.
+Failure checkError(std::string why) {
+  return Failure::of(UserTextId::UpdateCheckFailed, {{"message", std::move(why)}});
+}
+
+Failure installError(std::string why) {
+  return Failure::of(UserTextId::UpdateFailed, {{"message", std::move(why)}});
 }
 
 // The manifest's string field `name` of `object`: nullopt when missing, an error when not a string.
@@ -123,7 +132,7 @@ Result<std::optional<std::string>> stringField(const json::object& object, std::
   const json::value* value = object.if_contains(name);
   if (value == nullptr || value->is_null()) return std::optional<std::string>();
   if (!value->is_string()) {
-    return Failure{std::string(where) + "\"" + std::string(name) + "\" is not a string"};
+    return Failure::described(std::string(where) + "\"" + std::string(name) + "\" is not a string");
   }
   return std::optional<std::string>(std::string(value->get_string()));
 }
@@ -133,14 +142,16 @@ Result<std::string> requiredField(const json::object& object, std::string_view n
   Result<std::optional<std::string>> field = stringField(object, name, where);
   if (!field.ok()) return field.failure();
   if (!*field) {
-    return Failure{std::string(where) + "\"" + std::string(name) + "\" is missing"};
+    return Failure::described(std::string(where) + "\"" + std::string(name) + "\" is missing");
   }
   return std::move(**field);
 }
 
 Result<minisign::Signature> decodeSignature(const std::string& base64) {
   Result<std::string> text = base64Decode(base64);
-  if (!text.ok()) return Failure{"the package signature is not Base64 (" + text.error() + ")"};
+  if (!text.ok()) {
+    return Failure::described("the package signature is not Base64 (" + detailOf(text) + ")");
+  }
   return minisign::parseSignature(*text);
 }
 
@@ -210,7 +221,7 @@ Result<std::optional<Update>> Updater::check(const CancelToken* cancel) const {
   Result<HttpResponse> response = http_->send(request, cancel);
   if (!response.ok()) {
     if (response.failure().cancelled) return response.failure();
-    return checkError(response.error());
+    return checkError(response.failure());
   }
   if (!response->ok()) {
     return checkError("the update server answered HTTP " + std::to_string(response->status));
@@ -222,7 +233,7 @@ Result<std::optional<Update>> Updater::check(const CancelToken* cancel) const {
   const json::object& root = manifest.get_object();
 
   Result<std::string> version = requiredField(root, "version", "the manifest's ");
-  if (!version.ok()) return checkError(version.error());
+  if (!version.ok()) return checkError(version.failure());
   std::optional<int> order = compareVersions(*version, options_.currentVersion);
   if (!order) return checkError("the manifest's version \"" + *version + "\" is not valid");
   if (*order <= 0) return std::optional<Update>();
@@ -230,10 +241,10 @@ Result<std::optional<Update>> Updater::check(const CancelToken* cancel) const {
   Update update;
   update.version = *version;
   Result<std::optional<std::string>> notes = stringField(root, "notes", "the manifest's ");
-  if (!notes.ok()) return checkError(notes.error());
+  if (!notes.ok()) return checkError(notes.failure());
   update.notes = notes->value_or("");
   Result<std::optional<std::string>> pubDate = stringField(root, "pub_date", "the manifest's ");
-  if (!pubDate.ok()) return checkError(pubDate.error());
+  if (!pubDate.ok()) return checkError(pubDate.failure());
   update.pubDate = pubDate->value_or("");
 
   const json::value* platforms = root.if_contains("platforms");
@@ -245,13 +256,13 @@ Result<std::optional<Update>> Updater::check(const CancelToken* cancel) const {
   }
   constexpr std::string_view where = "the package's ";
   Result<std::string> url = requiredField(platform->get_object(), "url", where);
-  if (!url.ok()) return checkError(url.error());
+  if (!url.ok()) return checkError(url.failure());
   if (!url->starts_with("https://")) return checkError("the package's url is not https: " + *url);
   Result<std::string> signature = requiredField(platform->get_object(), "signature", where);
-  if (!signature.ok()) return checkError(signature.error());
+  if (!signature.ok()) return checkError(signature.failure());
   // Checked here so that an update that could never install is not offered.
   if (Result<minisign::Signature> parsed = decodeSignature(*signature); !parsed.ok()) {
-    return checkError(parsed.error());
+    return checkError(parsed.failure());
   }
   update.url = std::move(*url);
   update.signature = std::move(*signature);
@@ -264,9 +275,9 @@ Status Updater::downloadAndInstall(const Update& update, const InstallProgress& 
     if (progress) progress(step);
   };
   Result<minisign::PublicKey> key = minisign::parsePublicKey(options_.publicKey);
-  if (!key.ok()) return installError(key.error());
+  if (!key.ok()) return installError(key.failure());
   Result<minisign::Signature> signature = decodeSignature(update.signature);
-  if (!signature.ok()) return installError(signature.error());
+  if (!signature.ok()) return installError(signature.failure());
   const std::string& executable = options_.executablePath;
   if (executable.empty()) return installError("the running executable was not found");
   if (packageManaged()) return installError(std::string(kPackageManagedReason));
@@ -297,7 +308,7 @@ Status Updater::downloadAndInstall(const Update& update, const InstallProgress& 
   Result<int> status = http_->download(update.url, package, download, cancel);
   if (!status.ok()) {
     if (status.failure().cancelled) return status.failure();
-    return installError(status.error());
+    return installError(status.failure());
   }
   if (*status < 200 || *status > 299) {
     return installError("the download answered HTTP " + std::to_string(*status));
@@ -305,7 +316,7 @@ Status Updater::downloadAndInstall(const Update& update, const InstallProgress& 
 
   report(InstallStep::Verifying);
   if (Status verified = minisign::verifyFile(*key, *signature, package); !verified.ok()) {
-    return installError(verified.error());
+    return installError(verified.failure());
   }
   // The version is in the signed comment (scripts/sign-release.sh writes it): an older signed
   // release offered under a newer version number by a tampered manifest is refused.
@@ -338,7 +349,7 @@ Status Updater::relaunch() const {
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   ::execv(options_.executablePath.c_str(), argv.data());
-  return Failure{"cannot start " + options_.executablePath + ": " + systemErrorText()};
+  return Failure::described("cannot start " + options_.executablePath + ": " + systemErrorText());
 }
 
 }  // namespace quillbox::updater

@@ -164,6 +164,14 @@ class UpdaterTest : public ::testing::Test {
   std::string packageSignature_;
 };
 
+// The kind of an updater failure (a check or an install) and the reason it quotes, in English.
+std::pair<UserTextId, std::string> kindAndReason(const Failure& failure) {
+  const TextValue* reason = failure.text.value("message");
+  if (reason == nullptr) return {failure.id(), ""};
+  return {failure.id(),
+          reason->keyed ? renderText(*reason->keyed, TextRendering::English) : reason->text};
+}
+
 TEST_F(UpdaterTest, OffersOnlyAStrictlyNewerVersion) {
   struct Case {
     const char* version;
@@ -232,13 +240,19 @@ TEST_F(UpdaterTest, ABadManifestIsAnErrorThatSaysWhy) {
        "invalid minisign signature: expected 4 lines, found 1"},
   };
   Updater updater(http_, options());
+  // As in the window and serve, whose texts go to the interface keyed: the reasons quoted are
+  // plain text all the same.
+  setTextRendering(TextRendering::Keyed);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     serveManifest(c.body);
     Result<std::optional<Update>> found = updater.check();
-    ASSERT_FALSE(found.ok());
-    EXPECT_EQ(found.error(), "update check failed: " + c.message);
+    EXPECT_FALSE(found.ok());
+    if (found.ok()) continue;
+    EXPECT_EQ(kindAndReason(found.failure()),
+              std::make_pair(UserTextId::UpdateCheckFailed, std::string(c.message)));
   }
+  setTextRendering(TextRendering::Own);
 }
 
 TEST_F(UpdaterTest, AServerThatFailsOrDoesNotAnswerInTimeIsAnError) {
@@ -249,13 +263,15 @@ TEST_F(UpdaterTest, AServerThatFailsOrDoesNotAnswerInTimeIsAnError) {
   Updater updater(http_, quick);
   Result<std::optional<Update>> found = updater.check();
   ASSERT_FALSE(found.ok());
-  EXPECT_EQ(found.error(), "update check failed: the update server answered HTTP 503");
+  EXPECT_EQ(kindAndReason(found.failure()),
+            std::make_pair(UserTextId::UpdateCheckFailed,
+                           std::string("the update server answered HTTP 503")));
 
   // Served in full after the time-out, the manifest would offer an update.
   service_.addFault({.kind = fake::Fault::Kind::Slow, .pathPrefix = "/updates/", .delayMs = 2000});
   found = updater.check();
   ASSERT_FALSE(found.ok());
-  EXPECT_TRUE(found.error().starts_with("update check failed: ")) << found.error();
+  EXPECT_EQ(found.failure().id(), UserTextId::UpdateCheckFailed) << found.error();
   EXPECT_FALSE(found.failure().cancelled);
 }
 
@@ -360,7 +376,8 @@ TEST_F(UpdaterTest, APackageThatDoesNotVerifyIsDeletedAndChangesNothing) {
       }
     });
     ASSERT_FALSE(installed.ok());
-    EXPECT_EQ(installed.error(), "update failed: " + c.message);
+    EXPECT_EQ(kindAndReason(installed.failure()),
+              std::make_pair(UserTextId::UpdateFailed, std::string(c.message)));
     EXPECT_FALSE(installing);
     for (mode_t mode : modesWhileVerifying) EXPECT_EQ(mode & 0111, 0u);
     expectUntouched();

@@ -23,6 +23,13 @@ std::string pageCallerId(uint64_t page) {
   return "window-page-" + std::to_string(page);
 }
 
+// Rejects a call with the JSON text of its failure's key and values, which the page's `invoke`
+// turns back into a keyed error.
+void rejectCall(WebKitScriptMessageReply* reply, const Failure& failure) {
+  const std::string text = boost::json::serialize(keyedTextObject(failure.text));
+  webkit_script_message_reply_return_error_message(reply, toValidUtf8(text).c_str());
+}
+
 // Answers a call on the main thread and lets go of the reply and the context it was made in.
 // Both texts are made valid UTF-8 first (a file name may not be): JavaScriptCore refuses
 // anything else.
@@ -33,7 +40,7 @@ void answerCall(WebKitScriptMessageReply* reply, JSCContext* context,
     webkit_script_message_reply_return_value(reply, text);
     g_object_unref(text);
   } else {
-    webkit_script_message_reply_return_error_message(reply, toValidUtf8(answer.error()).c_str());
+    rejectCall(reply, answer.failure());
   }
   webkit_script_message_reply_unref(reply);
   g_object_unref(context);
@@ -98,8 +105,7 @@ gboolean Bridge::onMessage(WebKitUserContentManager*, JSCValue* value,
                            WebKitScriptMessageReply* reply, gpointer data) {
   auto* self = static_cast<Bridge*>(data);
   if (!jsc_value_is_string(value)) {
-    webkit_script_message_reply_return_error_message(
-        reply, "invalid call: the message must be the JSON text of a call");
+    rejectCall(reply, Failure::of(UserTextId::CallNotText));
     return TRUE;
   }
   char* text = jsc_value_to_string(value);
@@ -117,7 +123,7 @@ gboolean Bridge::onMessage(WebKitUserContentManager*, JSCValue* value,
     postToMainThread(
         [reply, context, answer = std::move(answer)] { answerCall(reply, context, answer); });
   });
-  if (!taken) answerCall(reply, context, Failure{"the window is closing"});
+  if (!taken) answerCall(reply, context, Failure::of(UserTextId::WindowClosing));
   return TRUE;
 }
 

@@ -19,7 +19,7 @@ GtkNativeDialog* openPanel = nullptr;
 // Runs the panel; on the main thread.
 Picked runPanel(GtkWindow* parent, const std::string& title,
                 const std::optional<std::string>& startFolder) {
-  if (parent == nullptr) return Failure{"no window to show the panel in"};
+  if (parent == nullptr) return Failure::of(UserTextId::NoWindowForPanel);
   GtkFileChooserNative* panel = gtk_file_chooser_native_new(
       title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(panel), TRUE);
@@ -52,7 +52,7 @@ host::PathPicker makeWindowPathPicker(std::function<GtkWindow*()> parent,
   return [parent = std::move(parent), closing = std::move(closing), onePanel](
              const std::string& title, const std::optional<std::string>& startFolder) -> Picked {
     std::lock_guard<std::mutex> lock(*onePanel);
-    if (closing->load()) return Failure{"the window is closing"};
+    if (closing->load()) return Failure::of(UserTextId::WindowClosing);
     auto promise = std::make_shared<std::promise<Picked>>();
     std::future<Picked> picked = promise->get_future();
     postToMainThread([parent, promise, title, startFolder] {
@@ -60,7 +60,7 @@ host::PathPicker makeWindowPathPicker(std::function<GtkWindow*()> parent,
     });
     // The panel waits for the user, as long as the window is there.
     while (picked.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-      if (closing->load()) return Failure{"the window is closing"};
+      if (closing->load()) return Failure::of(UserTextId::WindowClosing);
     }
     return picked.get();
   };

@@ -243,7 +243,7 @@ int runWindow(int /*argc*/, char** argv) {
   auto host =
       host::makeNativeHost(makeWindowPathPicker([parts] { return parts->window; }, closing));
   if (!host.ok()) {
-    fmt::print(stderr, "{}\n", host.error());
+    fmt::print(stderr, "{}\n", renderText(host.failure().text, TextRendering::Own));
     return 1;
   }
 

@@ -84,12 +84,15 @@ def main():
     expect("get_app_info round-trips from page script",
            lambda: page["appInfo"] == {"version": VERSION, "defaultOutputPath": home + "/Downloads/Quillbox",
                                        "homeDir": home, "platform": "linux"})
-    expect("an unknown command rejects with its error text",
-           lambda: page["unknownCommand"] == "command no_such_command not found")
+    def not_found(name):
+        return {"key": "command.notFound", "values": {"name": name}}
+    expect("an unknown command rejects with the JSON text of its failure's key and values",
+           lambda: json.loads(page["unknownCommand"]) == not_found("no_such_command"))
     expect("a call that is not text is rejected",
-           lambda: page["nonTextCall"] == "invalid call: the message must be the JSON text of a call")
+           lambda: json.loads(page["nonTextCall"]) == {"key": "command.callNotText", "values": {}})
     expect("32 calls at once each get their own answer",
-           lambda: page["concurrentAnswers"] == [f"command missing_{i} not found" for i in range(32)])
+           lambda: [json.loads(answer) for answer in page["concurrentAnswers"]]
+           == [not_found(f"missing_{i}") for i in range(32)])
     expect("get_home_dir answers every timed call",
            lambda: page["roundTrips"]["count"] > 0 and page["roundTrips"]["homeDir"] == home)
 

@@ -107,16 +107,67 @@ function connectEvents(): void {
   }
 }
 
+/**
+ * A text of the catalogue as the native side names it: a key and named values, a value being free
+ * text or such a text in turn.
+ */
+export interface KeyedText {
+  readonly key: string;
+  readonly values: Readonly<Record<string, string | KeyedText>>;
+}
+
+/**
+ * The failure of a native command: its kind (a key of the catalogue) and values. The catalogue
+ * puts it into words in the current language (`errorText` of ./i18n); its message is the text as
+ * it came, for logs.
+ */
+export class CommandError extends Error implements KeyedText {
+  readonly key: string;
+  readonly values: Readonly<Record<string, string | KeyedText>>;
+
+  constructor(keyed: KeyedText, received: string) {
+    super(received);
+    this.name = 'CommandError';
+    this.key = keyed.key;
+    this.values = keyed.values;
+  }
+}
+
+function isKeyedText(value: unknown): value is KeyedText {
+  if (typeof value !== 'object' || value === null) return false;
+  const { key, values } = value as Partial<KeyedText>;
+  if (typeof key !== 'string' || typeof values !== 'object' || values === null) return false;
+  return Object.values(values).every((inner) => typeof inner === 'string' || isKeyedText(inner));
+}
+
+// A command's failure as the window or serve sent it: the JSON text of its key and values. Any
+// other text (the server refusing a call before it reaches the table) stays a plain error.
+function commandError(text: string): Error {
+  try {
+    const read: unknown = JSON.parse(text);
+    if (isKeyedText(read)) return new CommandError(read, text);
+  } catch {
+    // Not JSON: a plain error below.
+  }
+  return new Error(text);
+}
+
 /** The arguments of `invoke` after the name: optional for a command whose arguments all are. */
 export type InvokeArgs<K extends CommandName> = {} extends ArgsOf<K> ? [args?: ArgsOf<K>] : [args: ArgsOf<K>];
 
-// Calls a native command; resolves with its result, rejects with its error text.
+// Calls a native command; resolves with its result, rejects with a CommandError carrying the
+// failure's key and values.
 export async function invoke<K extends CommandName>(cmd: K, ...[args]: InvokeArgs<K>): Promise<ResultOf<K>> {
   type T = ResultOf<K>;
   const call = JSON.stringify({ cmd, args: args ?? {} });
   switch (hostKind()) {
     case 'window': {
-      const answer = await window.webkit!.messageHandlers!.quillbox!.postMessage(call);
+      let answer: unknown;
+      try {
+        answer = await window.webkit!.messageHandlers!.quillbox!.postMessage(call);
+      } catch (error) {
+        throw commandError(error instanceof Error ? error.message : String(error));
+      }
       return JSON.parse(answer as string) as T;
     }
     case 'serve': {
@@ -130,7 +181,7 @@ export async function invoke<K extends CommandName>(cmd: K, ...[args]: InvokeArg
         keepalive: call.length < 60_000,
       });
       const text = await response.text();
-      if (!response.ok) throw new Error(text);
+      if (!response.ok) throw commandError(text);
       return JSON.parse(text) as T;
     }
     default:

@@ -179,6 +179,42 @@ describe('engineText', () => {
   });
 });
 
+describe('errorText', () => {
+  // A command's failure as `invoke` rejects with it: key and values, a value being keyed in turn.
+  class KeyedError extends Error {
+    constructor(
+      readonly key: string,
+      readonly values: Record<string, unknown>,
+    ) {
+      super(JSON.stringify({ key, values }));
+    }
+  }
+  const notOpened = new KeyedError('file.openFolderFailed', {
+    message: { key: 'file.pathNotAbsolute', values: { path: 'x{message}.html' } },
+  });
+
+  it('puts a command failure into words in the current language, the text it quotes too', async () => {
+    const fresh = await freshCatalogue();
+    expect(fresh.errorText(notOpened)).toBe(
+      'Cannot open the folder: Not an absolute path: x{message}.html',
+    );
+    await fresh.setLanguage('zh_CN');
+    expect(fresh.errorText(notOpened)).toBe('打开文件夹失败: 不是绝对路径: x{message}.html');
+    await fresh.setLanguage('de');
+    expect(fresh.errorText(notOpened)).toBe(
+      'Der Ordner kann nicht geöffnet werden: Kein absoluter Pfad: x{message}.html',
+    );
+  });
+
+  it.each([
+    ['a plain error', new Error('No space left on device'), 'No space left on device'],
+    ['a thrown text', 'offline', 'offline'],
+    ['nothing', undefined, ''],
+  ])('shows %s by its text', async (_, error, text) => {
+    expect((await freshCatalogue()).errorText(error)).toBe(text);
+  });
+});
+
 describe('setLanguage', () => {
   beforeEach(() => {
     document.documentElement.removeAttribute('lang');

@@ -1,7 +1,8 @@
 // The text catalogue: every text the interface shows is looked up here by a dotted key
 // (`home.toast.done`), in the current language, with named values put into its placeholders
 // ("{count}"). The engine's progress lines, warnings and errors have keys here too (those of
-// engine/user_texts.cpp), so the interface shows them in its own language.
+// engine/user_texts.cpp), so the interface shows them in its own language: a command's failure
+// arrives as its key and values (`errorText`), an event's text as a keyed string (`engineText`).
 //
 // Tables. One file per language in ./locales/, named after its code (zh_CN.ts, pt_BR.ts), whose
 // default export is the table: an object of type `Messages` (./locales/en.ts) with every key.
@@ -164,7 +165,7 @@ function readKeyedText(json: string): KeyedText | undefined {
 }
 
 /**
- * An engine text (a progress line, warning or error of a command or event) in the current
+ * An engine text (a progress line, warning or error of an event or a result) in the current
  * language. The engine hands its texts over as a mark and a JSON object of key and values, a
  * value being such a text in turn; any other text (a system's message, a service's name) is shown
  * as it is. A text behind a few words of another ("prefix: " + text) keeps those words.
@@ -179,6 +180,39 @@ export function engineText(text: string): string {
     values[name] = typeof value === 'string' ? engineText(value) : String(value);
   }
   return text.slice(0, mark) + translate(keyed.key, values);
+}
+
+/** A keyed text as a command's failure carries it (./native's `KeyedText`). */
+interface KeyedValues {
+  readonly key: string;
+  readonly values: Readonly<Record<string, unknown>>;
+}
+
+function isKeyed(value: unknown): value is KeyedValues {
+  if (typeof value !== 'object' || value === null) return false;
+  const { key, values } = value as Partial<KeyedValues>;
+  return typeof key === 'string' && typeof values === 'object' && values !== null;
+}
+
+/**
+ * A keyed text (key and values, a value being free text or a keyed text in turn) in the current
+ * language.
+ */
+export function keyedText(text: KeyedValues): string {
+  const values: Record<string, string> = {};
+  for (const [name, value] of Object.entries(text.values)) {
+    values[name] = isKeyed(value) ? keyedText(value) : engineText(String(value));
+  }
+  return translate(text.key, values);
+}
+
+/**
+ * What a failed call says, in the current language: a command's failure (a CommandError of
+ * ../native) through the catalogue by its key and values, any other error by its message.
+ */
+export function errorText(error: unknown): string {
+  if (error instanceof Error && isKeyed(error)) return keyedText(error);
+  return engineText(error instanceof Error ? error.message : String(error ?? ''));
 }
 
 /** The short name under which the screens use `translate`. */

@@ -43,11 +43,15 @@ test('a good token fills the account and the listings, trimmed, selection cleare
 
 test('a refused token leaves the account disconnected with the engine\'s text', async () => {
   fakeNative.answer('connect', () => {
-    throw new Error('Token 无效或已过期。');
+    // As invoke rejects with a command's failure: its key and values.
+    throw Object.assign(new Error('{"key":"status.invalidToken","values":{}}'), {
+      key: 'status.invalidToken',
+      values: {},
+    });
   });
   const store = useAppStore();
   const outcome = await connectWithToken('bad', 'user', store);
-  expect(outcome).toEqual({ ok: false, error: 'Token 无效或已过期。' });
+  expect(outcome).toEqual({ ok: false, error: 'The token is invalid or has expired.' });
   expect(store.connected).toBe(false);
   expect(store.loadingChannels).toBe(false);
 });

@@ -1,6 +1,7 @@
 // Connecting an account: the engine's `connect` command checks the token and loads the listings;
 // the store takes the account, the servers and the channels. Disconnecting drops the token's
 // shared service clients and empties the account's fields.
+import { errorText } from '../i18n';
 import { invoke } from '../native';
 import type { TokenType } from '../protocol';
 import type { useAppStore } from '../stores/app';
@@ -8,10 +9,6 @@ import type { useAppStore } from '../stores/app';
 type AppStore = ReturnType<typeof useAppStore>;
 
 export type ConnectOutcome = { ok: true; warnings: string[] } | { ok: false; error: string };
-
-function messageOf(error: unknown): string {
-  return error instanceof Error ? error.message : String(error ?? '');
-}
 
 export async function connectWithToken(
   token: string,
@@ -33,7 +30,7 @@ export async function connectWithToken(
     return { ok: true, warnings: listings.warnings };
   } catch (error) {
     store.connected = false;
-    return { ok: false, error: messageOf(error) };
+    return { ok: false, error: errorText(error) };
   } finally {
     store.loadingChannels = false;
   }

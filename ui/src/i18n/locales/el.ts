@@ -540,6 +540,49 @@ const el: Messages = {
   'diag.reachable': 'προσβάσιμο (HTTP {status})',
   'diag.timedOut': 'λήξη χρονικού ορίου (δίκτυο μη προσβάσιμο)',
   'diag.refused': 'η σύνδεση απορρίφθηκε (δίκτυο μη προσβάσιμο)',
+  'file.writeRefusedNul':
+    'Δεν είναι δυνατή η εγγραφή του αρχείου: η διαδρομή περιέχει χαρακτήρα NUL',
+  'file.pathRefusedNul': 'Μη έγκυρη διαδρομή: περιέχει χαρακτήρα NUL',
+  'file.listRefusedNul':
+    'Δεν είναι δυνατή η ανάγνωση του φακέλου: η διαδρομή περιέχει χαρακτήρα NUL',
+  'file.pathNotAbsolute': 'Δεν είναι απόλυτη διαδρομή: {path}',
+  'file.listFailed': 'Δεν είναι δυνατή η ανάγνωση του φακέλου ({path}): {message}',
+  'file.downloadFailed': 'Η λήψη απέτυχε ({url}): {message}',
+  'file.downloadReadFailed': 'Δεν είναι δυνατή η ανάγνωση της λήψης ({url}): {message}',
+  'file.downloadFailedHttp': 'Η λήψη απέτυχε ({url}): HTTP {status} {statusText}',
+  'file.openFolderFailed': 'Δεν είναι δυνατό το άνοιγμα του φακέλου: {message}',
+  'file.pickerTitle': 'Επιλέξτε πού θα αποθηκευτεί',
+  'file.pickerFailed': 'Δεν είναι δυνατό το άνοιγμα του επιλογέα αρχείων: {message}',
+  'settingsFile.readFailed': 'Δεν είναι δυνατή η ανάγνωση των ρυθμίσεων: {message}',
+  'settingsFile.parseFailed': 'Δεν είναι δυνατή η ανάλυση των ρυθμίσεων: {message}',
+  'settingsFile.writeFailed': 'Δεν είναι δυνατή η εγγραφή των ρυθμίσεων: {message}',
+  'settingsFile.createFolderFailed':
+    'Δεν είναι δυνατή η δημιουργία του φακέλου ρυθμίσεων: {message}',
+  'command.notFound': 'η εντολή {name} δεν βρέθηκε',
+  'command.argsNotMap':
+    'μη έγκυρα ορίσματα για την εντολή `{name}`: μη έγκυρος τύπος: {kind}, αναμενόταν αντικείμενο',
+  'command.argMissing':
+    'μη έγκυρο όρισμα `{key}` για την εντολή `{name}`: από την εντολή {name} λείπει το απαιτούμενο κλειδί {key}',
+  'command.argWrongType':
+    'μη έγκυρο όρισμα `{key}` για την εντολή `{name}`: μη έγκυρος τύπος: {kind}, αναμενόταν {expected}',
+  'command.argInvalid': 'μη έγκυρο όρισμα `{key}` για την εντολή `{name}`: {problem}',
+  'command.failed': 'η εντολή {name} απέτυχε',
+  'command.invalidCall': 'μη έγκυρη κλήση: {message}',
+  'command.callNotText': 'μη έγκυρη κλήση: το μήνυμα πρέπει να είναι το κείμενο JSON μιας κλήσης',
+  'command.noName': 'μη έγκυρη κλήση: δεν υπάρχει όνομα εντολής',
+  'window.closing': 'το παράθυρο κλείνει',
+  'window.noPanel': 'δεν υπάρχει παράθυρο για την εμφάνιση του πλαισίου',
+  'serve.cannotListen': 'δεν είναι δυνατή η ακρόαση στο 127.0.0.1:{port}',
+  'engine.noExport': 'δεν υπάρχει εξαγωγή {id} αυτής της σελίδας',
+  'engine.noAccount': 'δεν υπάρχει συνδεδεμένος λογαριασμός σε αυτή τη σελίδα',
+  'engine.unknownTokenType': 'άγνωστος τύπος token «{type}»',
+  'engine.invalidRequest': 'μη έγκυρο αίτημα εξαγωγής: {reason}',
+  'updater.checkFailed': 'ο έλεγχος για ενημερώσεις απέτυχε: {message}',
+  'updater.failed': 'η ενημέρωση απέτυχε: {message}',
+  'updater.notFound': 'δεν βρέθηκε η ενημέρωση {version}',
+  'updater.relaunchFailed': 'η επανεκκίνηση απέτυχε',
+  'updater.notWebAddress': 'δεν είναι διεύθυνση ιστού: {url}',
+  'description': '{description}',
 };
 
 export default el;
