@@ -35,6 +35,7 @@ enum class UserTextId {
   CategoryOutsideServer,
   CategoryWithoutChannels,
   ForumNotExportable,
+  NotAnId,
   // The run.
   NothingToExport,
   ChannelWithoutMessages,

@@ -610,6 +610,7 @@ const ar: Messages = {
   'discovery.categoryWithoutChannels': 'لا تحتوي الفئة {name} على أي قناة قابلة للتصدير',
   'discovery.forumNotExportable':
     'لا يمكن تصدير المنتدى {name} نفسه (فعّل تضمين سلاسل الرسائل لتصدير منشوراته)',
+  'discovery.notAnId': '«{text}» ليس معرّف قناة، وقد استُبعد',
   'run.nothingToExport': 'لا توجد قناة للتصدير.',
   'run.channelWithoutMessages': '{channel}: لا توجد رسائل',
   'run.channelFailed': '{channel}: {message}',

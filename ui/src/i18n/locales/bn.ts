@@ -537,6 +537,7 @@ const bn: Messages = {
   'discovery.categoryWithoutChannels': 'ক্যাটাগরি {name}-এ এক্সপোর্টযোগ্য কোনো চ্যানেল নেই',
   'discovery.forumNotExportable':
     'ফোরাম {name} নিজে এক্সপোর্ট করা যায় না (এর পোস্টগুলো এক্সপোর্ট করতে থ্রেড অন্তর্ভুক্তি চালু করুন)',
+  'discovery.notAnId': '“{text}” চ্যানেল ID নয়, তাই বাদ দেওয়া হয়েছে',
   'run.nothingToExport': 'এক্সপোর্ট করার মতো কোনো চ্যানেল নেই।',
   'run.channelWithoutMessages': '{channel}: কোনো বার্তা নেই',
   'run.channelFailed': '{channel}: {message}',

@@ -575,6 +575,7 @@ const cs: Messages = {
   'discovery.categoryWithoutChannels': 'Kategorie {name} neobsahuje žádný kanál, který lze exportovat',
   'discovery.forumNotExportable':
     'Samotné fórum {name} nelze exportovat (chcete-li exportovat jeho příspěvky, zapněte zahrnutí vláken)',
+  'discovery.notAnId': '„{text}“ není ID kanálu a bylo vynecháno',
   'run.nothingToExport': 'Žádný kanál k exportu.',
   'run.channelWithoutMessages': '{channel}: žádné zprávy',
   'run.channelFailed': '{channel}: {message}',

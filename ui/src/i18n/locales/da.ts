@@ -537,6 +537,7 @@ const da: Messages = {
   'discovery.categoryWithoutChannels': 'Kategori {name} har ingen kanal, der kan eksporteres',
   'discovery.forumNotExportable':
     'Forummet {name} kan ikke selv eksporteres (slå „Medtag tråde“ til for at eksportere dets opslag)',
+  'discovery.notAnId': '“{text}” er ikke et kanal-id og blev udeladt',
   'run.nothingToExport': 'Ingen kanal at eksportere.',
   'run.channelWithoutMessages': '{channel}: ingen beskeder',
   'run.channelFailed': '{channel}: {message}',

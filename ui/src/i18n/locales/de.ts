@@ -537,6 +537,7 @@ const de: Messages = {
   'discovery.categoryWithoutChannels': 'Kategorie {name} enthält keinen exportierbaren Kanal',
   'discovery.forumNotExportable':
     'Forum {name} selbst kann nicht exportiert werden (aktivieren Sie „Threads einbeziehen“, um seine Beiträge zu exportieren)',
+  'discovery.notAnId': '„{text}“ ist keine Kanal-ID und wurde ausgelassen',
   'run.nothingToExport': 'Kein Kanal zum Exportieren.',
   'run.channelWithoutMessages': '{channel}: keine Nachrichten',
   'run.channelFailed': '{channel}: {message}',

@@ -539,6 +539,7 @@ const el: Messages = {
   'discovery.categoryWithoutChannels': 'Η κατηγορία {name} δεν έχει κανάλι που να μπορεί να εξαχθεί',
   'discovery.forumNotExportable':
     'Το φόρουμ {name} δεν μπορεί να εξαχθεί το ίδιο (ενεργοποιήστε τη συμπερίληψη νημάτων για να εξαγάγετε τις αναρτήσεις του)',
+  'discovery.notAnId': '«{text}»: δεν είναι ID καναλιού και παραλείφθηκε',
   'run.nothingToExport': 'Δεν υπάρχει κανάλι προς εξαγωγή.',
   'run.channelWithoutMessages': '{channel}: κανένα μήνυμα',
   'run.channelFailed': '{channel}: {message}',

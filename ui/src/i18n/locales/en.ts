@@ -538,6 +538,7 @@ export const en = {
   'discovery.categoryWithoutChannels': 'Category {name} has no channel that can be exported',
   'discovery.forumNotExportable':
     'Forum {name} cannot be exported itself (turn on thread inclusion to export its posts)',
+  'discovery.notAnId': '“{text}” is not a channel ID and was left out',
   'run.nothingToExport': 'No channel to export.',
   'run.channelWithoutMessages': '{channel}: no messages',
   'run.channelFailed': '{channel}: {message}',

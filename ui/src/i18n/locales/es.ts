@@ -563,6 +563,7 @@ const es: Messages = {
   'discovery.categoryWithoutChannels': 'La categoría {name} no tiene ningún canal exportable',
   'discovery.forumNotExportable':
     'El foro {name} no se puede exportar por sí mismo (activa la inclusión de hilos para exportar sus publicaciones)',
+  'discovery.notAnId': '“{text}” no es un ID de canal y se omitió',
   'run.nothingToExport': 'No hay ningún canal que exportar.',
   'run.channelWithoutMessages': '{channel}: sin mensajes',
   'run.channelFailed': '{channel}: {message}',

@@ -537,6 +537,7 @@ const fi: Messages = {
   'discovery.categoryWithoutChannels': 'Kategoriassa {name} ei ole vietävää kanavaa',
   'discovery.forumNotExportable':
     'Foorumia {name} ei voi viedä sellaisenaan (ota ketjujen sisällyttäminen käyttöön viedäksesi sen julkaisut)',
+  'discovery.notAnId': '”{text}” ei ole kanavatunnus, ja se jätettiin pois',
   'run.nothingToExport': 'Ei vietävää kanavaa.',
   'run.channelWithoutMessages': '{channel}: ei viestejä',
   'run.channelFailed': '{channel}: {message}',

@@ -563,6 +563,7 @@ const fr: Messages = {
   'discovery.categoryWithoutChannels': 'La catégorie {name} ne contient aucun salon exportable',
   'discovery.forumNotExportable':
     'Le forum {name} ne peut pas être exporté lui-même (activez l’inclusion des fils pour exporter ses publications)',
+  'discovery.notAnId': '« {text} » n’est pas un ID de salon et a été ignoré',
   'run.nothingToExport': 'Aucun salon à exporter.',
   'run.channelWithoutMessages': '{channel} : aucun message',
   'run.channelFailed': '{channel} : {message}',

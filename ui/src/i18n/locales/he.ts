@@ -553,6 +553,7 @@ const he: Messages = {
   'discovery.categoryWithoutChannels': 'בקטגוריה {name} אין ערוץ שניתן לייצא',
   'discovery.forumNotExportable':
     'לא ניתן לייצא את הפורום {name} עצמו (יש להפעיל הכללת שרשורים כדי לייצא את הפוסטים שלו)',
+  'discovery.notAnId': '"{text}" אינו מזהה ערוץ ולכן הושמט',
   'run.nothingToExport': 'אין ערוץ לייצוא.',
   'run.channelWithoutMessages': '{channel}: אין הודעות',
   'run.channelFailed': '{channel}: {message}',

@@ -537,6 +537,7 @@ const hi: Messages = {
   'discovery.categoryWithoutChannels': 'श्रेणी {name} में एक्सपोर्ट करने योग्य कोई चैनल नहीं है',
   'discovery.forumNotExportable':
     'फ़ोरम {name} को सीधे एक्सपोर्ट नहीं किया जा सकता (उसकी पोस्ट एक्सपोर्ट करने के लिए थ्रेड शामिल करना चालू करें)',
+  'discovery.notAnId': '“{text}” चैनल ID नहीं है, इसलिए छोड़ दिया गया',
   'run.nothingToExport': 'एक्सपोर्ट करने के लिए कोई चैनल नहीं।',
   'run.channelWithoutMessages': '{channel}: कोई संदेश नहीं',
   'run.channelFailed': '{channel}: {message}',

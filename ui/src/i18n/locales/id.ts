@@ -520,6 +520,7 @@ const id: Messages = {
   'discovery.categoryWithoutChannels': 'Kategori {name} tidak memiliki saluran yang dapat diekspor',
   'discovery.forumNotExportable':
     'Forum {name} sendiri tidak dapat diekspor (aktifkan penyertaan utas untuk mengekspor postingannya)',
+  'discovery.notAnId': '“{text}” bukan ID saluran dan dilewati',
   'run.nothingToExport': 'Tidak ada saluran untuk diekspor.',
   'run.channelWithoutMessages': '{channel}: tidak ada pesan',
   'run.channelFailed': '{channel}: {message}',

@@ -561,6 +561,7 @@ const it: Messages = {
   'discovery.categoryWithoutChannels': 'La categoria {name} non ha canali esportabili',
   'discovery.forumNotExportable':
     'Il forum {name} non può essere esportato direttamente (attiva l’inclusione dei thread per esportarne i post)',
+  'discovery.notAnId': '“{text}” non è un ID di canale ed è stato escluso',
   'run.nothingToExport': 'Nessun canale da esportare.',
   'run.channelWithoutMessages': '{channel}: nessun messaggio',
   'run.channelFailed': '{channel}: {message}',

@@ -519,6 +519,7 @@ const ja: Messages = {
   'discovery.categoryWithoutChannels': 'カテゴリー {name} にはエクスポートできるチャンネルがありません',
   'discovery.forumNotExportable':
     'フォーラム {name} 自体はエクスポートできません（投稿をエクスポートするには「スレッドを含める」を有効にしてください）',
+  'discovery.notAnId': '「{text}」はチャンネル ID ではないため、除外しました',
   'run.nothingToExport': 'エクスポートするチャンネルがありません。',
   'run.channelWithoutMessages': '{channel}: メッセージはありません',
   'run.channelFailed': '{channel}: {message}',

@@ -520,6 +520,7 @@ const jv: Messages = {
   'discovery.categoryWithoutChannels': 'Kategori {name} ora nduwé kanal sing bisa diekspor',
   'discovery.forumNotExportable':
     'Forum {name} dhéwé ora bisa diekspor (uripaké "Kalebu utas" kanggo ngekspor kiriman-kirimané)',
+  'discovery.notAnId': '“{text}” dudu ID kanal, mula dilewati',
   'run.nothingToExport': 'Ora ana kanal sing arep diekspor.',
   'run.channelWithoutMessages': '{channel}: ora ana pesen',
   'run.channelFailed': '{channel}: {message}',

@@ -516,6 +516,7 @@ const ko: Messages = {
   'discovery.categoryWithoutChannels': '카테고리 {name}에 내보낼 수 있는 채널이 없습니다',
   'discovery.forumNotExportable':
     '포럼 {name} 자체는 내보낼 수 없습니다(게시물을 내보내려면 스레드 포함을 켜세요)',
+  'discovery.notAnId': '“{text}”은(는) 채널 ID가 아니므로 제외했습니다',
   'run.nothingToExport': '내보낼 채널이 없습니다.',
   'run.channelWithoutMessages': '{channel}: 메시지 없음',
   'run.channelFailed': '{channel}: {message}',

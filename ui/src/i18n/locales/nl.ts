@@ -537,6 +537,7 @@ const nl: Messages = {
   'discovery.categoryWithoutChannels': 'Categorie {name} heeft geen kanaal dat kan worden geëxporteerd',
   'discovery.forumNotExportable':
     'Forum {name} zelf kan niet worden geëxporteerd (zet ‘Threads opnemen’ aan om de berichten te exporteren)',
+  'discovery.notAnId': '‘{text}’ is geen kanaal-ID en is weggelaten',
   'run.nothingToExport': 'Geen kanaal om te exporteren.',
   'run.channelWithoutMessages': '{channel}: geen berichten',
   'run.channelFailed': '{channel}: {message}',

@@ -537,6 +537,7 @@ const pa: Messages = {
   'discovery.categoryWithoutChannels': 'ਸ਼੍ਰੇਣੀ {name} ਵਿੱਚ ਐਕਸਪੋਰਟ ਕਰਨ ਯੋਗ ਕੋਈ ਚੈਨਲ ਨਹੀਂ ਹੈ',
   'discovery.forumNotExportable':
     'ਫੋਰਮ {name} ਨੂੰ ਸਿੱਧਾ ਐਕਸਪੋਰਟ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਦਾ (ਇਸ ਦੀਆਂ ਪੋਸਟਾਂ ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਥ੍ਰੈੱਡ ਸ਼ਾਮਲ ਕਰਨਾ ਚਾਲੂ ਕਰੋ)',
+  'discovery.notAnId': '“{text}” ਚੈਨਲ ID ਨਹੀਂ ਹੈ, ਇਸ ਲਈ ਛੱਡ ਦਿੱਤਾ ਗਿਆ',
   'run.nothingToExport': 'ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਕੋਈ ਚੈਨਲ ਨਹੀਂ।',
   'run.channelWithoutMessages': '{channel}: ਕੋਈ ਸੁਨੇਹਾ ਨਹੀਂ',
   'run.channelFailed': '{channel}: {message}',

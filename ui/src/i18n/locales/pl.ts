@@ -575,6 +575,7 @@ const pl: Messages = {
   'discovery.categoryWithoutChannels': 'Kategoria {name} nie ma kanału, który można wyeksportować',
   'discovery.forumNotExportable':
     'Samego forum {name} nie można wyeksportować (włącz uwzględnianie wątków, aby wyeksportować jego posty)',
+  'discovery.notAnId': '„{text}” nie jest identyfikatorem kanału i zostało pominięte',
   'run.nothingToExport': 'Brak kanału do eksportu.',
   'run.channelWithoutMessages': '{channel}: brak wiadomości',
   'run.channelFailed': '{channel}: {message}',

@@ -561,6 +561,7 @@ const pt: Messages = {
   'discovery.categoryWithoutChannels': 'A categoria {name} não tem nenhum canal exportável',
   'discovery.forumNotExportable':
     'O fórum {name} não pode ser exportado diretamente (ative a inclusão de tópicos para exportar as respetivas publicações)',
+  'discovery.notAnId': '“{text}” não é um ID de canal e foi ignorado',
   'run.nothingToExport': 'Nenhum canal para exportar.',
   'run.channelWithoutMessages': '{channel}: sem mensagens',
   'run.channelFailed': '{channel}: {message}',

@@ -560,6 +560,7 @@ const pt_BR: Messages = {
   'discovery.categoryWithoutChannels': 'A categoria {name} não tem nenhum canal exportável',
   'discovery.forumNotExportable':
     'O fórum {name} não pode ser exportado diretamente (ative a inclusão de tópicos para exportar as publicações dele)',
+  'discovery.notAnId': '“{text}” não é um ID de canal e foi ignorado',
   'run.nothingToExport': 'Nenhum canal para exportar.',
   'run.channelWithoutMessages': '{channel}: nenhuma mensagem',
   'run.channelFailed': '{channel}: {message}',

@@ -561,6 +561,7 @@ const ro: Messages = {
   'discovery.categoryWithoutChannels': 'Categoria {name} nu are niciun canal care poate fi exportat',
   'discovery.forumNotExportable':
     'Forumul {name} nu poate fi exportat ca atare (activați includerea firelor pentru a-i exporta postările)',
+  'discovery.notAnId': '„{text}” nu este un ID de canal și a fost omis',
   'run.nothingToExport': 'Niciun canal de exportat.',
   'run.channelWithoutMessages': '{channel}: niciun mesaj',
   'run.channelFailed': '{channel}: {message}',

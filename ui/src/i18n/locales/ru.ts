@@ -577,6 +577,7 @@ const ru: Messages = {
   'discovery.categoryWithoutChannels': 'В категории {name} нет каналов, доступных для экспорта',
   'discovery.forumNotExportable':
     'Форум {name} нельзя экспортировать целиком (включите ветки, чтобы экспортировать его публикации)',
+  'discovery.notAnId': '«{text}» — не ID канала, пропущено',
   'run.nothingToExport': 'Нет каналов для экспорта.',
   'run.channelWithoutMessages': '{channel}: сообщений нет',
   'run.channelFailed': '{channel}: {message}',

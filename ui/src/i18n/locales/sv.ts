@@ -537,6 +537,7 @@ const sv: Messages = {
   'discovery.categoryWithoutChannels': 'Kategori {name} har ingen kanal som kan exporteras',
   'discovery.forumNotExportable':
     'Forumet {name} kan inte exporteras i sig (slå på ”Ta med trådar” för att exportera dess inlägg)',
+  'discovery.notAnId': '”{text}” är inget kanal-id och utelämnades',
   'run.nothingToExport': 'Ingen kanal att exportera.',
   'run.channelWithoutMessages': '{channel}: inga meddelanden',
   'run.channelFailed': '{channel}: {message}',

@@ -537,6 +537,7 @@ const ta: Messages = {
   'discovery.categoryWithoutChannels': 'வகை {name} இல் ஏற்றுமதி செய்யக்கூடிய சேனல் இல்லை',
   'discovery.forumNotExportable':
     'ஃபோரம் {name} ஐ நேரடியாக ஏற்றுமதி செய்ய முடியாது (அதன் இடுகைகளை ஏற்றுமதி செய்ய த்ரெட்களைச் சேர்த்தலை இயக்குங்கள்)',
+  'discovery.notAnId': '“{text}” ஒரு சேனல் ID அல்ல, எனவே விடப்பட்டது',
   'run.nothingToExport': 'ஏற்றுமதி செய்ய சேனல் இல்லை.',
   'run.channelWithoutMessages': '{channel}: செய்திகள் இல்லை',
   'run.channelFailed': '{channel}: {message}',

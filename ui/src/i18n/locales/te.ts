@@ -537,6 +537,7 @@ const te: Messages = {
   'discovery.categoryWithoutChannels': 'వర్గం {name}లో ఎగుమతి చేయగల ఛానెల్ లేదు',
   'discovery.forumNotExportable':
     'ఫోరమ్ {name}ను నేరుగా ఎగుమతి చేయలేము (దాని పోస్ట్‌లను ఎగుమతి చేయడానికి థ్రెడ్‌లను చేర్చడం ఆన్ చేయండి)',
+  'discovery.notAnId': '“{text}” ఛానెల్ ID కాదు, కాబట్టి వదిలివేయబడింది',
   'run.nothingToExport': 'ఎగుమతి చేయడానికి ఛానెల్ లేదు.',
   'run.channelWithoutMessages': '{channel}: సందేశాలు లేవు',
   'run.channelFailed': '{channel}: {message}',

@@ -516,6 +516,7 @@ const th: Messages = {
   'discovery.categoryWithoutChannels': 'หมวดหมู่ {name} ไม่มีช่องที่ส่งออกได้',
   'discovery.forumNotExportable':
     'ส่งออกฟอรัม {name} โดยตรงไม่ได้ (เปิด "รวมเธรด" เพื่อส่งออกโพสต์ในฟอรัม)',
+  'discovery.notAnId': '“{text}” ไม่ใช่ ID ของช่อง จึงถูกข้ามไป',
   'run.nothingToExport': 'ไม่มีช่องที่จะส่งออก',
   'run.channelWithoutMessages': '{channel}: ไม่มีข้อความ',
   'run.channelFailed': '{channel}: {message}',

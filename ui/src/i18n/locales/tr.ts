@@ -539,6 +539,7 @@ const tr: Messages = {
   'discovery.categoryWithoutChannels': '{name} kategorisinde dışa aktarılabilecek kanal yok',
   'discovery.forumNotExportable':
     '{name} forumunun kendisi dışa aktarılamaz (gönderilerini dışa aktarmak için alt başlıkları dahil etmeyi açın)',
+  'discovery.notAnId': '“{text}” bir kanal ID’si değil, atlandı',
   'run.nothingToExport': 'Dışa aktarılacak kanal yok.',
   'run.channelWithoutMessages': '{channel}: mesaj yok',
   'run.channelFailed': '{channel}: {message}',

@@ -578,6 +578,7 @@ const uk: Messages = {
   'discovery.categoryWithoutChannels': 'У категорії {name} немає каналів, доступних для експорту',
   'discovery.forumNotExportable':
     'Форум {name} не можна експортувати цілком (увімкніть гілки, щоб експортувати його публікації)',
+  'discovery.notAnId': '«{text}» — не ID каналу, пропущено',
   'run.nothingToExport': 'Немає каналів для експорту.',
   'run.channelWithoutMessages': '{channel}: повідомлень немає',
   'run.channelFailed': '{channel}: {message}',

@@ -537,6 +537,7 @@ const ur: Messages = {
   'discovery.categoryWithoutChannels': 'زمرہ {name} میں ایکسپورٹ کے قابل کوئی چینل نہیں',
   'discovery.forumNotExportable':
     'فورم {name} کو براہِ راست ایکسپورٹ نہیں کیا جا سکتا (اس کی پوسٹس ایکسپورٹ کرنے کے لیے تھریڈ شامل کرنا آن کریں)',
+  'discovery.notAnId': '“{text}” چینل ID نہیں ہے، اس لیے چھوڑ دیا گیا',
   'run.nothingToExport': 'ایکسپورٹ کے لیے کوئی چینل نہیں۔',
   'run.channelWithoutMessages': '{channel}: کوئی پیغام نہیں',
   'run.channelFailed': '{channel}: {message}',

@@ -519,6 +519,7 @@ const vi: Messages = {
   'discovery.categoryWithoutChannels': 'Danh mục {name} không có kênh nào có thể xuất',
   'discovery.forumNotExportable':
     'Không thể xuất trực tiếp diễn đàn {name} (hãy bật bao gồm chủ đề để xuất các bài đăng của nó)',
+  'discovery.notAnId': '“{text}” không phải là ID kênh nên đã bị bỏ qua',
   'run.nothingToExport': 'Không có kênh nào để xuất.',
   'run.channelWithoutMessages': '{channel}: không có tin nhắn',
   'run.channelFailed': '{channel}: {message}',

@@ -491,6 +491,7 @@ const zh_CN: Messages = {
   'discovery.categoryOutsideServer': '分类 {id} 不在服务器中，无法展开',
   'discovery.categoryWithoutChannels': '分类 {name} 下没有可导出的频道',
   'discovery.forumNotExportable': '论坛频道 {name} 不能直接导出（要导出其中的帖子，请在设置中开启「包含线程」）',
+  'discovery.notAnId': '“{text}” 不是频道 ID，已跳过',
   'run.nothingToExport': '没有可导出的频道。',
   'run.channelWithoutMessages': '{channel}：没有消息',
   'run.channelFailed': '{channel}：{message}',

@@ -496,6 +496,7 @@ const zh_TW: Messages = {
   'discovery.categoryOutsideServer': '類別 {id} 不在伺服器中，無法展開',
   'discovery.categoryWithoutChannels': '類別 {name} 中沒有可匯出的頻道',
   'discovery.forumNotExportable': '論壇 {name} 本身無法匯出（開啟「包含討論串」即可匯出其中的貼文）',
+  'discovery.notAnId': '「{text}」不是頻道 ID，已略過',
   'run.nothingToExport': '沒有要匯出的頻道。',
   'run.channelWithoutMessages': '{channel}：沒有訊息',
   'run.channelFailed': '{channel}：{message}',
