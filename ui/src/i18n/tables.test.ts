@@ -111,8 +111,9 @@ describe('the English table', () => {
     for (const key of engineKeys) expect(en).toHaveProperty([key]);
     // The screens' 345 texts (the month title is the platform's), the 4 of cancelling an export,
     // the 1 of warnings without failures, the 4 of updating an archive, the separator of the
-    // problem box, the 2 counts of a connected account and the 1 of typed text that is no ID.
-    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(358);
+    // problem box, the 2 counts of a connected account, the 1 of typed text that is no ID and the
+    // quotation marks around it.
+    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(359);
   });
 
   it('has markup only in the markup keys, and some in each of them', () => {

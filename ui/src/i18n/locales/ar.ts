@@ -11,6 +11,7 @@ const ar: Messages = {
   'common.exportFailed': 'فشل التصدير',
   'common.pickOutputFile': 'اختيار ملف الإخراج',
   'common.pickAssetsDir': 'اختيار مجلد الوسائط',
+  'common.quoted': '«{text}»',
   // nav
   'nav.home': 'الرئيسية',
   'nav.help': 'المساعدة',

@@ -11,6 +11,7 @@ const bn: Messages = {
   'common.exportFailed': 'এক্সপোর্ট ব্যর্থ হয়েছে',
   'common.pickOutputFile': 'আউটপুট ফাইল বেছে নিন',
   'common.pickAssetsDir': 'মিডিয়া ফোল্ডার বেছে নিন',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'হোম',
   'nav.help': 'সহায়তা',

@@ -11,6 +11,7 @@ const cs: Messages = {
   'common.exportFailed': 'Export se nezdařil',
   'common.pickOutputFile': 'Vyberte výstupní soubor',
   'common.pickAssetsDir': 'Vyberte složku pro média',
+  'common.quoted': '„{text}“',
   // nav
   'nav.home': 'Domů',
   'nav.help': 'Nápověda',
@@ -42,7 +43,7 @@ const cs: Messages = {
     other: '{count} ID kanálů zadáno ručně',
   },
   'home.channel.pick': 'Kliknutím vyberte kanály k exportu',
-  'home.channel.extra': ' + ručně: {count}',
+  'home.channel.extra': ' + {count} ručně',
   'home.channel.multi': {
     one: 'Vybrán {count} kanál{extra} · paralelní export',
     few: 'Vybrány {count} kanály{extra} · paralelní export',

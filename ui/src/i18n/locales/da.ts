@@ -11,6 +11,7 @@ const da: Messages = {
   'common.exportFailed': 'Eksporten mislykkedes',
   'common.pickOutputFile': 'Vælg outputfil',
   'common.pickAssetsDir': 'Vælg mappe til medier',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hjælp',

@@ -11,6 +11,7 @@ const de: Messages = {
   'common.exportFailed': 'Export fehlgeschlagen',
   'common.pickOutputFile': 'Ausgabedatei wählen',
   'common.pickAssetsDir': 'Medienordner wählen',
+  'common.quoted': '„{text}“',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hilfe',

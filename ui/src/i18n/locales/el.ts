@@ -11,6 +11,7 @@ const el: Messages = {
   'common.exportFailed': 'Η εξαγωγή απέτυχε',
   'common.pickOutputFile': 'Επιλογή αρχείου εξόδου',
   'common.pickAssetsDir': 'Επιλογή φακέλου πολυμέσων',
+  'common.quoted': '«{text}»',
   // nav
   'nav.home': 'Αρχική',
   'nav.help': 'Βοήθεια',

@@ -11,6 +11,7 @@ export const en = {
   'common.exportFailed': 'Export failed',
   'common.pickOutputFile': 'Choose output file',
   'common.pickAssetsDir': 'Choose assets folder',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Help',

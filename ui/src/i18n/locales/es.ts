@@ -11,6 +11,7 @@ const es: Messages = {
   'common.exportFailed': 'Error en la exportación',
   'common.pickOutputFile': 'Elegir archivo de salida',
   'common.pickAssetsDir': 'Elegir carpeta de multimedia',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Inicio',
   'nav.help': 'Ayuda',
@@ -40,7 +41,7 @@ const es: Messages = {
     other: '{count} ID de canal indicados manualmente',
   },
   'home.channel.pick': 'Haz clic para elegir los canales que quieres exportar',
-  'home.channel.extra': ' + {count} manual(es)',
+  'home.channel.extra': ' + {count} a mano',
   'home.channel.multi': {
     one: '{count} canal seleccionado{extra} · exportación en paralelo',
     many: '{count} de canales seleccionados{extra} · exportación en paralelo',

@@ -11,6 +11,7 @@ const fi: Messages = {
   'common.exportFailed': 'Vienti epäonnistui',
   'common.pickOutputFile': 'Valitse tulostiedosto',
   'common.pickAssetsDir': 'Valitse mediakansio',
+  'common.quoted': '”{text}”',
   // nav
   'nav.home': 'Etusivu',
   'nav.help': 'Ohje',

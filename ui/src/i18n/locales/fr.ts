@@ -11,6 +11,7 @@ const fr: Messages = {
   'common.exportFailed': 'Échec de l’export',
   'common.pickOutputFile': 'Choisir le fichier de sortie',
   'common.pickAssetsDir': 'Choisir le dossier des médias',
+  'common.quoted': '« {text} »',
   // nav
   'nav.home': 'Accueil',
   'nav.help': 'Aide',
@@ -40,7 +41,7 @@ const fr: Messages = {
     other: '{count} ID de salon indiqués manuellement',
   },
   'home.channel.pick': 'Cliquez pour choisir les salons à exporter',
-  'home.channel.extra': ' + {count} manuel(s)',
+  'home.channel.extra': ' + {count} à la main',
   'home.channel.multi': {
     one: '{count} salon sélectionné{extra} · export en parallèle',
     many: '{count} de salons sélectionnés{extra} · export en parallèle',

@@ -11,6 +11,7 @@ const he: Messages = {
   'common.exportFailed': 'הייצוא נכשל',
   'common.pickOutputFile': 'בחירת קובץ פלט',
   'common.pickAssetsDir': 'בחירת תיקיית מדיה',
+  'common.quoted': '"{text}"',
   // nav
   'nav.home': 'בית',
   'nav.help': 'עזרה',

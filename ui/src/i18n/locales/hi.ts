@@ -11,6 +11,7 @@ const hi: Messages = {
   'common.exportFailed': 'एक्सपोर्ट विफल रहा',
   'common.pickOutputFile': 'आउटपुट फ़ाइल चुनें',
   'common.pickAssetsDir': 'मीडिया फ़ोल्डर चुनें',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'होम',
   'nav.help': 'सहायता',

@@ -11,6 +11,7 @@ const id: Messages = {
   'common.exportFailed': 'Ekspor gagal',
   'common.pickOutputFile': 'Pilih file output',
   'common.pickAssetsDir': 'Pilih folder media',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Beranda',
   'nav.help': 'Bantuan',

@@ -11,6 +11,7 @@ const it: Messages = {
   'common.exportFailed': 'Esportazione non riuscita',
   'common.pickOutputFile': 'Scegli il file di output',
   'common.pickAssetsDir': 'Scegli la cartella dei media',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Guida',

@@ -11,6 +11,7 @@ const ja: Messages = {
   'common.exportFailed': 'エクスポートに失敗しました',
   'common.pickOutputFile': '出力ファイルを選択',
   'common.pickAssetsDir': 'メディアフォルダーを選択',
+  'common.quoted': '「{text}」',
   // nav
   'nav.home': 'ホーム',
   'nav.help': 'ヘルプ',

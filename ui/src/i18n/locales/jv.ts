@@ -11,6 +11,7 @@ const jv: Messages = {
   'common.exportFailed': 'Ekspor gagal',
   'common.pickOutputFile': 'Pilih berkas asil',
   'common.pickAssetsDir': 'Pilih folder media',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Ngarep',
   'nav.help': 'Pitulung',

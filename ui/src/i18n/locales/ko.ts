@@ -11,6 +11,7 @@ const ko: Messages = {
   'common.exportFailed': '내보내기 실패',
   'common.pickOutputFile': '출력 파일 선택',
   'common.pickAssetsDir': '미디어 폴더 선택',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': '홈',
   'nav.help': '도움말',

@@ -11,6 +11,7 @@ const nl: Messages = {
   'common.exportFailed': 'Export mislukt',
   'common.pickOutputFile': 'Uitvoerbestand kiezen',
   'common.pickAssetsDir': 'Mediamap kiezen',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Help',

@@ -11,6 +11,7 @@ const pa: Messages = {
   'common.exportFailed': 'ਐਕਸਪੋਰਟ ਅਸਫਲ ਰਿਹਾ',
   'common.pickOutputFile': 'ਆਉਟਪੁੱਟ ਫ਼ਾਈਲ ਚੁਣੋ',
   'common.pickAssetsDir': 'ਮੀਡੀਆ ਫੋਲਡਰ ਚੁਣੋ',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'ਹੋਮ',
   'nav.help': 'ਮਦਦ',

@@ -11,6 +11,7 @@ const pl: Messages = {
   'common.exportFailed': 'Eksport nie powiódł się',
   'common.pickOutputFile': 'Wybierz plik wyjściowy',
   'common.pickAssetsDir': 'Wybierz folder multimediów',
+  'common.quoted': '„{text}”',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Pomoc',
@@ -42,7 +43,7 @@ const pl: Messages = {
     other: '{count} ID kanałów podane ręcznie',
   },
   'home.channel.pick': 'Kliknij, aby wybrać kanały do eksportu',
-  'home.channel.extra': ' + ręcznie: {count}',
+  'home.channel.extra': ' + {count} ręcznie',
   'home.channel.multi': {
     one: 'Wybrano {count} kanał{extra} · eksport równoległy',
     few: 'Wybrano {count} kanały{extra} · eksport równoległy',

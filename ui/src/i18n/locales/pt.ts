@@ -11,6 +11,7 @@ const pt: Messages = {
   'common.exportFailed': 'A exportação falhou',
   'common.pickOutputFile': 'Escolher ficheiro de saída',
   'common.pickAssetsDir': 'Escolher pasta de multimédia',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Início',
   'nav.help': 'Ajuda',
@@ -40,7 +41,7 @@ const pt: Messages = {
     other: '{count} IDs de canal indicados manualmente',
   },
   'home.channel.pick': 'Clique para escolher os canais a exportar',
-  'home.channel.extra': ' + {count} manual(is)',
+  'home.channel.extra': ' + {count} manualmente',
   'home.channel.multi': {
     one: '{count} canal selecionado{extra} · exportação em paralelo',
     many: '{count} de canais selecionados{extra} · exportação em paralelo',

@@ -11,6 +11,7 @@ const ro: Messages = {
   'common.exportFailed': 'Exportul a eșuat',
   'common.pickOutputFile': 'Alegeți fișierul de ieșire',
   'common.pickAssetsDir': 'Alegeți dosarul pentru media',
+  'common.quoted': '„{text}”',
   // nav
   'nav.home': 'Acasă',
   'nav.help': 'Ajutor',

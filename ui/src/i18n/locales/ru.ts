@@ -11,6 +11,7 @@ const ru: Messages = {
   'common.exportFailed': 'Ошибка экспорта',
   'common.pickOutputFile': 'Выберите файл для сохранения',
   'common.pickAssetsDir': 'Выберите папку для медиафайлов',
+  'common.quoted': '«{text}»',
   // nav
   'nav.home': 'Главная',
   'nav.help': 'Справка',
@@ -42,7 +43,7 @@ const ru: Messages = {
     other: '{count} ID каналов указано вручную',
   },
   'home.channel.pick': 'Нажмите, чтобы выбрать каналы для экспорта',
-  'home.channel.extra': ' + вручную: {count}',
+  'home.channel.extra': ' + {count} вручную',
   'home.channel.multi': {
     one: 'Выбран {count} канал{extra} · параллельный экспорт',
     few: 'Выбрано {count} канала{extra} · параллельный экспорт',

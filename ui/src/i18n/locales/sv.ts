@@ -11,6 +11,7 @@ const sv: Messages = {
   'common.exportFailed': 'Exporten misslyckades',
   'common.pickOutputFile': 'Välj utdatafil',
   'common.pickAssetsDir': 'Välj mediemapp',
+  'common.quoted': '”{text}”',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hjälp',

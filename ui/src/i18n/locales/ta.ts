@@ -11,6 +11,7 @@ const ta: Messages = {
   'common.exportFailed': 'ஏற்றுமதி தோல்வியடைந்தது',
   'common.pickOutputFile': 'வெளியீட்டுக் கோப்பைத் தேர்ந்தெடு',
   'common.pickAssetsDir': 'மீடியா கோப்புறையைத் தேர்ந்தெடு',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'முகப்பு',
   'nav.help': 'உதவி',

@@ -11,6 +11,7 @@ const te: Messages = {
   'common.exportFailed': 'ఎగుమతి విఫలమైంది',
   'common.pickOutputFile': 'అవుట్‌పుట్ ఫైల్‌ను ఎంచుకోండి',
   'common.pickAssetsDir': 'మీడియా ఫోల్డర్‌ను ఎంచుకోండి',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'హోమ్',
   'nav.help': 'సహాయం',

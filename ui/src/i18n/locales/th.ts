@@ -11,6 +11,7 @@ const th: Messages = {
   'common.exportFailed': 'ส่งออกไม่สำเร็จ',
   'common.pickOutputFile': 'เลือกไฟล์ปลายทาง',
   'common.pickAssetsDir': 'เลือกโฟลเดอร์สื่อ',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'หน้าแรก',
   'nav.help': 'ช่วยเหลือ',

@@ -11,6 +11,7 @@ const tr: Messages = {
   'common.exportFailed': 'Dışa aktarma başarısız',
   'common.pickOutputFile': 'Çıktı dosyasını seçin',
   'common.pickAssetsDir': 'Medya klasörünü seçin',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Ana sayfa',
   'nav.help': 'Yardım',

@@ -11,6 +11,7 @@ const uk: Messages = {
   'common.exportFailed': 'Помилка експорту',
   'common.pickOutputFile': 'Виберіть файл для збереження',
   'common.pickAssetsDir': 'Виберіть теку для медіафайлів',
+  'common.quoted': '«{text}»',
   // nav
   'nav.home': 'Головна',
   'nav.help': 'Довідка',
@@ -42,7 +43,7 @@ const uk: Messages = {
     other: '{count} ID каналів указано вручну',
   },
   'home.channel.pick': 'Натисніть, щоб вибрати канали для експорту',
-  'home.channel.extra': ' + вручну: {count}',
+  'home.channel.extra': ' + {count} вручну',
   'home.channel.multi': {
     one: 'Вибрано {count} канал{extra} · паралельний експорт',
     few: 'Вибрано {count} канали{extra} · паралельний експорт',

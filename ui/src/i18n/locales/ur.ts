@@ -11,6 +11,7 @@ const ur: Messages = {
   'common.exportFailed': 'ایکسپورٹ ناکام رہا',
   'common.pickOutputFile': 'آؤٹ پٹ فائل منتخب کریں',
   'common.pickAssetsDir': 'میڈیا فولڈر منتخب کریں',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'ہوم',
   'nav.help': 'مدد',

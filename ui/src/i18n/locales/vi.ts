@@ -11,6 +11,7 @@ const vi: Messages = {
   'common.exportFailed': 'Xuất thất bại',
   'common.pickOutputFile': 'Chọn tệp đầu ra',
   'common.pickAssetsDir': 'Chọn thư mục phương tiện',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Trang chủ',
   'nav.help': 'Trợ giúp',

@@ -12,6 +12,7 @@ const zh_CN: Messages = {
   'common.exportFailed': '导出失败',
   'common.pickOutputFile': '选择输出文件',
   'common.pickAssetsDir': '选择媒体文件夹',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': '首页',
   'nav.help': '帮助',

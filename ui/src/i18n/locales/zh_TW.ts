@@ -11,6 +11,7 @@ const zh_TW: Messages = {
   'common.exportFailed': '匯出失敗',
   'common.pickOutputFile': '選擇輸出檔案',
   'common.pickAssetsDir': '選擇媒體資料夾',
+  'common.quoted': '「{text}」',
   // nav
   'nav.home': '首頁',
   'nav.help': '說明',
