@@ -239,6 +239,14 @@ describe('the right-to-left tables', () => {
   });
 });
 
+describe('the range row', () => {
+  // "From [start] to To [end]": the word between the fields must not repeat the end's label.
+  it.each(presentCodes)('in %s does not say its end twice', async (code) => {
+    const table = ((await import(`./locales/${code}.ts`)) as { default: Record<string, string> }).default;
+    expect(table['home.range.to']!.toLowerCase()).not.toBe(table['home.range.end']!.toLowerCase());
+  });
+});
+
 describe('the simplified Chinese table', () => {
   it('names the thread setting as the settings screen does', () => {
     expect(zhCN['discovery.forumNotExportable']).toContain(`「${zhCN['settings.content.thread']}」`);

@@ -286,7 +286,7 @@ const ja: Messages = {
   'settings.scope.manual.hint':
     '空欄の場合は上で選択したチャンネルを使用します。<b>カテゴリー ID</b> はそのカテゴリー内のすべてのチャンネルに展開されます。複数の ID はカンマで区切ってください。',
   'settings.scope.manual.notIds': {
-    other: '{text} はチャンネル ID ではありません',
+    other: '{text}はチャンネル ID ではありません',
   },
   // settings.output
   'settings.output.title': '出力',

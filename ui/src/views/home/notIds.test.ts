@@ -12,7 +12,7 @@ describe('notIdsText', () => {
     ['en', ['abc'], '“abc” is not a channel ID'],
     ['en', ['abc', '12', 'x'], '“abc”, “12”, and “x” are not channel IDs'],
     ['de', ['abc', '12'], '„abc“ und „12“ sind keine Kanal-IDs'],
-    ['ja', ['abc', '12'], '「abc」、「12」 はチャンネル ID ではありません'],
+    ['ja', ['abc', '12'], '「abc」、「12」はチャンネル ID ではありません'],
     ['ru', ['abc'], '«abc» — не ID канала'],
   ])('in %s for %j reads %j', async (code, pieces, expected) => {
     await setLanguage(code);
