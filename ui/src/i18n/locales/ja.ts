@@ -56,7 +56,7 @@ const ja: Messages = {
   'home.range.startTime': '開始時刻',
   'home.range.endDate': '終了日',
   'home.range.endTime': '終了時刻',
-  'home.range.to': '–',
+  'home.range.to': '〜',
   // home.output
   'home.output.label': '📁 出力先',
   'home.output.vars': 'テンプレート変数',
