@@ -23,6 +23,7 @@
 #include "engine/snowflake.h"
 #include "engine/user_texts.h"
 #include "text/ascii.h"
+#include "text/id_list.h"
 #include "text/id_shape.h"
 
 namespace quillbox {
@@ -392,21 +393,6 @@ std::vector<ChannelEntry> resolveScopeChannels(const ExportScope& scope,
   return channels;
 }
 
-std::vector<std::string> parseIdList(std::string_view text) {
-  std::vector<std::string> ids;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (isAsciiSpace(text[i]) || text[i] == ',' || text[i] == ';')) ++i;
-    size_t start = i;
-    while (i < text.size() && !isAsciiSpace(text[i]) && text[i] != ',' && text[i] != ';') ++i;
-    std::string_view piece = text.substr(start, i - start);
-    if (isGivenId(piece) && std::find(ids.begin(), ids.end(), piece) == ids.end()) {
-      ids.emplace_back(piece);
-    }
-  }
-  return ids;
-}
-
 int normalizeParallelLimit(std::string_view value) {
   std::string text(trimAsciiSpace(value));
   double number = 0;
@@ -442,7 +428,12 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     }
   }
 
-  std::vector<std::string> manualIds = parseIdList(request.scope.manualChannelIds);
+  const IdList typed = parseIdList(request.scope.manualChannelIds);
+  // Text typed among the ids that is no id is left out, and said so rather than dropped unseen.
+  for (const std::string& piece : typed.notIds) {
+    warnings.push_back(formatText(UserTextId::NotAnId, fmt::arg("text", piece)));
+  }
+  const std::vector<std::string>& manualIds = typed.ids;
   if (!manualIds.empty()) {
     ResolvedChannels manual =
         resolveManualChannels(*client, manualIds, request.allChannels, cancel, withThreads);

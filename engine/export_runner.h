@@ -43,9 +43,6 @@ std::vector<ChannelEntry> resolveScopeChannels(const ExportScope& scope,
                                                const std::vector<ChannelEntry>& allChannels,
                                                const std::vector<ChannelEntry>& selected);
 
-// The ids of 15 to 25 digits in a text split at whitespace, "," and ";"; each once, in order.
-std::vector<std::string> parseIdList(std::string_view text);
-
 // A number, or a text read as one, rounded down and clamped to 1-16; 1 when it does not read.
 int normalizeParallelLimit(std::string_view value);
 

@@ -49,22 +49,6 @@ ChannelEntry entry(std::string id, std::string name, int type, std::string guild
   return channel;
 }
 
-TEST(ExportRunner, ParsesIdLists) {
-  const std::string id15(15, '1'), id25(25, '2'), id18 = "123456789012345678";
-  struct Case {
-    std::string text;
-    std::vector<std::string> ids;
-  };
-  const Case cases[] = {
-      {"123, abc;" + id18 + " " + id18, {id18}},
-      {" ,;\t" + id25 + "\n" + id15 + ",,;;" + id18 + " ", {id25, id15, id18}},
-      {std::string(14, '1') + " " + std::string(26, '2') + " " + id18 + "x -" + id15, {}},
-      {id15 + ";" + id18 + ";" + id15, {id15, id18}},
-      {"", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(parseIdList(c.text), c.ids) << c.text;
-}
-
 TEST(ExportRunner, NormalizesTheParallelLimit) {
   struct Case {
     const char* value;
@@ -284,6 +268,17 @@ TEST_F(ExportRunnerTest, WritesAChannelWithoutMessagesAndWarns) {
   ASSERT_EQ(result.files.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_regular_file(result.files[0]));
   EXPECT_EQ(result.count, 0);
+}
+
+// Ids typed with the commas of Chinese, Japanese or Arabic keyboards are all exported; typed text
+// that is no id is named in a warning instead of being dropped unseen.
+TEST_F(ExportRunnerTest, ExportsIdsTypedWithLocalCommasAndNamesWhatIsNoId) {
+  ExportResult result = run(request({}, std::string(kGeneral) + "，" + kQuiet + "、general"));
+  EXPECT_TRUE(result.errors.empty());
+  EXPECT_EQ(result.files.size(), 2u);
+  EXPECT_NE(
+      std::find(result.warnings.begin(), result.warnings.end(), "“general” 不是频道 ID，已跳过"),
+      result.warnings.end());
 }
 
 // A template that does not tell two channels apart loses neither: the second one's file gets its

@@ -37,6 +37,8 @@ const UserText kUserTexts[] = {
     {UserTextId::ForumNotExportable, "discovery.forumNotExportable",
      "论坛频道 {name} 不能直接导出（其下线程需开启「线程包含模式」）",
      "Forum {name} cannot be exported itself (turn on thread inclusion to export its posts)"},
+    {UserTextId::NotAnId, "discovery.notAnId", "“{text}” 不是频道 ID，已跳过",
+     "“{text}” is not a channel ID and was left out"},
     {UserTextId::NothingToExport, "run.nothingToExport", "没有可导出的频道。",
      "No channel to export."},
     {UserTextId::ChannelWithoutMessages, "run.channelWithoutMessages", "{channel}：没有消息",

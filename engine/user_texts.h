@@ -40,6 +40,7 @@ enum class UserTextId {
   CategoryOutsideServer,
   CategoryWithoutChannels,
   ForumNotExportable,
+  NotAnId,
   // The run.
   NothingToExport,
   ChannelWithoutMessages,

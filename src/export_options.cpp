@@ -14,7 +14,7 @@
 #include "formats/message_filter.h"
 #include "src/app/user_folders.h"
 #include "text/ascii.h"
-#include "text/id_shape.h"
+#include "text/id_list.h"
 
 namespace quillbox::cli {
 namespace {
@@ -138,11 +138,17 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   request.scope.includeGuilds = !noGuilds;
   request.scope.includeDms = !noDms;
   request.scope.includeVoice = includeVoice;
-  for (const std::string& id : channels) {
-    if (!isGivenId(id))
-      return Failure::described(fmt::format("not a channel id (15 to 25 digits): {}", id));
-    if (!request.scope.manualChannelIds.empty()) request.scope.manualChannelIds += " ";
-    request.scope.manualChannelIds += id;
+  // One -c may carry several ids, separated as the interface's field separates them.
+  for (const std::string& given : channels) {
+    const IdList list = parseIdList(given);
+    if (!list.notIds.empty() || list.ids.empty()) {
+      const std::string& wrong = list.notIds.empty() ? given : list.notIds.front();
+      return Failure::described(fmt::format("not a channel id (15 to 25 digits): {}", wrong));
+    }
+    for (const std::string& id : list.ids) {
+      if (!request.scope.manualChannelIds.empty()) request.scope.manualChannelIds += " ";
+      request.scope.manualChannelIds += id;
+    }
   }
 
   auto formatCode = readFormat(format);

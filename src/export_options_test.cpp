@@ -45,6 +45,9 @@ TEST(ExportOptions, RefusesBadInputWithAClearMessage) {
        "--rate-limit: optimal, burst or disabled, not fast"},
       {{"--token", "t", "--dm", "--reuse-media"}, "--reuse-media and --media-dir go with --media"},
       {{"--token", "t", "-c", "4242"}, "not a channel id (15 to 25 digits): 4242"},
+      {{"--token", "t", "-c", "111111111111111111，general"},
+       "not a channel id (15 to 25 digits): general"},
+      {{"--token", "t", "-c", " ，"}, "not a channel id (15 to 25 digits):  ，"},
       // What can be checked before connecting is: a filter that does not read, a locale that
       // dates cannot be written in, a range end compared with a default the user did not give.
       {{"--token", "t", "--dm", "--filter", "from:alice )"}, "--filter: 过滤表达式无法解析：)"},
@@ -81,6 +84,13 @@ TEST(ExportOptions, BuildsTheRequest) {
   EXPECT_EQ(request->tokenKind, TokenKind::Bot);
   EXPECT_EQ(request->scope.kind, ScopeKind::Channels);
   EXPECT_EQ(request->scope.manualChannelIds, "111111111111111111 222222222222222222");
+  // Several ids in one -c, separated as typed on a Chinese or Arabic keyboard.
+  auto listed = parse({"-c", "111111111111111111，222222222222222222、333333333333333333", "-c",
+                       "444444444444444444، 555555555555555555"});
+  ASSERT_TRUE(listed.ok()) << listed.error();
+  EXPECT_EQ(listed->scope.manualChannelIds,
+            "111111111111111111 222222222222222222 333333333333333333 444444444444444444 "
+            "555555555555555555");
   EXPECT_EQ(request->format, kHtmlLight);
   EXPECT_EQ(request->outputPath, "/home/ada/Downloads/Quillbox");
   EXPECT_EQ(request->after, "2024/03/05 10:00:00");

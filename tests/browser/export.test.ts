@@ -267,7 +267,7 @@ describe('the export screen', () => {
     await exportAndWait(page);
     const problems = page.getByRole('alert').filter({ hasText: 'failed to export' });
     await problems.waitFor();
-    assert.match((await problems.textContent()) ?? '', /channel\(s\) failed to export/);
+    assert.match((await problems.textContent()) ?? '', /^⚠1 channel failed to export/);
     assert.match((await problems.textContent()) ?? '', new RegExp(`synthetic-${CHANNEL_FAILING}`));
     await shootBothThemes(page, 'export-problems');
     await problems.getByRole('button', { name: 'Close' }).press('Enter');

@@ -75,7 +75,7 @@ describe('the shell', () => {
     assert.equal(await dialog.count(), 0);
 
     await page.getByRole('button', { name: 'Account: Quill Tester#0' }).click();
-    await page.getByText(/servers · \d+ channels loaded/).waitFor();
+    await page.getByText(/\d+ servers? · \d+ channels? loaded/).waitFor();
     // The focus is in the dialog and stays there, whatever Tab does.
     for (let presses = 0; presses < 4; presses++) {
       const inside = await page.evaluate(() => document.activeElement?.closest('[role="dialog"]') != null);
@@ -179,6 +179,61 @@ describe('the shell', () => {
       }
     } finally {
       await chooseLanguage(page, 'en');
+      await page.setViewportSize({ width: 1100, height: 900 });
+    }
+  });
+
+  test('writes counts, lists, months and typed ids as the interface language does', async () => {
+    await page.setViewportSize({ width: 860, height: 600 });
+    await chooseLanguage(page, 'en');
+    await page.locator('header button').first().click(); // the account chip
+    const dialog = page.getByRole('dialog', { name: 'Discord account' });
+    await dialog.getByRole('textbox', { name: 'Discord Token' }).fill(token);
+    await dialog.getByRole('textbox', { name: 'Discord Token' }).press('Enter');
+    await page.getByRole('button', { name: 'Account: Quill Tester#0' }).waitFor();
+    await page.getByRole('navigation').getByRole('button', { name: 'Home' }).click();
+    await page.locator('#channel-card').click();
+    const drawer = page.getByRole('dialog', { name: 'Choose channels to export' });
+    await drawer.getByRole('button', { name: /Quillbox Showcase/ }).first().click();
+    await drawer.getByRole('button', { name: 'Select all' }).first().click();
+    await drawer.getByRole('button', { name: /^Done/ }).click();
+    await drawer.waitFor({ state: 'hidden' });
+    await page.getByRole('navigation').getByRole('button', { name: 'Settings' }).click();
+    // Ids as a Chinese or Arabic keyboard separates them, and a word that is no id.
+    await page.getByRole('textbox', { name: 'Manual IDs' }).fill('123456789012345678，987654321098765432، general');
+    try {
+      for (const code of ['de', 'ru', 'ar', 'ja']) {
+        await chooseLanguage(page, code);
+        await page.waitForFunction((bcp47) => document.documentElement.lang === bcp47, code);
+        // The typed word that is no id is named, in the language, under the field.
+        const error = page.locator('#manual-ids-error');
+        assert.match((await error.textContent()) ?? '', /general/, code);
+        for (const theme of ['light', 'dark']) {
+          await page.evaluate((value) => (document.documentElement.dataset.theme = value), theme);
+          await page.locator('nav button').nth(2).click();
+          await page.locator('#manual-ids').scrollIntoViewIfNeeded();
+          await page.screenshot({ path: screenshotPath(`language-${code}-settings-${theme}`) });
+          await page.locator('nav button').nth(0).click();
+          const card = (await page.locator('#channel-card').textContent()) ?? '';
+          // Two manual ids, counted in the language: no "(s)" and no "Label: N".
+          assert.doesNotMatch(card, /\(s\)|: 2/, `${code}: ${card}`);
+          await page.locator('.date-picker button').first().click();
+          const title = await page.evaluate(
+            (tag) => new Intl.DateTimeFormat(tag, { year: 'numeric', month: 'long' }).format(new Date()),
+            code,
+          );
+          await page.getByRole('dialog').getByText(title).waitFor();
+          await page.screenshot({ path: screenshotPath(`language-${code}-home-${theme}`) });
+          await page.keyboard.press('Escape');
+        }
+      }
+    } finally {
+      await page.evaluate(() => (document.documentElement.dataset.theme = 'light'));
+      await chooseLanguage(page, 'en');
+      await page.getByRole('textbox', { name: 'Manual IDs' }).fill('');
+      await page.locator('header button').first().click();
+      await page.getByRole('button', { name: 'Disconnect' }).click();
+      await page.getByRole('button', { name: 'Account: Not connected' }).waitFor();
       await page.setViewportSize({ width: 1100, height: 900 });
     }
   });

@@ -91,7 +91,7 @@ test('a good token connects, says so and closes; disconnecting empties the accou
   await wrapper!.setProps({ open: true });
   await flushPromises();
   expect(document.body.textContent).toContain('Ada#0');
-  expect(document.body.textContent).toContain('1 servers · 1 channels loaded');
+  expect(document.body.textContent).toContain('1 server · 1 channel loaded');
   // Without a token field the focus is on Close, inside the dialog.
   expect(document.activeElement).toBe(byText('Close'));
   byText('Disconnect').click();

@@ -193,7 +193,7 @@ describe('step one, the server list', () => {
     document.body.innerHTML = '';
 
     await openPicker([...CHANNELS, ...DMS]);
-    expect(text(serverRow('Direct Messages')!)).toBe('💬 Direct Messages 1 channels ›');
+    expect(text(serverRow('Direct Messages')!)).toBe('💬 Direct Messages 1 channel ›');
   });
 
   it.each([
@@ -386,7 +386,7 @@ describe('step two, the channel tree', () => {
     await choose('Direct Messages');
     expect(text(document.body.querySelector('[role="dialog"] .head h3')!)).toBe('Direct Messages');
     await click(channelRow('alice'));
-    expect(text(document.body.querySelector('.foot')!)).toContain('3 channel(s) selected in total');
+    expect(text(document.body.querySelector('.foot')!)).toContain('3 channels selected in total');
     await click(button('Back to server list'));
 
     expect(serverRow('Makers')!.querySelector('.badge')?.textContent).toBe('2');
@@ -469,7 +469,7 @@ describe('a large account', () => {
     expect(channelRows().length).toBeGreaterThan(0);
     await click(button('Back to server list'));
 
-    expect(text(serverRow('Server 0')!)).toBe('🏛 Server 0 1200 channels ›');
+    expect(text(serverRow('Server 0')!)).toBe('🏛 Server 0 1,200 channels ›');
     await choose('Server 0');
     expect(channelRows().length).toBeGreaterThan(5);
     expect(channelRows().length).toBeLessThan(100);

@@ -102,11 +102,11 @@ describe('opening', () => {
   });
 
   it.each([
-    [{ start: '2020/01/01', end: '2024/05/20' }, '2024-5'],
-    [{ start: '', end: '' }, '2031-8'],
-    [{ start: '2020/01/01', end: '2024/00/20' }, '2031-8'],
-    [{ value: '2023/1/9' }, '2023-1'],
-    [{ value: 'soon' }, '2031-8'],
+    [{ start: '2020/01/01', end: '2024/05/20' }, 'May 2024'],
+    [{ start: '', end: '' }, 'August 2031'],
+    [{ start: '2020/01/01', end: '2024/00/20' }, 'August 2031'],
+    [{ value: '2023/1/9' }, 'January 2023'],
+    [{ value: 'soon' }, 'August 2031'],
   ])('with %o shows the month %s', async (initial, expected) => {
     mountPicker(initial);
     await openPicker();
@@ -122,11 +122,11 @@ describe('opening', () => {
     expect(cells()).toHaveLength(42);
     expect(cells()[0]!.getAttribute('aria-label')).toBe('January 1, 2024'); // a Monday
     await click(byLabel('Previous month'));
-    expect(title()).toBe('2023-12');
+    expect(title()).toBe('December 2023');
     expect(cells()[0]!.getAttribute('aria-label')).toBe('November 27, 2023');
     await click(byLabel('Next month'));
     await click(byLabel('Next month'));
-    expect(title()).toBe('2024-2');
+    expect(title()).toBe('February 2024');
   });
 });
 

@@ -94,11 +94,12 @@ export function monthGrid(shown: Month): DayCell[] {
 }
 
 /**
- * The month a date text points at, when its first two "/"-separated parts are whole non-zero
- * numbers ("2024/5" will do); otherwise none. A month beyond 12 carries into the next year.
+ * The month a date text points at, when its first two parts, separated by "/" or "-", are whole
+ * non-zero numbers ("2024/5", "2024-05-20" will do); otherwise none. A month beyond 12 carries
+ * into the next year.
  */
 export function monthOfText(text: string | undefined): Month | undefined {
-  const [yearPart = '', monthPart = ''] = (text ?? '').split('/');
+  const [yearPart = '', monthPart = ''] = (text ?? '').split(/[/-]/);
   const year = Number(yearPart);
   const month = Number(monthPart);
   if (!Number.isInteger(year) || !Number.isInteger(month) || year === 0 || month === 0) {

@@ -63,6 +63,7 @@ describe('openingMonth', () => {
     ['', '2023/1/9', { year: 2023, month: 1 }],
     [undefined, '2023/01/09', { year: 2023, month: 1 }],
     ['2024/5', undefined, { year: 2024, month: 5 }],
+    ['2026-12-10', undefined, { year: 2026, month: 12 }], // as the command line writes dates
     ['2024/13/01', undefined, { year: 2025, month: 1 }],
     ['2024/00/10', '2023/01/01', current], // a non-empty end decides, even unreadable
     ['0/05/10', undefined, current],

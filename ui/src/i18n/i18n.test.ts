@@ -117,9 +117,12 @@ describe('translate', () => {
     ['account.ok.connected', { name: 'Ann' }, 'Connected: Ann'],
     ['home.channel.multi', { count: 3, extra: '' }, '3 channels selected · exporting in parallel'],
     ['home.channel.extra', { count: 2 }, ' + 2 manual'],
-    ['account.connected.loaded', { guilds: 1, channels: 12 }, '1 servers · 12 channels loaded'],
-    ['home.export.done', { count: '1,234' }, '✓ Export complete · 1,234 messages written'],
-    ['date.title.full', { year: 2024, month: 5 }, '2024-5'],
+    ['account.connected.loaded', { guilds: '1 server', channels: '12 channels' }, '1 server · 12 channels loaded'],
+    ['home.export.done', { count: 1234 }, '✓ Export complete · 1,234 messages written'],
+    ['home.export.done', { count: 1 }, '✓ Export complete · 1 message written'],
+    // A count given as text chooses the form by its number; without a count, "other" is shown.
+    ['home.toast.done', { count: '1' }, 'Export complete: 1 file'],
+    ['home.toast.done', undefined, 'Export complete: {count} files'],
     // Values are text as they are: no escaping, no replacement patterns, no second pass.
     ['account.ok.connected', { name: '<b>$&</b>' }, 'Connected: <b>$&</b>'],
     ['drawer.step2.tip', { name: '{count}', count: 4 }, '{count} · 4 selected in this server'],
@@ -142,6 +145,111 @@ describe('translate', () => {
 
   it('is the short t of the screens', () => {
     expect(catalogue.t).toBe(catalogue.translate);
+  });
+});
+
+// How counts read in the languages of the plural test: each row is a count and its texts.
+describe.each([
+  {
+    code: 'en',
+    key: 'home.export.warnings',
+    texts: ['0 warnings', '1 warning', '2 warnings', '5 warnings', '21 warnings', '1,234 warnings'],
+  },
+  {
+    code: 'de',
+    key: 'drawer.step1.channelCount',
+    texts: ['0 Kanäle', '1 Kanal', '2 Kanäle', '5 Kanäle', '21 Kanäle', '1.234 Kanäle'],
+  },
+  {
+    code: 'ru',
+    key: 'drawer.step1.channelCount',
+    texts: ['0 каналов', '1 канал', '2 канала', '5 каналов', '21 канал', '1\u00a0234 канала'],
+  },
+  {
+    code: 'pl',
+    key: 'home.toast.done',
+    texts: [
+      'Eksport zakończony: 0 plików',
+      'Eksport zakończony: 1 plik',
+      'Eksport zakończony: 2 pliki',
+      'Eksport zakończony: 5 plików',
+      'Eksport zakończony: 21 plików',
+      'Eksport zakończony: 1234 pliki',
+    ],
+  },
+  {
+    code: 'ar',
+    key: 'home.export.warnings',
+    texts: ['0 تحذير', 'تحذير واحد', 'تحذيران', '5 تحذيرات', '21 تحذيرًا', '1,234 تحذيرًا'],
+  },
+  {
+    code: 'ja',
+    key: 'home.export.warnings',
+    texts: ['0 件の警告', '1 件の警告', '2 件の警告', '5 件の警告', '21 件の警告', '1,234 件の警告'],
+  },
+])('counts in $code', ({ code, key, texts }) => {
+  it.each([0, 1, 2, 5, 21, 1234].map((count, index) => [count, texts[index]] as const))(
+    '%i reads %j',
+    async (count, expected) => {
+      const fresh = await freshCatalogue();
+      await fresh.setLanguage(code);
+      expect(fresh.translate(key, { count })).toBe(expected);
+    },
+  );
+});
+
+describe('numbers, lists and months in the interface language', () => {
+  it.each([
+    ['en', '1,234', 'general, random, and news', 'May 2024'],
+    ['de', '1.234', 'general, random und news', 'Mai 2024'],
+    ['ja', '1,234', 'general、random、news', '2024年5月'],
+    ['ar', '1,234', 'general وrandom وnews', 'مايو 2024'],
+  ])('%s writes %j, %j and %j', async (code, number, list, month) => {
+    const fresh = await freshCatalogue();
+    await fresh.setLanguage(code);
+    expect(fresh.numberText(1234)).toBe(number);
+    expect(fresh.listText(['general', 'random', 'news'])).toBe(list);
+    expect(fresh.monthTitle(2024, 5)).toBe(month);
+  });
+
+  it('writes the counts inside an engine text as the language writes numbers', async () => {
+    const fresh = await freshCatalogue();
+    await fresh.setLanguage('de');
+    const keyed = `\u001f${JSON.stringify({ key: 'run.recordsSkipped', values: { channel: '#a', count: '1234' } })}`;
+    expect(fresh.engineText(keyed)).toBe(
+      '#a: 1.234 Einträge ausgelassen, die keine Nachricht sind (oder keine ID haben)',
+    );
+    const single = `\u001f${JSON.stringify({ key: 'run.recordsSkipped', values: { channel: '#a', count: '1' } })}`;
+    expect(fresh.engineText(single)).toContain('1 Eintrag ausgelassen, der keine Nachricht ist');
+  });
+});
+
+describe('the right-to-left tables', () => {
+  // The mirrored header puts the account chip at the top left.
+  it.each([
+    ['ar', /يسار|يسرى/, /يمين|يمنى/],
+    ['he', /שמאל/, /ימנ|ימין/],
+    ['ur', /بائیں/, /دائیں/],
+  ])('%s places the account chip on the left', async (code, left, right) => {
+    const table = ((await import(`./locales/${code}.ts`)) as { default: Record<string, string> }).default;
+    for (const key of ['home.empty.desc', 'help.start.step1d', 'help.faq.connect.a']) {
+      expect(table[key], key).toMatch(left);
+      expect(table[key], key).not.toMatch(right);
+    }
+  });
+});
+
+describe('the range row', () => {
+  // "From [start] to To [end]": the word between the fields must not repeat the end's label.
+  it.each(presentCodes)('in %s does not say its end twice', async (code) => {
+    const table = ((await import(`./locales/${code}.ts`)) as { default: Record<string, string> }).default;
+    expect(table['home.range.to']!.toLowerCase()).not.toBe(table['home.range.end']!.toLowerCase());
+  });
+});
+
+describe('the simplified Chinese table', () => {
+  it('names the thread setting as the settings screen does', () => {
+    expect(zhCN['discovery.forumNotExportable']).toContain(`「${zhCN['settings.content.thread']}」`);
   });
 });
 
@@ -199,7 +307,7 @@ describe('errorText', () => {
       'Cannot open the folder: Not an absolute path: x{message}.html',
     );
     await fresh.setLanguage('zh_CN');
-    expect(fresh.errorText(notOpened)).toBe('打开文件夹失败: 不是绝对路径: x{message}.html');
+    expect(fresh.errorText(notOpened)).toBe('打开文件夹失败：不是绝对路径：x{message}.html');
     await fresh.setLanguage('de');
     expect(fresh.errorText(notOpened)).toBe(
       'Der Ordner kann nicht geöffnet werden: Kein absoluter Pfad: x{message}.html',

@@ -1,6 +1,9 @@
 // The text catalogue: every text the interface shows is looked up here by a dotted key
 // (`home.toast.done`), in the current language, with named values put into its placeholders
-// ("{count}"). The engine's progress lines, warnings and errors have keys here too (those of
+// ("{count}"). A text that holds a count has a form per plural category of its language
+// ({ one: "{count} file", other: "{count} files" }), chosen by `Intl.PluralRules` of the
+// interface language from the value named `count`; every number put into a text is written by
+// `Intl.NumberFormat` of that language. The engine's progress lines, warnings and errors have keys here too (those of
 // engine/user_texts.cpp), so the interface shows them in its own language: a command's failure
 // arrives as its key and values (`errorText`), an event's text as a keyed string (`engineText`).
 //
@@ -17,17 +20,23 @@
 // The table check (tables.test.ts, run by `make test-ui`) verifies every file of ./locales/:
 // - its name is one of TABLE_CODES;
 // - it has exactly the English key set, no key missing and none extra;
+// - a text with plural forms in English has, in each table, exactly the plural categories of the
+//   table's language (`Intl.PluralRules`), each form with the placeholders of English; a form may
+//   leave out {count} only where its category holds a single number (Arabic "two");
 // - each text holds the same placeholders as the English one, as many times each;
 // - the markup keys (MARKUP_KEYS) hold well-formed markup: every tag closed in order, only the
 //   tag names the English text uses, the same links; every other text holds no markup at all
 //   where English has none;
 // - the addresses (https://…) of the English text appear unchanged;
-// - the engine's keys of English and of simplified Chinese are word for word those of
-//   engine/user_texts.cpp (its English and its own wording).
+// - the engine's keys of English are word for word the English of engine/user_texts.cpp (the
+//   "other" form where English has plural forms); those of simplified Chinese are the engine's
+//   own wording where that is Chinese throughout, and Chinese with full-width punctuation where
+//   the engine's own wording is English or mixed.
 import { readonly, ref } from 'vue';
-import en, { type MessageKey, type Messages } from './locales/en';
+import en, { type CatalogueText, type MessageKey, type Messages, type PluralText } from './locales/en';
+import { formatList, formatMonth, formatNumber, formatPercent, pluralCategory } from './localeFormats';
 
-export type { MessageKey, Messages };
+export type { CatalogueText, MessageKey, Messages, PluralText };
 
 /** The codes of the 34 language tables: a table file of ./locales/ bears one of these names. */
 export const TABLE_CODES = [
@@ -124,28 +133,65 @@ const current = ref<string>('en');
 /** The current language's code; texts looked up through `translate` follow it when it changes. */
 export const currentLanguage = readonly(current);
 
+/** The form of a plural text for a count in a language; "other" when the form is missing. */
+function pluralForm(text: PluralText, code: string, count: number | string | undefined): string {
+  const number = typeof count === 'number' ? count : Number(count);
+  if (count === undefined || count === '' || !Number.isFinite(number)) return text.other;
+  return text[pluralCategory(toBcp47(code), number)] ?? text.other;
+}
+
 /**
- * The text of `key` in the current language, else in English, else the key itself; every
- * "{name}" of a passed value is replaced by the value as text (no escaping), placeholders without
- * a value stay as they are.
+ * The text of `key` in the current language, else in English, else the key itself; a text with
+ * plural forms gives the form for the value named `count` (the "other" form without one). Every
+ * "{name}" of a passed value is replaced by the value (no escaping), a number written as the
+ * language writes numbers; placeholders without a value stay as they are.
  */
 export function translate(
   key: MessageKey | (string & {}),
   values?: Readonly<Record<string, string | number>>,
 ): string {
-  const table = loadedTables.get(current.value) ?? en;
-  const lookup = (messages: Messages): string | undefined =>
+  const code = loadedTables.has(current.value) ? current.value : 'en';
+  const lookup = (messages: Messages): CatalogueText | undefined =>
     Object.prototype.hasOwnProperty.call(messages, key) ? messages[key as MessageKey] : undefined;
-  const text = lookup(table) ?? lookup(en) ?? key;
+  const own = lookup(loadedTables.get(code) ?? en);
+  // A text taken from English follows the English plural rules.
+  const [entry, entryCode] = own !== undefined ? [own, code] : [lookup(en) ?? key, 'en'];
+  const text = typeof entry === 'string' ? entry : pluralForm(entry, entryCode, values?.count);
   if (!values) return text;
+  const tag = toBcp47(code);
   // One pass over the text: an inserted value is never searched for placeholders itself.
-  return text.replace(PLACEHOLDER, (placeholder, name: string) =>
-    Object.prototype.hasOwnProperty.call(values, name) ? String(values[name]) : placeholder,
-  );
+  return text.replace(PLACEHOLDER, (placeholder, name: string) => {
+    if (!Object.prototype.hasOwnProperty.call(values, name)) return placeholder;
+    const value = values[name];
+    return typeof value === 'number' ? formatNumber(tag, value) : String(value);
+  });
+}
+
+/** Names joined as the current language joins a list ("a, b and c", "a、b、c"). */
+export function listText(items: readonly string[]): string {
+  return formatList(toBcp47(current.value), items);
+}
+
+/** A number as the current language writes it ("1,234", "1.234"). */
+export function numberText(value: number): string {
+  return formatNumber(toBcp47(current.value), value);
+}
+
+/** A share of 0 to 100, whole, as the current language writes percentages ("45%", "45 %"). */
+export function percentText(percent: number): string {
+  return formatPercent(toBcp47(current.value), Math.floor(percent) / 100);
+}
+
+/** The title of a month (1 to 12) in the current language ("May 2024", "2024年5月"). */
+export function monthTitle(year: number, month: number): string {
+  return formatMonth(toBcp47(current.value), year, month);
 }
 
 /** The first character of an engine text handed over as key and values. */
 const KEYED_TEXT_MARK = '\u001f';
+
+/** The engine's values that are counts: written as numbers, and choosing plural forms. */
+const COUNTING_VALUES: ReadonlySet<string> = new Set(['count', 'more', 'attempt', 'max', 'seconds']);
 
 interface KeyedText {
   key: string;
@@ -175,9 +221,10 @@ export function engineText(text: string): string {
   if (mark < 0) return text;
   const keyed = readKeyedText(text.slice(mark + 1));
   if (!keyed) return text;
-  const values: Record<string, string> = {};
+  const values: Record<string, string | number> = {};
   for (const [name, value] of Object.entries(keyed.values)) {
-    values[name] = typeof value === 'string' ? engineText(value) : String(value);
+    const text = typeof value === 'string' ? engineText(value) : String(value);
+    values[name] = COUNTING_VALUES.has(name) && /^\d+$/.test(text) ? Number(text) : text;
   }
   return text.slice(0, mark) + translate(keyed.key, values);
 }

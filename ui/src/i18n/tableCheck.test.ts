@@ -1,5 +1,13 @@
 import { describe, expect, it } from 'vitest';
-import { addresses, hasMarkup, markupProblems, parseEngineTexts, placeholders } from './tableCheck';
+import {
+  addresses,
+  chineseTextProblems,
+  entryProblems,
+  hasMarkup,
+  markupProblems,
+  parseEngineTexts,
+  placeholders,
+} from './tableCheck';
 
 describe('placeholders', () => {
   it.each([
@@ -72,5 +80,42 @@ const UserText kUserTexts[] = {
 
   it('refuses an entry that does not have three texts', () => {
     expect(() => parseEngineTexts('{UserTextId::X, "k", "only one"}')).toThrow(/k: 2 fields/);
+  });
+});
+
+describe('entryProblems', () => {
+  const english = { one: '{count} file in {name}', other: '{count} files in {name}' };
+  it.each([
+    ['English plural forms in English', 'en', english, 0],
+    ['the four Russian categories', 'ru', { one: '{count} файл в {name}', few: '{count} файла в {name}', many: '{count} файлов в {name}', other: '{count} файла в {name}' }, 0],
+    ['a Russian category missing', 'ru', { one: '{count} файл в {name}', other: '{count} файла в {name}' }, 1],
+    ['a category the language lacks', 'ja', { one: '{name} の {count} 件', other: '{name} の {count} 件' }, 1],
+    ['one text where English has forms', 'de', '{count} Dateien in {name}', 1],
+    ['a form without {name}', 'de', { one: '{count} Datei', other: '{count} Dateien in {name}' }, 1],
+    ['Arabic "two" without {count}, it holds 2 alone', 'ar', { zero: '{count} ملف في {name}', one: 'ملف واحد في {name}', two: 'ملفان في {name}', few: '{count} ملفات في {name}', many: '{count} ملفًا في {name}', other: '{count} ملف في {name}' }, 0],
+    ['Russian "one" without {count}, it also holds 21', 'ru', { one: 'файл в {name}', few: '{count} файла в {name}', many: '{count} файлов в {name}', other: '{count} файла в {name}' }, 1],
+    ['an empty form', 'de', { one: '', other: '{count} Dateien in {name}' }, 1],
+  ])('counts the problems of %s', (_, code, entry, count) => {
+    expect(entryProblems(entry, english, code)).toHaveLength(count);
+  });
+
+  it('holds a plain text to the English placeholders', () => {
+    expect(entryProblems('Hallo {name}', 'Hello {name}', 'de')).toEqual([]);
+    expect(entryProblems('Hallo', 'Hello {name}', 'de')).toHaveLength(1);
+    expect(entryProblems({ other: 'Hallo {name}' }, 'Hello {name}', 'de')).toHaveLength(1);
+  });
+});
+
+describe('chineseTextProblems', () => {
+  it.each([
+    ['请先设置输出路径。', 0],
+    ['Discord 服务异常（{status}）。', 0],
+    ['连接中断，正在重试 {attempt}/{max}', 0],
+    ['The export time error.', 2],
+    ['非法 HTTP 方法: invalid HTTP method', 2],
+    ['创建目录失败 ({path}): {message}', 1],
+    ['Token 无效或已过期。', 0],
+  ])('of %j: %i', (text, count) => {
+    expect(chineseTextProblems(text)).toHaveLength(count);
   });
 });

@@ -1,6 +1,10 @@
 // What the table check (tables.test.ts) compares between a language table and English: the
-// placeholders of a text, its markup and its addresses; and the reading of the engine's own text
-// table, which the engine keys are held to. Pure functions over texts, used only by the tests.
+// placeholders of a text, its markup and its addresses, the plural forms of a counting text; the
+// shape of a Chinese text (full-width punctuation, no English sentence); and the reading of the
+// engine's own text table, which the engine keys are held to. Pure functions over texts, used
+// only by the tests.
+import { pluralCategories, pluralCategory } from './localeFormats';
+import type { CatalogueText } from './locales/en';
 
 const PLACEHOLDER = /\{([A-Za-z][A-Za-z0-9]*)\}/g;
 const TAG = /<(\/?)([A-Za-z][A-Za-z0-9]*)((?:\s[^<>]*)?)>/g;
@@ -109,4 +113,67 @@ export function parseEngineTexts(source: string): EngineText[] {
     entries.push({ key, wording, english });
   }
   return entries;
+}
+
+/** The texts of an entry: the text itself, or each of its plural forms. */
+export function formsOf(entry: CatalogueText): string[] {
+  return typeof entry === 'string' ? [entry] : Object.values(entry).filter((form) => form !== undefined);
+}
+
+/** Whether a plural category of a language holds one whole number alone (Arabic "two" is 2). */
+function holdsOneNumber(tag: string, category: string): boolean {
+  let found = 0;
+  for (let n = 0; n <= 1000 && found < 2; n += 1) if (pluralCategory(tag, n) === category) found += 1;
+  return found === 1;
+}
+
+/**
+ * The problems of a table's entry measured against English, empty when there are none: a plain
+ * text where English has one (with its placeholders), or, where English has plural forms, exactly
+ * the plural categories of the table's language (`tag`), each a text with the placeholders of the
+ * English "other" form; a form may leave out {count} only where its category holds one number.
+ */
+export function entryProblems(entry: unknown, english: CatalogueText, tag: string): string[] {
+  const reference = typeof english === 'string' ? english : english.other;
+  const want = placeholders(reference).join();
+  const withoutCount = placeholders(reference.replace('{count}', '')).join();
+  if (typeof english === 'string') {
+    if (typeof entry !== 'string') return ['has plural forms where English has one text'];
+    return placeholders(entry).join() === want ? [] : [`placeholders of ${JSON.stringify(entry)}`];
+  }
+  if (typeof entry !== 'object' || entry === null) return ['has one text where English has plural forms'];
+  const problems: string[] = [];
+  const categories = [...pluralCategories(tag)].sort();
+  const own = Object.keys(entry).sort();
+  if (own.join() !== categories.join()) {
+    problems.push(`plural categories ${own.join(',')} instead of ${categories.join(',')}`);
+  }
+  for (const [category, form] of Object.entries(entry as Record<string, unknown>)) {
+    if (typeof form !== 'string' || form === '') {
+      problems.push(`${category}: not a text`);
+      continue;
+    }
+    const found = placeholders(form).join();
+    const mayDropCount = holdsOneNumber(tag, category) && found === withoutCount;
+    if (found !== want && !mayDropCount) problems.push(`${category}: placeholders of ${JSON.stringify(form)}`);
+  }
+  return problems;
+}
+
+// Words a Chinese text keeps in Latin letters: names, protocol terms, path variables.
+const LATIN_TERMS = /Token|Discord|HTTP|API|URL|ID|JSON|CSV|%[A-Za-z%]/g;
+
+/**
+ * What keeps a text from reading as Chinese, empty when nothing does: an English word left over
+ * (outside placeholders and the few Latin terms Chinese keeps), or half-width punctuation (".", ":",
+ * ";", ",", "(", ")", "!", "?") where Chinese writes the full-width one.
+ */
+export function chineseTextProblems(text: string): string[] {
+  const problems: string[] = [];
+  const bare = text.replace(PLACEHOLDER, '').replace(ADDRESS, '').replace(LATIN_TERMS, '');
+  const word = /[A-Za-z]{2,}/.exec(bare);
+  if (word) problems.push(`the English word "${word[0]}"`);
+  const mark = /[.:;,()!?]/.exec(bare);
+  if (mark) problems.push(`the half-width "${mark[0]}"`);
+  return problems;
 }

@@ -96,7 +96,7 @@ describe('the export screen', () => {
     // native side (which takes them in the order of the channel list).
     expect(request.selectedChannelIds).toEqual(['12', '11']);
     expect(Object.keys(request)).not.toContain('token');
-    expect(document.querySelector('#channel-card')?.textContent).toContain('general、random');
+    expect(document.querySelector('#channel-card')?.textContent).toContain('general and random');
     expect(store.exporting).toBe(true);
 
     fakeNative.emit('export-progress', { exportId: 'run-1', percent: 42.7, label: 'Exporting general', messages: 9, waiting: '' });
@@ -114,10 +114,45 @@ describe('the export screen', () => {
       '/out/a.txt',
       '/out/b.txt',
     ]);
-    expect(useSnackbar().state).toMatchObject({ text: 'Export complete: 2 file(s)', kind: 'ok' });
+    expect(useSnackbar().state).toMatchObject({ text: 'Export complete: 2 files', kind: 'ok' });
     // A warning is not a failure: the box says what it holds.
-    expect(document.querySelector('[role="alert"]')?.textContent).toContain('1 warning(s) ：w');
+    expect(document.querySelector('[role="alert"]')?.textContent).toContain('1 warning: w');
     expect(document.querySelector('[role="alert"]')?.textContent).not.toContain('failed');
+  });
+
+  it('takes ids typed with the local commas, and dates written as the command line takes them', async () => {
+    fakeNative.answer('start_export', () => ({ exportId: 'run-ids' }));
+    const store = await mountConnected();
+    await typeInto(named('Start date'), '2026-12-01');
+    await typeInto(named('End date'), '2026-12-10');
+    expect(store.rangeEnd).toBe('2026/12/10');
+    store.settings.manualChannelIds = '123456789012345678，987654321098765432、112233445566778899';
+    await flushPromises();
+    expect(document.querySelector('#channel-card')?.textContent).toContain('+ 3 manual');
+    button('↓ Export').click();
+    await flushPromises();
+    const request = fakeNative.argsOf('start_export')[0]!.request;
+    // The times stay those of the preset the screen opened on.
+    expect(request.after).toMatch(/^2026\/12\/01 \d\d:\d\d:\d\d$/);
+    expect(request.before).toMatch(/^2026\/12\/10 \d\d:\d\d:\d\d$/);
+    expect(request.scope).toEqual({
+      scope: 'channels',
+      manualChannelIds: '123456789012345678，987654321098765432、112233445566778899',
+    });
+  });
+
+  it('names typed text that is no id and exports nothing until it is mended', async () => {
+    fakeNative.answer('start_export', () => ({ exportId: 'run-bad' }));
+    const store = await mountConnected();
+    store.settings.manualChannelIds = '123456789012345678; 12345 general';
+    await flushPromises();
+    button('↓ Export').click();
+    await flushPromises();
+    expect(fakeNative.names()).not.toContain('start_export');
+    expect(useSnackbar().state).toMatchObject({
+      text: '“12345” and “general” are not channel IDs',
+      kind: 'warn',
+    });
   });
 
   it('offers to cancel while it runs, with the focus on the control in both directions', async () => {
@@ -155,7 +190,7 @@ describe('the export screen', () => {
     expect(document.querySelector('.result')).toBeNull();
     expect(document.body.textContent).not.toContain('Export complete');
     expect(document.querySelector('.problems')?.textContent).toContain(
-      '1 channel(s) failed to export ：Set an output path first.',
+      '1 channel failed to export: Set an output path first.',
     );
     const close = document.querySelector<HTMLButtonElement>('.problems button[aria-label="Close"]')!;
     close.focus();

@@ -89,6 +89,21 @@ afterEach(() => {
 });
 
 describe('export groups', () => {
+  it('point out typed manual ids that are no id, in the field and to assistive technology', async () => {
+    await mountView();
+    const field = named<HTMLInputElement>('Manual IDs');
+    type(field, '123456789012345678، 987654321098765432');
+    await flushPromises();
+    expect(field.getAttribute('aria-invalid')).toBe('false');
+    expect(document.getElementById('manual-ids-error')).toBeNull();
+    type(field, '123456789012345678, abc');
+    await flushPromises();
+    expect(field.getAttribute('aria-invalid')).toBe('true');
+    const error = document.getElementById(field.getAttribute('aria-describedby')!);
+    expect(error?.getAttribute('role')).toBe('alert');
+    expect(error?.textContent?.trim()).toBe('“abc” is not a channel ID');
+  });
+
   it('start with Scope and Output open, Filter and Media closed but present', async () => {
     await mountView();
     expect(

@@ -1,14 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { translate } from '../i18n';
+import { listText, setLanguage, translate } from '../i18n';
 import { DEFAULTS } from '../stores/settingsRecord';
-import type { FormatName } from '../protocol';
+import type { FormatName, OptionSet } from '../protocol';
 import type { RangePreset } from '../stores/app';
 import {
   channelCardLines,
   composeBounds,
   composeExportTime,
-  groupThousands,
   isFixedNameForMany,
+  normalizeDateText,
   optionTags,
   parseIdList,
   presetFields,
@@ -29,8 +29,26 @@ describe('composeExportTime', () => {
     ['2024/4/31', '', null],
     ['24/04/01', '', null],
     [' 2024/4/1 ', ' 1:2:3 ', '2024/04/01 01:02:03'],
+    // As the command line takes dates: "-" separates as "/" does, but not mixed with it.
+    ['2026-12-10', '', '2026/12/10 00:00:00'],
+    ['2026-1-5', '8:30', '2026/01/05 08:30:00'],
+    ['2026-02-29', '', null],
+    ['2026-12/10', '', null],
   ])('%j with %j gives %j', (date, time, expected) => {
     expect(composeExportTime(date, time)).toBe(expected);
+  });
+});
+
+describe('normalizeDateText', () => {
+  it.each([
+    ['2026-12-10', '2026/12/10'],
+    ['2026/1/5', '2026/01/05'],
+    [' 2024-2-29 ', '2024/02/29'],
+    ['2023-02-29', '2023-02-29'],
+    ['10.12.2026', '10.12.2026'],
+    ['', ''],
+  ])('%j is kept as %j', (text, expected) => {
+    expect(normalizeDateText(text)).toBe(expected);
   });
 });
 
@@ -121,37 +139,47 @@ describe('the output path', () => {
 });
 
 describe('targets and summaries', () => {
-  it('reads manual ids: 15 to 25 digits, split on blanks, commas and semicolons, unique', () => {
-    expect(
-      parseIdList('123456789012345678, 123456789012345678;98765432109876543\n12 abc 1234567890123456789012345'),
-    ).toEqual(['123456789012345678', '98765432109876543', '1234567890123456789012345']);
-  });
-
+  const id1 = '123456789012345678';
+  const id2 = '98765432109876543';
+  const id3 = '1234567890123456789012345';
   it.each([
-    [0, '0'],
-    [999, '999'],
-    [1234, '1,234'],
-    [1234567, '1,234,567'],
-  ])('groups %i as %s', (count, expected) => {
-    expect(groupThousands(count)).toBe(expected);
+    ['blanks, commas and semicolons', `${id1}, ${id1};${id2}\n${id3}`, [id1, id2, id3], []],
+    ['Chinese and Japanese commas', `${id1}，${id2}、${id3}`, [id1, id2, id3], []],
+    ['the Arabic comma and the full-width semicolon', `${id1}، ${id2}；${id3}`, [id1, id2, id3], []],
+    ['text that is no id, each once', `${id1} 12 abc 12 ${id2}x`, [id1], ['12', 'abc', `${id2}x`]],
+    ['nothing', ' ，、 ', [], []],
+  ])('reads manual ids separated by %s', (_, text, ids, notIds) => {
+    expect(parseIdList(text)).toEqual({ ids, notIds });
   });
 
   const general = { name: 'general', guildName: 'Guild' };
   const random = { name: 'random', guildName: 'Guild' };
   it.each([
     [[], 0, ['Discord', 'No channel selected', 'Click to choose the channels to export']],
-    [[], 2, ['Discord', '2 channel(s) specified manually', '2 channel ID(s) specified manually']],
+    [[], 2, ['Discord', '2 channels specified manually', '2 channel IDs specified manually']],
+    [[], 1, ['Discord', '1 channel specified manually', '1 channel ID specified manually']],
     [[general], 0, ['Guild', 'general', 'Guild · general']],
     [[general], 1, ['Guild', 'general', 'Guild · general + 1 manual']],
-    [[general, random], 0, ['Guild', 'general、random', '2 channels selected · exporting in parallel']],
-    [[general, random], 3, ['Guild', 'general、random', '2 channels selected + 3 manual · exporting in parallel']],
+    [[general, random], 0, ['Guild', 'general and random', '2 channels selected · exporting in parallel']],
+    [[general, random], 3, ['Guild', 'general and random', '2 channels selected + 3 manual · exporting in parallel']],
   ])('the channel card for %j and %i manual ids', (selected, manual, lines) => {
-    expect(channelCardLines(selected, manual, translate)).toEqual(lines);
+    expect(channelCardLines(selected, manual, translate, listText)).toEqual(lines);
+  });
+
+  it('joins channel names as the interface language joins a list', async () => {
+    await setLanguage('de');
+    try {
+      expect(channelCardLines([general, random, general], 0, translate, listText)[1]).toBe(
+        'general, random und general',
+      );
+    } finally {
+      await setLanguage('en');
+    }
   });
 
   it('lists the options summary in its order, and nothing for the defaults', () => {
-    expect(optionTags(DEFAULTS)).toEqual([]);
-    const tags = optionTags({
+    expect(optionTags(DEFAULTS, translate)).toEqual([]);
+    const options: OptionSet = {
       ...DEFAULTS,
       partitionMode: 'size',
       partitionValue: '10mb',
@@ -161,8 +189,8 @@ describe('targets and summaries', () => {
       locale: 'de-DE',
       threadInclusionMode: 'All',
       assetsDirPath: '/media',
-    });
-    expect(tags.map((tag) => translate(tag.key, tag.values))).toEqual([
+    };
+    expect(optionTags(options, translate).map((tag) => tag.text)).toEqual([
       'Partition 10mb',
       'Filter rules',
       'Reverse order',
@@ -171,5 +199,23 @@ describe('targets and summaries', () => {
       'Threads All',
       'Custom assets directory',
     ]);
+  });
+
+  it('writes the thread mode and the partition count in the interface language', async () => {
+    await setLanguage('de');
+    try {
+      const options: OptionSet = {
+        ...DEFAULTS,
+        partitionMode: 'count',
+        partitionValue: '1000',
+        threadInclusionMode: 'Active',
+      };
+      expect(optionTags(options, translate).map((tag) => tag.text)).toEqual([
+        'Aufteilen alle 1.000 Nachrichten',
+        'Threads Nur aktive',
+      ]);
+    } finally {
+      await setLanguage('en');
+    }
   });
 });

@@ -51,7 +51,8 @@ const DAY_MS = 86_400_000;
 
 // ---- Dates and times ------------------------------------------------------------------------
 
-const DATE_PART = /^(\d{4})\/(\d{1,2})\/(\d{1,2})$/;
+// "2024/5/20", and "2024-05-20" as the command line reads it.
+const DATE_PART = /^(\d{4})([/-])(\d{1,2})\2(\d{1,2})$/;
 const TIME_PART = /^(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?$/;
 
 function realDate(year: number, month: number, day: number): boolean {
@@ -60,10 +61,25 @@ function realDate(year: number, month: number, day: number): boolean {
   return date.getFullYear() === year && date.getMonth() === month - 1 && date.getDate() === day;
 }
 
-/** "YYYY/M/D" with a real calendar date (29 February only in leap years). */
-export function isValidDatePart(text: string): boolean {
+/** Year, month and day of "YYYY/M/D" or "YYYY-M-D", whatever the day; null for another shape. */
+function dateFields(text: string): [number, number, number] | null {
   const match = DATE_PART.exec(text.trim());
-  return match !== null && realDate(Number(match[1]), Number(match[2]), Number(match[3]));
+  return match ? [Number(match[1]), Number(match[3]), Number(match[4])] : null;
+}
+
+/** "YYYY/M/D" or "YYYY-M-D" with a real calendar date (29 February only in leap years). */
+export function isValidDatePart(text: string): boolean {
+  const fields = dateFields(text);
+  return fields !== null && realDate(...fields);
+}
+
+/**
+ * A typed date as the range fields hold it: a real date in either shape becomes "YYYY/MM/DD"
+ * (so that the calendar reads it too); any other text stays as it is, to be pointed out.
+ */
+export function normalizeDateText(text: string): string {
+  const fields = dateFields(text);
+  return fields !== null && realDate(...fields) ? formatDate(...fields) : text;
 }
 
 /** "H:M" or "H:M:S", one or two digits each, within a day. */
@@ -82,15 +98,15 @@ export function isValidTimePart(text: string): boolean {
  * the time has the shape of a time but is out of range; any other time counts as 00:00:00.
  */
 export function composeExportTime(date: string, time: string): string | null {
-  if (!isValidDatePart(date)) return null;
-  const [year, month, day] = date.trim().split('/');
+  const fields = dateFields(date);
+  if (fields === null || !realDate(...fields)) return null;
   const match = TIME_PART.exec(time.trim());
   let clock = '00:00:00';
   if (match) {
     if (!isValidTimePart(time)) return null;
     clock = timeText([pad2(Number(match[1])), pad2(Number(match[2])), pad2(Number(match[3] ?? '0'))]);
   }
-  return `${formatDate(Number(year), Number(month), Number(day))} ${clock}`;
+  return `${formatDate(...fields)} ${clock}`;
 }
 
 /** The local time "HH:mm:ss" of an instant. */
@@ -136,8 +152,8 @@ export function presetFields(preset: RangePreset, now: Date): RangeFields | null
 }
 
 function dateNumber(date: string): number {
-  const [year, month, day] = date.trim().split('/').map(Number);
-  return year! * 10000 + month! * 100 + day!;
+  const [year, month, day] = dateFields(date) ?? [0, 0, 0];
+  return year * 10000 + month * 100 + day;
 }
 
 /** The key of the first thing wrong with the range, or null when it is valid. */
@@ -193,27 +209,39 @@ export function isFixedNameForMany(path: string, targetCount: number): boolean {
 
 // ---- Targets and summaries ------------------------------------------------------------------
 
-/** The ids found in manual input: 15 to 25 digits, split on whitespace, "," and ";", unique. */
-export function parseIdList(text: string): string[] {
-  const seen = new Set<string>();
-  for (const piece of text.split(/[\s,;]+/)) {
-    if (/^\d{15,25}$/.test(piece)) seen.add(piece);
-  }
-  return [...seen];
+// What separates typed ids: white space, "," and ";", and the commas of Chinese and Japanese
+// ("，", "、") and of Arabic script ("،"), as those keyboards type them.
+const ID_SEPARATORS = /[\s,;，、،；]+/u;
+
+/** The ids of manual input, and the typed pieces that are no id, each once, in order. */
+export interface IdList {
+  /** The channel or category ids: 15 to 25 digits. */
+  ids: string[];
+  /** The pieces between separators that are no id ("abc", "12"), to be pointed out. */
+  notIds: string[];
 }
 
-/** A count with comma thousands separators: 1234567 → "1,234,567". */
-export function groupThousands(count: number): string {
-  return String(Math.trunc(count)).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+/** The ids found in manual input, split on the separators of ID_SEPARATORS, and what is no id. */
+export function parseIdList(text: string): IdList {
+  const ids = new Set<string>();
+  const notIds = new Set<string>();
+  for (const piece of text.split(ID_SEPARATORS)) {
+    if (piece === '') continue;
+    if (/^\d{15,25}$/.test(piece)) ids.add(piece);
+    else notIds.add(piece);
+  }
+  return { ids: [...ids], notIds: [...notIds] };
 }
 
 type Translate = (key: MessageKey, values?: Record<string, string | number>) => string;
+type JoinList = (items: readonly string[]) => string;
 
 /** The channel card's three lines: server, channels, and what will be exported. */
 export function channelCardLines(
   selected: ReadonlyArray<{ name: string; guildName: string }>,
   manualCount: number,
   t: Translate,
+  joinList: JoinList,
 ): [string, string, string] {
   const server = selected[0]?.guildName ?? 'Discord';
   const extra = manualCount > 0 ? t('home.channel.extra', { count: manualCount }) : '';
@@ -229,7 +257,7 @@ export function channelCardLines(
   const names =
     selected.length === 1 && manualCount === 0
       ? selected[0]!.name
-      : selected.map((channel) => channel.name).join('、');
+      : joinList(selected.map((channel) => channel.name));
   const detail =
     selected.length > 1
       ? t('home.channel.multi', { count: selected.length, extra })
@@ -237,24 +265,34 @@ export function channelCardLines(
   return [server, names, detail];
 }
 
-/** The options summary's tags, as catalogue keys with their values, in display order. */
-export function optionTags(
-  settings: Readonly<OptionSet>,
-): Array<{ key: MessageKey; values?: Record<string, string> }> {
-  const tags: Array<{ key: MessageKey; values?: Record<string, string> }> = [];
+const THREAD_MODE_KEYS: Readonly<Record<string, MessageKey>> = {
+  Active: 'settings.content.thread.active',
+  All: 'settings.content.thread.all',
+};
+
+/** The options summary's tags, in display order: each its catalogue key and its text. */
+export function optionTags(settings: Readonly<OptionSet>, t: Translate): Array<{ key: MessageKey; text: string }> {
+  const tags: Array<{ key: MessageKey; text: string }> = [];
+  const add = (key: MessageKey, values?: Record<string, string | number>): void => {
+    tags.push({ key, text: t(key, values) });
+  };
   const value = String(settings.partitionValue ?? '');
-  if (settings.partitionMode === 'count') tags.push({ key: 'home.adv.partitionCount', values: { value } });
-  if (settings.partitionMode === 'size') tags.push({ key: 'home.adv.partitionSize', values: { value } });
-  if (String(settings.messageFilter ?? '').trim()) tags.push({ key: 'home.adv.filter' });
-  if (settings.reverseOrder) tags.push({ key: 'home.adv.reverse' });
-  if (settings.formatMarkdown) tags.push({ key: 'home.adv.markdown' });
-  if (settings.downloadAssets) tags.push({ key: 'home.adv.assets' });
-  if (settings.reuseAssets) tags.push({ key: 'home.adv.reuse' });
-  if (settings.locale) tags.push({ key: 'home.adv.locale', values: { value: String(settings.locale) } });
-  if (settings.utcNormalization) tags.push({ key: 'home.adv.utc' });
-  if (settings.threadInclusionMode && settings.threadInclusionMode !== 'None') {
-    tags.push({ key: 'home.adv.thread', values: { value: String(settings.threadInclusionMode) } });
+  if (settings.partitionMode === 'count') {
+    add('home.adv.partitionCount', { count: /^\d+$/.test(value.trim()) ? Number(value) : value });
   }
-  if (String(settings.assetsDirPath ?? '').trim()) tags.push({ key: 'home.adv.assetsDir' });
+  if (settings.partitionMode === 'size') add('home.adv.partitionSize', { value });
+  if (String(settings.messageFilter ?? '').trim()) add('home.adv.filter');
+  if (settings.reverseOrder) add('home.adv.reverse');
+  if (settings.formatMarkdown) add('home.adv.markdown');
+  if (settings.downloadAssets) add('home.adv.assets');
+  if (settings.reuseAssets) add('home.adv.reuse');
+  if (settings.locale) add('home.adv.locale', { value: String(settings.locale) });
+  if (settings.utcNormalization) add('home.adv.utc');
+  const threads = String(settings.threadInclusionMode ?? 'None');
+  if (threads !== 'None' && threads !== '') {
+    const mode = THREAD_MODE_KEYS[threads];
+    add('home.adv.thread', { value: mode ? t(mode) : threads });
+  }
+  if (String(settings.assetsDirPath ?? '').trim()) add('home.adv.assetsDir');
   return tags;
 }

@@ -11,6 +11,7 @@ const bn: Messages = {
   'common.exportFailed': 'এক্সপোর্ট ব্যর্থ হয়েছে',
   'common.pickOutputFile': 'আউটপুট ফাইল বেছে নিন',
   'common.pickAssetsDir': 'মিডিয়া ফোল্ডার বেছে নিন',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'হোম',
   'nav.help': 'সহায়তা',
@@ -29,11 +30,20 @@ const bn: Messages = {
     'উপরে ডানদিকে অ্যাকাউন্ট চিপে ক্লিক করুন, সংযুক্ত করতে আপনার টোকেন পেস্ট করুন এবং এক্সপোর্ট শুরু করুন।',
   // home.channel
   'home.channel.none': 'কোনো চ্যানেল নির্বাচিত হয়নি',
-  'home.channel.manual': 'ম্যানুয়ালি নির্দিষ্ট চ্যানেল: {count}',
-  'home.channel.manualIds': 'ম্যানুয়ালি নির্দিষ্ট চ্যানেল ID: {count}',
+  'home.channel.manual': {
+    one: '{count}টি চ্যানেল ম্যানুয়ালি দেওয়া হয়েছে',
+    other: '{count}টি চ্যানেল ম্যানুয়ালি দেওয়া হয়েছে',
+  },
+  'home.channel.manualIds': {
+    one: '{count}টি চ্যানেল ID ম্যানুয়ালি দেওয়া হয়েছে',
+    other: '{count}টি চ্যানেল ID ম্যানুয়ালি দেওয়া হয়েছে',
+  },
   'home.channel.pick': 'এক্সপোর্ট করার চ্যানেল বেছে নিতে ক্লিক করুন',
   'home.channel.extra': ' + {count} ম্যানুয়াল',
-  'home.channel.multi': 'নির্বাচিত চ্যানেল: {count}{extra} · সমান্তরালে এক্সপোর্ট',
+  'home.channel.multi': {
+    one: '{count}টি চ্যানেল নির্বাচিত{extra} · সমান্তরালে এক্সপোর্ট',
+    other: '{count}টি চ্যানেল নির্বাচিত{extra} · সমান্তরালে এক্সপোর্ট',
+  },
   // home.range
   'home.range.label': '⏱ সময়সীমা',
   'home.range.presets': 'সময়সীমার প্রিসেট',
@@ -49,7 +59,7 @@ const bn: Messages = {
   'home.range.startTime': 'শুরুর সময়',
   'home.range.endDate': 'শেষের তারিখ',
   'home.range.endTime': 'শেষের সময়',
-  'home.range.to': 'থেকে',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 আউটপুট অবস্থান',
   'home.output.vars': 'টেমপ্লেট ভেরিয়েবল',
@@ -87,14 +97,30 @@ const bn: Messages = {
   'home.export.running': 'এক্সপোর্ট হচ্ছে…',
   'home.export.needAccount': 'আগে আপনার Discord অ্যাকাউন্ট সংযুক্ত করুন',
   'home.export.needChannel': 'আগে এক্সপোর্ট করার চ্যানেল বেছে নিন',
-  'home.export.done': '✓ এক্সপোর্ট সম্পন্ন · লেখা বার্তা: {count}',
-  'home.export.cancelledDone': '⏹ এক্সপোর্ট বাতিল হয়েছে · লেখা বার্তা: {count}',
-  'home.export.channelAdded': '{channel}: যোগ হওয়া নতুন বার্তা: {count}',
+  'home.export.done': {
+    one: '✓ এক্সপোর্ট সম্পন্ন · {count}টি বার্তা লেখা হয়েছে',
+    other: '✓ এক্সপোর্ট সম্পন্ন · {count}টি বার্তা লেখা হয়েছে',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ এক্সপোর্ট বাতিল হয়েছে · {count}টি বার্তা লেখা হয়েছে',
+    other: '⏹ এক্সপোর্ট বাতিল হয়েছে · {count}টি বার্তা লেখা হয়েছে',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count}টি নতুন বার্তা যোগ হয়েছে',
+    other: '{channel}: {count}টি নতুন বার্তা যোগ হয়েছে',
+  },
   'home.export.channelUpToDate': '{channel}: হালনাগাদ',
   'home.export.locate': 'ফাইল দেখান',
   'home.export.openFolder': 'সংশ্লিষ্ট ফোল্ডার খুলুন',
-  'home.export.failed': 'এক্সপোর্ট ব্যর্থ চ্যানেল: {count}',
-  'home.export.warnings': 'সতর্কবার্তা: {count}',
+  'home.export.failed': {
+    one: '{count}টি চ্যানেলের এক্সপোর্ট ব্যর্থ হয়েছে',
+    other: '{count}টি চ্যানেলের এক্সপোর্ট ব্যর্থ হয়েছে',
+  },
+  'home.export.warnings': {
+    one: '{count}টি সতর্কবার্তা',
+    other: '{count}টি সতর্কবার্তা',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'এক্সপোর্ট হচ্ছে',
   'home.export.cancel': 'এক্সপোর্ট বাতিল করুন',
   'home.export.cancelling': 'বাতিল করা হচ্ছে…',
@@ -111,11 +137,20 @@ const bn: Messages = {
   'home.toast.range.endTime': 'শেষের সময় HH:mm:ss ফরম্যাটে হতে হবে',
   'home.toast.range.missingEnd': 'অনুগ্রহ করে শেষের সময় দিন',
   'home.toast.range.startAfterEnd': 'শুরুর সময় শেষের সময়ের পরে হতে পারে না',
-  'home.toast.channelsFailed': 'এক্সপোর্ট ব্যর্থ চ্যানেল: {count}',
-  'home.toast.done': 'এক্সপোর্ট সম্পন্ন: {count}টি ফাইল',
+  'home.toast.channelsFailed': {
+    one: '{count}টি চ্যানেলের এক্সপোর্ট ব্যর্থ হয়েছে',
+    other: '{count}টি চ্যানেলের এক্সপোর্ট ব্যর্থ হয়েছে',
+  },
+  'home.toast.done': {
+    one: 'এক্সপোর্ট সম্পন্ন: {count}টি ফাইল',
+    other: 'এক্সপোর্ট সম্পন্ন: {count}টি ফাইল',
+  },
   'home.toast.cancelled': 'এক্সপোর্ট বাতিল হয়েছে: শেষ হওয়া চ্যানেলগুলোর ফাইল রাখা হয়েছে',
   // home.adv
-  'home.adv.partitionCount': 'প্রতি {value}-এ ভাগ',
+  'home.adv.partitionCount': {
+    one: 'প্রতি {count}টি বার্তায় ভাগ',
+    other: 'প্রতি {count}টি বার্তায় ভাগ',
+  },
   'home.adv.partitionSize': 'ভাগ {value}',
   'home.adv.filter': 'ফিল্টারের নিয়ম',
   'home.adv.reverse': 'বিপরীত ক্রম',
@@ -155,7 +190,15 @@ const bn: Messages = {
   'account.ok.connected': 'সংযুক্ত: {name}',
   'account.ok.disconnected': 'সংযোগ বিচ্ছিন্ন',
   'account.connected.current': 'বর্তমান অ্যাকাউন্ট:',
-  'account.connected.loaded': 'লোড হয়েছে: {guilds}টি সার্ভার · {channels}টি চ্যানেল',
+  'account.connected.loaded': '{guilds} · {channels} লোড হয়েছে',
+  'account.connected.serverCount': {
+    one: '{count}টি সার্ভার',
+    other: '{count}টি সার্ভার',
+  },
+  'account.connected.channelCount': {
+    one: '{count}টি চ্যানেল',
+    other: '{count}টি চ্যানেল',
+  },
   'account.connected.disconnect': 'সংযোগ বিচ্ছিন্ন করুন',
   'account.connect': 'সংযুক্ত করুন',
   'account.connecting': 'সংযুক্ত হচ্ছে…',
@@ -163,22 +206,37 @@ const bn: Messages = {
   // drawer
   'drawer.aria': 'এক্সপোর্ট করার চ্যানেল বেছে নিন',
   'drawer.step1.title': 'একটি সার্ভার বেছে নিন',
-  'drawer.step1.selected': 'নির্বাচিত চ্যানেল: {count}',
+  'drawer.step1.selected': {
+    one: '{count}টি চ্যানেল নির্বাচিত',
+    other: '{count}টি চ্যানেল নির্বাচিত',
+  },
   'drawer.step1.search': 'সার্ভার খুঁজুন…',
   'drawer.step1.noMatch': 'মিলে যাওয়া কোনো সার্ভার নেই',
   'drawer.step1.empty': 'কোনো সার্ভার নেই',
-  'drawer.step1.channelCount': '{count}টি চ্যানেল',
+  'drawer.step1.channelCount': {
+    one: '{count}টি চ্যানেল',
+    other: '{count}টি চ্যানেল',
+  },
   'drawer.step1.tip': 'আগে একটি সার্ভার বেছে নিন, তারপর তার চ্যানেল বাছাই করুন।',
   'drawer.step1.done': 'সম্পন্ন ({count})',
   'drawer.step2.back': 'সার্ভার তালিকায় ফিরুন',
   'drawer.step2.title': 'চ্যানেল',
-  'drawer.step2.selected': '{count}টি নির্বাচিত',
+  'drawer.step2.selected': {
+    one: '{count}টি নির্বাচিত',
+    other: '{count}টি নির্বাচিত',
+  },
   'drawer.step2.search': 'চ্যানেল খুঁজুন…',
   'drawer.step2.noMatch': 'মিলে যাওয়া কোনো চ্যানেল নেই',
   'drawer.step2.empty': 'এই সার্ভারে দেখানোর মতো কোনো চ্যানেল নেই',
   'drawer.step2.forum': '(ফোরাম, এক্সপোর্টযোগ্য নয়)',
-  'drawer.step2.tip': '{name} · এই সার্ভারে {count}টি নির্বাচিত',
-  'drawer.step2.total': 'মোট নির্বাচিত চ্যানেল: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · এই সার্ভারে {count}টি নির্বাচিত',
+    other: '{name} · এই সার্ভারে {count}টি নির্বাচিত',
+  },
+  'drawer.step2.total': {
+    one: 'মোট {count}টি চ্যানেল নির্বাচিত',
+    other: 'মোট {count}টি চ্যানেল নির্বাচিত',
+  },
   'drawer.selectAll': 'সব নির্বাচন',
   'drawer.deselectAll': 'সব নির্বাচন বাতিল',
   'drawer.selectAllOf': '{name}-এর সব নির্বাচন',
@@ -212,7 +270,6 @@ const bn: Messages = {
   'date.week.4': 'শুক্র',
   'date.week.5': 'শনি',
   'date.week.6': 'রবি',
-  'date.title.full': '{year}-{month}',
   // settings.account
   'settings.account.title': 'Discord অ্যাকাউন্ট',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const bn: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'উপরে টিক দেওয়া চ্যানেল ব্যবহার করতে খালি রাখুন। একটি <b>ক্যাটাগরি ID</b> সেই ক্যাটাগরির সব চ্যানেলে প্রসারিত হয়; একাধিক ID কমা দিয়ে আলাদা করুন।',
+  'settings.scope.manual.notIds': {
+    one: '{text} চ্যানেল ID নয়',
+    other: '{text} চ্যানেল ID নয়',
+  },
   // settings.output
   'settings.output.title': 'আউটপুট',
   'settings.output.desc': 'আউটপুট পাথ · ভাগ করা · ফরম্যাট',
@@ -479,6 +540,7 @@ const bn: Messages = {
   'discovery.categoryWithoutChannels': 'ক্যাটাগরি {name}-এ এক্সপোর্টযোগ্য কোনো চ্যানেল নেই',
   'discovery.forumNotExportable':
     'ফোরাম {name} নিজে এক্সপোর্ট করা যায় না (এর পোস্টগুলো এক্সপোর্ট করতে থ্রেড অন্তর্ভুক্তি চালু করুন)',
+  'discovery.notAnId': '“{text}” চ্যানেল ID নয়, তাই বাদ দেওয়া হয়েছে',
   'run.nothingToExport': 'এক্সপোর্ট করার মতো কোনো চ্যানেল নেই।',
   'run.channelWithoutMessages': '{channel}: কোনো বার্তা নেই',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const bn: Messages = {
   'run.outputPathMissing': 'আগে একটি আউটপুট পাথ সেট করুন।',
   'run.outputPathOverwrites':
     'একাধিক চ্যানেল এক্সপোর্ট করার সময় আউটপুট পাথ একটি ফোল্ডার হতে হবে বা এতে %C-এর মতো চ্যানেল ভেরিয়েবল থাকতে হবে; নইলে চ্যানেলগুলো একে অপরকে ওভাররাইট করবে।',
-  'run.mediaDownloadsFailed':
-    'ডাউনলোড করা যায়নি এমন মিডিয়া ফাইল: {count}; এগুলোর লিংক অনলাইন ঠিকানায় নির্দেশ করে: {files}',
-  'run.mediaDownloadsFailedMore':
-    'ডাউনলোড করা যায়নি এমন মিডিয়া ফাইল: {count}; এগুলোর লিংক অনলাইন ঠিকানায় নির্দেশ করে: {files} এবং আরও {more}টি',
-  'run.lookupsFailed':
-    '{channel}: ব্যর্থ অনুসন্ধান: {count}; সদস্যের নাম, রোলের রং, রিঅ্যাকশন দেওয়া ইউজার বা আমন্ত্রণ অনুপস্থিত থাকতে পারে',
-  'run.recordsSkipped':
-    '{channel}: বার্তা নয় (বা id নেই) এমন রেকর্ড বাদ দেওয়া হয়েছে: {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count}টি মিডিয়া ফাইল ডাউনলোড করা যায়নি; এগুলোর লিংক অনলাইন ঠিকানায় নির্দেশ করে: {files}',
+    other: '{count}টি মিডিয়া ফাইল ডাউনলোড করা যায়নি; এগুলোর লিংক অনলাইন ঠিকানায় নির্দেশ করে: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count}টি মিডিয়া ফাইল ডাউনলোড করা যায়নি; এগুলোর লিংক অনলাইন ঠিকানায় নির্দেশ করে: {files} এবং আরও {more}টি',
+    other: '{count}টি মিডিয়া ফাইল ডাউনলোড করা যায়নি; এগুলোর লিংক অনলাইন ঠিকানায় নির্দেশ করে: {files} এবং আরও {more}টি',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count}টি অনুসন্ধান ব্যর্থ হয়েছে; সদস্যের নাম, রোলের রং, রিঅ্যাকশন দেওয়া ইউজার বা আমন্ত্রণ অনুপস্থিত থাকতে পারে',
+    other: '{channel}: {count}টি অনুসন্ধান ব্যর্থ হয়েছে; সদস্যের নাম, রোলের রং, রিঅ্যাকশন দেওয়া ইউজার বা আমন্ত্রণ অনুপস্থিত থাকতে পারে',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: বার্তা নয় (বা id নেই) এমন {count}টি রেকর্ড বাদ দেওয়া হয়েছে',
+    other: '{channel}: বার্তা নয় (বা id নেই) এমন {count}টি রেকর্ড বাদ দেওয়া হয়েছে',
+  },
   'run.outputPathShared':
     '{channel}: এই এক্সপোর্টের আরেকটি চ্যানেল একই ফাইলে গিয়ে পড়ে; এটি {path}-এ লেখা হচ্ছে',
   'run.outputRenamed':

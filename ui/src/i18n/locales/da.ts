@@ -11,6 +11,7 @@ const da: Messages = {
   'common.exportFailed': 'Eksporten mislykkedes',
   'common.pickOutputFile': 'Vælg outputfil',
   'common.pickAssetsDir': 'Vælg mappe til medier',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hjælp',
@@ -29,11 +30,20 @@ const da: Messages = {
     'Klik på kontoknappen øverst til højre, og indsæt dit token for at forbinde og begynde at eksportere.',
   // home.channel
   'home.channel.none': 'Ingen kanal valgt',
-  'home.channel.manual': 'Manuelt angivne kanaler: {count}',
-  'home.channel.manualIds': 'Manuelt angivne kanal-id’er: {count}',
+  'home.channel.manual': {
+    one: '{count} kanal angivet manuelt',
+    other: '{count} kanaler angivet manuelt',
+  },
+  'home.channel.manualIds': {
+    one: '{count} kanal-id angivet manuelt',
+    other: '{count} kanal-id’er angivet manuelt',
+  },
   'home.channel.pick': 'Klik for at vælge de kanaler, der skal eksporteres',
   'home.channel.extra': ' + {count} manuelt',
-  'home.channel.multi': '{count} kanaler valgt{extra} · parallel eksport',
+  'home.channel.multi': {
+    one: '{count} kanal valgt{extra} · parallel eksport',
+    other: '{count} kanaler valgt{extra} · parallel eksport',
+  },
   // home.range
   'home.range.label': '⏱ Tidsinterval',
   'home.range.presets': 'Foruddefinerede tidsintervaller',
@@ -49,7 +59,7 @@ const da: Messages = {
   'home.range.startTime': 'Starttidspunkt',
   'home.range.endDate': 'Slutdato',
   'home.range.endTime': 'Sluttidspunkt',
-  'home.range.to': 'til',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Outputplacering',
   'home.output.vars': 'Skabelonvariabler',
@@ -87,14 +97,30 @@ const da: Messages = {
   'home.export.running': 'Eksporterer…',
   'home.export.needAccount': 'Forbind først din Discord-konto',
   'home.export.needChannel': 'Vælg først de kanaler, der skal eksporteres',
-  'home.export.done': '✓ Eksporten er fuldført · {count} besked(er) skrevet',
-  'home.export.cancelledDone': '⏹ Eksporten blev annulleret · {count} besked(er) skrevet',
-  'home.export.channelAdded': '{channel}: {count} ny(e) besked(er) tilføjet',
+  'home.export.done': {
+    one: '✓ Eksporten er fuldført · {count} besked skrevet',
+    other: '✓ Eksporten er fuldført · {count} beskeder skrevet',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Eksporten blev annulleret · {count} besked skrevet',
+    other: '⏹ Eksporten blev annulleret · {count} beskeder skrevet',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} ny besked tilføjet',
+    other: '{channel}: {count} nye beskeder tilføjet',
+  },
   'home.export.channelUpToDate': '{channel}: ajour',
   'home.export.locate': 'Vis i mappe',
   'home.export.openFolder': 'Åbn mappen',
-  'home.export.failed': 'Eksporten mislykkedes for {count} kanal(er)',
-  'home.export.warnings': 'Advarsler: {count}',
+  'home.export.failed': {
+    one: 'Eksporten mislykkedes for {count} kanal',
+    other: 'Eksporten mislykkedes for {count} kanaler',
+  },
+  'home.export.warnings': {
+    one: '{count} advarsel',
+    other: '{count} advarsler',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Eksporterer',
   'home.export.cancel': 'Annuller eksport',
   'home.export.cancelling': 'Annullerer…',
@@ -111,11 +137,20 @@ const da: Messages = {
   'home.toast.range.endTime': 'Sluttidspunktet skal have formatet HH:mm:ss',
   'home.toast.range.missingEnd': 'Udfyld sluttidspunktet',
   'home.toast.range.startAfterEnd': 'Starttidspunktet må ikke ligge efter sluttidspunktet',
-  'home.toast.channelsFailed': 'Eksporten mislykkedes for {count} kanal(er)',
-  'home.toast.done': 'Eksporten er fuldført: {count} fil(er)',
+  'home.toast.channelsFailed': {
+    one: 'Eksporten mislykkedes for {count} kanal',
+    other: 'Eksporten mislykkedes for {count} kanaler',
+  },
+  'home.toast.done': {
+    one: 'Eksporten er fuldført: {count} fil',
+    other: 'Eksporten er fuldført: {count} filer',
+  },
   'home.toast.cancelled': 'Eksporten blev annulleret: filer fra færdige kanaler bevares',
   // home.adv
-  'home.adv.partitionCount': 'Opdel for hver {value}',
+  'home.adv.partitionCount': {
+    one: 'Opdel for hver {count} besked',
+    other: 'Opdel for hver {count} beskeder',
+  },
   'home.adv.partitionSize': 'Opdel {value}',
   'home.adv.filter': 'Filterregler',
   'home.adv.reverse': 'Omvendt rækkefølge',
@@ -155,7 +190,15 @@ const da: Messages = {
   'account.ok.connected': 'Forbundet: {name}',
   'account.ok.disconnected': 'Forbindelsen er afbrudt',
   'account.connected.current': 'Aktuel konto:',
-  'account.connected.loaded': '{guilds} servere · {channels} kanaler indlæst',
+  'account.connected.loaded': '{guilds} · {channels} indlæst',
+  'account.connected.serverCount': {
+    one: '{count} server',
+    other: '{count} servere',
+  },
+  'account.connected.channelCount': {
+    one: '{count} kanal',
+    other: '{count} kanaler',
+  },
   'account.connected.disconnect': 'Afbryd forbindelsen',
   'account.connect': 'Forbind',
   'account.connecting': 'Forbinder…',
@@ -163,22 +206,37 @@ const da: Messages = {
   // drawer
   'drawer.aria': 'Vælg kanaler, der skal eksporteres',
   'drawer.step1.title': 'Vælg en server',
-  'drawer.step1.selected': '{count} kanal(er) valgt',
+  'drawer.step1.selected': {
+    one: '{count} kanal valgt',
+    other: '{count} kanaler valgt',
+  },
   'drawer.step1.search': 'Søg efter servere…',
   'drawer.step1.noMatch': 'Ingen matchende servere',
   'drawer.step1.empty': 'Ingen tilgængelige servere',
-  'drawer.step1.channelCount': '{count} kanaler',
+  'drawer.step1.channelCount': {
+    one: '{count} kanal',
+    other: '{count} kanaler',
+  },
   'drawer.step1.tip': 'Vælg først en server og derefter kanaler i den.',
   'drawer.step1.done': 'Færdig ({count})',
   'drawer.step2.back': 'Tilbage til serverlisten',
   'drawer.step2.title': 'Kanaler',
-  'drawer.step2.selected': '{count} valgt',
+  'drawer.step2.selected': {
+    one: '{count} valgt',
+    other: '{count} valgt',
+  },
   'drawer.step2.search': 'Søg efter kanaler…',
   'drawer.step2.noMatch': 'Ingen matchende kanaler',
   'drawer.step2.empty': 'Ingen kanaler at vise på denne server',
   'drawer.step2.forum': '(forum, kan ikke eksporteres)',
-  'drawer.step2.tip': '{name} · {count} valgt på denne server',
-  'drawer.step2.total': 'I alt {count} kanal(er) valgt',
+  'drawer.step2.tip': {
+    one: '{name} · {count} valgt på denne server',
+    other: '{name} · {count} valgt på denne server',
+  },
+  'drawer.step2.total': {
+    one: 'I alt {count} kanal valgt',
+    other: 'I alt {count} kanaler valgt',
+  },
   'drawer.selectAll': 'Vælg alle',
   'drawer.deselectAll': 'Fravælg alle',
   'drawer.selectAllOf': 'Vælg alle i {name}',
@@ -212,7 +270,6 @@ const da: Messages = {
   'date.week.4': 'fre',
   'date.week.5': 'lør',
   'date.week.6': 'søn',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Discord-konto',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const da: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Lad feltet stå tomt for at bruge de kanaler, der er markeret ovenfor. Et <b>kategori-id</b> omfatter alle kanaler i kategorien; adskil flere id’er med kommaer.',
+  'settings.scope.manual.notIds': {
+    one: '{text} er ikke et kanal-id',
+    other: '{text} er ikke kanal-id’er',
+  },
   // settings.output
   'settings.output.title': 'Output',
   'settings.output.desc': 'Outputsti · opdeling · format',
@@ -478,6 +539,7 @@ const da: Messages = {
   'discovery.categoryWithoutChannels': 'Kategori {name} har ingen kanal, der kan eksporteres',
   'discovery.forumNotExportable':
     'Forummet {name} kan ikke selv eksporteres (slå „Medtag tråde“ til for at eksportere dets opslag)',
+  'discovery.notAnId': '“{text}” er ikke et kanal-id og blev udeladt',
   'run.nothingToExport': 'Ingen kanal at eksportere.',
   'run.channelWithoutMessages': '{channel}: ingen beskeder',
   'run.channelFailed': '{channel}: {message}',
@@ -489,14 +551,22 @@ const da: Messages = {
   'run.outputPathMissing': 'Angiv først en outputsti.',
   'run.outputPathOverwrites':
     'Når flere kanaler eksporteres, skal outputstien være en mappe eller indeholde en kanalpladsholder som %C; ellers overskriver kanalerne hinanden.',
-  'run.mediaDownloadsFailed':
-    '{count} mediefil(er) kunne ikke downloades; deres links peger på onlineversionen: {files}',
-  'run.mediaDownloadsFailedMore':
-    '{count} mediefil(er) kunne ikke downloades; deres links peger på onlineversionen: {files} og {more} til',
-  'run.lookupsFailed':
-    '{channel}: {count} opslag mislykkedes; medlemsnavne, rollefarver, brugere bag reaktioner eller invitationer kan mangle',
-  'run.recordsSkipped':
-    '{channel}: {count} poster, der ikke er beskeder (eller mangler id), blev udeladt',
+  'run.mediaDownloadsFailed': {
+    one: '{count} mediefil kunne ikke downloades; dens link peger på onlineversionen: {files}',
+    other: '{count} mediefiler kunne ikke downloades; deres links peger på onlineversionen: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} mediefil kunne ikke downloades; dens link peger på onlineversionen: {files} og {more} mere',
+    other: '{count} mediefiler kunne ikke downloades; deres links peger på onlineversionen: {files} og {more} mere',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} opslag mislykkedes; medlemsnavne, rollefarver, brugere bag reaktioner eller invitationer kan mangle',
+    other: '{channel}: {count} opslag mislykkedes; medlemsnavne, rollefarver, brugere bag reaktioner eller invitationer kan mangle',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: {count} post, der ikke er en besked (eller mangler id), blev udeladt',
+    other: '{channel}: {count} poster, der ikke er beskeder (eller mangler id), blev udeladt',
+  },
   'run.outputPathShared':
     '{channel}: en anden kanal i denne eksport fører til den samme fil; denne skrives til {path}',
   'run.outputRenamed':

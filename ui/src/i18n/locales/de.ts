@@ -11,6 +11,7 @@ const de: Messages = {
   'common.exportFailed': 'Export fehlgeschlagen',
   'common.pickOutputFile': 'Ausgabedatei wählen',
   'common.pickAssetsDir': 'Medienordner wählen',
+  'common.quoted': '„{text}“',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hilfe',
@@ -29,11 +30,20 @@ const de: Messages = {
     'Klicken Sie oben rechts auf das Konto-Symbol und fügen Sie Ihren Token ein, um sich zu verbinden und mit dem Export zu beginnen.',
   // home.channel
   'home.channel.none': 'Kein Kanal ausgewählt',
-  'home.channel.manual': 'Manuell angegebene Kanäle: {count}',
-  'home.channel.manualIds': 'Manuell angegebene Kanal-IDs: {count}',
+  'home.channel.manual': {
+    one: '{count} Kanal manuell angegeben',
+    other: '{count} Kanäle manuell angegeben',
+  },
+  'home.channel.manualIds': {
+    one: '{count} Kanal-ID manuell angegeben',
+    other: '{count} Kanal-IDs manuell angegeben',
+  },
   'home.channel.pick': 'Klicken, um die zu exportierenden Kanäle zu wählen',
   'home.channel.extra': ' + {count} manuell',
-  'home.channel.multi': '{count} Kanäle ausgewählt{extra} · paralleler Export',
+  'home.channel.multi': {
+    one: '{count} Kanal ausgewählt{extra} · paralleler Export',
+    other: '{count} Kanäle ausgewählt{extra} · paralleler Export',
+  },
   // home.range
   'home.range.label': '⏱ Zeitraum',
   'home.range.presets': 'Zeitraum-Vorgaben',
@@ -49,7 +59,7 @@ const de: Messages = {
   'home.range.startTime': 'Startzeit',
   'home.range.endDate': 'Enddatum',
   'home.range.endTime': 'Endzeit',
-  'home.range.to': 'bis',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Speicherort',
   'home.output.vars': 'Vorlagenvariablen',
@@ -87,14 +97,30 @@ const de: Messages = {
   'home.export.running': 'Export läuft…',
   'home.export.needAccount': 'Verbinden Sie zuerst Ihr Discord-Konto',
   'home.export.needChannel': 'Wählen Sie zuerst die zu exportierenden Kanäle',
-  'home.export.done': '✓ Export abgeschlossen · {count} Nachricht(en) geschrieben',
-  'home.export.cancelledDone': '⏹ Export abgebrochen · {count} Nachricht(en) geschrieben',
-  'home.export.channelAdded': '{channel}: {count} neue Nachricht(en) hinzugefügt',
+  'home.export.done': {
+    one: '✓ Export abgeschlossen · {count} Nachricht geschrieben',
+    other: '✓ Export abgeschlossen · {count} Nachrichten geschrieben',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Export abgebrochen · {count} Nachricht geschrieben',
+    other: '⏹ Export abgebrochen · {count} Nachrichten geschrieben',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} neue Nachricht hinzugefügt',
+    other: '{channel}: {count} neue Nachrichten hinzugefügt',
+  },
   'home.export.channelUpToDate': '{channel}: auf dem neuesten Stand',
   'home.export.locate': 'Im Ordner zeigen',
   'home.export.openFolder': 'Ordner öffnen',
-  'home.export.failed': 'Kanäle mit fehlgeschlagenem Export: {count}',
-  'home.export.warnings': 'Warnungen: {count}',
+  'home.export.failed': {
+    one: 'Export von {count} Kanal fehlgeschlagen',
+    other: 'Export von {count} Kanälen fehlgeschlagen',
+  },
+  'home.export.warnings': {
+    one: '{count} Warnung',
+    other: '{count} Warnungen',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Export läuft',
   'home.export.cancel': 'Export abbrechen',
   'home.export.cancelling': 'Wird abgebrochen…',
@@ -111,11 +137,20 @@ const de: Messages = {
   'home.toast.range.endTime': 'Die Endzeit muss im Format HH:mm:ss angegeben werden',
   'home.toast.range.missingEnd': 'Bitte geben Sie die Endzeit an',
   'home.toast.range.startAfterEnd': 'Die Startzeit darf nicht nach der Endzeit liegen',
-  'home.toast.channelsFailed': 'Kanäle mit fehlgeschlagenem Export: {count}',
-  'home.toast.done': 'Export abgeschlossen: {count} Datei(en)',
+  'home.toast.channelsFailed': {
+    one: 'Export von {count} Kanal fehlgeschlagen',
+    other: 'Export von {count} Kanälen fehlgeschlagen',
+  },
+  'home.toast.done': {
+    one: 'Export abgeschlossen: {count} Datei',
+    other: 'Export abgeschlossen: {count} Dateien',
+  },
   'home.toast.cancelled': 'Export abgebrochen: Dateien bereits fertiger Kanäle bleiben erhalten',
   // home.adv
-  'home.adv.partitionCount': 'Aufteilen alle {value}',
+  'home.adv.partitionCount': {
+    one: 'Aufteilen alle {count} Nachricht',
+    other: 'Aufteilen alle {count} Nachrichten',
+  },
   'home.adv.partitionSize': 'Aufteilen {value}',
   'home.adv.filter': 'Filterregeln',
   'home.adv.reverse': 'Umgekehrte Reihenfolge',
@@ -155,7 +190,15 @@ const de: Messages = {
   'account.ok.connected': 'Verbunden: {name}',
   'account.ok.disconnected': 'Verbindung getrennt',
   'account.connected.current': 'Aktuelles Konto:',
-  'account.connected.loaded': 'Geladen: {guilds} Server · {channels} Kanäle',
+  'account.connected.loaded': '{guilds} · {channels} geladen',
+  'account.connected.serverCount': {
+    one: '{count} Server',
+    other: '{count} Server',
+  },
+  'account.connected.channelCount': {
+    one: '{count} Kanal',
+    other: '{count} Kanäle',
+  },
   'account.connected.disconnect': 'Trennen',
   'account.connect': 'Verbinden',
   'account.connecting': 'Verbindung wird hergestellt…',
@@ -163,22 +206,37 @@ const de: Messages = {
   // drawer
   'drawer.aria': 'Zu exportierende Kanäle wählen',
   'drawer.step1.title': 'Server wählen',
-  'drawer.step1.selected': 'Kanäle ausgewählt: {count}',
+  'drawer.step1.selected': {
+    one: '{count} Kanal ausgewählt',
+    other: '{count} Kanäle ausgewählt',
+  },
   'drawer.step1.search': 'Server suchen…',
   'drawer.step1.noMatch': 'Keine passenden Server',
   'drawer.step1.empty': 'Keine Server verfügbar',
-  'drawer.step1.channelCount': 'Kanäle: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} Kanal',
+    other: '{count} Kanäle',
+  },
   'drawer.step1.tip': 'Wählen Sie zuerst einen Server und dann die Kanäle darin.',
   'drawer.step1.done': 'Fertig ({count})',
   'drawer.step2.back': 'Zurück zur Serverliste',
   'drawer.step2.title': 'Kanäle',
-  'drawer.step2.selected': 'Ausgewählt: {count}',
+  'drawer.step2.selected': {
+    one: '{count} ausgewählt',
+    other: '{count} ausgewählt',
+  },
   'drawer.step2.search': 'Kanäle suchen…',
   'drawer.step2.noMatch': 'Keine passenden Kanäle',
   'drawer.step2.empty': 'Auf diesem Server gibt es keine Kanäle zum Anzeigen',
   'drawer.step2.forum': '(Forum, nicht exportierbar)',
-  'drawer.step2.tip': '{name} · auf diesem Server ausgewählt: {count}',
-  'drawer.step2.total': 'Kanäle insgesamt ausgewählt: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · {count} auf diesem Server ausgewählt',
+    other: '{name} · {count} auf diesem Server ausgewählt',
+  },
+  'drawer.step2.total': {
+    one: 'Insgesamt {count} Kanal ausgewählt',
+    other: 'Insgesamt {count} Kanäle ausgewählt',
+  },
   'drawer.selectAll': 'Alle auswählen',
   'drawer.deselectAll': 'Auswahl aufheben',
   'drawer.selectAllOf': 'Alle in {name} auswählen',
@@ -212,7 +270,6 @@ const de: Messages = {
   'date.week.4': 'Fr',
   'date.week.5': 'Sa',
   'date.week.6': 'So',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Discord-Konto',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const de: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Leer lassen, um die oben markierten Kanäle zu verwenden. Eine <b>Kategorie-ID</b> umfasst alle Kanäle dieser Kategorie; mehrere IDs durch Kommas trennen.',
+  'settings.scope.manual.notIds': {
+    one: '{text} ist keine Kanal-ID',
+    other: '{text} sind keine Kanal-IDs',
+  },
   // settings.output
   'settings.output.title': 'Ausgabe',
   'settings.output.desc': 'Ausgabepfad · Aufteilung · Format',
@@ -479,6 +540,7 @@ const de: Messages = {
   'discovery.categoryWithoutChannels': 'Kategorie {name} enthält keinen exportierbaren Kanal',
   'discovery.forumNotExportable':
     'Forum {name} selbst kann nicht exportiert werden (aktivieren Sie „Threads einbeziehen“, um seine Beiträge zu exportieren)',
+  'discovery.notAnId': '„{text}“ ist keine Kanal-ID und wurde ausgelassen',
   'run.nothingToExport': 'Kein Kanal zum Exportieren.',
   'run.channelWithoutMessages': '{channel}: keine Nachrichten',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const de: Messages = {
   'run.outputPathMissing': 'Legen Sie zuerst einen Ausgabepfad fest.',
   'run.outputPathOverwrites':
     'Beim Export mehrerer Kanäle muss der Ausgabepfad ein Ordner sein oder einen Kanalplatzhalter wie %C enthalten; sonst überschreiben sich die Kanäle gegenseitig.',
-  'run.mediaDownloadsFailed':
-    'Mediendateien konnten nicht heruntergeladen werden: {count}; ihre Links verweisen auf die Online-Version: {files}',
-  'run.mediaDownloadsFailedMore':
-    'Mediendateien konnten nicht heruntergeladen werden: {count}; ihre Links verweisen auf die Online-Version: {files} und {more} weitere',
-  'run.lookupsFailed':
-    '{channel}: fehlgeschlagene Abfragen: {count}; Mitgliedernamen, Rollenfarben, Reaktionen oder Einladungen können fehlen',
-  'run.recordsSkipped':
-    '{channel}: Einträge ausgelassen, die keine Nachricht sind (oder keine ID haben): {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} Mediendatei konnte nicht heruntergeladen werden; ihr Link verweist auf die Online-Version: {files}',
+    other: '{count} Mediendateien konnten nicht heruntergeladen werden; ihre Links verweisen auf die Online-Version: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} Mediendatei konnte nicht heruntergeladen werden; ihr Link verweist auf die Online-Version: {files} und {more} weitere',
+    other: '{count} Mediendateien konnten nicht heruntergeladen werden; ihre Links verweisen auf die Online-Version: {files} und {more} weitere',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} Abfrage fehlgeschlagen; Mitgliedernamen, Rollenfarben, Reaktionen oder Einladungen können fehlen',
+    other: '{channel}: {count} Abfragen fehlgeschlagen; Mitgliedernamen, Rollenfarben, Reaktionen oder Einladungen können fehlen',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: {count} Eintrag ausgelassen, der keine Nachricht ist (oder keine ID hat)',
+    other: '{channel}: {count} Einträge ausgelassen, die keine Nachricht sind (oder keine ID haben)',
+  },
   'run.outputPathShared':
     '{channel}: Ein anderer Kanal dieses Exports ergibt dieselbe Datei; dieser wird nach {path} geschrieben',
   'run.outputRenamed':

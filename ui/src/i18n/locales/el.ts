@@ -11,6 +11,7 @@ const el: Messages = {
   'common.exportFailed': 'Η εξαγωγή απέτυχε',
   'common.pickOutputFile': 'Επιλογή αρχείου εξόδου',
   'common.pickAssetsDir': 'Επιλογή φακέλου πολυμέσων',
+  'common.quoted': '«{text}»',
   // nav
   'nav.home': 'Αρχική',
   'nav.help': 'Βοήθεια',
@@ -29,11 +30,20 @@ const el: Messages = {
     'Κάντε κλικ στο εικονίδιο λογαριασμού επάνω δεξιά, επικολλήστε το token σας για να συνδεθείτε και ξεκινήστε την εξαγωγή.',
   // home.channel
   'home.channel.none': 'Δεν έχει επιλεγεί κανάλι',
-  'home.channel.manual': 'Κανάλια που ορίστηκαν χειροκίνητα: {count}',
-  'home.channel.manualIds': 'ID καναλιών που ορίστηκαν χειροκίνητα: {count}',
+  'home.channel.manual': {
+    one: '{count} κανάλι ορίστηκε χειροκίνητα',
+    other: '{count} κανάλια ορίστηκαν χειροκίνητα',
+  },
+  'home.channel.manualIds': {
+    one: '{count} ID καναλιού ορίστηκε χειροκίνητα',
+    other: '{count} ID καναλιών ορίστηκαν χειροκίνητα',
+  },
   'home.channel.pick': 'Κάντε κλικ για να επιλέξετε τα κανάλια προς εξαγωγή',
   'home.channel.extra': ' + {count} χειροκίνητα',
-  'home.channel.multi': 'Επιλεγμένα κανάλια: {count}{extra} · παράλληλη εξαγωγή',
+  'home.channel.multi': {
+    one: '{count} κανάλι επιλεγμένο{extra} · παράλληλη εξαγωγή',
+    other: '{count} κανάλια επιλεγμένα{extra} · παράλληλη εξαγωγή',
+  },
   // home.range
   'home.range.label': '⏱ Χρονικό διάστημα',
   'home.range.presets': 'Έτοιμα χρονικά διαστήματα',
@@ -49,7 +59,7 @@ const el: Messages = {
   'home.range.startTime': 'Ώρα έναρξης',
   'home.range.endDate': 'Ημερομηνία λήξης',
   'home.range.endTime': 'Ώρα λήξης',
-  'home.range.to': 'έως',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Θέση εξόδου',
   'home.output.vars': 'Μεταβλητές προτύπου',
@@ -88,14 +98,30 @@ const el: Messages = {
   'home.export.running': 'Εξαγωγή…',
   'home.export.needAccount': 'Συνδέστε πρώτα τον λογαριασμό σας Discord',
   'home.export.needChannel': 'Επιλέξτε πρώτα τα κανάλια προς εξαγωγή',
-  'home.export.done': '✓ Η εξαγωγή ολοκληρώθηκε · μηνύματα που γράφτηκαν: {count}',
-  'home.export.cancelledDone': '⏹ Η εξαγωγή ακυρώθηκε · μηνύματα που γράφτηκαν: {count}',
-  'home.export.channelAdded': '{channel}: νέα μηνύματα που προστέθηκαν: {count}',
+  'home.export.done': {
+    one: '✓ Η εξαγωγή ολοκληρώθηκε · γράφτηκε {count} μήνυμα',
+    other: '✓ Η εξαγωγή ολοκληρώθηκε · γράφτηκαν {count} μηνύματα',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Η εξαγωγή ακυρώθηκε · γράφτηκε {count} μήνυμα',
+    other: '⏹ Η εξαγωγή ακυρώθηκε · γράφτηκαν {count} μηνύματα',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: προστέθηκε {count} νέο μήνυμα',
+    other: '{channel}: προστέθηκαν {count} νέα μηνύματα',
+  },
   'home.export.channelUpToDate': '{channel}: ενημερωμένο',
   'home.export.locate': 'Εμφάνιση αρχείου',
   'home.export.openFolder': 'Άνοιγμα φακέλου',
-  'home.export.failed': 'Κανάλια των οποίων η εξαγωγή απέτυχε: {count}',
-  'home.export.warnings': 'Προειδοποιήσεις: {count}',
+  'home.export.failed': {
+    one: 'Η εξαγωγή {count} καναλιού απέτυχε',
+    other: 'Η εξαγωγή {count} καναλιών απέτυχε',
+  },
+  'home.export.warnings': {
+    one: '{count} προειδοποίηση',
+    other: '{count} προειδοποιήσεις',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Εξαγωγή',
   'home.export.cancel': 'Ακύρωση εξαγωγής',
   'home.export.cancelling': 'Ακύρωση…',
@@ -112,11 +138,20 @@ const el: Messages = {
   'home.toast.range.endTime': 'Η ώρα λήξης πρέπει να έχει τη μορφή HH:mm:ss',
   'home.toast.range.missingEnd': 'Συμπληρώστε την ώρα λήξης',
   'home.toast.range.startAfterEnd': 'Η ώρα έναρξης δεν μπορεί να είναι μετά την ώρα λήξης',
-  'home.toast.channelsFailed': 'Κανάλια των οποίων η εξαγωγή απέτυχε: {count}',
-  'home.toast.done': 'Η εξαγωγή ολοκληρώθηκε · αρχεία: {count}',
+  'home.toast.channelsFailed': {
+    one: 'Η εξαγωγή {count} καναλιού απέτυχε',
+    other: 'Η εξαγωγή {count} καναλιών απέτυχε',
+  },
+  'home.toast.done': {
+    one: 'Η εξαγωγή ολοκληρώθηκε: {count} αρχείο',
+    other: 'Η εξαγωγή ολοκληρώθηκε: {count} αρχεία',
+  },
   'home.toast.cancelled': 'Η εξαγωγή ακυρώθηκε: τα αρχεία των καναλιών που ολοκληρώθηκαν διατηρούνται',
   // home.adv
-  'home.adv.partitionCount': 'Διαχωρισμός ανά {value}',
+  'home.adv.partitionCount': {
+    one: 'Διαχωρισμός ανά {count} μήνυμα',
+    other: 'Διαχωρισμός ανά {count} μηνύματα',
+  },
   'home.adv.partitionSize': 'Διαχωρισμός {value}',
   'home.adv.filter': 'Κανόνες φίλτρου',
   'home.adv.reverse': 'Αντίστροφη σειρά',
@@ -156,7 +191,15 @@ const el: Messages = {
   'account.ok.connected': 'Συνδέθηκε: {name}',
   'account.ok.disconnected': 'Αποσυνδέθηκε',
   'account.connected.current': 'Τρέχων λογαριασμός:',
-  'account.connected.loaded': 'Φορτώθηκαν διακομιστές: {guilds} · κανάλια: {channels}',
+  'account.connected.loaded': 'Φορτώθηκαν {guilds} · {channels}',
+  'account.connected.serverCount': {
+    one: '{count} διακομιστής',
+    other: '{count} διακομιστές',
+  },
+  'account.connected.channelCount': {
+    one: '{count} κανάλι',
+    other: '{count} κανάλια',
+  },
   'account.connected.disconnect': 'Αποσύνδεση',
   'account.connect': 'Σύνδεση',
   'account.connecting': 'Σύνδεση…',
@@ -164,22 +207,37 @@ const el: Messages = {
   // drawer
   'drawer.aria': 'Επιλογή καναλιών προς εξαγωγή',
   'drawer.step1.title': 'Επιλέξτε διακομιστή',
-  'drawer.step1.selected': 'Επιλεγμένα κανάλια: {count}',
+  'drawer.step1.selected': {
+    one: '{count} κανάλι επιλεγμένο',
+    other: '{count} κανάλια επιλεγμένα',
+  },
   'drawer.step1.search': 'Αναζήτηση διακομιστών…',
   'drawer.step1.noMatch': 'Δεν βρέθηκαν διακομιστές',
   'drawer.step1.empty': 'Δεν υπάρχουν διαθέσιμοι διακομιστές',
-  'drawer.step1.channelCount': 'Κανάλια: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} κανάλι',
+    other: '{count} κανάλια',
+  },
   'drawer.step1.tip': 'Επιλέξτε πρώτα διακομιστή και μετά κανάλια σε αυτόν.',
   'drawer.step1.done': 'Τέλος ({count})',
   'drawer.step2.back': 'Πίσω στη λίστα διακομιστών',
   'drawer.step2.title': 'Κανάλια',
-  'drawer.step2.selected': 'Επιλεγμένα: {count}',
+  'drawer.step2.selected': {
+    one: '{count} επιλεγμένο',
+    other: '{count} επιλεγμένα',
+  },
   'drawer.step2.search': 'Αναζήτηση καναλιών…',
   'drawer.step2.noMatch': 'Δεν βρέθηκαν κανάλια',
   'drawer.step2.empty': 'Δεν υπάρχουν κανάλια για εμφάνιση σε αυτόν τον διακομιστή',
   'drawer.step2.forum': '(φόρουμ, δεν εξάγεται)',
-  'drawer.step2.tip': '{name} · επιλεγμένα σε αυτόν τον διακομιστή: {count}',
-  'drawer.step2.total': 'Συνολικά επιλεγμένα κανάλια: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · {count} επιλεγμένο σε αυτόν τον διακομιστή',
+    other: '{name} · {count} επιλεγμένα σε αυτόν τον διακομιστή',
+  },
+  'drawer.step2.total': {
+    one: 'Συνολικά {count} κανάλι επιλεγμένο',
+    other: 'Συνολικά {count} κανάλια επιλεγμένα',
+  },
   'drawer.selectAll': 'Επιλογή όλων',
   'drawer.deselectAll': 'Αποεπιλογή όλων',
   'drawer.selectAllOf': 'Επιλογή όλων σε {name}',
@@ -213,7 +271,6 @@ const el: Messages = {
   'date.week.4': 'Παρ',
   'date.week.5': 'Σάβ',
   'date.week.6': 'Κυρ',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Λογαριασμός Discord',
   'settings.account.desc':
@@ -247,6 +304,10 @@ const el: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Αφήστε κενό για να χρησιμοποιηθούν τα κανάλια που επιλέχθηκαν παραπάνω. Ένα <b>ID κατηγορίας</b> αναπτύσσεται σε όλα τα κανάλια της κατηγορίας· διαχωρίστε πολλά ID με κόμματα.',
+  'settings.scope.manual.notIds': {
+    one: 'Το {text} δεν είναι ID καναλιού',
+    other: 'Τα {text} δεν είναι ID καναλιών',
+  },
   // settings.output
   'settings.output.title': 'Έξοδος',
   'settings.output.desc': 'Διαδρομή εξόδου · διαχωρισμός · μορφή',
@@ -481,6 +542,7 @@ const el: Messages = {
   'discovery.categoryWithoutChannels': 'Η κατηγορία {name} δεν έχει κανάλι που να μπορεί να εξαχθεί',
   'discovery.forumNotExportable':
     'Το φόρουμ {name} δεν μπορεί να εξαχθεί το ίδιο (ενεργοποιήστε τη συμπερίληψη νημάτων για να εξαγάγετε τις αναρτήσεις του)',
+  'discovery.notAnId': '«{text}»: δεν είναι ID καναλιού και παραλείφθηκε',
   'run.nothingToExport': 'Δεν υπάρχει κανάλι προς εξαγωγή.',
   'run.channelWithoutMessages': '{channel}: κανένα μήνυμα',
   'run.channelFailed': '{channel}: {message}',
@@ -492,14 +554,22 @@ const el: Messages = {
   'run.outputPathMissing': 'Ορίστε πρώτα μια διαδρομή εξόδου.',
   'run.outputPathOverwrites':
     'Όταν εξάγονται πολλά κανάλια, η διαδρομή εξόδου πρέπει να είναι φάκελος ή να περιέχει μεταβλητή καναλιού όπως %C· αλλιώς τα κανάλια αντικαθιστούν το ένα το άλλο.',
-  'run.mediaDownloadsFailed':
-    'Αρχεία πολυμέσων που δεν ήταν δυνατό να ληφθούν: {count}· οι σύνδεσμοί τους παραπέμπουν στο διαδίκτυο: {files}',
-  'run.mediaDownloadsFailedMore':
-    'Αρχεία πολυμέσων που δεν ήταν δυνατό να ληφθούν: {count}· οι σύνδεσμοί τους παραπέμπουν στο διαδίκτυο: {files} και άλλα {more}',
-  'run.lookupsFailed':
-    '{channel}: αναζητήσεις που απέτυχαν: {count}· ενδέχεται να λείπουν ονόματα μελών, χρώματα ρόλων, χρήστες αντιδράσεων ή προσκλήσεις',
-  'run.recordsSkipped':
-    '{channel}: παραλείφθηκαν εγγραφές που δεν είναι μηνύματα (ή δεν έχουν id): {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} αρχείο πολυμέσων δεν ήταν δυνατό να ληφθεί· ο σύνδεσμός του παραπέμπει στο διαδίκτυο: {files}',
+    other: '{count} αρχεία πολυμέσων δεν ήταν δυνατό να ληφθούν· οι σύνδεσμοί τους παραπέμπουν στο διαδίκτυο: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} αρχείο πολυμέσων δεν ήταν δυνατό να ληφθεί· ο σύνδεσμός του παραπέμπει στο διαδίκτυο: {files} και {more} ακόμη',
+    other: '{count} αρχεία πολυμέσων δεν ήταν δυνατό να ληφθούν· οι σύνδεσμοί τους παραπέμπουν στο διαδίκτυο: {files} και {more} ακόμη',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} αναζήτηση απέτυχε· ενδέχεται να λείπουν ονόματα μελών, χρώματα ρόλων, χρήστες αντιδράσεων ή προσκλήσεις',
+    other: '{channel}: {count} αναζητήσεις απέτυχαν· ενδέχεται να λείπουν ονόματα μελών, χρώματα ρόλων, χρήστες αντιδράσεων ή προσκλήσεις',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: παραλείφθηκε {count} εγγραφή που δεν είναι μήνυμα (ή δεν έχει id)',
+    other: '{channel}: παραλείφθηκαν {count} εγγραφές που δεν είναι μηνύματα (ή δεν έχουν id)',
+  },
   'run.outputPathShared':
     '{channel}: άλλο κανάλι αυτής της εξαγωγής αντιστοιχεί στο ίδιο αρχείο· αυτό γράφεται στο {path}',
   'run.outputRenamed':

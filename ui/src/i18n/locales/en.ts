@@ -11,6 +11,7 @@ export const en = {
   'common.exportFailed': 'Export failed',
   'common.pickOutputFile': 'Choose output file',
   'common.pickAssetsDir': 'Choose assets folder',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Help',
@@ -29,11 +30,20 @@ export const en = {
     'Click the account chip in the top right, paste your Token to connect and start exporting.',
   // home.channel
   'home.channel.none': 'No channel selected',
-  'home.channel.manual': '{count} channel(s) specified manually',
-  'home.channel.manualIds': '{count} channel ID(s) specified manually',
+  'home.channel.manual': {
+    one: '{count} channel specified manually',
+    other: '{count} channels specified manually',
+  },
+  'home.channel.manualIds': {
+    one: '{count} channel ID specified manually',
+    other: '{count} channel IDs specified manually',
+  },
   'home.channel.pick': 'Click to choose the channels to export',
   'home.channel.extra': ' + {count} manual',
-  'home.channel.multi': '{count} channels selected{extra} · exporting in parallel',
+  'home.channel.multi': {
+    one: '{count} channel selected{extra} · exporting in parallel',
+    other: '{count} channels selected{extra} · exporting in parallel',
+  },
   // home.range
   'home.range.label': '⏱ Time range',
   'home.range.presets': 'Time range presets',
@@ -49,7 +59,7 @@ export const en = {
   'home.range.startTime': 'Start time',
   'home.range.endDate': 'End date',
   'home.range.endTime': 'End time',
-  'home.range.to': 'to',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Output location',
   'home.output.vars': 'Template variables',
@@ -87,14 +97,30 @@ export const en = {
   'home.export.running': 'Exporting…',
   'home.export.needAccount': 'Connect your Discord account first',
   'home.export.needChannel': 'Choose the channels to export first',
-  'home.export.done': '✓ Export complete · {count} messages written',
-  'home.export.cancelledDone': '⏹ Export cancelled · {count} messages written',
-  'home.export.channelAdded': '{channel}: {count} new messages added',
+  'home.export.done': {
+    one: '✓ Export complete · {count} message written',
+    other: '✓ Export complete · {count} messages written',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Export cancelled · {count} message written',
+    other: '⏹ Export cancelled · {count} messages written',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} new message added',
+    other: '{channel}: {count} new messages added',
+  },
   'home.export.channelUpToDate': '{channel}: up to date',
   'home.export.locate': 'Reveal',
   'home.export.openFolder': 'Open containing folder',
-  'home.export.failed': '{count} channel(s) failed to export',
-  'home.export.warnings': '{count} warning(s)',
+  'home.export.failed': {
+    one: '{count} channel failed to export',
+    other: '{count} channels failed to export',
+  },
+  'home.export.warnings': {
+    one: '{count} warning',
+    other: '{count} warnings',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Exporting',
   'home.export.cancel': 'Cancel export',
   'home.export.cancelling': 'Cancelling…',
@@ -111,11 +137,20 @@ export const en = {
   'home.toast.range.endTime': 'End time must be in HH:mm:ss format',
   'home.toast.range.missingEnd': 'Please fill in the end time',
   'home.toast.range.startAfterEnd': 'The start time cannot be later than the end time',
-  'home.toast.channelsFailed': '{count} channel(s) failed to export',
-  'home.toast.done': 'Export complete: {count} file(s)',
+  'home.toast.channelsFailed': {
+    one: '{count} channel failed to export',
+    other: '{count} channels failed to export',
+  },
+  'home.toast.done': {
+    one: 'Export complete: {count} file',
+    other: 'Export complete: {count} files',
+  },
   'home.toast.cancelled': 'Export cancelled: files of finished channels are kept',
   // home.adv
-  'home.adv.partitionCount': 'Partition every {value}',
+  'home.adv.partitionCount': {
+    one: 'Partition every {count} message',
+    other: 'Partition every {count} messages',
+  },
   'home.adv.partitionSize': 'Partition {value}',
   'home.adv.filter': 'Filter rules',
   'home.adv.reverse': 'Reverse order',
@@ -155,7 +190,15 @@ export const en = {
   'account.ok.connected': 'Connected: {name}',
   'account.ok.disconnected': 'Disconnected',
   'account.connected.current': 'Current account:',
-  'account.connected.loaded': '{guilds} servers · {channels} channels loaded',
+  'account.connected.loaded': '{guilds} · {channels} loaded',
+  'account.connected.serverCount': {
+    one: '{count} server',
+    other: '{count} servers',
+  },
+  'account.connected.channelCount': {
+    one: '{count} channel',
+    other: '{count} channels',
+  },
   'account.connected.disconnect': 'Disconnect',
   'account.connect': 'Connect',
   'account.connecting': 'Connecting…',
@@ -163,22 +206,37 @@ export const en = {
   // drawer
   'drawer.aria': 'Choose channels to export',
   'drawer.step1.title': 'Choose a server',
-  'drawer.step1.selected': '{count} channel(s) selected',
+  'drawer.step1.selected': {
+    one: '{count} channel selected',
+    other: '{count} channels selected',
+  },
   'drawer.step1.search': 'Search servers…',
   'drawer.step1.noMatch': 'No matching servers',
   'drawer.step1.empty': 'No servers available',
-  'drawer.step1.channelCount': '{count} channels',
+  'drawer.step1.channelCount': {
+    one: '{count} channel',
+    other: '{count} channels',
+  },
   'drawer.step1.tip': 'Pick a server first, then choose channels in it.',
   'drawer.step1.done': 'Done ({count})',
   'drawer.step2.back': 'Back to server list',
   'drawer.step2.title': 'Channels',
-  'drawer.step2.selected': '{count} selected',
+  'drawer.step2.selected': {
+    one: '{count} selected',
+    other: '{count} selected',
+  },
   'drawer.step2.search': 'Search channels…',
   'drawer.step2.noMatch': 'No matching channels',
   'drawer.step2.empty': 'No channels to show in this server',
   'drawer.step2.forum': '(forum, not exportable)',
-  'drawer.step2.tip': '{name} · {count} selected in this server',
-  'drawer.step2.total': '{count} channel(s) selected in total',
+  'drawer.step2.tip': {
+    one: '{name} · {count} selected in this server',
+    other: '{name} · {count} selected in this server',
+  },
+  'drawer.step2.total': {
+    one: '{count} channel selected in total',
+    other: '{count} channels selected in total',
+  },
   'drawer.selectAll': 'Select all',
   'drawer.deselectAll': 'Deselect all',
   'drawer.selectAllOf': 'Select all in {name}',
@@ -212,7 +270,6 @@ export const en = {
   'date.week.4': 'Fri',
   'date.week.5': 'Sat',
   'date.week.6': 'Sun',
-  'date.title.full': '{year}-{month}',
   // settings.account
   'settings.account.title': 'Discord account',
   'settings.account.desc':
@@ -246,6 +303,10 @@ export const en = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Leave empty to use the channels checked above. A <b>category ID</b> expands to every channel in that category; separate multiple IDs with commas.',
+  'settings.scope.manual.notIds': {
+    one: '{text} is not a channel ID',
+    other: '{text} are not channel IDs',
+  },
   // settings.output
   'settings.output.title': 'Output',
   'settings.output.desc': 'Output path · partitioning · format',
@@ -480,6 +541,7 @@ export const en = {
   'discovery.categoryWithoutChannels': 'Category {name} has no channel that can be exported',
   'discovery.forumNotExportable':
     'Forum {name} cannot be exported itself (turn on thread inclusion to export its posts)',
+  'discovery.notAnId': '“{text}” is not a channel ID and was left out',
   'run.nothingToExport': 'No channel to export.',
   'run.channelWithoutMessages': '{channel}: no messages',
   'run.channelFailed': '{channel}: {message}',
@@ -491,14 +553,22 @@ export const en = {
   'run.outputPathMissing': 'Set an output path first.',
   'run.outputPathOverwrites':
     'When several channels are exported, the output path must be a folder or contain a channel placeholder such as %C; otherwise the channels overwrite one another.',
-  'run.mediaDownloadsFailed':
-    '{count} media files could not be downloaded; their links point online: {files}',
-  'run.mediaDownloadsFailedMore':
-    '{count} media files could not be downloaded; their links point online: {files} and {more} more',
-  'run.lookupsFailed':
-    '{channel}: {count} lookups failed; member names, role colours, reaction users or invites may be missing',
-  'run.recordsSkipped':
-    '{channel}: {count} records that are no message (or have no id) were left out',
+  'run.mediaDownloadsFailed': {
+    one: '{count} media file could not be downloaded; its link points online: {files}',
+    other: '{count} media files could not be downloaded; their links point online: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} media file could not be downloaded; its link points online: {files} and {more} more',
+    other: '{count} media files could not be downloaded; their links point online: {files} and {more} more',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} lookup failed; member names, role colours, reaction users or invites may be missing',
+    other: '{channel}: {count} lookups failed; member names, role colours, reaction users or invites may be missing',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: {count} record that is no message (or has no id) was left out',
+    other: '{channel}: {count} records that are no message (or have no id) were left out',
+  },
   'run.outputPathShared':
     '{channel}: another channel of this export resolves to the same file; this one is written to {path}',
   'run.outputRenamed':
@@ -582,7 +652,21 @@ export const en = {
 /** A key of the text catalogue. */
 export type MessageKey = keyof typeof en;
 
-/** A language table: every key of the catalogue with its text in that language. */
-export type Messages = { readonly [K in MessageKey]: string };
+/**
+ * A text with a form per plural category of its language ("one", "few", "many", "other"…),
+ * chosen by the count it shows; every language has "other".
+ */
+export type PluralText = { readonly [C in Intl.LDMLPluralRule]?: string } & { readonly other: string };
+
+/** One entry of a table: a text, or a text with plural forms. */
+export type CatalogueText = string | PluralText;
+
+/**
+ * A language table: every key of the catalogue with its text in that language; a key whose
+ * English text has plural forms has plural forms in every table.
+ */
+export type Messages = {
+  readonly [K in MessageKey]: (typeof en)[K] extends string ? string : PluralText;
+};
 
 export default en;

@@ -11,6 +11,7 @@ const es: Messages = {
   'common.exportFailed': 'Error en la exportación',
   'common.pickOutputFile': 'Elegir archivo de salida',
   'common.pickAssetsDir': 'Elegir carpeta de multimedia',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Inicio',
   'nav.help': 'Ayuda',
@@ -29,11 +30,23 @@ const es: Messages = {
     'Haz clic en el botón de cuenta arriba a la derecha y pega tu token para conectarte y empezar a exportar.',
   // home.channel
   'home.channel.none': 'Ningún canal seleccionado',
-  'home.channel.manual': '{count} canal(es) indicado(s) manualmente',
-  'home.channel.manualIds': '{count} ID de canal indicado(s) manualmente',
+  'home.channel.manual': {
+    one: '{count} canal indicado manualmente',
+    many: '{count} de canales indicados manualmente',
+    other: '{count} canales indicados manualmente',
+  },
+  'home.channel.manualIds': {
+    one: '{count} ID de canal indicado manualmente',
+    many: '{count} de ID de canal indicados manualmente',
+    other: '{count} ID de canal indicados manualmente',
+  },
   'home.channel.pick': 'Haz clic para elegir los canales que quieres exportar',
-  'home.channel.extra': ' + {count} manual(es)',
-  'home.channel.multi': '{count} canal(es) seleccionado(s){extra} · exportación en paralelo',
+  'home.channel.extra': ' + {count} a mano',
+  'home.channel.multi': {
+    one: '{count} canal seleccionado{extra} · exportación en paralelo',
+    many: '{count} de canales seleccionados{extra} · exportación en paralelo',
+    other: '{count} canales seleccionados{extra} · exportación en paralelo',
+  },
   // home.range
   'home.range.label': '⏱ Intervalo de tiempo',
   'home.range.presets': 'Intervalos predefinidos',
@@ -49,7 +62,7 @@ const es: Messages = {
   'home.range.startTime': 'Hora de inicio',
   'home.range.endDate': 'Fecha de fin',
   'home.range.endTime': 'Hora de fin',
-  'home.range.to': 'a',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Ubicación de salida',
   'home.output.vars': 'Variables de plantilla',
@@ -88,14 +101,35 @@ const es: Messages = {
   'home.export.running': 'Exportando…',
   'home.export.needAccount': 'Primero conecta tu cuenta de Discord',
   'home.export.needChannel': 'Primero elige los canales que quieres exportar',
-  'home.export.done': '✓ Exportación completada · mensajes escritos: {count}',
-  'home.export.cancelledDone': '⏹ Exportación cancelada · mensajes escritos: {count}',
-  'home.export.channelAdded': '{channel}: mensajes nuevos añadidos: {count}',
+  'home.export.done': {
+    one: '✓ Exportación completada · {count} mensaje escrito',
+    many: '✓ Exportación completada · {count} de mensajes escritos',
+    other: '✓ Exportación completada · {count} mensajes escritos',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Exportación cancelada · {count} mensaje escrito',
+    many: '⏹ Exportación cancelada · {count} de mensajes escritos',
+    other: '⏹ Exportación cancelada · {count} mensajes escritos',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: se añadió {count} mensaje nuevo',
+    many: '{channel}: se añadieron {count} de mensajes nuevos',
+    other: '{channel}: se añadieron {count} mensajes nuevos',
+  },
   'home.export.channelUpToDate': '{channel}: al día',
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir carpeta contenedora',
-  'home.export.failed': 'No se pudo exportar {count} canal(es)',
-  'home.export.warnings': '{count} advertencia(s)',
+  'home.export.failed': {
+    one: 'No se pudo exportar {count} canal',
+    many: 'No se pudieron exportar {count} de canales',
+    other: 'No se pudieron exportar {count} canales',
+  },
+  'home.export.warnings': {
+    one: '{count} advertencia',
+    many: '{count} de advertencias',
+    other: '{count} advertencias',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Exportando',
   'home.export.cancel': 'Cancelar exportación',
   'home.export.cancelling': 'Cancelando…',
@@ -112,11 +146,23 @@ const es: Messages = {
   'home.toast.range.endTime': 'La hora de fin debe tener el formato HH:mm:ss',
   'home.toast.range.missingEnd': 'Indica la hora de fin',
   'home.toast.range.startAfterEnd': 'La hora de inicio no puede ser posterior a la hora de fin',
-  'home.toast.channelsFailed': 'No se pudo exportar {count} canal(es)',
-  'home.toast.done': 'Exportación completada: {count} archivo(s)',
+  'home.toast.channelsFailed': {
+    one: 'No se pudo exportar {count} canal',
+    many: 'No se pudieron exportar {count} de canales',
+    other: 'No se pudieron exportar {count} canales',
+  },
+  'home.toast.done': {
+    one: 'Exportación completada: {count} archivo',
+    many: 'Exportación completada: {count} de archivos',
+    other: 'Exportación completada: {count} archivos',
+  },
   'home.toast.cancelled': 'Exportación cancelada: se conservan los archivos de los canales terminados',
   // home.adv
-  'home.adv.partitionCount': 'Dividir cada {value}',
+  'home.adv.partitionCount': {
+    one: 'Dividir cada {count} mensaje',
+    many: 'Dividir cada {count} de mensajes',
+    other: 'Dividir cada {count} mensajes',
+  },
   'home.adv.partitionSize': 'Dividir en {value}',
   'home.adv.filter': 'Reglas de filtro',
   'home.adv.reverse': 'Orden inverso',
@@ -156,7 +202,17 @@ const es: Messages = {
   'account.ok.connected': 'Conectado: {name}',
   'account.ok.disconnected': 'Desconectado',
   'account.connected.current': 'Cuenta actual:',
-  'account.connected.loaded': 'Cargados: {guilds} servidor(es) · {channels} canal(es)',
+  'account.connected.loaded': 'Cargados: {guilds} · {channels}',
+  'account.connected.serverCount': {
+    one: '{count} servidor',
+    many: '{count} de servidores',
+    other: '{count} servidores',
+  },
+  'account.connected.channelCount': {
+    one: '{count} canal',
+    many: '{count} de canales',
+    other: '{count} canales',
+  },
   'account.connected.disconnect': 'Desconectar',
   'account.connect': 'Conectar',
   'account.connecting': 'Conectando…',
@@ -164,22 +220,42 @@ const es: Messages = {
   // drawer
   'drawer.aria': 'Elegir los canales que se exportarán',
   'drawer.step1.title': 'Elige un servidor',
-  'drawer.step1.selected': '{count} canal(es) seleccionado(s)',
+  'drawer.step1.selected': {
+    one: '{count} canal seleccionado',
+    many: '{count} de canales seleccionados',
+    other: '{count} canales seleccionados',
+  },
   'drawer.step1.search': 'Buscar servidores…',
   'drawer.step1.noMatch': 'Ningún servidor coincide',
   'drawer.step1.empty': 'No hay servidores disponibles',
-  'drawer.step1.channelCount': '{count} canal(es)',
+  'drawer.step1.channelCount': {
+    one: '{count} canal',
+    many: '{count} de canales',
+    other: '{count} canales',
+  },
   'drawer.step1.tip': 'Primero elige un servidor y después sus canales.',
   'drawer.step1.done': 'Listo ({count})',
   'drawer.step2.back': 'Volver a la lista de servidores',
   'drawer.step2.title': 'Canales',
-  'drawer.step2.selected': '{count} seleccionado(s)',
+  'drawer.step2.selected': {
+    one: '{count} seleccionado',
+    many: '{count} seleccionados',
+    other: '{count} seleccionados',
+  },
   'drawer.step2.search': 'Buscar canales…',
   'drawer.step2.noMatch': 'Ningún canal coincide',
   'drawer.step2.empty': 'No hay canales que mostrar en este servidor',
   'drawer.step2.forum': '(foro, no exportable)',
-  'drawer.step2.tip': '{name} · {count} seleccionado(s) en este servidor',
-  'drawer.step2.total': '{count} canal(es) seleccionado(s) en total',
+  'drawer.step2.tip': {
+    one: '{name} · {count} seleccionado en este servidor',
+    many: '{name} · {count} seleccionados en este servidor',
+    other: '{name} · {count} seleccionados en este servidor',
+  },
+  'drawer.step2.total': {
+    one: '{count} canal seleccionado en total',
+    many: '{count} de canales seleccionados en total',
+    other: '{count} canales seleccionados en total',
+  },
   'drawer.selectAll': 'Seleccionar todo',
   'drawer.deselectAll': 'Deseleccionar todo',
   'drawer.selectAllOf': 'Seleccionar todo en {name}',
@@ -213,7 +289,6 @@ const es: Messages = {
   'date.week.4': 'vie',
   'date.week.5': 'sáb',
   'date.week.6': 'dom',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Cuenta de Discord',
   'settings.account.desc':
@@ -247,6 +322,11 @@ const es: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Déjalo vacío para usar los canales marcados arriba. Un <b>ID de categoría</b> incluye todos los canales de esa categoría; separa varios ID con comas.',
+  'settings.scope.manual.notIds': {
+    one: '{text} no es un ID de canal',
+    many: '{text} no son ID de canal',
+    other: '{text} no son ID de canal',
+  },
   // settings.output
   'settings.output.title': 'Salida',
   'settings.output.desc': 'Ruta de salida · división · formato',
@@ -486,6 +566,7 @@ const es: Messages = {
   'discovery.categoryWithoutChannels': 'La categoría {name} no tiene ningún canal exportable',
   'discovery.forumNotExportable':
     'El foro {name} no se puede exportar por sí mismo (activa la inclusión de hilos para exportar sus publicaciones)',
+  'discovery.notAnId': '“{text}” no es un ID de canal y se omitió',
   'run.nothingToExport': 'No hay ningún canal que exportar.',
   'run.channelWithoutMessages': '{channel}: sin mensajes',
   'run.channelFailed': '{channel}: {message}',
@@ -497,14 +578,26 @@ const es: Messages = {
   'run.outputPathMissing': 'Define primero una ruta de salida.',
   'run.outputPathOverwrites':
     'Al exportar varios canales, la ruta de salida debe ser una carpeta o contener una variable de canal como %C; de lo contrario, los canales se sobrescriben entre sí.',
-  'run.mediaDownloadsFailed':
-    'No se pudo descargar {count} archivo(s) multimedia; sus enlaces apuntan a la versión en línea: {files}',
-  'run.mediaDownloadsFailedMore':
-    'No se pudo descargar {count} archivo(s) multimedia; sus enlaces apuntan a la versión en línea: {files} y {more} más',
-  'run.lookupsFailed':
-    '{channel}: error en {count} consulta(s); pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
-  'run.recordsSkipped':
-    '{channel}: {count} registro(s) omitido(s) por no ser mensajes (o no tener id)',
+  'run.mediaDownloadsFailed': {
+    one: 'No se pudo descargar {count} archivo multimedia; su enlace apunta a la versión en línea: {files}',
+    many: 'No se pudieron descargar {count} de archivos multimedia; sus enlaces apuntan a la versión en línea: {files}',
+    other: 'No se pudieron descargar {count} archivos multimedia; sus enlaces apuntan a la versión en línea: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: 'No se pudo descargar {count} archivo multimedia; su enlace apunta a la versión en línea: {files} y {more} más',
+    many: 'No se pudieron descargar {count} de archivos multimedia; sus enlaces apuntan a la versión en línea: {files} y {more} más',
+    other: 'No se pudieron descargar {count} archivos multimedia; sus enlaces apuntan a la versión en línea: {files} y {more} más',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: falló {count} consulta; pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
+    many: '{channel}: fallaron {count} de consultas; pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
+    other: '{channel}: fallaron {count} consultas; pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: se omitió {count} registro que no es un mensaje (o no tiene id)',
+    many: '{channel}: se omitieron {count} de registros que no son mensajes (o no tienen id)',
+    other: '{channel}: se omitieron {count} registros que no son mensajes (o no tienen id)',
+  },
   'run.outputPathShared':
     '{channel}: otro canal de esta exportación da el mismo archivo; este se escribe en {path}',
   'run.outputRenamed':

@@ -11,6 +11,7 @@ const fi: Messages = {
   'common.exportFailed': 'Vienti epäonnistui',
   'common.pickOutputFile': 'Valitse tulostiedosto',
   'common.pickAssetsDir': 'Valitse mediakansio',
+  'common.quoted': '”{text}”',
   // nav
   'nav.home': 'Etusivu',
   'nav.help': 'Ohje',
@@ -29,11 +30,20 @@ const fi: Messages = {
     'Napsauta oikean yläkulman tilipainiketta ja liitä tokenisi, niin voit yhdistää ja aloittaa viennin.',
   // home.channel
   'home.channel.none': 'Kanavaa ei ole valittu',
-  'home.channel.manual': 'Käsin annetut kanavat: {count}',
-  'home.channel.manualIds': 'Käsin annetut kanavatunnukset: {count}',
+  'home.channel.manual': {
+    one: '{count} kanava annettu käsin',
+    other: '{count} kanavaa annettu käsin',
+  },
+  'home.channel.manualIds': {
+    one: '{count} kanavatunnus annettu käsin',
+    other: '{count} kanavatunnusta annettu käsin',
+  },
   'home.channel.pick': 'Valitse vietävät kanavat napsauttamalla',
   'home.channel.extra': ' + {count} käsin',
-  'home.channel.multi': 'Valittuja kanavia {count}{extra} · rinnakkainen vienti',
+  'home.channel.multi': {
+    one: '{count} kanava valittu{extra} · rinnakkainen vienti',
+    other: '{count} kanavaa valittu{extra} · rinnakkainen vienti',
+  },
   // home.range
   'home.range.label': '⏱ Aikaväli',
   'home.range.presets': 'Valmiit aikavälit',
@@ -87,14 +97,30 @@ const fi: Messages = {
   'home.export.running': 'Viedään…',
   'home.export.needAccount': 'Yhdistä ensin Discord-tilisi',
   'home.export.needChannel': 'Valitse ensin vietävät kanavat',
-  'home.export.done': '✓ Vienti valmis · kirjoitettuja viestejä {count}',
-  'home.export.cancelledDone': '⏹ Vienti peruutettu · kirjoitettuja viestejä {count}',
-  'home.export.channelAdded': '{channel}: uusia viestejä lisätty {count}',
+  'home.export.done': {
+    one: '✓ Vienti valmis · {count} viesti kirjoitettu',
+    other: '✓ Vienti valmis · {count} viestiä kirjoitettu',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Vienti peruutettu · {count} viesti kirjoitettu',
+    other: '⏹ Vienti peruutettu · {count} viestiä kirjoitettu',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} uusi viesti lisätty',
+    other: '{channel}: {count} uutta viestiä lisätty',
+  },
   'home.export.channelUpToDate': '{channel}: ajan tasalla',
   'home.export.locate': 'Näytä kansiossa',
   'home.export.openFolder': 'Avaa sisältävä kansio',
-  'home.export.failed': 'Kanavia, joiden vienti epäonnistui: {count}',
-  'home.export.warnings': 'Varoituksia: {count}',
+  'home.export.failed': {
+    one: '{count} kanavan vienti epäonnistui',
+    other: '{count} kanavan vienti epäonnistui',
+  },
+  'home.export.warnings': {
+    one: '{count} varoitus',
+    other: '{count} varoitusta',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Viedään',
   'home.export.cancel': 'Peruuta vienti',
   'home.export.cancelling': 'Peruutetaan…',
@@ -111,11 +137,20 @@ const fi: Messages = {
   'home.toast.range.endTime': 'Loppuajan on oltava muodossa HH:mm:ss',
   'home.toast.range.missingEnd': 'Anna loppuaika',
   'home.toast.range.startAfterEnd': 'Alkuaika ei voi olla loppuajan jälkeen',
-  'home.toast.channelsFailed': 'Kanavia, joiden vienti epäonnistui: {count}',
-  'home.toast.done': 'Vienti valmis: tiedostoja {count}',
+  'home.toast.channelsFailed': {
+    one: '{count} kanavan vienti epäonnistui',
+    other: '{count} kanavan vienti epäonnistui',
+  },
+  'home.toast.done': {
+    one: 'Vienti valmis: {count} tiedosto',
+    other: 'Vienti valmis: {count} tiedostoa',
+  },
   'home.toast.cancelled': 'Vienti peruutettiin: valmiiden kanavien tiedostot säilyvät',
   // home.adv
-  'home.adv.partitionCount': 'Jaa osiin {value} välein',
+  'home.adv.partitionCount': {
+    one: 'Jaa osiin {count} viestin välein',
+    other: 'Jaa osiin {count} viestin välein',
+  },
   'home.adv.partitionSize': 'Jaa osiin {value}',
   'home.adv.filter': 'Suodatussäännöt',
   'home.adv.reverse': 'Käänteinen järjestys',
@@ -155,7 +190,15 @@ const fi: Messages = {
   'account.ok.connected': 'Yhdistetty: {name}',
   'account.ok.disconnected': 'Yhteys katkaistu',
   'account.connected.current': 'Nykyinen tili:',
-  'account.connected.loaded': 'Ladattu: palvelimia {guilds} · kanavia {channels}',
+  'account.connected.loaded': 'Ladattu {guilds} · {channels}',
+  'account.connected.serverCount': {
+    one: '{count} palvelin',
+    other: '{count} palvelinta',
+  },
+  'account.connected.channelCount': {
+    one: '{count} kanava',
+    other: '{count} kanavaa',
+  },
   'account.connected.disconnect': 'Katkaise yhteys',
   'account.connect': 'Yhdistä',
   'account.connecting': 'Yhdistetään…',
@@ -163,22 +206,37 @@ const fi: Messages = {
   // drawer
   'drawer.aria': 'Valitse vietävät kanavat',
   'drawer.step1.title': 'Valitse palvelin',
-  'drawer.step1.selected': 'Valittuja kanavia: {count}',
+  'drawer.step1.selected': {
+    one: '{count} kanava valittu',
+    other: '{count} kanavaa valittu',
+  },
   'drawer.step1.search': 'Hae palvelimia…',
   'drawer.step1.noMatch': 'Ei vastaavia palvelimia',
   'drawer.step1.empty': 'Palvelimia ei ole saatavilla',
-  'drawer.step1.channelCount': 'Kanavia: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} kanava',
+    other: '{count} kanavaa',
+  },
   'drawer.step1.tip': 'Valitse ensin palvelin ja sitten sen kanavat.',
   'drawer.step1.done': 'Valmis ({count})',
   'drawer.step2.back': 'Takaisin palvelinluetteloon',
   'drawer.step2.title': 'Kanavat',
-  'drawer.step2.selected': 'Valittu: {count}',
+  'drawer.step2.selected': {
+    one: '{count} valittu',
+    other: '{count} valittu',
+  },
   'drawer.step2.search': 'Hae kanavia…',
   'drawer.step2.noMatch': 'Ei vastaavia kanavia',
   'drawer.step2.empty': 'Tällä palvelimella ei ole näytettäviä kanavia',
   'drawer.step2.forum': '(foorumi, ei voi viedä)',
-  'drawer.step2.tip': '{name} · valittu tältä palvelimelta: {count}',
-  'drawer.step2.total': 'Valittuja kanavia yhteensä: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · {count} valittu tältä palvelimelta',
+    other: '{name} · {count} valittu tältä palvelimelta',
+  },
+  'drawer.step2.total': {
+    one: 'Yhteensä {count} kanava valittu',
+    other: 'Yhteensä {count} kanavaa valittu',
+  },
   'drawer.selectAll': 'Valitse kaikki',
   'drawer.deselectAll': 'Poista kaikki valinnat',
   'drawer.selectAllOf': 'Valitse kaikki: {name}',
@@ -212,7 +270,6 @@ const fi: Messages = {
   'date.week.4': 'pe',
   'date.week.5': 'la',
   'date.week.6': 'su',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Discord-tili',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const fi: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Jätä tyhjäksi, jos haluat käyttää yllä valittuja kanavia. <b>Kategorian tunnus</b> kattaa kaikki kategorian kanavat; erota useat tunnukset pilkuilla.',
+  'settings.scope.manual.notIds': {
+    one: '{text} ei ole kanavatunnus',
+    other: '{text} eivät ole kanavatunnuksia',
+  },
   // settings.output
   'settings.output.title': 'Tallennus',
   'settings.output.desc': 'Tallennuspolku · osiin jako · muoto',
@@ -479,6 +540,7 @@ const fi: Messages = {
   'discovery.categoryWithoutChannels': 'Kategoriassa {name} ei ole vietävää kanavaa',
   'discovery.forumNotExportable':
     'Foorumia {name} ei voi viedä sellaisenaan (ota ketjujen sisällyttäminen käyttöön viedäksesi sen julkaisut)',
+  'discovery.notAnId': '”{text}” ei ole kanavatunnus, ja se jätettiin pois',
   'run.nothingToExport': 'Ei vietävää kanavaa.',
   'run.channelWithoutMessages': '{channel}: ei viestejä',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const fi: Messages = {
   'run.outputPathMissing': 'Määritä ensin tallennuspolku.',
   'run.outputPathOverwrites':
     'Kun viedään useita kanavia, tallennuspolun on oltava kansio tai sisällettävä kanavan paikkamerkki, kuten %C; muuten kanavat korvaavat toisensa.',
-  'run.mediaDownloadsFailed':
-    'Mediatiedostoja, joita ei voitu ladata: {count}; niiden linkit osoittavat verkkoon: {files}',
-  'run.mediaDownloadsFailedMore':
-    'Mediatiedostoja, joita ei voitu ladata: {count}; niiden linkit osoittavat verkkoon: {files} ja {more} muuta',
-  'run.lookupsFailed':
-    '{channel}: epäonnistuneita hakuja {count}; jäsenten nimiä, roolien värejä, reaktioiden käyttäjiä tai kutsuja voi puuttua',
-  'run.recordsSkipped':
-    '{channel}: pois jätettyjä tietueita, jotka eivät ole viestejä (tai joilla ei ole tunnusta): {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} mediatiedosto jäi lataamatta; sen linkki osoittaa verkkoon: {files}',
+    other: '{count} mediatiedostoa jäi lataamatta; niiden linkit osoittavat verkkoon: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} mediatiedosto jäi lataamatta; sen linkki osoittaa verkkoon: {files} ja {more} muuta',
+    other: '{count} mediatiedostoa jäi lataamatta; niiden linkit osoittavat verkkoon: {files} ja {more} muuta',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} haku epäonnistui; jäsenten nimiä, roolien värejä, reaktioiden käyttäjiä tai kutsuja voi puuttua',
+    other: '{channel}: {count} hakua epäonnistui; jäsenten nimiä, roolien värejä, reaktioiden käyttäjiä tai kutsuja voi puuttua',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: {count} tietue, joka ei ole viesti (tai jolla ei ole tunnusta), jätettiin pois',
+    other: '{channel}: {count} tietuetta, jotka eivät ole viestejä (tai joilla ei ole tunnusta), jätettiin pois',
+  },
   'run.outputPathShared':
     '{channel}: toinen tämän viennin kanava päätyy samaan tiedostoon; tämä kanava kirjoitetaan kohteeseen {path}',
   'run.outputRenamed':

@@ -11,6 +11,7 @@ const fr: Messages = {
   'common.exportFailed': 'Échec de l’export',
   'common.pickOutputFile': 'Choisir le fichier de sortie',
   'common.pickAssetsDir': 'Choisir le dossier des médias',
+  'common.quoted': '« {text} »',
   // nav
   'nav.home': 'Accueil',
   'nav.help': 'Aide',
@@ -29,11 +30,23 @@ const fr: Messages = {
     'Cliquez sur le badge du compte en haut à droite, collez votre token pour vous connecter et commencez à exporter.',
   // home.channel
   'home.channel.none': 'Aucun salon sélectionné',
-  'home.channel.manual': '{count} salon(s) indiqué(s) manuellement',
-  'home.channel.manualIds': '{count} ID de salon indiqué(s) manuellement',
+  'home.channel.manual': {
+    one: '{count} salon indiqué manuellement',
+    many: '{count} de salons indiqués manuellement',
+    other: '{count} salons indiqués manuellement',
+  },
+  'home.channel.manualIds': {
+    one: '{count} ID de salon indiqué manuellement',
+    many: '{count} d’ID de salon indiqués manuellement',
+    other: '{count} ID de salon indiqués manuellement',
+  },
   'home.channel.pick': 'Cliquez pour choisir les salons à exporter',
-  'home.channel.extra': ' + {count} manuel(s)',
-  'home.channel.multi': '{count} salon(s) sélectionné(s){extra} · export en parallèle',
+  'home.channel.extra': ' + {count} à la main',
+  'home.channel.multi': {
+    one: '{count} salon sélectionné{extra} · export en parallèle',
+    many: '{count} de salons sélectionnés{extra} · export en parallèle',
+    other: '{count} salons sélectionnés{extra} · export en parallèle',
+  },
   // home.range
   'home.range.label': '⏱ Période',
   'home.range.presets': 'Périodes prédéfinies',
@@ -49,7 +62,7 @@ const fr: Messages = {
   'home.range.startTime': 'Heure de début',
   'home.range.endDate': 'Date de fin',
   'home.range.endTime': 'Heure de fin',
-  'home.range.to': 'au',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Emplacement de sortie',
   'home.output.vars': 'Variables de modèle',
@@ -88,14 +101,35 @@ const fr: Messages = {
   'home.export.running': 'Export en cours…',
   'home.export.needAccount': 'Connectez d’abord votre compte Discord',
   'home.export.needChannel': 'Choisissez d’abord les salons à exporter',
-  'home.export.done': '✓ Export terminé · messages écrits : {count}',
-  'home.export.cancelledDone': '⏹ Export annulé · messages écrits : {count}',
-  'home.export.channelAdded': '{channel} : {count} nouveau(x) message(s) ajouté(s)',
+  'home.export.done': {
+    one: '✓ Export terminé · {count} message écrit',
+    many: '✓ Export terminé · {count} de messages écrits',
+    other: '✓ Export terminé · {count} messages écrits',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Export annulé · {count} message écrit',
+    many: '⏹ Export annulé · {count} de messages écrits',
+    other: '⏹ Export annulé · {count} messages écrits',
+  },
+  'home.export.channelAdded': {
+    one: '{channel} : {count} nouveau message ajouté',
+    many: '{channel} : {count} de nouveaux messages ajoutés',
+    other: '{channel} : {count} nouveaux messages ajoutés',
+  },
   'home.export.channelUpToDate': '{channel} : à jour',
   'home.export.locate': 'Afficher',
   'home.export.openFolder': 'Ouvrir le dossier',
-  'home.export.failed': 'Échec de l’export de {count} salon(s)',
-  'home.export.warnings': '{count} avertissement(s)',
+  'home.export.failed': {
+    one: 'Échec de l’export de {count} salon',
+    many: 'Échec de l’export de {count} de salons',
+    other: 'Échec de l’export de {count} salons',
+  },
+  'home.export.warnings': {
+    one: '{count} avertissement',
+    many: '{count} d’avertissements',
+    other: '{count} avertissements',
+  },
+  'home.export.problemSeparator': ' : ',
   'home.export.progress': 'Export en cours',
   'home.export.cancel': 'Annuler l’export',
   'home.export.cancelling': 'Annulation…',
@@ -112,11 +146,23 @@ const fr: Messages = {
   'home.toast.range.endTime': 'L’heure de fin doit être au format HH:mm:ss',
   'home.toast.range.missingEnd': 'Veuillez indiquer l’heure de fin',
   'home.toast.range.startAfterEnd': 'L’heure de début ne peut pas être postérieure à l’heure de fin',
-  'home.toast.channelsFailed': 'Échec de l’export de {count} salon(s)',
-  'home.toast.done': 'Export terminé : {count} fichier(s)',
+  'home.toast.channelsFailed': {
+    one: 'Échec de l’export de {count} salon',
+    many: 'Échec de l’export de {count} de salons',
+    other: 'Échec de l’export de {count} salons',
+  },
+  'home.toast.done': {
+    one: 'Export terminé : {count} fichier',
+    many: 'Export terminé : {count} de fichiers',
+    other: 'Export terminé : {count} fichiers',
+  },
   'home.toast.cancelled': 'Export annulé : les fichiers des salons terminés sont conservés',
   // home.adv
-  'home.adv.partitionCount': 'Découper tous les {value}',
+  'home.adv.partitionCount': {
+    one: 'Découper tous les {count} message',
+    many: 'Découper tous les {count} de messages',
+    other: 'Découper tous les {count} messages',
+  },
   'home.adv.partitionSize': 'Découper par {value}',
   'home.adv.filter': 'Règles de filtre',
   'home.adv.reverse': 'Ordre inversé',
@@ -156,7 +202,17 @@ const fr: Messages = {
   'account.ok.connected': 'Connecté : {name}',
   'account.ok.disconnected': 'Déconnecté',
   'account.connected.current': 'Compte actuel :',
-  'account.connected.loaded': 'Chargés : {guilds} serveur(s) · {channels} salon(s)',
+  'account.connected.loaded': '{guilds} · {channels} chargés',
+  'account.connected.serverCount': {
+    one: '{count} serveur',
+    many: '{count} de serveurs',
+    other: '{count} serveurs',
+  },
+  'account.connected.channelCount': {
+    one: '{count} salon',
+    many: '{count} de salons',
+    other: '{count} salons',
+  },
   'account.connected.disconnect': 'Se déconnecter',
   'account.connect': 'Se connecter',
   'account.connecting': 'Connexion…',
@@ -164,22 +220,42 @@ const fr: Messages = {
   // drawer
   'drawer.aria': 'Choisir les salons à exporter',
   'drawer.step1.title': 'Choisir un serveur',
-  'drawer.step1.selected': '{count} salon(s) sélectionné(s)',
+  'drawer.step1.selected': {
+    one: '{count} salon sélectionné',
+    many: '{count} de salons sélectionnés',
+    other: '{count} salons sélectionnés',
+  },
   'drawer.step1.search': 'Rechercher des serveurs…',
   'drawer.step1.noMatch': 'Aucun serveur correspondant',
   'drawer.step1.empty': 'Aucun serveur disponible',
-  'drawer.step1.channelCount': '{count} salon(s)',
+  'drawer.step1.channelCount': {
+    one: '{count} salon',
+    many: '{count} de salons',
+    other: '{count} salons',
+  },
   'drawer.step1.tip': 'Choisissez d’abord un serveur, puis ses salons.',
   'drawer.step1.done': 'Terminé ({count})',
   'drawer.step2.back': 'Retour à la liste des serveurs',
   'drawer.step2.title': 'Salons',
-  'drawer.step2.selected': '{count} sélectionné(s)',
+  'drawer.step2.selected': {
+    one: '{count} sélectionné',
+    many: '{count} sélectionnés',
+    other: '{count} sélectionnés',
+  },
   'drawer.step2.search': 'Rechercher des salons…',
   'drawer.step2.noMatch': 'Aucun salon correspondant',
   'drawer.step2.empty': 'Aucun salon à afficher sur ce serveur',
   'drawer.step2.forum': '(forum, non exportable)',
-  'drawer.step2.tip': '{name} · {count} sélectionné(s) sur ce serveur',
-  'drawer.step2.total': '{count} salon(s) sélectionné(s) au total',
+  'drawer.step2.tip': {
+    one: '{name} · {count} sélectionné sur ce serveur',
+    many: '{name} · {count} sélectionnés sur ce serveur',
+    other: '{name} · {count} sélectionnés sur ce serveur',
+  },
+  'drawer.step2.total': {
+    one: '{count} salon sélectionné au total',
+    many: '{count} de salons sélectionnés au total',
+    other: '{count} salons sélectionnés au total',
+  },
   'drawer.selectAll': 'Tout sélectionner',
   'drawer.deselectAll': 'Tout désélectionner',
   'drawer.selectAllOf': 'Tout sélectionner dans {name}',
@@ -213,7 +289,6 @@ const fr: Messages = {
   'date.week.4': 'ven.',
   'date.week.5': 'sam.',
   'date.week.6': 'dim.',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Compte Discord',
   'settings.account.desc':
@@ -247,6 +322,11 @@ const fr: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Laissez vide pour utiliser les salons cochés ci-dessus. Un <b>ID de catégorie</b> inclut tous les salons de cette catégorie ; séparez plusieurs ID par des virgules.',
+  'settings.scope.manual.notIds': {
+    one: '{text} n’est pas un ID de salon',
+    many: '{text} ne sont pas des ID de salon',
+    other: '{text} ne sont pas des ID de salon',
+  },
   // settings.output
   'settings.output.title': 'Sortie',
   'settings.output.desc': 'Chemin de sortie · découpage · format',
@@ -486,6 +566,7 @@ const fr: Messages = {
   'discovery.categoryWithoutChannels': 'La catégorie {name} ne contient aucun salon exportable',
   'discovery.forumNotExportable':
     'Le forum {name} ne peut pas être exporté lui-même (activez l’inclusion des fils pour exporter ses publications)',
+  'discovery.notAnId': '« {text} » n’est pas un ID de salon et a été ignoré',
   'run.nothingToExport': 'Aucun salon à exporter.',
   'run.channelWithoutMessages': '{channel} : aucun message',
   'run.channelFailed': '{channel} : {message}',
@@ -497,14 +578,26 @@ const fr: Messages = {
   'run.outputPathMissing': 'Définissez d’abord un chemin de sortie.',
   'run.outputPathOverwrites':
     'Pour exporter plusieurs salons, le chemin de sortie doit être un dossier ou contenir une variable de salon comme %C ; sinon les salons s’écrasent les uns les autres.',
-  'run.mediaDownloadsFailed':
-    'Impossible de télécharger {count} fichier(s) média ; leurs liens pointent vers la version en ligne : {files}',
-  'run.mediaDownloadsFailedMore':
-    'Impossible de télécharger {count} fichier(s) média ; leurs liens pointent vers la version en ligne : {files} et {more} autre(s)',
-  'run.lookupsFailed':
-    '{channel} : échec de {count} recherche(s) ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
-  'run.recordsSkipped':
-    '{channel} : {count} enregistrement(s) ignoré(s) : pas un message ou sans id',
+  'run.mediaDownloadsFailed': {
+    one: 'Impossible de télécharger {count} fichier média ; son lien pointe vers la version en ligne : {files}',
+    many: 'Impossible de télécharger {count} de fichiers média ; leurs liens pointent vers la version en ligne : {files}',
+    other: 'Impossible de télécharger {count} fichiers média ; leurs liens pointent vers la version en ligne : {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: 'Impossible de télécharger {count} fichier média ; son lien pointe vers la version en ligne : {files} et {more} autre',
+    many: 'Impossible de télécharger {count} de fichiers média ; leurs liens pointent vers la version en ligne : {files} et {more} autres',
+    other: 'Impossible de télécharger {count} fichiers média ; leurs liens pointent vers la version en ligne : {files} et {more} autres',
+  },
+  'run.lookupsFailed': {
+    one: '{channel} : échec de {count} recherche ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
+    many: '{channel} : échec de {count} de recherches ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
+    other: '{channel} : échec de {count} recherches ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
+  },
+  'run.recordsSkipped': {
+    one: '{channel} : {count} enregistrement ignoré (pas un message ou sans id)',
+    many: '{channel} : {count} d’enregistrements ignorés (pas des messages ou sans id)',
+    other: '{channel} : {count} enregistrements ignorés (pas des messages ou sans id)',
+  },
   'run.outputPathShared':
     '{channel} : un autre salon de cet export aboutit au même fichier ; celui-ci est écrit dans {path}',
   'run.outputRenamed':

@@ -11,6 +11,7 @@ const he: Messages = {
   'common.exportFailed': 'הייצוא נכשל',
   'common.pickOutputFile': 'בחירת קובץ פלט',
   'common.pickAssetsDir': 'בחירת תיקיית מדיה',
+  'common.quoted': '"{text}"',
   // nav
   'nav.home': 'בית',
   'nav.help': 'עזרה',
@@ -26,14 +27,26 @@ const he: Messages = {
   'home.empty.title': 'אין חיבור ל-Discord',
   'home.empty.action': 'חיבור חשבון',
   'home.empty.desc':
-    'יש ללחוץ על סמל החשבון בפינה הימנית העליונה ולהדביק את הטוקן כדי להתחבר ולהתחיל לייצא.',
+    'יש ללחוץ על סמל החשבון בפינה השמאלית העליונה ולהדביק את הטוקן כדי להתחבר ולהתחיל לייצא.',
   // home.channel
   'home.channel.none': 'לא נבחר ערוץ',
-  'home.channel.manual': 'ערוצים שצוינו ידנית: {count}',
-  'home.channel.manualIds': 'מזהי ערוצים שצוינו ידנית: {count}',
+  'home.channel.manual': {
+    one: 'ערוץ אחד צוין ידנית',
+    two: 'שני ערוצים צוינו ידנית',
+    other: '{count} ערוצים צוינו ידנית',
+  },
+  'home.channel.manualIds': {
+    one: 'מזהה ערוץ אחד צוין ידנית',
+    two: 'שני מזהי ערוצים צוינו ידנית',
+    other: '{count} מזהי ערוצים צוינו ידנית',
+  },
   'home.channel.pick': 'יש ללחוץ כדי לבחור ערוצים לייצוא',
   'home.channel.extra': ' + {count} ידנית',
-  'home.channel.multi': 'ערוצים שנבחרו: {count}{extra} · ייצוא במקביל',
+  'home.channel.multi': {
+    one: 'נבחר ערוץ אחד{extra} · ייצוא במקביל',
+    two: 'נבחרו שני ערוצים{extra} · ייצוא במקביל',
+    other: 'נבחרו {count} ערוצים{extra} · ייצוא במקביל',
+  },
   // home.range
   'home.range.label': '⏱ טווח זמן',
   'home.range.presets': 'טווחי זמן מוכנים',
@@ -49,7 +62,7 @@ const he: Messages = {
   'home.range.startTime': 'שעת התחלה',
   'home.range.endDate': 'תאריך סיום',
   'home.range.endTime': 'שעת סיום',
-  'home.range.to': 'עד',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 מיקום הפלט',
   'home.output.vars': 'משתני תבנית',
@@ -86,14 +99,35 @@ const he: Messages = {
   'home.export.running': 'מייצא…',
   'home.export.needAccount': 'יש לחבר קודם את חשבון ה-Discord',
   'home.export.needChannel': 'יש לבחור קודם את הערוצים לייצוא',
-  'home.export.done': '✓ הייצוא הושלם · הודעות שנכתבו: {count}',
-  'home.export.cancelledDone': '⏹ הייצוא בוטל · הודעות שנכתבו: {count}',
-  'home.export.channelAdded': '{channel}: נוספו הודעות חדשות: {count}',
+  'home.export.done': {
+    one: '✓ הייצוא הושלם · נכתבה הודעה אחת',
+    two: '✓ הייצוא הושלם · נכתבו שתי הודעות',
+    other: '✓ הייצוא הושלם · נכתבו {count} הודעות',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ הייצוא בוטל · נכתבה הודעה אחת',
+    two: '⏹ הייצוא בוטל · נכתבו שתי הודעות',
+    other: '⏹ הייצוא בוטל · נכתבו {count} הודעות',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: נוספה הודעה חדשה אחת',
+    two: '{channel}: נוספו שתי הודעות חדשות',
+    other: '{channel}: נוספו {count} הודעות חדשות',
+  },
   'home.export.channelUpToDate': '{channel}: מעודכן',
   'home.export.locate': 'הצגת הקובץ',
   'home.export.openFolder': 'פתיחת התיקייה המכילה',
-  'home.export.failed': 'ערוצים שייצואם נכשל: {count}',
-  'home.export.warnings': 'אזהרות: {count}',
+  'home.export.failed': {
+    one: 'ייצוא של ערוץ אחד נכשל',
+    two: 'ייצוא של שני ערוצים נכשל',
+    other: 'ייצוא של {count} ערוצים נכשל',
+  },
+  'home.export.warnings': {
+    one: 'אזהרה אחת',
+    two: 'שתי אזהרות',
+    other: '{count} אזהרות',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'מייצא',
   'home.export.cancel': 'ביטול הייצוא',
   'home.export.cancelling': 'מבטל…',
@@ -109,11 +143,23 @@ const he: Messages = {
   'home.toast.range.endTime': 'שעת הסיום חייבת להיות בפורמט HH:mm:ss',
   'home.toast.range.missingEnd': 'יש למלא את שעת הסיום',
   'home.toast.range.startAfterEnd': 'שעת ההתחלה לא יכולה להיות מאוחרת משעת הסיום',
-  'home.toast.channelsFailed': 'ערוצים שייצואם נכשל: {count}',
-  'home.toast.done': 'הייצוא הושלם · קבצים: {count}',
+  'home.toast.channelsFailed': {
+    one: 'ייצוא של ערוץ אחד נכשל',
+    two: 'ייצוא של שני ערוצים נכשל',
+    other: 'ייצוא של {count} ערוצים נכשל',
+  },
+  'home.toast.done': {
+    one: 'הייצוא הושלם: קובץ אחד',
+    two: 'הייצוא הושלם: שני קבצים',
+    other: 'הייצוא הושלם: {count} קבצים',
+  },
   'home.toast.cancelled': 'הייצוא בוטל: הקבצים של ערוצים שהסתיימו נשמרים',
   // home.adv
-  'home.adv.partitionCount': 'חלוקה כל {value}',
+  'home.adv.partitionCount': {
+    one: 'חלוקה אחרי כל הודעה',
+    two: 'חלוקה כל שתי הודעות',
+    other: 'חלוקה כל {count} הודעות',
+  },
   'home.adv.partitionSize': 'חלוקה {value}',
   'home.adv.filter': 'כללי סינון',
   'home.adv.reverse': 'סדר הפוך',
@@ -153,7 +199,17 @@ const he: Messages = {
   'account.ok.connected': 'מחובר: {name}',
   'account.ok.disconnected': 'החיבור נותק',
   'account.connected.current': 'החשבון הנוכחי:',
-  'account.connected.loaded': 'נטענו שרתים: {guilds} · ערוצים: {channels}',
+  'account.connected.loaded': 'נטענו {guilds} · {channels}',
+  'account.connected.serverCount': {
+    one: 'שרת אחד',
+    two: 'שני שרתים',
+    other: '{count} שרתים',
+  },
+  'account.connected.channelCount': {
+    one: 'ערוץ אחד',
+    two: 'שני ערוצים',
+    other: '{count} ערוצים',
+  },
   'account.connected.disconnect': 'ניתוק',
   'account.connect': 'חיבור',
   'account.connecting': 'מתחבר…',
@@ -161,22 +217,42 @@ const he: Messages = {
   // drawer
   'drawer.aria': 'בחירת ערוצים לייצוא',
   'drawer.step1.title': 'בחירת שרת',
-  'drawer.step1.selected': 'ערוצים שנבחרו: {count}',
+  'drawer.step1.selected': {
+    one: 'נבחר ערוץ אחד',
+    two: 'נבחרו שני ערוצים',
+    other: 'נבחרו {count} ערוצים',
+  },
   'drawer.step1.search': 'חיפוש שרתים…',
   'drawer.step1.noMatch': 'אין שרתים תואמים',
   'drawer.step1.empty': 'אין שרתים זמינים',
-  'drawer.step1.channelCount': 'ערוצים: {count}',
+  'drawer.step1.channelCount': {
+    one: 'ערוץ אחד',
+    two: 'שני ערוצים',
+    other: '{count} ערוצים',
+  },
   'drawer.step1.tip': 'קודם בוחרים שרת, ואז את הערוצים שבו.',
   'drawer.step1.done': 'סיום ({count})',
   'drawer.step2.back': 'חזרה לרשימת השרתים',
   'drawer.step2.title': 'ערוצים',
-  'drawer.step2.selected': 'נבחרו: {count}',
+  'drawer.step2.selected': {
+    one: 'נבחר {count}',
+    two: 'נבחרו {count}',
+    other: 'נבחרו {count}',
+  },
   'drawer.step2.search': 'חיפוש ערוצים…',
   'drawer.step2.noMatch': 'אין ערוצים תואמים',
   'drawer.step2.empty': 'אין ערוצים להצגה בשרת הזה',
   'drawer.step2.forum': '(פורום, לא ניתן לייצוא)',
-  'drawer.step2.tip': '{name} · נבחרו בשרת הזה: {count}',
-  'drawer.step2.total': 'סך הכול ערוצים שנבחרו: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · נבחר {count} בשרת הזה',
+    two: '{name} · נבחרו {count} בשרת הזה',
+    other: '{name} · נבחרו {count} בשרת הזה',
+  },
+  'drawer.step2.total': {
+    one: 'נבחר ערוץ אחד בסך הכול',
+    two: 'נבחרו שני ערוצים בסך הכול',
+    other: 'נבחרו {count} ערוצים בסך הכול',
+  },
   'drawer.selectAll': 'בחירת הכול',
   'drawer.deselectAll': 'ביטול בחירת הכול',
   'drawer.selectAllOf': 'בחירת הכול ב-{name}',
@@ -210,7 +286,6 @@ const he: Messages = {
   'date.week.4': 'ו׳',
   'date.week.5': 'ש׳',
   'date.week.6': 'א׳',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'חשבון Discord',
   'settings.account.desc':
@@ -244,6 +319,11 @@ const he: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'אפשר להשאיר ריק כדי להשתמש בערוצים שסומנו למעלה. <b>מזהה קטגוריה</b> מורחב לכל הערוצים שבקטגוריה; יש להפריד בין כמה מזהים בפסיקים.',
+  'settings.scope.manual.notIds': {
+    one: '{text} אינו מזהה ערוץ',
+    two: '{text} אינם מזהי ערוצים',
+    other: '{text} אינם מזהי ערוצים',
+  },
   // settings.output
   'settings.output.title': 'פלט',
   'settings.output.desc': 'נתיב פלט · חלוקה · פורמט',
@@ -367,7 +447,7 @@ const he: Messages = {
   'help.faq.desc': 'יש ללחוץ על שאלה כדי להציג את התשובה.',
   'help.faq.connect.q': 'איך מחברים את חשבון ה-Discord?',
   'help.faq.connect.a':
-    'יש ללחוץ על סמל החשבון בפינה הימנית העליונה ולהדביק את הטוקן בחלון. טוקן משתמש וטוקן בוט מגיעים ממקומות שונים.\n\n' +
+    'יש ללחוץ על סמל החשבון בפינה השמאלית העליונה ולהדביק את הטוקן בחלון. טוקן משתמש וטוקן בוט מגיעים ממקומות שונים.\n\n' +
     'טוקן משתמש:\n' +
     '1. יש לפתוח בדפדפן את אפליקציית הרשת של Discord ולהתחבר\n' +
     '2. יש ללחוץ על F12 ← לשונית Network ← לרענן את הדף\n' +
@@ -427,7 +507,7 @@ const he: Messages = {
   'help.start.title': 'תחילת העבודה',
   'help.start.desc': 'שלושה שלבים לייצוא הראשון.',
   'help.start.step1': 'חיבור החשבון',
-  'help.start.step1d': 'יש ללחוץ על סמל החשבון בפינה הימנית העליונה ולהדביק את טוקן ה-Discord',
+  'help.start.step1d': 'יש ללחוץ על סמל החשבון בפינה השמאלית העליונה ולהדביק את טוקן ה-Discord',
   'help.start.step2': 'בחירת ערוצים',
   'help.start.step2d':
     'יש ללחוץ על כרטיס הערוץ בדף הבית, לבחור שרת ולסמן את הערוצים; לטווח הזמן יש אפשרויות מוכנות',
@@ -475,6 +555,7 @@ const he: Messages = {
   'discovery.categoryWithoutChannels': 'בקטגוריה {name} אין ערוץ שניתן לייצא',
   'discovery.forumNotExportable':
     'לא ניתן לייצא את הפורום {name} עצמו (יש להפעיל הכללת שרשורים כדי לייצא את הפוסטים שלו)',
+  'discovery.notAnId': '"{text}" אינו מזהה ערוץ ולכן הושמט',
   'run.nothingToExport': 'אין ערוץ לייצוא.',
   'run.channelWithoutMessages': '{channel}: אין הודעות',
   'run.channelFailed': '{channel}: {message}',
@@ -486,13 +567,26 @@ const he: Messages = {
   'run.outputPathMissing': 'יש להגדיר קודם נתיב פלט.',
   'run.outputPathOverwrites':
     'בייצוא של כמה ערוצים, נתיב הפלט חייב להיות תיקייה או להכיל משתנה ערוץ כמו %C; אחרת הערוצים דורסים זה את זה.',
-  'run.mediaDownloadsFailed':
-    'לא ניתן היה להוריד קובצי מדיה: {count}; הקישורים שלהם מפנים לרשת: {files}',
-  'run.mediaDownloadsFailedMore':
-    'לא ניתן היה להוריד קובצי מדיה: {count}; הקישורים שלהם מפנים לרשת: {files} ועוד {more}',
-  'run.lookupsFailed':
-    '{channel}: שאילתות שנכשלו: {count}; ייתכן שחסרים שמות חברים, צבעי תפקידים, משתמשים שהגיבו או הזמנות',
-  'run.recordsSkipped': '{channel}: הושמטו רשומות שאינן הודעות (או שאין להן id): {count}',
+  'run.mediaDownloadsFailed': {
+    one: 'לא ניתן היה להוריד קובץ מדיה אחד; הקישור שלו מפנה לרשת: {files}',
+    two: 'לא ניתן היה להוריד שני קובצי מדיה; הקישורים שלהם מפנים לרשת: {files}',
+    other: 'לא ניתן היה להוריד {count} קובצי מדיה; הקישורים שלהם מפנים לרשת: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: 'לא ניתן היה להוריד קובץ מדיה אחד; הקישור שלו מפנה לרשת: {files} ועוד {more}',
+    two: 'לא ניתן היה להוריד שני קובצי מדיה; הקישורים שלהם מפנים לרשת: {files} ועוד {more}',
+    other: 'לא ניתן היה להוריד {count} קובצי מדיה; הקישורים שלהם מפנים לרשת: {files} ועוד {more}',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: שאילתה אחת נכשלה; ייתכן שחסרים שמות חברים, צבעי תפקידים, משתמשים שהגיבו או הזמנות',
+    two: '{channel}: שתי שאילתות נכשלו; ייתכן שחסרים שמות חברים, צבעי תפקידים, משתמשים שהגיבו או הזמנות',
+    other: '{channel}: {count} שאילתות נכשלו; ייתכן שחסרים שמות חברים, צבעי תפקידים, משתמשים שהגיבו או הזמנות',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: הושמטה רשומה אחת שאינה הודעה (או שאין לה id)',
+    two: '{channel}: הושמטו שתי רשומות שאינן הודעות (או שאין להן id)',
+    other: '{channel}: הושמטו {count} רשומות שאינן הודעות (או שאין להן id)',
+  },
   'run.outputPathShared':
     '{channel}: ערוץ אחר בייצוא הזה מופנה לאותו קובץ; הערוץ הזה נכתב אל {path}',
   'run.outputRenamed': '{channel}: כבר קיים קובץ בשם הזה והוא נשמר; הייצוא הזה נכתב אל {path}',

@@ -11,6 +11,7 @@ const hi: Messages = {
   'common.exportFailed': 'एक्सपोर्ट विफल रहा',
   'common.pickOutputFile': 'आउटपुट फ़ाइल चुनें',
   'common.pickAssetsDir': 'मीडिया फ़ोल्डर चुनें',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'होम',
   'nav.help': 'सहायता',
@@ -29,11 +30,20 @@ const hi: Messages = {
     'ऊपर दाईं ओर खाता चिप पर क्लिक करें, कनेक्ट करने के लिए अपना टोकन पेस्ट करें और एक्सपोर्ट शुरू करें।',
   // home.channel
   'home.channel.none': 'कोई चैनल नहीं चुना गया',
-  'home.channel.manual': 'मैन्युअल रूप से दिए गए चैनल: {count}',
-  'home.channel.manualIds': 'मैन्युअल रूप से दी गई चैनल ID: {count}',
+  'home.channel.manual': {
+    one: '{count} चैनल मैन्युअल रूप से दिया गया',
+    other: '{count} चैनल मैन्युअल रूप से दिए गए',
+  },
+  'home.channel.manualIds': {
+    one: '{count} चैनल ID मैन्युअल रूप से दी गई',
+    other: '{count} चैनल ID मैन्युअल रूप से दी गईं',
+  },
   'home.channel.pick': 'एक्सपोर्ट करने के लिए चैनल चुनने हेतु क्लिक करें',
   'home.channel.extra': ' + {count} मैन्युअल',
-  'home.channel.multi': 'चुने गए चैनल: {count}{extra} · समानांतर एक्सपोर्ट',
+  'home.channel.multi': {
+    one: '{count} चैनल चुना गया{extra} · समानांतर एक्सपोर्ट',
+    other: '{count} चैनल चुने गए{extra} · समानांतर एक्सपोर्ट',
+  },
   // home.range
   'home.range.label': '⏱ समय सीमा',
   'home.range.presets': 'समय सीमा प्रीसेट',
@@ -49,7 +59,7 @@ const hi: Messages = {
   'home.range.startTime': 'आरंभ समय',
   'home.range.endDate': 'अंतिम तिथि',
   'home.range.endTime': 'अंतिम समय',
-  'home.range.to': 'से',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 आउटपुट स्थान',
   'home.output.vars': 'टेम्पलेट वेरिएबल',
@@ -87,14 +97,30 @@ const hi: Messages = {
   'home.export.running': 'एक्सपोर्ट हो रहा है…',
   'home.export.needAccount': 'पहले अपना Discord खाता कनेक्ट करें',
   'home.export.needChannel': 'पहले एक्सपोर्ट करने के लिए चैनल चुनें',
-  'home.export.done': '✓ एक्सपोर्ट पूरा · लिखे गए संदेश: {count}',
-  'home.export.cancelledDone': '⏹ एक्सपोर्ट रद्द हुआ · लिखे गए संदेश: {count}',
-  'home.export.channelAdded': '{channel}: जोड़े गए नए संदेश: {count}',
+  'home.export.done': {
+    one: '✓ एक्सपोर्ट पूरा · {count} संदेश लिखा गया',
+    other: '✓ एक्सपोर्ट पूरा · {count} संदेश लिखे गए',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ एक्सपोर्ट रद्द हुआ · {count} संदेश लिखा गया',
+    other: '⏹ एक्सपोर्ट रद्द हुआ · {count} संदेश लिखे गए',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} नया संदेश जोड़ा गया',
+    other: '{channel}: {count} नए संदेश जोड़े गए',
+  },
   'home.export.channelUpToDate': '{channel}: अप-टू-डेट',
   'home.export.locate': 'फ़ाइल दिखाएँ',
   'home.export.openFolder': 'संबंधित फ़ोल्डर खोलें',
-  'home.export.failed': 'एक्सपोर्ट विफल चैनल: {count}',
-  'home.export.warnings': 'चेतावनियाँ: {count}',
+  'home.export.failed': {
+    one: '{count} चैनल का एक्सपोर्ट विफल रहा',
+    other: '{count} चैनलों का एक्सपोर्ट विफल रहा',
+  },
+  'home.export.warnings': {
+    one: '{count} चेतावनी',
+    other: '{count} चेतावनियाँ',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'एक्सपोर्ट हो रहा है',
   'home.export.cancel': 'एक्सपोर्ट रद्द करें',
   'home.export.cancelling': 'रद्द किया जा रहा है…',
@@ -111,11 +137,20 @@ const hi: Messages = {
   'home.toast.range.endTime': 'अंतिम समय HH:mm:ss फ़ॉर्मेट में होना चाहिए',
   'home.toast.range.missingEnd': 'कृपया अंतिम समय भरें',
   'home.toast.range.startAfterEnd': 'आरंभ समय अंतिम समय के बाद का नहीं हो सकता',
-  'home.toast.channelsFailed': 'एक्सपोर्ट विफल चैनल: {count}',
-  'home.toast.done': 'एक्सपोर्ट पूरा · फ़ाइलें: {count}',
+  'home.toast.channelsFailed': {
+    one: '{count} चैनल का एक्सपोर्ट विफल रहा',
+    other: '{count} चैनलों का एक्सपोर्ट विफल रहा',
+  },
+  'home.toast.done': {
+    one: 'एक्सपोर्ट पूरा: {count} फ़ाइल',
+    other: 'एक्सपोर्ट पूरा: {count} फ़ाइलें',
+  },
   'home.toast.cancelled': 'एक्सपोर्ट रद्द हुआ: पूरे हो चुके चैनलों की फ़ाइलें रखी गई हैं',
   // home.adv
-  'home.adv.partitionCount': 'हर {value} पर विभाजन',
+  'home.adv.partitionCount': {
+    one: 'हर {count} संदेश पर विभाजन',
+    other: 'हर {count} संदेश पर विभाजन',
+  },
   'home.adv.partitionSize': 'विभाजन {value}',
   'home.adv.filter': 'फ़िल्टर नियम',
   'home.adv.reverse': 'उल्टा क्रम',
@@ -155,7 +190,15 @@ const hi: Messages = {
   'account.ok.connected': 'कनेक्ट हो गया: {name}',
   'account.ok.disconnected': 'डिस्कनेक्ट हो गया',
   'account.connected.current': 'वर्तमान खाता:',
-  'account.connected.loaded': 'लोड हुए: {guilds} सर्वर · {channels} चैनल',
+  'account.connected.loaded': '{guilds} · {channels} लोड हुए',
+  'account.connected.serverCount': {
+    one: '{count} सर्वर',
+    other: '{count} सर्वर',
+  },
+  'account.connected.channelCount': {
+    one: '{count} चैनल',
+    other: '{count} चैनल',
+  },
   'account.connected.disconnect': 'डिस्कनेक्ट करें',
   'account.connect': 'कनेक्ट करें',
   'account.connecting': 'कनेक्ट हो रहा है…',
@@ -163,22 +206,37 @@ const hi: Messages = {
   // drawer
   'drawer.aria': 'एक्सपोर्ट करने के लिए चैनल चुनें',
   'drawer.step1.title': 'सर्वर चुनें',
-  'drawer.step1.selected': 'चुने गए चैनल: {count}',
+  'drawer.step1.selected': {
+    one: '{count} चैनल चुना गया',
+    other: '{count} चैनल चुने गए',
+  },
   'drawer.step1.search': 'सर्वर खोजें…',
   'drawer.step1.noMatch': 'कोई मेल खाता सर्वर नहीं',
   'drawer.step1.empty': 'कोई सर्वर उपलब्ध नहीं',
-  'drawer.step1.channelCount': '{count} चैनल',
+  'drawer.step1.channelCount': {
+    one: '{count} चैनल',
+    other: '{count} चैनल',
+  },
   'drawer.step1.tip': 'पहले एक सर्वर चुनें, फिर उसमें चैनल चुनें।',
   'drawer.step1.done': 'हो गया ({count})',
   'drawer.step2.back': 'सर्वर सूची पर वापस',
   'drawer.step2.title': 'चैनल',
-  'drawer.step2.selected': 'चयनित: {count}',
+  'drawer.step2.selected': {
+    one: '{count} चुना गया',
+    other: '{count} चुने गए',
+  },
   'drawer.step2.search': 'चैनल खोजें…',
   'drawer.step2.noMatch': 'कोई मेल खाता चैनल नहीं',
   'drawer.step2.empty': 'इस सर्वर में दिखाने के लिए कोई चैनल नहीं',
   'drawer.step2.forum': '(फ़ोरम, एक्सपोर्ट नहीं हो सकता)',
-  'drawer.step2.tip': '{name} · इस सर्वर में चयनित: {count}',
-  'drawer.step2.total': 'कुल चुने गए चैनल: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · इस सर्वर में {count} चुना गया',
+    other: '{name} · इस सर्वर में {count} चुने गए',
+  },
+  'drawer.step2.total': {
+    one: 'कुल {count} चैनल चुना गया',
+    other: 'कुल {count} चैनल चुने गए',
+  },
   'drawer.selectAll': 'सभी चुनें',
   'drawer.deselectAll': 'सभी का चयन हटाएँ',
   'drawer.selectAllOf': '{name} में सभी चुनें',
@@ -212,7 +270,6 @@ const hi: Messages = {
   'date.week.4': 'शुक्र',
   'date.week.5': 'शनि',
   'date.week.6': 'रवि',
-  'date.title.full': '{year}-{month}',
   // settings.account
   'settings.account.title': 'Discord खाता',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const hi: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'ऊपर चुने गए चैनलों का उपयोग करने के लिए खाली छोड़ें। <b>श्रेणी ID</b> उस श्रेणी के सभी चैनलों में फैल जाती है; कई ID को कॉमा से अलग करें।',
+  'settings.scope.manual.notIds': {
+    one: '{text} चैनल ID नहीं है',
+    other: '{text} चैनल ID नहीं हैं',
+  },
   // settings.output
   'settings.output.title': 'आउटपुट',
   'settings.output.desc': 'आउटपुट पाथ · विभाजन · फ़ॉर्मेट',
@@ -479,6 +540,7 @@ const hi: Messages = {
   'discovery.categoryWithoutChannels': 'श्रेणी {name} में एक्सपोर्ट करने योग्य कोई चैनल नहीं है',
   'discovery.forumNotExportable':
     'फ़ोरम {name} को सीधे एक्सपोर्ट नहीं किया जा सकता (उसकी पोस्ट एक्सपोर्ट करने के लिए थ्रेड शामिल करना चालू करें)',
+  'discovery.notAnId': '“{text}” चैनल ID नहीं है, इसलिए छोड़ दिया गया',
   'run.nothingToExport': 'एक्सपोर्ट करने के लिए कोई चैनल नहीं।',
   'run.channelWithoutMessages': '{channel}: कोई संदेश नहीं',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const hi: Messages = {
   'run.outputPathMissing': 'पहले आउटपुट पाथ सेट करें।',
   'run.outputPathOverwrites':
     'कई चैनल एक्सपोर्ट करते समय आउटपुट पाथ एक फ़ोल्डर होना चाहिए या उसमें %C जैसा चैनल वेरिएबल होना चाहिए; नहीं तो चैनल एक-दूसरे को ओवरराइट कर देंगे।',
-  'run.mediaDownloadsFailed':
-    'डाउनलोड न हो सकीं मीडिया फ़ाइलें: {count}; उनके लिंक ऑनलाइन पते की ओर इशारा करते हैं: {files}',
-  'run.mediaDownloadsFailedMore':
-    'डाउनलोड न हो सकीं मीडिया फ़ाइलें: {count}; उनके लिंक ऑनलाइन पते की ओर इशारा करते हैं: {files} और {more} अन्य',
-  'run.lookupsFailed':
-    '{channel}: विफल लुकअप: {count}; सदस्यों के नाम, रोल के रंग, प्रतिक्रिया देने वाले यूज़र या आमंत्रण गायब हो सकते हैं',
-  'run.recordsSkipped':
-    '{channel}: संदेश न होने वाले (या बिना id वाले) रिकॉर्ड छोड़ दिए गए: {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} मीडिया फ़ाइल डाउनलोड नहीं हो सकी; उसका लिंक ऑनलाइन पते की ओर इशारा करता है: {files}',
+    other: '{count} मीडिया फ़ाइलें डाउनलोड नहीं हो सकीं; उनके लिंक ऑनलाइन पते की ओर इशारा करते हैं: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} मीडिया फ़ाइल डाउनलोड नहीं हो सकी; उसका लिंक ऑनलाइन पते की ओर इशारा करता है: {files} और {more} अन्य',
+    other: '{count} मीडिया फ़ाइलें डाउनलोड नहीं हो सकीं; उनके लिंक ऑनलाइन पते की ओर इशारा करते हैं: {files} और {more} अन्य',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} लुकअप विफल रहा; सदस्यों के नाम, रोल के रंग, प्रतिक्रिया देने वाले यूज़र या आमंत्रण गायब हो सकते हैं',
+    other: '{channel}: {count} लुकअप विफल रहे; सदस्यों के नाम, रोल के रंग, प्रतिक्रिया देने वाले यूज़र या आमंत्रण गायब हो सकते हैं',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: संदेश न होने वाला (या बिना id वाला) {count} रिकॉर्ड छोड़ दिया गया',
+    other: '{channel}: संदेश न होने वाले (या बिना id वाले) {count} रिकॉर्ड छोड़ दिए गए',
+  },
   'run.outputPathShared':
     '{channel}: इस एक्सपोर्ट का एक और चैनल उसी फ़ाइल पर पहुँचता है; यह चैनल {path} में लिखा जाता है',
   'run.outputRenamed':

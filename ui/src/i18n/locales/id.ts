@@ -11,6 +11,7 @@ const id: Messages = {
   'common.exportFailed': 'Ekspor gagal',
   'common.pickOutputFile': 'Pilih file output',
   'common.pickAssetsDir': 'Pilih folder media',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Beranda',
   'nav.help': 'Bantuan',
@@ -29,11 +30,17 @@ const id: Messages = {
     'Klik tombol akun di kanan atas, tempel Token Anda untuk terhubung, lalu mulai mengekspor.',
   // home.channel
   'home.channel.none': 'Belum ada saluran yang dipilih',
-  'home.channel.manual': '{count} saluran ditentukan secara manual',
-  'home.channel.manualIds': '{count} ID saluran ditentukan secara manual',
+  'home.channel.manual': {
+    other: '{count} saluran ditentukan secara manual',
+  },
+  'home.channel.manualIds': {
+    other: '{count} ID saluran ditentukan secara manual',
+  },
   'home.channel.pick': 'Klik untuk memilih saluran yang akan diekspor',
   'home.channel.extra': ' + {count} manual',
-  'home.channel.multi': '{count} saluran dipilih{extra} · ekspor paralel',
+  'home.channel.multi': {
+    other: '{count} saluran dipilih{extra} · ekspor paralel',
+  },
   // home.range
   'home.range.label': '⏱ Rentang waktu',
   'home.range.presets': 'Preset rentang waktu',
@@ -49,7 +56,7 @@ const id: Messages = {
   'home.range.startTime': 'Waktu mulai',
   'home.range.endDate': 'Tanggal selesai',
   'home.range.endTime': 'Waktu selesai',
-  'home.range.to': 'sampai',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Lokasi output',
   'home.output.vars': 'Variabel templat',
@@ -88,14 +95,25 @@ const id: Messages = {
   'home.export.running': 'Mengekspor…',
   'home.export.needAccount': 'Hubungkan akun Discord Anda terlebih dahulu',
   'home.export.needChannel': 'Pilih saluran yang akan diekspor terlebih dahulu',
-  'home.export.done': '✓ Ekspor selesai · {count} pesan ditulis',
-  'home.export.cancelledDone': '⏹ Ekspor dibatalkan · {count} pesan ditulis',
-  'home.export.channelAdded': '{channel}: {count} pesan baru ditambahkan',
+  'home.export.done': {
+    other: '✓ Ekspor selesai · {count} pesan ditulis',
+  },
+  'home.export.cancelledDone': {
+    other: '⏹ Ekspor dibatalkan · {count} pesan ditulis',
+  },
+  'home.export.channelAdded': {
+    other: '{channel}: {count} pesan baru ditambahkan',
+  },
   'home.export.channelUpToDate': '{channel}: sudah terbaru',
   'home.export.locate': 'Tampilkan',
   'home.export.openFolder': 'Buka folder',
-  'home.export.failed': '{count} saluran gagal diekspor',
-  'home.export.warnings': '{count} peringatan',
+  'home.export.failed': {
+    other: '{count} saluran gagal diekspor',
+  },
+  'home.export.warnings': {
+    other: '{count} peringatan',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Mengekspor',
   'home.export.cancel': 'Batalkan ekspor',
   'home.export.cancelling': 'Membatalkan…',
@@ -111,11 +129,17 @@ const id: Messages = {
   'home.toast.range.endTime': 'Waktu selesai harus berformat HH:mm:ss',
   'home.toast.range.missingEnd': 'Isi waktu selesai',
   'home.toast.range.startAfterEnd': 'Waktu mulai tidak boleh setelah waktu selesai',
-  'home.toast.channelsFailed': '{count} saluran gagal diekspor',
-  'home.toast.done': 'Ekspor selesai: {count} file',
+  'home.toast.channelsFailed': {
+    other: '{count} saluran gagal diekspor',
+  },
+  'home.toast.done': {
+    other: 'Ekspor selesai: {count} file',
+  },
   'home.toast.cancelled': 'Ekspor dibatalkan: berkas kanal yang sudah selesai tetap disimpan',
   // home.adv
-  'home.adv.partitionCount': 'Pecah setiap {value} pesan',
+  'home.adv.partitionCount': {
+    other: 'Pecah setiap {count} pesan',
+  },
   'home.adv.partitionSize': 'Pecah per {value}',
   'home.adv.filter': 'Aturan filter',
   'home.adv.reverse': 'Urutan terbalik',
@@ -155,7 +179,13 @@ const id: Messages = {
   'account.ok.connected': 'Terhubung: {name}',
   'account.ok.disconnected': 'Terputus',
   'account.connected.current': 'Akun saat ini:',
-  'account.connected.loaded': '{guilds} server · {channels} saluran dimuat',
+  'account.connected.loaded': '{guilds} · {channels} dimuat',
+  'account.connected.serverCount': {
+    other: '{count} server',
+  },
+  'account.connected.channelCount': {
+    other: '{count} saluran',
+  },
   'account.connected.disconnect': 'Putuskan',
   'account.connect': 'Hubungkan',
   'account.connecting': 'Menghubungkan…',
@@ -163,22 +193,32 @@ const id: Messages = {
   // drawer
   'drawer.aria': 'Pilih saluran yang akan diekspor',
   'drawer.step1.title': 'Pilih server',
-  'drawer.step1.selected': '{count} saluran dipilih',
+  'drawer.step1.selected': {
+    other: '{count} saluran dipilih',
+  },
   'drawer.step1.search': 'Cari server…',
   'drawer.step1.noMatch': 'Tidak ada server yang cocok',
   'drawer.step1.empty': 'Tidak ada server yang tersedia',
-  'drawer.step1.channelCount': '{count} saluran',
+  'drawer.step1.channelCount': {
+    other: '{count} saluran',
+  },
   'drawer.step1.tip': 'Pilih server terlebih dahulu, lalu pilih saluran di dalamnya.',
   'drawer.step1.done': 'Selesai ({count})',
   'drawer.step2.back': 'Kembali ke daftar server',
   'drawer.step2.title': 'Saluran',
-  'drawer.step2.selected': '{count} dipilih',
+  'drawer.step2.selected': {
+    other: '{count} dipilih',
+  },
   'drawer.step2.search': 'Cari saluran…',
   'drawer.step2.noMatch': 'Tidak ada saluran yang cocok',
   'drawer.step2.empty': 'Tidak ada saluran untuk ditampilkan di server ini',
   'drawer.step2.forum': '(forum, tidak dapat diekspor)',
-  'drawer.step2.tip': '{name} · {count} dipilih di server ini',
-  'drawer.step2.total': 'Total {count} saluran dipilih',
+  'drawer.step2.tip': {
+    other: '{name} · {count} dipilih di server ini',
+  },
+  'drawer.step2.total': {
+    other: 'Total {count} saluran dipilih',
+  },
   'drawer.selectAll': 'Pilih semua',
   'drawer.deselectAll': 'Batalkan semua pilihan',
   'drawer.selectAllOf': 'Pilih semua di {name}',
@@ -212,7 +252,6 @@ const id: Messages = {
   'date.week.4': 'Jum',
   'date.week.5': 'Sab',
   'date.week.6': 'Min',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Akun Discord',
   'settings.account.desc':
@@ -246,6 +285,9 @@ const id: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Biarkan kosong untuk memakai saluran yang dicentang di atas. <b>ID kategori</b> akan diperluas ke semua saluran dalam kategori tersebut; pisahkan beberapa ID dengan koma.',
+  'settings.scope.manual.notIds': {
+    other: '{text} bukan ID saluran',
+  },
   // settings.output
   'settings.output.title': 'Output',
   'settings.output.desc': 'Jalur output · pemecahan · format',
@@ -480,6 +522,7 @@ const id: Messages = {
   'discovery.categoryWithoutChannels': 'Kategori {name} tidak memiliki saluran yang dapat diekspor',
   'discovery.forumNotExportable':
     'Forum {name} sendiri tidak dapat diekspor (aktifkan penyertaan utas untuk mengekspor postingannya)',
+  'discovery.notAnId': '“{text}” bukan ID saluran dan dilewati',
   'run.nothingToExport': 'Tidak ada saluran untuk diekspor.',
   'run.channelWithoutMessages': '{channel}: tidak ada pesan',
   'run.channelFailed': '{channel}: {message}',
@@ -491,14 +534,18 @@ const id: Messages = {
   'run.outputPathMissing': 'Atur jalur output terlebih dahulu.',
   'run.outputPathOverwrites':
     'Saat beberapa saluran diekspor, jalur output harus berupa folder atau berisi variabel saluran seperti %C; jika tidak, saluran akan saling menimpa.',
-  'run.mediaDownloadsFailed':
-    '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files}',
-  'run.mediaDownloadsFailedMore':
-    '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files} dan {more} lainnya',
-  'run.lookupsFailed':
-    '{channel}: {count} pencarian data gagal; nama anggota, warna peran, pengguna reaksi, atau undangan mungkin tidak ada',
-  'run.recordsSkipped':
-    '{channel}: {count} catatan yang bukan pesan (atau tanpa ID) dilewati',
+  'run.mediaDownloadsFailed': {
+    other: '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    other: '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files} dan {more} lainnya',
+  },
+  'run.lookupsFailed': {
+    other: '{channel}: {count} pencarian data gagal; nama anggota, warna peran, pengguna reaksi, atau undangan mungkin tidak ada',
+  },
+  'run.recordsSkipped': {
+    other: '{channel}: {count} catatan yang bukan pesan (atau tanpa ID) dilewati',
+  },
   'run.outputPathShared':
     '{channel}: saluran lain dalam ekspor ini mengarah ke file yang sama; saluran ini ditulis ke {path}',
   'run.outputRenamed':

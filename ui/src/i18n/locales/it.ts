@@ -11,6 +11,7 @@ const it: Messages = {
   'common.exportFailed': 'Esportazione non riuscita',
   'common.pickOutputFile': 'Scegli il file di output',
   'common.pickAssetsDir': 'Scegli la cartella dei media',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Guida',
@@ -29,11 +30,23 @@ const it: Messages = {
     'Fai clic sul badge dell’account in alto a destra e incolla il tuo token per connetterti e iniziare a esportare.',
   // home.channel
   'home.channel.none': 'Nessun canale selezionato',
-  'home.channel.manual': 'Canali indicati manualmente: {count}',
-  'home.channel.manualIds': 'ID di canale indicati manualmente: {count}',
+  'home.channel.manual': {
+    one: '{count} canale indicato manualmente',
+    many: '{count} di canali indicati manualmente',
+    other: '{count} canali indicati manualmente',
+  },
+  'home.channel.manualIds': {
+    one: '{count} ID di canale indicato manualmente',
+    many: '{count} di ID di canale indicati manualmente',
+    other: '{count} ID di canale indicati manualmente',
+  },
   'home.channel.pick': 'Fai clic per scegliere i canali da esportare',
   'home.channel.extra': ' + {count} a mano',
-  'home.channel.multi': 'Canali selezionati: {count}{extra} · esportazione in parallelo',
+  'home.channel.multi': {
+    one: '{count} canale selezionato{extra} · esportazione in parallelo',
+    many: '{count} di canali selezionati{extra} · esportazione in parallelo',
+    other: '{count} canali selezionati{extra} · esportazione in parallelo',
+  },
   // home.range
   'home.range.label': '⏱ Intervallo di tempo',
   'home.range.presets': 'Intervalli predefiniti',
@@ -49,7 +62,7 @@ const it: Messages = {
   'home.range.startTime': 'Ora di inizio',
   'home.range.endDate': 'Data di fine',
   'home.range.endTime': 'Ora di fine',
-  'home.range.to': 'a',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Posizione di output',
   'home.output.vars': 'Variabili del modello',
@@ -88,14 +101,35 @@ const it: Messages = {
   'home.export.running': 'Esportazione…',
   'home.export.needAccount': 'Prima connetti il tuo account Discord',
   'home.export.needChannel': 'Prima scegli i canali da esportare',
-  'home.export.done': '✓ Esportazione completata · messaggi scritti: {count}',
-  'home.export.cancelledDone': '⏹ Esportazione annullata · messaggi scritti: {count}',
-  'home.export.channelAdded': '{channel}: nuovi messaggi aggiunti: {count}',
+  'home.export.done': {
+    one: '✓ Esportazione completata · {count} messaggio scritto',
+    many: '✓ Esportazione completata · {count} di messaggi scritti',
+    other: '✓ Esportazione completata · {count} messaggi scritti',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Esportazione annullata · {count} messaggio scritto',
+    many: '⏹ Esportazione annullata · {count} di messaggi scritti',
+    other: '⏹ Esportazione annullata · {count} messaggi scritti',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: aggiunto {count} nuovo messaggio',
+    many: '{channel}: aggiunti {count} di nuovi messaggi',
+    other: '{channel}: aggiunti {count} nuovi messaggi',
+  },
   'home.export.channelUpToDate': '{channel}: aggiornato',
   'home.export.locate': 'Mostra',
   'home.export.openFolder': 'Apri la cartella',
-  'home.export.failed': 'Canali non esportati: {count}',
-  'home.export.warnings': 'Avvisi: {count}',
+  'home.export.failed': {
+    one: 'Esportazione non riuscita per {count} canale',
+    many: 'Esportazione non riuscita per {count} di canali',
+    other: 'Esportazione non riuscita per {count} canali',
+  },
+  'home.export.warnings': {
+    one: '{count} avviso',
+    many: '{count} di avvisi',
+    other: '{count} avvisi',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Esportazione in corso',
   'home.export.cancel': 'Annulla l’esportazione',
   'home.export.cancelling': 'Annullamento…',
@@ -112,11 +146,23 @@ const it: Messages = {
   'home.toast.range.endTime': 'L’ora di fine deve essere nel formato HH:mm:ss',
   'home.toast.range.missingEnd': 'Inserisci l’ora di fine',
   'home.toast.range.startAfterEnd': 'L’ora di inizio non può essere successiva all’ora di fine',
-  'home.toast.channelsFailed': 'Canali non esportati: {count}',
-  'home.toast.done': 'Esportazione completata: {count} file',
+  'home.toast.channelsFailed': {
+    one: 'Esportazione non riuscita per {count} canale',
+    many: 'Esportazione non riuscita per {count} di canali',
+    other: 'Esportazione non riuscita per {count} canali',
+  },
+  'home.toast.done': {
+    one: 'Esportazione completata: {count} file',
+    many: 'Esportazione completata: {count} di file',
+    other: 'Esportazione completata: {count} file',
+  },
   'home.toast.cancelled': 'Esportazione annullata: i file dei canali completati vengono mantenuti',
   // home.adv
-  'home.adv.partitionCount': 'Suddividi ogni {value}',
+  'home.adv.partitionCount': {
+    one: 'Suddividi ogni {count} messaggio',
+    many: 'Suddividi ogni {count} di messaggi',
+    other: 'Suddividi ogni {count} messaggi',
+  },
   'home.adv.partitionSize': 'Suddividi a {value}',
   'home.adv.filter': 'Regole di filtro',
   'home.adv.reverse': 'Ordine inverso',
@@ -156,7 +202,17 @@ const it: Messages = {
   'account.ok.connected': 'Connesso: {name}',
   'account.ok.disconnected': 'Disconnesso',
   'account.connected.current': 'Account attuale:',
-  'account.connected.loaded': 'Server caricati: {guilds} · canali: {channels}',
+  'account.connected.loaded': 'Caricati {guilds} · {channels}',
+  'account.connected.serverCount': {
+    one: '{count} server',
+    many: '{count} di server',
+    other: '{count} server',
+  },
+  'account.connected.channelCount': {
+    one: '{count} canale',
+    many: '{count} di canali',
+    other: '{count} canali',
+  },
   'account.connected.disconnect': 'Disconnetti',
   'account.connect': 'Connetti',
   'account.connecting': 'Connessione…',
@@ -164,22 +220,42 @@ const it: Messages = {
   // drawer
   'drawer.aria': 'Scegli i canali da esportare',
   'drawer.step1.title': 'Scegli un server',
-  'drawer.step1.selected': 'Canali selezionati: {count}',
+  'drawer.step1.selected': {
+    one: '{count} canale selezionato',
+    many: '{count} di canali selezionati',
+    other: '{count} canali selezionati',
+  },
   'drawer.step1.search': 'Cerca server…',
   'drawer.step1.noMatch': 'Nessun server corrispondente',
   'drawer.step1.empty': 'Nessun server disponibile',
-  'drawer.step1.channelCount': 'Canali: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} canale',
+    many: '{count} di canali',
+    other: '{count} canali',
+  },
   'drawer.step1.tip': 'Scegli prima un server, poi i suoi canali.',
   'drawer.step1.done': 'Fatto ({count})',
   'drawer.step2.back': 'Torna all’elenco dei server',
   'drawer.step2.title': 'Canali',
-  'drawer.step2.selected': 'Selezionati: {count}',
+  'drawer.step2.selected': {
+    one: '{count} selezionato',
+    many: '{count} selezionati',
+    other: '{count} selezionati',
+  },
   'drawer.step2.search': 'Cerca canali…',
   'drawer.step2.noMatch': 'Nessun canale corrispondente',
   'drawer.step2.empty': 'Nessun canale da mostrare in questo server',
   'drawer.step2.forum': '(forum, non esportabile)',
-  'drawer.step2.tip': '{name} · selezionati in questo server: {count}',
-  'drawer.step2.total': 'Canali selezionati in totale: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · {count} selezionato in questo server',
+    many: '{name} · {count} selezionati in questo server',
+    other: '{name} · {count} selezionati in questo server',
+  },
+  'drawer.step2.total': {
+    one: '{count} canale selezionato in totale',
+    many: '{count} di canali selezionati in totale',
+    other: '{count} canali selezionati in totale',
+  },
   'drawer.selectAll': 'Seleziona tutto',
   'drawer.deselectAll': 'Deseleziona tutto',
   'drawer.selectAllOf': 'Seleziona tutto in {name}',
@@ -213,7 +289,6 @@ const it: Messages = {
   'date.week.4': 'ven',
   'date.week.5': 'sab',
   'date.week.6': 'dom',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Account Discord',
   'settings.account.desc':
@@ -247,6 +322,11 @@ const it: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Lascia vuoto per usare i canali selezionati sopra. Un <b>ID di categoria</b> include tutti i canali di quella categoria; separa più ID con virgole.',
+  'settings.scope.manual.notIds': {
+    one: '{text} non è un ID di canale',
+    many: '{text} non sono ID di canale',
+    other: '{text} non sono ID di canale',
+  },
   // settings.output
   'settings.output.title': 'Output',
   'settings.output.desc': 'Percorso di output · suddivisione · formato',
@@ -484,6 +564,7 @@ const it: Messages = {
   'discovery.categoryWithoutChannels': 'La categoria {name} non ha canali esportabili',
   'discovery.forumNotExportable':
     'Il forum {name} non può essere esportato direttamente (attiva l’inclusione dei thread per esportarne i post)',
+  'discovery.notAnId': '“{text}” non è un ID di canale ed è stato escluso',
   'run.nothingToExport': 'Nessun canale da esportare.',
   'run.channelWithoutMessages': '{channel}: nessun messaggio',
   'run.channelFailed': '{channel}: {message}',
@@ -495,14 +576,26 @@ const it: Messages = {
   'run.outputPathMissing': 'Imposta prima un percorso di output.',
   'run.outputPathOverwrites':
     'Quando esporti più canali, il percorso di output deve essere una cartella o contenere una variabile di canale come %C; altrimenti i canali si sovrascrivono a vicenda.',
-  'run.mediaDownloadsFailed':
-    'Impossibile scaricare {count} file media; i loro link puntano alla versione online: {files}',
-  'run.mediaDownloadsFailedMore':
-    'Impossibile scaricare {count} file media; i loro link puntano alla versione online: {files} e altri {more}',
-  'run.lookupsFailed':
-    '{channel}: ricerche non riuscite: {count}; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
-  'run.recordsSkipped':
-    '{channel}: record esclusi perché non sono messaggi (o non hanno un id): {count}',
+  'run.mediaDownloadsFailed': {
+    one: 'Impossibile scaricare {count} file multimediale; il suo link punta alla versione online: {files}',
+    many: 'Impossibile scaricare {count} di file multimediali; i loro link puntano alla versione online: {files}',
+    other: 'Impossibile scaricare {count} file multimediali; i loro link puntano alla versione online: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: 'Impossibile scaricare {count} file multimediale; il suo link punta alla versione online: {files} e altri {more}',
+    many: 'Impossibile scaricare {count} di file multimediali; i loro link puntano alla versione online: {files} e altri {more}',
+    other: 'Impossibile scaricare {count} file multimediali; i loro link puntano alla versione online: {files} e altri {more}',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} ricerca non riuscita; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
+    many: '{channel}: {count} di ricerche non riuscite; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
+    other: '{channel}: {count} ricerche non riuscite; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: escluso {count} record che non è un messaggio (o non ha un id)',
+    many: '{channel}: esclusi {count} di record che non sono messaggi (o non hanno un id)',
+    other: '{channel}: esclusi {count} record che non sono messaggi (o non hanno un id)',
+  },
   'run.outputPathShared':
     '{channel}: un altro canale di questa esportazione corrisponde allo stesso file; questo viene scritto in {path}',
   'run.outputRenamed':

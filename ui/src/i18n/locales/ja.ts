@@ -11,6 +11,7 @@ const ja: Messages = {
   'common.exportFailed': 'エクスポートに失敗しました',
   'common.pickOutputFile': '出力ファイルを選択',
   'common.pickAssetsDir': 'メディアフォルダーを選択',
+  'common.quoted': '「{text}」',
   // nav
   'nav.home': 'ホーム',
   'nav.help': 'ヘルプ',
@@ -29,11 +30,17 @@ const ja: Messages = {
     '右上のアカウントボタンをクリックし、Token を貼り付けて接続すると、エクスポートを開始できます。',
   // home.channel
   'home.channel.none': 'チャンネルが選択されていません',
-  'home.channel.manual': '手動で指定したチャンネル: {count} 件',
-  'home.channel.manualIds': '手動で指定したチャンネル ID: {count} 件',
+  'home.channel.manual': {
+    other: '{count} 件のチャンネルを手動で指定',
+  },
+  'home.channel.manualIds': {
+    other: '{count} 件のチャンネル ID を手動で指定',
+  },
   'home.channel.pick': 'クリックしてエクスポートするチャンネルを選択',
   'home.channel.extra': ' + 手動 {count} 件',
-  'home.channel.multi': '{count} チャンネルを選択中{extra} · 並列でエクスポート',
+  'home.channel.multi': {
+    other: '{count} 件のチャンネルを選択中{extra} · 並列でエクスポート',
+  },
   // home.range
   'home.range.label': '⏱ 期間',
   'home.range.presets': '期間のプリセット',
@@ -88,14 +95,25 @@ const ja: Messages = {
   'home.export.running': 'エクスポート中…',
   'home.export.needAccount': '先に Discord アカウントを接続してください',
   'home.export.needChannel': '先にエクスポートするチャンネルを選択してください',
-  'home.export.done': '✓ エクスポート完了 · {count} 件のメッセージを書き出しました',
-  'home.export.cancelledDone': '⏹ エクスポート中止 · {count} 件のメッセージを書き出しました',
-  'home.export.channelAdded': '{channel}: {count} 件の新しいメッセージを追加しました',
+  'home.export.done': {
+    other: '✓ エクスポート完了 · {count} 件のメッセージを書き出しました',
+  },
+  'home.export.cancelledDone': {
+    other: '⏹ エクスポート中止 · {count} 件のメッセージを書き出しました',
+  },
+  'home.export.channelAdded': {
+    other: '{channel}: {count} 件の新しいメッセージを追加しました',
+  },
   'home.export.channelUpToDate': '{channel}: 最新の状態です',
   'home.export.locate': 'ファイルを表示',
   'home.export.openFolder': '保存先フォルダーを開く',
-  'home.export.failed': '{count} 件のチャンネルのエクスポートに失敗しました',
-  'home.export.warnings': '{count} 件の警告',
+  'home.export.failed': {
+    other: '{count} 件のチャンネルのエクスポートに失敗しました',
+  },
+  'home.export.warnings': {
+    other: '{count} 件の警告',
+  },
+  'home.export.problemSeparator': '：',
   'home.export.progress': 'エクスポート中',
   'home.export.cancel': 'エクスポートを中止',
   'home.export.cancelling': '中止しています…',
@@ -111,11 +129,17 @@ const ja: Messages = {
   'home.toast.range.endTime': '終了時刻は HH:mm:ss 形式で入力してください',
   'home.toast.range.missingEnd': '終了時刻を入力してください',
   'home.toast.range.startAfterEnd': '開始時刻を終了時刻より後にすることはできません',
-  'home.toast.channelsFailed': '{count} 件のチャンネルのエクスポートに失敗しました',
-  'home.toast.done': 'エクスポート完了: {count} 件のファイル',
+  'home.toast.channelsFailed': {
+    other: '{count} 件のチャンネルのエクスポートに失敗しました',
+  },
+  'home.toast.done': {
+    other: 'エクスポート完了：{count} 件のファイル',
+  },
   'home.toast.cancelled': 'エクスポートを中止しました：完了したチャンネルのファイルは残ります',
   // home.adv
-  'home.adv.partitionCount': '{value} 件ごとに分割',
+  'home.adv.partitionCount': {
+    other: '{count} 件ごとに分割',
+  },
   'home.adv.partitionSize': '{value} ごとに分割',
   'home.adv.filter': 'フィルタールール',
   'home.adv.reverse': '逆順',
@@ -155,7 +179,13 @@ const ja: Messages = {
   'account.ok.connected': '接続しました: {name}',
   'account.ok.disconnected': '切断しました',
   'account.connected.current': '現在のアカウント:',
-  'account.connected.loaded': 'サーバー {guilds} 件 · チャンネル {channels} 件を読み込みました',
+  'account.connected.loaded': '{guilds} · {channels}を読み込みました',
+  'account.connected.serverCount': {
+    other: '{count} 件のサーバー',
+  },
+  'account.connected.channelCount': {
+    other: '{count} 件のチャンネル',
+  },
   'account.connected.disconnect': '切断',
   'account.connect': '接続',
   'account.connecting': '接続中…',
@@ -163,22 +193,32 @@ const ja: Messages = {
   // drawer
   'drawer.aria': 'エクスポートするチャンネルを選択',
   'drawer.step1.title': 'サーバーを選択',
-  'drawer.step1.selected': '{count} チャンネルを選択中',
+  'drawer.step1.selected': {
+    other: '{count} 件のチャンネルを選択中',
+  },
   'drawer.step1.search': 'サーバーを検索…',
   'drawer.step1.noMatch': '一致するサーバーはありません',
   'drawer.step1.empty': '利用できるサーバーがありません',
-  'drawer.step1.channelCount': '{count} チャンネル',
+  'drawer.step1.channelCount': {
+    other: '{count} 件のチャンネル',
+  },
   'drawer.step1.tip': 'まずサーバーを選び、その中のチャンネルを選択してください。',
   'drawer.step1.done': '完了（{count}）',
   'drawer.step2.back': 'サーバー一覧に戻る',
   'drawer.step2.title': 'チャンネル',
-  'drawer.step2.selected': '{count} 件を選択中',
+  'drawer.step2.selected': {
+    other: '{count} 件を選択中',
+  },
   'drawer.step2.search': 'チャンネルを検索…',
   'drawer.step2.noMatch': '一致するチャンネルはありません',
   'drawer.step2.empty': 'このサーバーに表示できるチャンネルはありません',
   'drawer.step2.forum': '（フォーラム、エクスポート不可）',
-  'drawer.step2.tip': '{name} · このサーバーで {count} 件を選択中',
-  'drawer.step2.total': '合計 {count} チャンネルを選択中',
+  'drawer.step2.tip': {
+    other: '{name} · このサーバーで {count} 件を選択中',
+  },
+  'drawer.step2.total': {
+    other: '合計 {count} 件のチャンネルを選択中',
+  },
   'drawer.selectAll': 'すべて選択',
   'drawer.deselectAll': 'すべて選択解除',
   'drawer.selectAllOf': '{name} のチャンネルをすべて選択',
@@ -212,7 +252,6 @@ const ja: Messages = {
   'date.week.4': '金',
   'date.week.5': '土',
   'date.week.6': '日',
-  'date.title.full': '{year}年{month}月',
   // settings.account
   'settings.account.title': 'Discord アカウント',
   'settings.account.desc':
@@ -246,6 +285,9 @@ const ja: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     '空欄の場合は上で選択したチャンネルを使用します。<b>カテゴリー ID</b> はそのカテゴリー内のすべてのチャンネルに展開されます。複数の ID はカンマで区切ってください。',
+  'settings.scope.manual.notIds': {
+    other: '{text}はチャンネル ID ではありません',
+  },
   // settings.output
   'settings.output.title': '出力',
   'settings.output.desc': '出力パス · 分割 · 形式',
@@ -479,6 +521,7 @@ const ja: Messages = {
   'discovery.categoryWithoutChannels': 'カテゴリー {name} にはエクスポートできるチャンネルがありません',
   'discovery.forumNotExportable':
     'フォーラム {name} 自体はエクスポートできません（投稿をエクスポートするには「スレッドを含める」を有効にしてください）',
+  'discovery.notAnId': '「{text}」はチャンネル ID ではないため、除外しました',
   'run.nothingToExport': 'エクスポートするチャンネルがありません。',
   'run.channelWithoutMessages': '{channel}: メッセージはありません',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +533,18 @@ const ja: Messages = {
   'run.outputPathMissing': '先に出力パスを設定してください。',
   'run.outputPathOverwrites':
     '複数のチャンネルをエクスポートする場合、出力パスはフォルダーにするか、%C などのチャンネル変数を含める必要があります。そうしないとチャンネル同士が上書きし合います。',
-  'run.mediaDownloadsFailed':
-    '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files}',
-  'run.mediaDownloadsFailedMore':
-    '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files} ほか {more} 件',
-  'run.lookupsFailed':
-    '{channel}: {count} 件の照会に失敗しました。メンバー名、ロールの色、リアクションしたユーザー、招待の情報が欠けている可能性があります',
-  'run.recordsSkipped':
-    '{channel}: メッセージではない（または ID のない）レコード {count} 件を除外しました',
+  'run.mediaDownloadsFailed': {
+    other: '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    other: '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files} ほか {more} 件',
+  },
+  'run.lookupsFailed': {
+    other: '{channel}: {count} 件の照会に失敗しました。メンバー名、ロールの色、リアクションしたユーザー、招待の情報が欠けている可能性があります',
+  },
+  'run.recordsSkipped': {
+    other: '{channel}: メッセージではない（または ID のない）レコード {count} 件を除外しました',
+  },
   'run.outputPathShared':
     '{channel}: このエクスポートの別のチャンネルと出力ファイルが重なるため、{path} に書き込みます',
   'run.outputRenamed':

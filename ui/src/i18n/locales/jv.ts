@@ -11,6 +11,7 @@ const jv: Messages = {
   'common.exportFailed': 'Ekspor gagal',
   'common.pickOutputFile': 'Pilih berkas asil',
   'common.pickAssetsDir': 'Pilih folder media',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Ngarep',
   'nav.help': 'Pitulung',
@@ -29,11 +30,17 @@ const jv: Messages = {
     'Klik tombol akun ing pojok tengen ndhuwur, tempelaké Token panjenengan kanggo nyambung lan miwiti ngekspor.',
   // home.channel
   'home.channel.none': 'Durung ana kanal sing dipilih',
-  'home.channel.manual': '{count} kanal ditemtokaké kanthi manual',
-  'home.channel.manualIds': '{count} ID kanal ditemtokaké kanthi manual',
+  'home.channel.manual': {
+    other: '{count} kanal ditemtokaké kanthi manual',
+  },
+  'home.channel.manualIds': {
+    other: '{count} ID kanal ditemtokaké kanthi manual',
+  },
   'home.channel.pick': 'Klik kanggo milih kanal sing arep diekspor',
   'home.channel.extra': ' + {count} manual',
-  'home.channel.multi': '{count} kanal dipilih{extra} · diekspor bebarengan',
+  'home.channel.multi': {
+    other: '{count} kanal dipilih{extra} · diekspor bebarengan',
+  },
   // home.range
   'home.range.label': '⏱ Rentang wektu',
   'home.range.presets': 'Pilihan rentang wektu',
@@ -49,7 +56,7 @@ const jv: Messages = {
   'home.range.startTime': 'Wektu wiwitan',
   'home.range.endDate': 'Tanggal pungkasan',
   'home.range.endTime': 'Wektu pungkasan',
-  'home.range.to': 'nganti',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Panggonan asil',
   'home.output.vars': 'Variabel cithakan',
@@ -88,14 +95,25 @@ const jv: Messages = {
   'home.export.running': 'Lagi ngekspor…',
   'home.export.needAccount': 'Sambungaké akun Discord panjenengan dhisik',
   'home.export.needChannel': 'Pilih kanal sing arep diekspor dhisik',
-  'home.export.done': '✓ Ekspor rampung · {count} pesen ditulis',
-  'home.export.cancelledDone': '⏹ Ekspor dibatalaké · {count} pesen ditulis',
-  'home.export.channelAdded': '{channel}: {count} pesen anyar ditambahaké',
+  'home.export.done': {
+    other: '✓ Ekspor rampung · {count} pesen ditulis',
+  },
+  'home.export.cancelledDone': {
+    other: '⏹ Ekspor dibatalaké · {count} pesen ditulis',
+  },
+  'home.export.channelAdded': {
+    other: '{channel}: {count} pesen anyar ditambahaké',
+  },
   'home.export.channelUpToDate': '{channel}: wis paling anyar',
   'home.export.locate': 'Tampilaké',
   'home.export.openFolder': 'Bukak folderé',
-  'home.export.failed': '{count} kanal gagal diekspor',
-  'home.export.warnings': '{count} pènget',
+  'home.export.failed': {
+    other: '{count} kanal gagal diekspor',
+  },
+  'home.export.warnings': {
+    other: '{count} pènget',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Lagi ngekspor',
   'home.export.cancel': 'Batalaké ekspor',
   'home.export.cancelling': 'Lagi mbatalaké…',
@@ -111,11 +129,17 @@ const jv: Messages = {
   'home.toast.range.endTime': 'Wektu pungkasan kudu nganggo format HH:mm:ss',
   'home.toast.range.missingEnd': 'Isinen wektu pungkasan',
   'home.toast.range.startAfterEnd': 'Wektu wiwitan ora kena sawisé wektu pungkasan',
-  'home.toast.channelsFailed': '{count} kanal gagal diekspor',
-  'home.toast.done': 'Ekspor rampung: {count} berkas',
+  'home.toast.channelsFailed': {
+    other: '{count} kanal gagal diekspor',
+  },
+  'home.toast.done': {
+    other: 'Ekspor rampung: {count} berkas',
+  },
   'home.toast.cancelled': 'Ekspor dibatalaké: berkas kanal sing wis rampung tetep disimpen',
   // home.adv
-  'home.adv.partitionCount': 'Pérang saben {value} pesen',
+  'home.adv.partitionCount': {
+    other: 'Pérang saben {count} pesen',
+  },
   'home.adv.partitionSize': 'Pérang saben {value}',
   'home.adv.filter': 'Aturan filter',
   'home.adv.reverse': 'Urutan kuwalik',
@@ -155,7 +179,13 @@ const jv: Messages = {
   'account.ok.connected': 'Kasambung: {name}',
   'account.ok.disconnected': 'Sambungan dipedhot',
   'account.connected.current': 'Akun saiki:',
-  'account.connected.loaded': '{guilds} server · {channels} kanal dimuat',
+  'account.connected.loaded': '{guilds} · {channels} dimuat',
+  'account.connected.serverCount': {
+    other: '{count} server',
+  },
+  'account.connected.channelCount': {
+    other: '{count} kanal',
+  },
   'account.connected.disconnect': 'Pedhot',
   'account.connect': 'Sambung',
   'account.connecting': 'Lagi nyambung…',
@@ -163,22 +193,32 @@ const jv: Messages = {
   // drawer
   'drawer.aria': 'Pilih kanal sing arep diekspor',
   'drawer.step1.title': 'Pilih server',
-  'drawer.step1.selected': '{count} kanal dipilih',
+  'drawer.step1.selected': {
+    other: '{count} kanal dipilih',
+  },
   'drawer.step1.search': 'Golèki server…',
   'drawer.step1.noMatch': 'Ora ana server sing cocog',
   'drawer.step1.empty': 'Ora ana server sing kasedhiya',
-  'drawer.step1.channelCount': '{count} kanal',
+  'drawer.step1.channelCount': {
+    other: '{count} kanal',
+  },
   'drawer.step1.tip': 'Pilih server dhisik, banjur pilih kanal ing njeroné.',
   'drawer.step1.done': 'Rampung ({count})',
   'drawer.step2.back': 'Bali menyang daftar server',
   'drawer.step2.title': 'Kanal',
-  'drawer.step2.selected': '{count} dipilih',
+  'drawer.step2.selected': {
+    other: '{count} dipilih',
+  },
   'drawer.step2.search': 'Golèki kanal…',
   'drawer.step2.noMatch': 'Ora ana kanal sing cocog',
   'drawer.step2.empty': 'Ora ana kanal sing bisa ditampilaké ing server iki',
   'drawer.step2.forum': '(forum, ora bisa diekspor)',
-  'drawer.step2.tip': '{name} · {count} dipilih ing server iki',
-  'drawer.step2.total': 'Gunggungé {count} kanal dipilih',
+  'drawer.step2.tip': {
+    other: '{name} · {count} dipilih ing server iki',
+  },
+  'drawer.step2.total': {
+    other: 'Gunggungé {count} kanal dipilih',
+  },
   'drawer.selectAll': 'Pilih kabèh',
   'drawer.deselectAll': 'Batal pilih kabèh',
   'drawer.selectAllOf': 'Pilih kabèh ing {name}',
@@ -212,7 +252,6 @@ const jv: Messages = {
   'date.week.4': 'Jem',
   'date.week.5': 'Set',
   'date.week.6': 'Min',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Akun Discord',
   'settings.account.desc':
@@ -246,6 +285,9 @@ const jv: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Kosongna kanggo nganggo kanal sing dicenthang ing ndhuwur. <b>ID kategori</b> dijembaraké dadi kabèh kanal ing kategori kasebut; pisahna pirang-pirang ID nganggo koma.',
+  'settings.scope.manual.notIds': {
+    other: '{text} dudu ID kanal',
+  },
   // settings.output
   'settings.output.title': 'Asil',
   'settings.output.desc': 'Jalur asil · pamérangan · format',
@@ -480,6 +522,7 @@ const jv: Messages = {
   'discovery.categoryWithoutChannels': 'Kategori {name} ora nduwé kanal sing bisa diekspor',
   'discovery.forumNotExportable':
     'Forum {name} dhéwé ora bisa diekspor (uripaké "Kalebu utas" kanggo ngekspor kiriman-kirimané)',
+  'discovery.notAnId': '“{text}” dudu ID kanal, mula dilewati',
   'run.nothingToExport': 'Ora ana kanal sing arep diekspor.',
   'run.channelWithoutMessages': '{channel}: ora ana pesen',
   'run.channelFailed': '{channel}: {message}',
@@ -491,14 +534,18 @@ const jv: Messages = {
   'run.outputPathMissing': 'Setel jalur asil dhisik.',
   'run.outputPathOverwrites':
     'Yèn pirang-pirang kanal diekspor, jalur asil kudu arupa folder utawa ngemot variabel kanal kaya %C; yèn ora, kanal-kanal padha nimpa siji lan sijiné.',
-  'run.mediaDownloadsFailed':
-    '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files}',
-  'run.mediaDownloadsFailedMore':
-    '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files} lan {more} liyané',
-  'run.lookupsFailed':
-    '{channel}: {count} panggolèkan gagal; jeneng anggota, werna peran, pangguna réaksi utawa undangan bisa uga ilang',
-  'run.recordsSkipped':
-    '{channel}: {count} cathetan sing dudu pesen (utawa ora nduwé ID) dilewati',
+  'run.mediaDownloadsFailed': {
+    other: '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    other: '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files} lan {more} liyané',
+  },
+  'run.lookupsFailed': {
+    other: '{channel}: {count} panggolèkan gagal; jeneng anggota, werna peran, pangguna réaksi utawa undangan bisa uga ilang',
+  },
+  'run.recordsSkipped': {
+    other: '{channel}: {count} cathetan sing dudu pesen (utawa ora nduwé ID) dilewati',
+  },
   'run.outputPathShared':
     '{channel}: kanal liya ing ekspor iki tumuju menyang berkas sing padha; kanal iki ditulis menyang {path}',
   'run.outputRenamed':

@@ -11,6 +11,7 @@ const ko: Messages = {
   'common.exportFailed': '내보내기 실패',
   'common.pickOutputFile': '출력 파일 선택',
   'common.pickAssetsDir': '미디어 폴더 선택',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': '홈',
   'nav.help': '도움말',
@@ -29,11 +30,17 @@ const ko: Messages = {
     '오른쪽 위의 계정 버튼을 클릭하고 토큰을 붙여 넣어 연결하면 내보내기를 시작할 수 있습니다.',
   // home.channel
   'home.channel.none': '선택한 채널 없음',
-  'home.channel.manual': '수동으로 지정한 채널 {count}개',
-  'home.channel.manualIds': '수동으로 지정한 채널 ID {count}개',
+  'home.channel.manual': {
+    other: '수동으로 지정한 채널 {count}개',
+  },
+  'home.channel.manualIds': {
+    other: '수동으로 지정한 채널 ID {count}개',
+  },
   'home.channel.pick': '클릭하여 내보낼 채널 선택',
   'home.channel.extra': ' + 수동 {count}개',
-  'home.channel.multi': '채널 {count}개 선택됨{extra} · 병렬로 내보내기',
+  'home.channel.multi': {
+    other: '채널 {count}개 선택됨{extra} · 병렬로 내보내기',
+  },
   // home.range
   'home.range.label': '⏱ 기간',
   'home.range.presets': '기간 프리셋',
@@ -49,7 +56,7 @@ const ko: Messages = {
   'home.range.startTime': '시작 시간',
   'home.range.endDate': '종료 날짜',
   'home.range.endTime': '종료 시간',
-  'home.range.to': '~',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 출력 위치',
   'home.output.vars': '템플릿 변수',
@@ -86,14 +93,25 @@ const ko: Messages = {
   'home.export.running': '내보내는 중…',
   'home.export.needAccount': '먼저 Discord 계정을 연결하세요',
   'home.export.needChannel': '먼저 내보낼 채널을 선택하세요',
-  'home.export.done': '✓ 내보내기 완료 · 메시지 {count}개 저장됨',
-  'home.export.cancelledDone': '⏹ 내보내기 취소 · 메시지 {count}개 저장됨',
-  'home.export.channelAdded': '{channel}: 새 메시지 {count}개 추가됨',
+  'home.export.done': {
+    other: '✓ 내보내기 완료 · 메시지 {count}개 저장됨',
+  },
+  'home.export.cancelledDone': {
+    other: '⏹ 내보내기 취소 · 메시지 {count}개 저장됨',
+  },
+  'home.export.channelAdded': {
+    other: '{channel}: 새 메시지 {count}개 추가됨',
+  },
   'home.export.channelUpToDate': '{channel}: 최신 상태',
   'home.export.locate': '파일 위치 보기',
   'home.export.openFolder': '포함 폴더 열기',
-  'home.export.failed': '채널 {count}개 내보내기 실패',
-  'home.export.warnings': '경고 {count}개',
+  'home.export.failed': {
+    other: '채널 {count}개 내보내기 실패',
+  },
+  'home.export.warnings': {
+    other: '경고 {count}개',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': '내보내는 중',
   'home.export.cancel': '내보내기 취소',
   'home.export.cancelling': '취소하는 중…',
@@ -109,11 +127,17 @@ const ko: Messages = {
   'home.toast.range.endTime': '종료 시간은 HH:mm:ss 형식이어야 합니다',
   'home.toast.range.missingEnd': '종료 시간을 입력하세요',
   'home.toast.range.startAfterEnd': '시작 시간은 종료 시간보다 늦을 수 없습니다',
-  'home.toast.channelsFailed': '채널 {count}개 내보내기 실패',
-  'home.toast.done': '내보내기 완료: 파일 {count}개',
+  'home.toast.channelsFailed': {
+    other: '채널 {count}개 내보내기 실패',
+  },
+  'home.toast.done': {
+    other: '내보내기 완료: 파일 {count}개',
+  },
   'home.toast.cancelled': '내보내기를 취소했습니다: 완료된 채널의 파일은 유지됩니다',
   // home.adv
-  'home.adv.partitionCount': '{value}개마다 분할',
+  'home.adv.partitionCount': {
+    other: '메시지 {count}개마다 분할',
+  },
   'home.adv.partitionSize': '{value} 단위로 분할',
   'home.adv.filter': '필터 규칙',
   'home.adv.reverse': '역순',
@@ -153,7 +177,13 @@ const ko: Messages = {
   'account.ok.connected': '연결됨: {name}',
   'account.ok.disconnected': '연결 해제됨',
   'account.connected.current': '현재 계정:',
-  'account.connected.loaded': '서버 {guilds}개 · 채널 {channels}개 불러옴',
+  'account.connected.loaded': '{guilds} · {channels} 불러옴',
+  'account.connected.serverCount': {
+    other: '서버 {count}개',
+  },
+  'account.connected.channelCount': {
+    other: '채널 {count}개',
+  },
   'account.connected.disconnect': '연결 해제',
   'account.connect': '연결',
   'account.connecting': '연결 중…',
@@ -161,22 +191,32 @@ const ko: Messages = {
   // drawer
   'drawer.aria': '내보낼 채널 선택',
   'drawer.step1.title': '서버 선택',
-  'drawer.step1.selected': '채널 {count}개 선택됨',
+  'drawer.step1.selected': {
+    other: '채널 {count}개 선택됨',
+  },
   'drawer.step1.search': '서버 검색…',
   'drawer.step1.noMatch': '일치하는 서버가 없습니다',
   'drawer.step1.empty': '사용 가능한 서버가 없습니다',
-  'drawer.step1.channelCount': '채널 {count}개',
+  'drawer.step1.channelCount': {
+    other: '채널 {count}개',
+  },
   'drawer.step1.tip': '먼저 서버를 고른 다음 그 안의 채널을 선택하세요.',
   'drawer.step1.done': '완료({count})',
   'drawer.step2.back': '서버 목록으로 돌아가기',
   'drawer.step2.title': '채널',
-  'drawer.step2.selected': '{count}개 선택됨',
+  'drawer.step2.selected': {
+    other: '{count}개 선택됨',
+  },
   'drawer.step2.search': '채널 검색…',
   'drawer.step2.noMatch': '일치하는 채널이 없습니다',
   'drawer.step2.empty': '이 서버에는 표시할 채널이 없습니다',
   'drawer.step2.forum': '(포럼, 내보낼 수 없음)',
-  'drawer.step2.tip': '{name} · 이 서버에서 {count}개 선택됨',
-  'drawer.step2.total': '총 채널 {count}개 선택됨',
+  'drawer.step2.tip': {
+    other: '{name} · 이 서버에서 {count}개 선택됨',
+  },
+  'drawer.step2.total': {
+    other: '총 채널 {count}개 선택됨',
+  },
   'drawer.selectAll': '모두 선택',
   'drawer.deselectAll': '모두 선택 해제',
   'drawer.selectAllOf': '{name}의 채널 모두 선택',
@@ -210,7 +250,6 @@ const ko: Messages = {
   'date.week.4': '금',
   'date.week.5': '토',
   'date.week.6': '일',
-  'date.title.full': '{year}년 {month}월',
   // settings.account
   'settings.account.title': 'Discord 계정',
   'settings.account.desc':
@@ -244,6 +283,9 @@ const ko: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     '비워 두면 위에서 선택한 채널을 사용합니다. <b>카테고리 ID</b>는 해당 카테고리의 모든 채널로 펼쳐집니다. 여러 ID는 쉼표로 구분하세요.',
+  'settings.scope.manual.notIds': {
+    other: '{text}은(는) 채널 ID가 아닙니다',
+  },
   // settings.output
   'settings.output.title': '출력',
   'settings.output.desc': '출력 경로 · 분할 · 형식',
@@ -476,6 +518,7 @@ const ko: Messages = {
   'discovery.categoryWithoutChannels': '카테고리 {name}에 내보낼 수 있는 채널이 없습니다',
   'discovery.forumNotExportable':
     '포럼 {name} 자체는 내보낼 수 없습니다(게시물을 내보내려면 스레드 포함을 켜세요)',
+  'discovery.notAnId': '“{text}”은(는) 채널 ID가 아니므로 제외했습니다',
   'run.nothingToExport': '내보낼 채널이 없습니다.',
   'run.channelWithoutMessages': '{channel}: 메시지 없음',
   'run.channelFailed': '{channel}: {message}',
@@ -487,14 +530,18 @@ const ko: Messages = {
   'run.outputPathMissing': '먼저 출력 경로를 설정하세요.',
   'run.outputPathOverwrites':
     '여러 채널을 내보낼 때는 출력 경로가 폴더이거나 %C 같은 채널 변수를 포함해야 합니다. 그렇지 않으면 채널끼리 서로 덮어씁니다.',
-  'run.mediaDownloadsFailed':
-    '미디어 파일 {count}개를 다운로드하지 못했습니다. 해당 링크는 온라인 주소를 가리킵니다: {files}',
-  'run.mediaDownloadsFailedMore':
-    '미디어 파일 {count}개를 다운로드하지 못했습니다. 해당 링크는 온라인 주소를 가리킵니다: {files} 외 {more}개',
-  'run.lookupsFailed':
-    '{channel}: 조회 {count}건 실패. 멤버 이름, 역할 색상, 반응한 사용자 또는 초대 정보가 빠졌을 수 있습니다',
-  'run.recordsSkipped':
-    '{channel}: 메시지가 아니거나 ID가 없는 레코드 {count}개를 제외했습니다',
+  'run.mediaDownloadsFailed': {
+    other: '미디어 파일 {count}개를 다운로드하지 못했습니다. 해당 링크는 온라인 주소를 가리킵니다: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    other: '미디어 파일 {count}개를 다운로드하지 못했습니다. 해당 링크는 온라인 주소를 가리킵니다: {files} 외 {more}개',
+  },
+  'run.lookupsFailed': {
+    other: '{channel}: 조회 {count}건 실패. 멤버 이름, 역할 색상, 반응한 사용자 또는 초대 정보가 빠졌을 수 있습니다',
+  },
+  'run.recordsSkipped': {
+    other: '{channel}: 메시지가 아니거나 ID가 없는 레코드 {count}개를 제외했습니다',
+  },
   'run.outputPathShared':
     '{channel}: 이번 내보내기의 다른 채널과 같은 파일로 지정되어, 이 채널은 {path}에 기록합니다',
   'run.outputRenamed':

@@ -11,6 +11,7 @@ const nl: Messages = {
   'common.exportFailed': 'Export mislukt',
   'common.pickOutputFile': 'Uitvoerbestand kiezen',
   'common.pickAssetsDir': 'Mediamap kiezen',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Help',
@@ -29,11 +30,20 @@ const nl: Messages = {
     'Klik rechtsboven op de accountknop en plak je token om te verbinden en te beginnen met exporteren.',
   // home.channel
   'home.channel.none': 'Geen kanaal geselecteerd',
-  'home.channel.manual': 'Handmatig opgegeven kanalen: {count}',
-  'home.channel.manualIds': 'Handmatig opgegeven kanaal-ID’s: {count}',
+  'home.channel.manual': {
+    one: '{count} kanaal handmatig opgegeven',
+    other: '{count} kanalen handmatig opgegeven',
+  },
+  'home.channel.manualIds': {
+    one: '{count} kanaal-ID handmatig opgegeven',
+    other: '{count} kanaal-ID’s handmatig opgegeven',
+  },
   'home.channel.pick': 'Klik om de kanalen te kiezen die je wilt exporteren',
   'home.channel.extra': ' + {count} handmatig',
-  'home.channel.multi': '{count} kanalen geselecteerd{extra} · parallelle export',
+  'home.channel.multi': {
+    one: '{count} kanaal geselecteerd{extra} · parallelle export',
+    other: '{count} kanalen geselecteerd{extra} · parallelle export',
+  },
   // home.range
   'home.range.label': '⏱ Periode',
   'home.range.presets': 'Vooraf ingestelde periodes',
@@ -49,7 +59,7 @@ const nl: Messages = {
   'home.range.startTime': 'Begintijd',
   'home.range.endDate': 'Einddatum',
   'home.range.endTime': 'Eindtijd',
-  'home.range.to': 'tot',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Uitvoerlocatie',
   'home.output.vars': 'Sjabloonvariabelen',
@@ -87,14 +97,30 @@ const nl: Messages = {
   'home.export.running': 'Bezig met exporteren…',
   'home.export.needAccount': 'Verbind eerst je Discord-account',
   'home.export.needChannel': 'Kies eerst de kanalen die je wilt exporteren',
-  'home.export.done': '✓ Export voltooid · {count} bericht(en) geschreven',
-  'home.export.cancelledDone': '⏹ Export geannuleerd · {count} bericht(en) geschreven',
-  'home.export.channelAdded': '{channel}: {count} nieuw(e) bericht(en) toegevoegd',
+  'home.export.done': {
+    one: '✓ Export voltooid · {count} bericht geschreven',
+    other: '✓ Export voltooid · {count} berichten geschreven',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Export geannuleerd · {count} bericht geschreven',
+    other: '⏹ Export geannuleerd · {count} berichten geschreven',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} nieuw bericht toegevoegd',
+    other: '{channel}: {count} nieuwe berichten toegevoegd',
+  },
   'home.export.channelUpToDate': '{channel}: up-to-date',
   'home.export.locate': 'Tonen in map',
   'home.export.openFolder': 'Map openen',
-  'home.export.failed': 'Export mislukt voor {count} kanaal/kanalen',
-  'home.export.warnings': '{count} waarschuwing(en)',
+  'home.export.failed': {
+    one: 'Export mislukt voor {count} kanaal',
+    other: 'Export mislukt voor {count} kanalen',
+  },
+  'home.export.warnings': {
+    one: '{count} waarschuwing',
+    other: '{count} waarschuwingen',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Bezig met exporteren',
   'home.export.cancel': 'Export annuleren',
   'home.export.cancelling': 'Annuleren…',
@@ -111,11 +137,20 @@ const nl: Messages = {
   'home.toast.range.endTime': 'De eindtijd moet de notatie HH:mm:ss hebben',
   'home.toast.range.missingEnd': 'Vul de eindtijd in',
   'home.toast.range.startAfterEnd': 'De begintijd mag niet later zijn dan de eindtijd',
-  'home.toast.channelsFailed': 'Export mislukt voor {count} kanaal/kanalen',
-  'home.toast.done': 'Export voltooid: {count} bestand(en)',
+  'home.toast.channelsFailed': {
+    one: 'Export mislukt voor {count} kanaal',
+    other: 'Export mislukt voor {count} kanalen',
+  },
+  'home.toast.done': {
+    one: 'Export voltooid: {count} bestand',
+    other: 'Export voltooid: {count} bestanden',
+  },
   'home.toast.cancelled': 'Export geannuleerd: bestanden van voltooide kanalen blijven bewaard',
   // home.adv
-  'home.adv.partitionCount': 'Opsplitsen per {value}',
+  'home.adv.partitionCount': {
+    one: 'Opsplitsen per {count} bericht',
+    other: 'Opsplitsen per {count} berichten',
+  },
   'home.adv.partitionSize': 'Opsplitsen {value}',
   'home.adv.filter': 'Filterregels',
   'home.adv.reverse': 'Omgekeerde volgorde',
@@ -155,7 +190,15 @@ const nl: Messages = {
   'account.ok.connected': 'Verbonden: {name}',
   'account.ok.disconnected': 'Verbinding verbroken',
   'account.connected.current': 'Huidig account:',
-  'account.connected.loaded': '{guilds} servers · {channels} kanalen geladen',
+  'account.connected.loaded': '{guilds} · {channels} geladen',
+  'account.connected.serverCount': {
+    one: '{count} server',
+    other: '{count} servers',
+  },
+  'account.connected.channelCount': {
+    one: '{count} kanaal',
+    other: '{count} kanalen',
+  },
   'account.connected.disconnect': 'Verbinding verbreken',
   'account.connect': 'Verbinden',
   'account.connecting': 'Verbinden…',
@@ -163,22 +206,37 @@ const nl: Messages = {
   // drawer
   'drawer.aria': 'Kanalen kiezen om te exporteren',
   'drawer.step1.title': 'Kies een server',
-  'drawer.step1.selected': '{count} kanaal/kanalen geselecteerd',
+  'drawer.step1.selected': {
+    one: '{count} kanaal geselecteerd',
+    other: '{count} kanalen geselecteerd',
+  },
   'drawer.step1.search': 'Servers zoeken…',
   'drawer.step1.noMatch': 'Geen overeenkomende servers',
   'drawer.step1.empty': 'Geen servers beschikbaar',
-  'drawer.step1.channelCount': '{count} kanalen',
+  'drawer.step1.channelCount': {
+    one: '{count} kanaal',
+    other: '{count} kanalen',
+  },
   'drawer.step1.tip': 'Kies eerst een server en daarna de kanalen erin.',
   'drawer.step1.done': 'Klaar ({count})',
   'drawer.step2.back': 'Terug naar serverlijst',
   'drawer.step2.title': 'Kanalen',
-  'drawer.step2.selected': '{count} geselecteerd',
+  'drawer.step2.selected': {
+    one: '{count} geselecteerd',
+    other: '{count} geselecteerd',
+  },
   'drawer.step2.search': 'Kanalen zoeken…',
   'drawer.step2.noMatch': 'Geen overeenkomende kanalen',
   'drawer.step2.empty': 'Geen kanalen om te tonen in deze server',
   'drawer.step2.forum': '(forum, niet te exporteren)',
-  'drawer.step2.tip': '{name} · {count} geselecteerd in deze server',
-  'drawer.step2.total': 'In totaal {count} kanaal/kanalen geselecteerd',
+  'drawer.step2.tip': {
+    one: '{name} · {count} geselecteerd in deze server',
+    other: '{name} · {count} geselecteerd in deze server',
+  },
+  'drawer.step2.total': {
+    one: 'In totaal {count} kanaal geselecteerd',
+    other: 'In totaal {count} kanalen geselecteerd',
+  },
   'drawer.selectAll': 'Alles selecteren',
   'drawer.deselectAll': 'Alles deselecteren',
   'drawer.selectAllOf': 'Alles in {name} selecteren',
@@ -212,7 +270,6 @@ const nl: Messages = {
   'date.week.4': 'vr',
   'date.week.5': 'za',
   'date.week.6': 'zo',
-  'date.title.full': '{month}-{year}',
   // settings.account
   'settings.account.title': 'Discord-account',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const nl: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Laat leeg om de hierboven aangevinkte kanalen te gebruiken. Een <b>categorie-ID</b> omvat alle kanalen in die categorie; scheid meerdere ID’s met komma’s.',
+  'settings.scope.manual.notIds': {
+    one: '{text} is geen kanaal-ID',
+    other: '{text} zijn geen kanaal-ID’s',
+  },
   // settings.output
   'settings.output.title': 'Uitvoer',
   'settings.output.desc': 'Uitvoerpad · opsplitsen · formaat',
@@ -479,6 +540,7 @@ const nl: Messages = {
   'discovery.categoryWithoutChannels': 'Categorie {name} heeft geen kanaal dat kan worden geëxporteerd',
   'discovery.forumNotExportable':
     'Forum {name} zelf kan niet worden geëxporteerd (zet ‘Threads opnemen’ aan om de berichten te exporteren)',
+  'discovery.notAnId': '‘{text}’ is geen kanaal-ID en is weggelaten',
   'run.nothingToExport': 'Geen kanaal om te exporteren.',
   'run.channelWithoutMessages': '{channel}: geen berichten',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const nl: Messages = {
   'run.outputPathMissing': 'Stel eerst een uitvoerpad in.',
   'run.outputPathOverwrites':
     'Bij het exporteren van meerdere kanalen moet het uitvoerpad een map zijn of een kanaalplaatshouder als %C bevatten; anders overschrijven de kanalen elkaar.',
-  'run.mediaDownloadsFailed':
-    'Mediabestanden die niet konden worden gedownload: {count}; hun links verwijzen naar de online versie: {files}',
-  'run.mediaDownloadsFailedMore':
-    'Mediabestanden die niet konden worden gedownload: {count}; hun links verwijzen naar de online versie: {files} en nog {more}',
-  'run.lookupsFailed':
-    '{channel}: mislukte opzoekingen: {count}; ledennamen, rolkleuren, gebruikers van reacties of uitnodigingen kunnen ontbreken',
-  'run.recordsSkipped':
-    '{channel}: weggelaten records die geen bericht zijn (of geen ID hebben): {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} mediabestand kon niet worden gedownload; de link verwijst naar de online versie: {files}',
+    other: '{count} mediabestanden konden niet worden gedownload; hun links verwijzen naar de online versie: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} mediabestand kon niet worden gedownload; de link verwijst naar de online versie: {files} en nog {more}',
+    other: '{count} mediabestanden konden niet worden gedownload; hun links verwijzen naar de online versie: {files} en nog {more}',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} opzoeking mislukt; ledennamen, rolkleuren, gebruikers van reacties of uitnodigingen kunnen ontbreken',
+    other: '{channel}: {count} opzoekingen mislukt; ledennamen, rolkleuren, gebruikers van reacties of uitnodigingen kunnen ontbreken',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: {count} record weggelaten dat geen bericht is (of geen ID heeft)',
+    other: '{channel}: {count} records weggelaten die geen bericht zijn (of geen ID hebben)',
+  },
   'run.outputPathShared':
     '{channel}: een ander kanaal van deze export komt uit op hetzelfde bestand; dit kanaal wordt naar {path} geschreven',
   'run.outputRenamed':

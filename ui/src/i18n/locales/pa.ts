@@ -11,6 +11,7 @@ const pa: Messages = {
   'common.exportFailed': 'ਐਕਸਪੋਰਟ ਅਸਫਲ ਰਿਹਾ',
   'common.pickOutputFile': 'ਆਉਟਪੁੱਟ ਫ਼ਾਈਲ ਚੁਣੋ',
   'common.pickAssetsDir': 'ਮੀਡੀਆ ਫੋਲਡਰ ਚੁਣੋ',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'ਹੋਮ',
   'nav.help': 'ਮਦਦ',
@@ -29,11 +30,20 @@ const pa: Messages = {
     'ਉੱਪਰ ਸੱਜੇ ਪਾਸੇ ਖਾਤਾ ਚਿੱਪ ’ਤੇ ਕਲਿੱਕ ਕਰੋ, ਕਨੈਕਟ ਕਰਨ ਲਈ ਆਪਣਾ ਟੋਕਨ ਪੇਸਟ ਕਰੋ ਅਤੇ ਐਕਸਪੋਰਟ ਸ਼ੁਰੂ ਕਰੋ।',
   // home.channel
   'home.channel.none': 'ਕੋਈ ਚੈਨਲ ਨਹੀਂ ਚੁਣਿਆ ਗਿਆ',
-  'home.channel.manual': 'ਹੱਥੀਂ ਦਰਜ ਕੀਤੇ ਚੈਨਲ: {count}',
-  'home.channel.manualIds': 'ਹੱਥੀਂ ਦਰਜ ਕੀਤੀਆਂ ਚੈਨਲ ID: {count}',
+  'home.channel.manual': {
+    one: '{count} ਚੈਨਲ ਹੱਥੀਂ ਦਿੱਤਾ ਗਿਆ',
+    other: '{count} ਚੈਨਲ ਹੱਥੀਂ ਦਿੱਤੇ ਗਏ',
+  },
+  'home.channel.manualIds': {
+    one: '{count} ਚੈਨਲ ID ਹੱਥੀਂ ਦਿੱਤੀ ਗਈ',
+    other: '{count} ਚੈਨਲ ID ਹੱਥੀਂ ਦਿੱਤੀਆਂ ਗਈਆਂ',
+  },
   'home.channel.pick': 'ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਚੈਨਲ ਚੁਣਨ ਵਾਸਤੇ ਕਲਿੱਕ ਕਰੋ',
   'home.channel.extra': ' + {count} ਹੱਥੀਂ',
-  'home.channel.multi': 'ਚੁਣੇ ਗਏ ਚੈਨਲ: {count}{extra} · ਨਾਲੋ-ਨਾਲ ਐਕਸਪੋਰਟ',
+  'home.channel.multi': {
+    one: '{count} ਚੈਨਲ ਚੁਣਿਆ ਗਿਆ{extra} · ਨਾਲੋ-ਨਾਲ ਐਕਸਪੋਰਟ',
+    other: '{count} ਚੈਨਲ ਚੁਣੇ ਗਏ{extra} · ਨਾਲੋ-ਨਾਲ ਐਕਸਪੋਰਟ',
+  },
   // home.range
   'home.range.label': '⏱ ਸਮਾਂ ਸੀਮਾ',
   'home.range.presets': 'ਸਮਾਂ ਸੀਮਾ ਪ੍ਰੀਸੈੱਟ',
@@ -49,7 +59,7 @@ const pa: Messages = {
   'home.range.startTime': 'ਸ਼ੁਰੂਆਤੀ ਸਮਾਂ',
   'home.range.endDate': 'ਅੰਤਿਮ ਮਿਤੀ',
   'home.range.endTime': 'ਅੰਤਿਮ ਸਮਾਂ',
-  'home.range.to': 'ਤੋਂ',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 ਆਉਟਪੁੱਟ ਟਿਕਾਣਾ',
   'home.output.vars': 'ਟੈਂਪਲੇਟ ਵੇਰੀਏਬਲ',
@@ -87,14 +97,30 @@ const pa: Messages = {
   'home.export.running': 'ਐਕਸਪੋਰਟ ਹੋ ਰਿਹਾ ਹੈ…',
   'home.export.needAccount': 'ਪਹਿਲਾਂ ਆਪਣਾ Discord ਖਾਤਾ ਕਨੈਕਟ ਕਰੋ',
   'home.export.needChannel': 'ਪਹਿਲਾਂ ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਚੈਨਲ ਚੁਣੋ',
-  'home.export.done': '✓ ਐਕਸਪੋਰਟ ਪੂਰਾ · ਲਿਖੇ ਗਏ ਸੁਨੇਹੇ: {count}',
-  'home.export.cancelledDone': '⏹ ਐਕਸਪੋਰਟ ਰੱਦ ਹੋ ਗਿਆ · ਲਿਖੇ ਗਏ ਸੁਨੇਹੇ: {count}',
-  'home.export.channelAdded': '{channel}: ਜੋੜੇ ਗਏ ਨਵੇਂ ਸੁਨੇਹੇ: {count}',
+  'home.export.done': {
+    one: '✓ ਐਕਸਪੋਰਟ ਪੂਰਾ · {count} ਸੁਨੇਹਾ ਲਿਖਿਆ ਗਿਆ',
+    other: '✓ ਐਕਸਪੋਰਟ ਪੂਰਾ · {count} ਸੁਨੇਹੇ ਲਿਖੇ ਗਏ',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ ਐਕਸਪੋਰਟ ਰੱਦ ਹੋ ਗਿਆ · {count} ਸੁਨੇਹਾ ਲਿਖਿਆ ਗਿਆ',
+    other: '⏹ ਐਕਸਪੋਰਟ ਰੱਦ ਹੋ ਗਿਆ · {count} ਸੁਨੇਹੇ ਲਿਖੇ ਗਏ',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} ਨਵਾਂ ਸੁਨੇਹਾ ਜੋੜਿਆ ਗਿਆ',
+    other: '{channel}: {count} ਨਵੇਂ ਸੁਨੇਹੇ ਜੋੜੇ ਗਏ',
+  },
   'home.export.channelUpToDate': '{channel}: ਅੱਪ-ਟੂ-ਡੇਟ',
   'home.export.locate': 'ਫ਼ਾਈਲ ਦਿਖਾਓ',
   'home.export.openFolder': 'ਸੰਬੰਧਿਤ ਫੋਲਡਰ ਖੋਲ੍ਹੋ',
-  'home.export.failed': 'ਐਕਸਪੋਰਟ ਵਿੱਚ ਅਸਫਲ ਚੈਨਲ: {count}',
-  'home.export.warnings': 'ਚੇਤਾਵਨੀਆਂ: {count}',
+  'home.export.failed': {
+    one: '{count} ਚੈਨਲ ਦਾ ਐਕਸਪੋਰਟ ਅਸਫਲ ਰਿਹਾ',
+    other: '{count} ਚੈਨਲਾਂ ਦਾ ਐਕਸਪੋਰਟ ਅਸਫਲ ਰਿਹਾ',
+  },
+  'home.export.warnings': {
+    one: '{count} ਚੇਤਾਵਨੀ',
+    other: '{count} ਚੇਤਾਵਨੀਆਂ',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'ਐਕਸਪੋਰਟ ਹੋ ਰਿਹਾ ਹੈ',
   'home.export.cancel': 'ਐਕਸਪੋਰਟ ਰੱਦ ਕਰੋ',
   'home.export.cancelling': 'ਰੱਦ ਕੀਤਾ ਜਾ ਰਿਹਾ ਹੈ…',
@@ -111,11 +137,20 @@ const pa: Messages = {
   'home.toast.range.endTime': 'ਅੰਤਿਮ ਸਮਾਂ HH:mm:ss ਫਾਰਮੈਟ ਵਿੱਚ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ',
   'home.toast.range.missingEnd': 'ਕਿਰਪਾ ਕਰਕੇ ਅੰਤਿਮ ਸਮਾਂ ਭਰੋ',
   'home.toast.range.startAfterEnd': 'ਸ਼ੁਰੂਆਤੀ ਸਮਾਂ ਅੰਤਿਮ ਸਮੇਂ ਤੋਂ ਬਾਅਦ ਦਾ ਨਹੀਂ ਹੋ ਸਕਦਾ',
-  'home.toast.channelsFailed': 'ਐਕਸਪੋਰਟ ਵਿੱਚ ਅਸਫਲ ਚੈਨਲ: {count}',
-  'home.toast.done': 'ਐਕਸਪੋਰਟ ਪੂਰਾ: ਫ਼ਾਈਲਾਂ {count}',
+  'home.toast.channelsFailed': {
+    one: '{count} ਚੈਨਲ ਦਾ ਐਕਸਪੋਰਟ ਅਸਫਲ ਰਿਹਾ',
+    other: '{count} ਚੈਨਲਾਂ ਦਾ ਐਕਸਪੋਰਟ ਅਸਫਲ ਰਿਹਾ',
+  },
+  'home.toast.done': {
+    one: 'ਐਕਸਪੋਰਟ ਪੂਰਾ: {count} ਫ਼ਾਈਲ',
+    other: 'ਐਕਸਪੋਰਟ ਪੂਰਾ: {count} ਫ਼ਾਈਲਾਂ',
+  },
   'home.toast.cancelled': 'ਐਕਸਪੋਰਟ ਰੱਦ ਹੋ ਗਿਆ: ਪੂਰੇ ਹੋ ਚੁੱਕੇ ਚੈਨਲਾਂ ਦੀਆਂ ਫ਼ਾਈਲਾਂ ਰੱਖੀਆਂ ਗਈਆਂ ਹਨ',
   // home.adv
-  'home.adv.partitionCount': 'ਹਰ {value} ’ਤੇ ਵੰਡ',
+  'home.adv.partitionCount': {
+    one: 'ਹਰ {count} ਸੁਨੇਹੇ ’ਤੇ ਵੰਡ',
+    other: 'ਹਰ {count} ਸੁਨੇਹਿਆਂ ’ਤੇ ਵੰਡ',
+  },
   'home.adv.partitionSize': 'ਵੰਡ {value}',
   'home.adv.filter': 'ਫਿਲਟਰ ਨਿਯਮ',
   'home.adv.reverse': 'ਉਲਟਾ ਕ੍ਰਮ',
@@ -155,7 +190,15 @@ const pa: Messages = {
   'account.ok.connected': 'ਕਨੈਕਟ ਹੋ ਗਿਆ: {name}',
   'account.ok.disconnected': 'ਡਿਸਕਨੈਕਟ ਹੋ ਗਿਆ',
   'account.connected.current': 'ਮੌਜੂਦਾ ਖਾਤਾ:',
-  'account.connected.loaded': 'ਲੋਡ ਹੋਏ: ਸਰਵਰ {guilds} · ਚੈਨਲ {channels}',
+  'account.connected.loaded': '{guilds} · {channels} ਲੋਡ ਹੋਏ',
+  'account.connected.serverCount': {
+    one: '{count} ਸਰਵਰ',
+    other: '{count} ਸਰਵਰ',
+  },
+  'account.connected.channelCount': {
+    one: '{count} ਚੈਨਲ',
+    other: '{count} ਚੈਨਲ',
+  },
   'account.connected.disconnect': 'ਡਿਸਕਨੈਕਟ ਕਰੋ',
   'account.connect': 'ਕਨੈਕਟ ਕਰੋ',
   'account.connecting': 'ਕਨੈਕਟ ਹੋ ਰਿਹਾ ਹੈ…',
@@ -163,22 +206,37 @@ const pa: Messages = {
   // drawer
   'drawer.aria': 'ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਚੈਨਲ ਚੁਣੋ',
   'drawer.step1.title': 'ਸਰਵਰ ਚੁਣੋ',
-  'drawer.step1.selected': 'ਚੁਣੇ ਗਏ ਚੈਨਲ: {count}',
+  'drawer.step1.selected': {
+    one: '{count} ਚੈਨਲ ਚੁਣਿਆ ਗਿਆ',
+    other: '{count} ਚੈਨਲ ਚੁਣੇ ਗਏ',
+  },
   'drawer.step1.search': 'ਸਰਵਰ ਖੋਜੋ…',
   'drawer.step1.noMatch': 'ਕੋਈ ਮੇਲ ਖਾਂਦਾ ਸਰਵਰ ਨਹੀਂ',
   'drawer.step1.empty': 'ਕੋਈ ਸਰਵਰ ਉਪਲਬਧ ਨਹੀਂ',
-  'drawer.step1.channelCount': 'ਚੈਨਲ: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} ਚੈਨਲ',
+    other: '{count} ਚੈਨਲ',
+  },
   'drawer.step1.tip': 'ਪਹਿਲਾਂ ਇੱਕ ਸਰਵਰ ਚੁਣੋ, ਫਿਰ ਉਸ ਵਿੱਚੋਂ ਚੈਨਲ ਚੁਣੋ।',
   'drawer.step1.done': 'ਹੋ ਗਿਆ ({count})',
   'drawer.step2.back': 'ਸਰਵਰ ਸੂਚੀ ’ਤੇ ਵਾਪਸ',
   'drawer.step2.title': 'ਚੈਨਲ',
-  'drawer.step2.selected': 'ਚੁਣੇ ਗਏ: {count}',
+  'drawer.step2.selected': {
+    one: '{count} ਚੁਣਿਆ ਗਿਆ',
+    other: '{count} ਚੁਣੇ ਗਏ',
+  },
   'drawer.step2.search': 'ਚੈਨਲ ਖੋਜੋ…',
   'drawer.step2.noMatch': 'ਕੋਈ ਮੇਲ ਖਾਂਦਾ ਚੈਨਲ ਨਹੀਂ',
   'drawer.step2.empty': 'ਇਸ ਸਰਵਰ ਵਿੱਚ ਦਿਖਾਉਣ ਲਈ ਕੋਈ ਚੈਨਲ ਨਹੀਂ',
   'drawer.step2.forum': '(ਫੋਰਮ, ਐਕਸਪੋਰਟ ਨਹੀਂ ਹੋ ਸਕਦਾ)',
-  'drawer.step2.tip': '{name} · ਇਸ ਸਰਵਰ ਵਿੱਚ ਚੁਣੇ ਗਏ: {count}',
-  'drawer.step2.total': 'ਕੁੱਲ ਚੁਣੇ ਗਏ ਚੈਨਲ: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · ਇਸ ਸਰਵਰ ਵਿੱਚ {count} ਚੁਣਿਆ ਗਿਆ',
+    other: '{name} · ਇਸ ਸਰਵਰ ਵਿੱਚ {count} ਚੁਣੇ ਗਏ',
+  },
+  'drawer.step2.total': {
+    one: 'ਕੁੱਲ {count} ਚੈਨਲ ਚੁਣਿਆ ਗਿਆ',
+    other: 'ਕੁੱਲ {count} ਚੈਨਲ ਚੁਣੇ ਗਏ',
+  },
   'drawer.selectAll': 'ਸਭ ਚੁਣੋ',
   'drawer.deselectAll': 'ਸਭ ਦੀ ਚੋਣ ਹਟਾਓ',
   'drawer.selectAllOf': '{name} ਵਿੱਚ ਸਭ ਚੁਣੋ',
@@ -212,7 +270,6 @@ const pa: Messages = {
   'date.week.4': 'ਸ਼ੁੱਕਰ',
   'date.week.5': 'ਸ਼ਨਿੱਚਰ',
   'date.week.6': 'ਐਤ',
-  'date.title.full': '{year}-{month}',
   // settings.account
   'settings.account.title': 'Discord ਖਾਤਾ',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const pa: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'ਉੱਪਰ ਨਿਸ਼ਾਨ ਲਗਾਏ ਚੈਨਲ ਵਰਤਣ ਲਈ ਖਾਲੀ ਛੱਡੋ। ਇੱਕ <b>ਸ਼੍ਰੇਣੀ ID</b> ਉਸ ਸ਼੍ਰੇਣੀ ਦੇ ਸਾਰੇ ਚੈਨਲਾਂ ਵਿੱਚ ਫੈਲ ਜਾਂਦੀ ਹੈ; ਕਈ ID ਨੂੰ ਕੌਮੇ ਨਾਲ ਵੱਖ ਕਰੋ।',
+  'settings.scope.manual.notIds': {
+    one: '{text} ਚੈਨਲ ID ਨਹੀਂ ਹੈ',
+    other: '{text} ਚੈਨਲ ID ਨਹੀਂ ਹਨ',
+  },
   // settings.output
   'settings.output.title': 'ਆਉਟਪੁੱਟ',
   'settings.output.desc': 'ਆਉਟਪੁੱਟ ਪਾਥ · ਵੰਡ · ਫਾਰਮੈਟ',
@@ -479,6 +540,7 @@ const pa: Messages = {
   'discovery.categoryWithoutChannels': 'ਸ਼੍ਰੇਣੀ {name} ਵਿੱਚ ਐਕਸਪੋਰਟ ਕਰਨ ਯੋਗ ਕੋਈ ਚੈਨਲ ਨਹੀਂ ਹੈ',
   'discovery.forumNotExportable':
     'ਫੋਰਮ {name} ਨੂੰ ਸਿੱਧਾ ਐਕਸਪੋਰਟ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਦਾ (ਇਸ ਦੀਆਂ ਪੋਸਟਾਂ ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਥ੍ਰੈੱਡ ਸ਼ਾਮਲ ਕਰਨਾ ਚਾਲੂ ਕਰੋ)',
+  'discovery.notAnId': '“{text}” ਚੈਨਲ ID ਨਹੀਂ ਹੈ, ਇਸ ਲਈ ਛੱਡ ਦਿੱਤਾ ਗਿਆ',
   'run.nothingToExport': 'ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਕੋਈ ਚੈਨਲ ਨਹੀਂ।',
   'run.channelWithoutMessages': '{channel}: ਕੋਈ ਸੁਨੇਹਾ ਨਹੀਂ',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const pa: Messages = {
   'run.outputPathMissing': 'ਪਹਿਲਾਂ ਆਉਟਪੁੱਟ ਪਾਥ ਸੈੱਟ ਕਰੋ।',
   'run.outputPathOverwrites':
     'ਕਈ ਚੈਨਲ ਐਕਸਪੋਰਟ ਕਰਦੇ ਸਮੇਂ ਆਉਟਪੁੱਟ ਪਾਥ ਇੱਕ ਫੋਲਡਰ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ ਜਾਂ ਇਸ ਵਿੱਚ %C ਵਰਗਾ ਚੈਨਲ ਵੇਰੀਏਬਲ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ; ਨਹੀਂ ਤਾਂ ਚੈਨਲ ਇੱਕ-ਦੂਜੇ ਨੂੰ ਓਵਰਰਾਈਟ ਕਰ ਦੇਣਗੇ।',
-  'run.mediaDownloadsFailed':
-    'ਡਾਊਨਲੋਡ ਨਾ ਹੋ ਸਕੀਆਂ ਮੀਡੀਆ ਫ਼ਾਈਲਾਂ: {count}; ਉਨ੍ਹਾਂ ਦੇ ਲਿੰਕ ਔਨਲਾਈਨ ਪਤੇ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰਦੇ ਹਨ: {files}',
-  'run.mediaDownloadsFailedMore':
-    'ਡਾਊਨਲੋਡ ਨਾ ਹੋ ਸਕੀਆਂ ਮੀਡੀਆ ਫ਼ਾਈਲਾਂ: {count}; ਉਨ੍ਹਾਂ ਦੇ ਲਿੰਕ ਔਨਲਾਈਨ ਪਤੇ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰਦੇ ਹਨ: {files} ਅਤੇ {more} ਹੋਰ',
-  'run.lookupsFailed':
-    '{channel}: ਅਸਫਲ ਖੋਜਾਂ: {count}; ਮੈਂਬਰਾਂ ਦੇ ਨਾਂ, ਰੋਲ ਦੇ ਰੰਗ, ਪ੍ਰਤੀਕਿਰਿਆ ਦੇਣ ਵਾਲੇ ਯੂਜ਼ਰ ਜਾਂ ਸੱਦੇ ਗੁੰਮ ਹੋ ਸਕਦੇ ਹਨ',
-  'run.recordsSkipped':
-    '{channel}: ਅਜਿਹੇ ਰਿਕਾਰਡ ਛੱਡ ਦਿੱਤੇ ਗਏ ਜੋ ਸੁਨੇਹੇ ਨਹੀਂ ਹਨ (ਜਾਂ ਜਿਨ੍ਹਾਂ ਦੀ id ਨਹੀਂ): {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} ਮੀਡੀਆ ਫ਼ਾਈਲ ਡਾਊਨਲੋਡ ਨਹੀਂ ਹੋ ਸਕੀ; ਉਸਦਾ ਲਿੰਕ ਔਨਲਾਈਨ ਪਤੇ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰਦਾ ਹੈ: {files}',
+    other: '{count} ਮੀਡੀਆ ਫ਼ਾਈਲਾਂ ਡਾਊਨਲੋਡ ਨਹੀਂ ਹੋ ਸਕੀਆਂ; ਉਨ੍ਹਾਂ ਦੇ ਲਿੰਕ ਔਨਲਾਈਨ ਪਤੇ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰਦੇ ਹਨ: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} ਮੀਡੀਆ ਫ਼ਾਈਲ ਡਾਊਨਲੋਡ ਨਹੀਂ ਹੋ ਸਕੀ; ਉਸਦਾ ਲਿੰਕ ਔਨਲਾਈਨ ਪਤੇ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰਦਾ ਹੈ: {files} ਅਤੇ {more} ਹੋਰ',
+    other: '{count} ਮੀਡੀਆ ਫ਼ਾਈਲਾਂ ਡਾਊਨਲੋਡ ਨਹੀਂ ਹੋ ਸਕੀਆਂ; ਉਨ੍ਹਾਂ ਦੇ ਲਿੰਕ ਔਨਲਾਈਨ ਪਤੇ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰਦੇ ਹਨ: {files} ਅਤੇ {more} ਹੋਰ',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} ਖੋਜ ਅਸਫਲ ਰਹੀ; ਮੈਂਬਰਾਂ ਦੇ ਨਾਂ, ਰੋਲ ਦੇ ਰੰਗ, ਪ੍ਰਤੀਕਿਰਿਆ ਦੇਣ ਵਾਲੇ ਯੂਜ਼ਰ ਜਾਂ ਸੱਦੇ ਗੁੰਮ ਹੋ ਸਕਦੇ ਹਨ',
+    other: '{channel}: {count} ਖੋਜਾਂ ਅਸਫਲ ਰਹੀਆਂ; ਮੈਂਬਰਾਂ ਦੇ ਨਾਂ, ਰੋਲ ਦੇ ਰੰਗ, ਪ੍ਰਤੀਕਿਰਿਆ ਦੇਣ ਵਾਲੇ ਯੂਜ਼ਰ ਜਾਂ ਸੱਦੇ ਗੁੰਮ ਹੋ ਸਕਦੇ ਹਨ',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: ਅਜਿਹਾ {count} ਰਿਕਾਰਡ ਛੱਡ ਦਿੱਤਾ ਗਿਆ ਜੋ ਸੁਨੇਹਾ ਨਹੀਂ ਹੈ (ਜਾਂ ਜਿਸਦੀ id ਨਹੀਂ)',
+    other: '{channel}: ਅਜਿਹੇ {count} ਰਿਕਾਰਡ ਛੱਡ ਦਿੱਤੇ ਗਏ ਜੋ ਸੁਨੇਹੇ ਨਹੀਂ ਹਨ (ਜਾਂ ਜਿਨ੍ਹਾਂ ਦੀ id ਨਹੀਂ)',
+  },
   'run.outputPathShared':
     '{channel}: ਇਸ ਐਕਸਪੋਰਟ ਦਾ ਇੱਕ ਹੋਰ ਚੈਨਲ ਵੀ ਉਸੇ ਫ਼ਾਈਲ ’ਤੇ ਪਹੁੰਚਦਾ ਹੈ; ਇਹ ਚੈਨਲ {path} ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਰਿਹਾ ਹੈ',
   'run.outputRenamed':

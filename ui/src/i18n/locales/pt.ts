@@ -11,6 +11,7 @@ const pt: Messages = {
   'common.exportFailed': 'A exportação falhou',
   'common.pickOutputFile': 'Escolher ficheiro de saída',
   'common.pickAssetsDir': 'Escolher pasta de multimédia',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Início',
   'nav.help': 'Ajuda',
@@ -29,11 +30,23 @@ const pt: Messages = {
     'Clique no botão da conta no canto superior direito e cole o seu token para se ligar e começar a exportar.',
   // home.channel
   'home.channel.none': 'Nenhum canal selecionado',
-  'home.channel.manual': '{count} canal(is) indicado(s) manualmente',
-  'home.channel.manualIds': '{count} ID(s) de canal indicado(s) manualmente',
+  'home.channel.manual': {
+    one: '{count} canal indicado manualmente',
+    many: '{count} de canais indicados manualmente',
+    other: '{count} canais indicados manualmente',
+  },
+  'home.channel.manualIds': {
+    one: '{count} ID de canal indicado manualmente',
+    many: '{count} de IDs de canal indicados manualmente',
+    other: '{count} IDs de canal indicados manualmente',
+  },
   'home.channel.pick': 'Clique para escolher os canais a exportar',
-  'home.channel.extra': ' + {count} manual(is)',
-  'home.channel.multi': '{count} canal(is) selecionado(s){extra} · exportação em paralelo',
+  'home.channel.extra': ' + {count} manualmente',
+  'home.channel.multi': {
+    one: '{count} canal selecionado{extra} · exportação em paralelo',
+    many: '{count} de canais selecionados{extra} · exportação em paralelo',
+    other: '{count} canais selecionados{extra} · exportação em paralelo',
+  },
   // home.range
   'home.range.label': '⏱ Intervalo de tempo',
   'home.range.presets': 'Intervalos predefinidos',
@@ -49,7 +62,7 @@ const pt: Messages = {
   'home.range.startTime': 'Hora de início',
   'home.range.endDate': 'Data de fim',
   'home.range.endTime': 'Hora de fim',
-  'home.range.to': 'até',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Localização de saída',
   'home.output.vars': 'Variáveis de modelo',
@@ -88,14 +101,35 @@ const pt: Messages = {
   'home.export.running': 'A exportar…',
   'home.export.needAccount': 'Ligue primeiro a sua conta do Discord',
   'home.export.needChannel': 'Escolha primeiro os canais a exportar',
-  'home.export.done': '✓ Exportação concluída · mensagens escritas: {count}',
-  'home.export.cancelledDone': '⏹ Exportação cancelada · mensagens escritas: {count}',
-  'home.export.channelAdded': '{channel}: novas mensagens adicionadas: {count}',
+  'home.export.done': {
+    one: '✓ Exportação concluída · {count} mensagem escrita',
+    many: '✓ Exportação concluída · {count} de mensagens escritas',
+    other: '✓ Exportação concluída · {count} mensagens escritas',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Exportação cancelada · {count} mensagem escrita',
+    many: '⏹ Exportação cancelada · {count} de mensagens escritas',
+    other: '⏹ Exportação cancelada · {count} mensagens escritas',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} mensagem nova adicionada',
+    many: '{channel}: {count} de mensagens novas adicionadas',
+    other: '{channel}: {count} mensagens novas adicionadas',
+  },
   'home.export.channelUpToDate': '{channel}: atualizado',
   'home.export.locate': 'Mostrar',
   'home.export.openFolder': 'Abrir pasta',
-  'home.export.failed': 'Falha ao exportar {count} canal(is)',
-  'home.export.warnings': '{count} aviso(s)',
+  'home.export.failed': {
+    one: 'Falha ao exportar {count} canal',
+    many: 'Falha ao exportar {count} de canais',
+    other: 'Falha ao exportar {count} canais',
+  },
+  'home.export.warnings': {
+    one: '{count} aviso',
+    many: '{count} de avisos',
+    other: '{count} avisos',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'A exportar',
   'home.export.cancel': 'Cancelar exportação',
   'home.export.cancelling': 'A cancelar…',
@@ -112,11 +146,23 @@ const pt: Messages = {
   'home.toast.range.endTime': 'A hora de fim tem de estar no formato HH:mm:ss',
   'home.toast.range.missingEnd': 'Preencha a hora de fim',
   'home.toast.range.startAfterEnd': 'A hora de início não pode ser posterior à hora de fim',
-  'home.toast.channelsFailed': 'Falha ao exportar {count} canal(is)',
-  'home.toast.done': 'Exportação concluída: {count} ficheiro(s)',
+  'home.toast.channelsFailed': {
+    one: 'Falha ao exportar {count} canal',
+    many: 'Falha ao exportar {count} de canais',
+    other: 'Falha ao exportar {count} canais',
+  },
+  'home.toast.done': {
+    one: 'Exportação concluída: {count} ficheiro',
+    many: 'Exportação concluída: {count} de ficheiros',
+    other: 'Exportação concluída: {count} ficheiros',
+  },
   'home.toast.cancelled': 'Exportação cancelada: os ficheiros dos canais concluídos são mantidos',
   // home.adv
-  'home.adv.partitionCount': 'Dividir a cada {value}',
+  'home.adv.partitionCount': {
+    one: 'Dividir a cada {count} mensagem',
+    many: 'Dividir a cada {count} de mensagens',
+    other: 'Dividir a cada {count} mensagens',
+  },
   'home.adv.partitionSize': 'Dividir em {value}',
   'home.adv.filter': 'Regras de filtro',
   'home.adv.reverse': 'Ordem inversa',
@@ -156,7 +202,17 @@ const pt: Messages = {
   'account.ok.connected': 'Ligado: {name}',
   'account.ok.disconnected': 'Desligado',
   'account.connected.current': 'Conta atual:',
-  'account.connected.loaded': 'Carregados: {guilds} servidor(es) · {channels} canal(is)',
+  'account.connected.loaded': 'Carregados: {guilds} · {channels}',
+  'account.connected.serverCount': {
+    one: '{count} servidor',
+    many: '{count} de servidores',
+    other: '{count} servidores',
+  },
+  'account.connected.channelCount': {
+    one: '{count} canal',
+    many: '{count} de canais',
+    other: '{count} canais',
+  },
   'account.connected.disconnect': 'Desligar',
   'account.connect': 'Ligar',
   'account.connecting': 'A ligar…',
@@ -164,22 +220,42 @@ const pt: Messages = {
   // drawer
   'drawer.aria': 'Escolher os canais a exportar',
   'drawer.step1.title': 'Escolha um servidor',
-  'drawer.step1.selected': '{count} canal(is) selecionado(s)',
+  'drawer.step1.selected': {
+    one: '{count} canal selecionado',
+    many: '{count} de canais selecionados',
+    other: '{count} canais selecionados',
+  },
   'drawer.step1.search': 'Pesquisar servidores…',
   'drawer.step1.noMatch': 'Nenhum servidor corresponde',
   'drawer.step1.empty': 'Nenhum servidor disponível',
-  'drawer.step1.channelCount': '{count} canal(is)',
+  'drawer.step1.channelCount': {
+    one: '{count} canal',
+    many: '{count} de canais',
+    other: '{count} canais',
+  },
   'drawer.step1.tip': 'Escolha primeiro um servidor e depois os respetivos canais.',
   'drawer.step1.done': 'Concluir ({count})',
   'drawer.step2.back': 'Voltar à lista de servidores',
   'drawer.step2.title': 'Canais',
-  'drawer.step2.selected': '{count} selecionado(s)',
+  'drawer.step2.selected': {
+    one: '{count} selecionado',
+    many: '{count} selecionados',
+    other: '{count} selecionados',
+  },
   'drawer.step2.search': 'Pesquisar canais…',
   'drawer.step2.noMatch': 'Nenhum canal corresponde',
   'drawer.step2.empty': 'Nenhum canal para mostrar neste servidor',
   'drawer.step2.forum': '(fórum, não exportável)',
-  'drawer.step2.tip': '{name} · {count} selecionado(s) neste servidor',
-  'drawer.step2.total': '{count} canal(is) selecionado(s) no total',
+  'drawer.step2.tip': {
+    one: '{name} · {count} selecionado neste servidor',
+    many: '{name} · {count} selecionados neste servidor',
+    other: '{name} · {count} selecionados neste servidor',
+  },
+  'drawer.step2.total': {
+    one: '{count} canal selecionado no total',
+    many: '{count} de canais selecionados no total',
+    other: '{count} canais selecionados no total',
+  },
   'drawer.selectAll': 'Selecionar tudo',
   'drawer.deselectAll': 'Desmarcar tudo',
   'drawer.selectAllOf': 'Selecionar tudo em {name}',
@@ -213,7 +289,6 @@ const pt: Messages = {
   'date.week.4': 'sex',
   'date.week.5': 'sáb',
   'date.week.6': 'dom',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'Conta do Discord',
   'settings.account.desc':
@@ -247,6 +322,11 @@ const pt: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Deixe vazio para usar os canais marcados acima. Um <b>ID de categoria</b> inclui todos os canais dessa categoria; separe vários IDs com vírgulas.',
+  'settings.scope.manual.notIds': {
+    one: '{text} não é um ID de canal',
+    many: '{text} não são IDs de canal',
+    other: '{text} não são IDs de canal',
+  },
   // settings.output
   'settings.output.title': 'Saída',
   'settings.output.desc': 'Caminho de saída · divisão · formato',
@@ -484,6 +564,7 @@ const pt: Messages = {
   'discovery.categoryWithoutChannels': 'A categoria {name} não tem nenhum canal exportável',
   'discovery.forumNotExportable':
     'O fórum {name} não pode ser exportado diretamente (ative a inclusão de tópicos para exportar as respetivas publicações)',
+  'discovery.notAnId': '“{text}” não é um ID de canal e foi ignorado',
   'run.nothingToExport': 'Nenhum canal para exportar.',
   'run.channelWithoutMessages': '{channel}: sem mensagens',
   'run.channelFailed': '{channel}: {message}',
@@ -495,14 +576,26 @@ const pt: Messages = {
   'run.outputPathMissing': 'Defina primeiro um caminho de saída.',
   'run.outputPathOverwrites':
     'Ao exportar vários canais, o caminho de saída tem de ser uma pasta ou conter uma variável de canal como %C; caso contrário, os canais substituem-se uns aos outros.',
-  'run.mediaDownloadsFailed':
-    'Não foi possível transferir {count} ficheiro(s) multimédia; as respetivas ligações apontam para a versão online: {files}',
-  'run.mediaDownloadsFailedMore':
-    'Não foi possível transferir {count} ficheiro(s) multimédia; as respetivas ligações apontam para a versão online: {files} e mais {more}',
-  'run.lookupsFailed':
-    '{channel}: falha em {count} consulta(s); podem faltar nomes de membros, cores de cargos, utilizadores de reações ou convites',
-  'run.recordsSkipped':
-    '{channel}: registos ignorados por não serem mensagens (ou não terem id): {count}',
+  'run.mediaDownloadsFailed': {
+    one: 'Não foi possível transferir {count} ficheiro de multimédia; a ligação aponta para a versão online: {files}',
+    many: 'Não foi possível transferir {count} de ficheiros de multimédia; as ligações apontam para a versão online: {files}',
+    other: 'Não foi possível transferir {count} ficheiros de multimédia; as ligações apontam para a versão online: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: 'Não foi possível transferir {count} ficheiro de multimédia; a ligação aponta para a versão online: {files} e mais {more}',
+    many: 'Não foi possível transferir {count} de ficheiros de multimédia; as ligações apontam para a versão online: {files} e mais {more}',
+    other: 'Não foi possível transferir {count} ficheiros de multimédia; as ligações apontam para a versão online: {files} e mais {more}',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: falha em {count} consulta; nomes de membros, cores de cargos, utilizadores de reações ou convites podem estar em falta',
+    many: '{channel}: falha em {count} de consultas; nomes de membros, cores de cargos, utilizadores de reações ou convites podem estar em falta',
+    other: '{channel}: falha em {count} consultas; nomes de membros, cores de cargos, utilizadores de reações ou convites podem estar em falta',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: {count} registo ignorado por não ser mensagem (ou não ter id)',
+    many: '{channel}: {count} de registos ignorados por não serem mensagens (ou não terem id)',
+    other: '{channel}: {count} registos ignorados por não serem mensagens (ou não terem id)',
+  },
   'run.outputPathShared':
     '{channel}: outro canal desta exportação resulta no mesmo ficheiro; este é escrito em {path}',
   'run.outputRenamed':

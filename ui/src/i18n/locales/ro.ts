@@ -11,6 +11,7 @@ const ro: Messages = {
   'common.exportFailed': 'Exportul a eșuat',
   'common.pickOutputFile': 'Alegeți fișierul de ieșire',
   'common.pickAssetsDir': 'Alegeți dosarul pentru media',
+  'common.quoted': '„{text}”',
   // nav
   'nav.home': 'Acasă',
   'nav.help': 'Ajutor',
@@ -29,11 +30,23 @@ const ro: Messages = {
     'Faceți clic pe butonul contului din dreapta sus, lipiți tokenul pentru a vă conecta și începeți exportul.',
   // home.channel
   'home.channel.none': 'Niciun canal selectat',
-  'home.channel.manual': 'Canale specificate manual: {count}',
-  'home.channel.manualIds': 'ID-uri de canal specificate manual: {count}',
+  'home.channel.manual': {
+    one: '{count} canal indicat manual',
+    few: '{count} canale indicate manual',
+    other: '{count} de canale indicate manual',
+  },
+  'home.channel.manualIds': {
+    one: '{count} ID de canal indicat manual',
+    few: '{count} ID-uri de canal indicate manual',
+    other: '{count} de ID-uri de canal indicate manual',
+  },
   'home.channel.pick': 'Faceți clic pentru a alege canalele de exportat',
   'home.channel.extra': ' + {count} manual',
-  'home.channel.multi': 'Canale selectate: {count}{extra} · export în paralel',
+  'home.channel.multi': {
+    one: '{count} canal selectat{extra} · export în paralel',
+    few: '{count} canale selectate{extra} · export în paralel',
+    other: '{count} de canale selectate{extra} · export în paralel',
+  },
   // home.range
   'home.range.label': '⏱ Interval de timp',
   'home.range.presets': 'Intervale predefinite',
@@ -49,7 +62,7 @@ const ro: Messages = {
   'home.range.startTime': 'Ora de început',
   'home.range.endDate': 'Data de sfârșit',
   'home.range.endTime': 'Ora de sfârșit',
-  'home.range.to': 'până la',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Locație de ieșire',
   'home.output.vars': 'Variabile de șablon',
@@ -88,14 +101,35 @@ const ro: Messages = {
   'home.export.running': 'Se exportă…',
   'home.export.needAccount': 'Conectați mai întâi contul Discord',
   'home.export.needChannel': 'Alegeți mai întâi canalele de exportat',
-  'home.export.done': '✓ Export finalizat · mesaje scrise: {count}',
-  'home.export.cancelledDone': '⏹ Export anulat · mesaje scrise: {count}',
-  'home.export.channelAdded': '{channel}: mesaje noi adăugate: {count}',
+  'home.export.done': {
+    one: '✓ Export finalizat · {count} mesaj scris',
+    few: '✓ Export finalizat · {count} mesaje scrise',
+    other: '✓ Export finalizat · {count} de mesaje scrise',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Export anulat · {count} mesaj scris',
+    few: '⏹ Export anulat · {count} mesaje scrise',
+    other: '⏹ Export anulat · {count} de mesaje scrise',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} mesaj nou adăugat',
+    few: '{channel}: {count} mesaje noi adăugate',
+    other: '{channel}: {count} de mesaje noi adăugate',
+  },
   'home.export.channelUpToDate': '{channel}: la zi',
   'home.export.locate': 'Afișează',
   'home.export.openFolder': 'Deschide dosarul',
-  'home.export.failed': 'Canale care nu au putut fi exportate: {count}',
-  'home.export.warnings': 'Avertismente: {count}',
+  'home.export.failed': {
+    one: '{count} canal nu a putut fi exportat',
+    few: '{count} canale nu au putut fi exportate',
+    other: '{count} de canale nu au putut fi exportate',
+  },
+  'home.export.warnings': {
+    one: '{count} avertisment',
+    few: '{count} avertismente',
+    other: '{count} de avertismente',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Se exportă',
   'home.export.cancel': 'Anulează exportul',
   'home.export.cancelling': 'Se anulează…',
@@ -112,11 +146,23 @@ const ro: Messages = {
   'home.toast.range.endTime': 'Ora de sfârșit trebuie să fie în formatul HH:mm:ss',
   'home.toast.range.missingEnd': 'Completați ora de sfârșit',
   'home.toast.range.startAfterEnd': 'Ora de început nu poate fi după ora de sfârșit',
-  'home.toast.channelsFailed': 'Canale care nu au putut fi exportate: {count}',
-  'home.toast.done': 'Export finalizat · fișiere: {count}',
+  'home.toast.channelsFailed': {
+    one: '{count} canal nu a putut fi exportat',
+    few: '{count} canale nu au putut fi exportate',
+    other: '{count} de canale nu au putut fi exportate',
+  },
+  'home.toast.done': {
+    one: 'Export finalizat: {count} fișier',
+    few: 'Export finalizat: {count} fișiere',
+    other: 'Export finalizat: {count} de fișiere',
+  },
   'home.toast.cancelled': 'Export anulat: fișierele canalelor terminate sunt păstrate',
   // home.adv
-  'home.adv.partitionCount': 'Împărțire la fiecare {value}',
+  'home.adv.partitionCount': {
+    one: 'Împărțire la fiecare {count} mesaj',
+    few: 'Împărțire la fiecare {count} mesaje',
+    other: 'Împărțire la fiecare {count} de mesaje',
+  },
   'home.adv.partitionSize': 'Împărțire la {value}',
   'home.adv.filter': 'Reguli de filtru',
   'home.adv.reverse': 'Ordine inversă',
@@ -156,7 +202,17 @@ const ro: Messages = {
   'account.ok.connected': 'Conectat: {name}',
   'account.ok.disconnected': 'Deconectat',
   'account.connected.current': 'Cont curent:',
-  'account.connected.loaded': 'Servere încărcate: {guilds} · canale: {channels}',
+  'account.connected.loaded': 'Încărcate: {guilds} · {channels}',
+  'account.connected.serverCount': {
+    one: '{count} server',
+    few: '{count} servere',
+    other: '{count} de servere',
+  },
+  'account.connected.channelCount': {
+    one: '{count} canal',
+    few: '{count} canale',
+    other: '{count} de canale',
+  },
   'account.connected.disconnect': 'Deconectează',
   'account.connect': 'Conectează',
   'account.connecting': 'Se conectează…',
@@ -164,22 +220,42 @@ const ro: Messages = {
   // drawer
   'drawer.aria': 'Alegeți canalele de exportat',
   'drawer.step1.title': 'Alegeți un server',
-  'drawer.step1.selected': 'Canale selectate: {count}',
+  'drawer.step1.selected': {
+    one: '{count} canal selectat',
+    few: '{count} canale selectate',
+    other: '{count} de canale selectate',
+  },
   'drawer.step1.search': 'Căutați servere…',
   'drawer.step1.noMatch': 'Niciun server corespunzător',
   'drawer.step1.empty': 'Niciun server disponibil',
-  'drawer.step1.channelCount': 'Canale: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} canal',
+    few: '{count} canale',
+    other: '{count} de canale',
+  },
   'drawer.step1.tip': 'Alegeți mai întâi un server, apoi canalele din el.',
   'drawer.step1.done': 'Gata ({count})',
   'drawer.step2.back': 'Înapoi la lista de servere',
   'drawer.step2.title': 'Canale',
-  'drawer.step2.selected': 'Selectate: {count}',
+  'drawer.step2.selected': {
+    one: '{count} selectat',
+    few: '{count} selectate',
+    other: '{count} selectate',
+  },
   'drawer.step2.search': 'Căutați canale…',
   'drawer.step2.noMatch': 'Niciun canal corespunzător',
   'drawer.step2.empty': 'Niciun canal de afișat pe acest server',
   'drawer.step2.forum': '(forum, nu poate fi exportat)',
-  'drawer.step2.tip': '{name} · selectate pe acest server: {count}',
-  'drawer.step2.total': 'Canale selectate în total: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · {count} selectat pe acest server',
+    few: '{name} · {count} selectate pe acest server',
+    other: '{name} · {count} selectate pe acest server',
+  },
+  'drawer.step2.total': {
+    one: '{count} canal selectat în total',
+    few: '{count} canale selectate în total',
+    other: '{count} de canale selectate în total',
+  },
   'drawer.selectAll': 'Selectează tot',
   'drawer.deselectAll': 'Deselectează tot',
   'drawer.selectAllOf': 'Selectează tot din {name}',
@@ -213,7 +289,6 @@ const ro: Messages = {
   'date.week.4': 'vin.',
   'date.week.5': 'sâm.',
   'date.week.6': 'dum.',
-  'date.title.full': '{month}.{year}',
   // settings.account
   'settings.account.title': 'Cont Discord',
   'settings.account.desc':
@@ -247,6 +322,11 @@ const ro: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Lăsați gol pentru a folosi canalele bifate mai sus. Un <b>ID de categorie</b> include toate canalele din acea categorie; separați mai multe ID-uri prin virgule.',
+  'settings.scope.manual.notIds': {
+    one: '{text} nu este un ID de canal',
+    few: '{text} nu sunt ID-uri de canal',
+    other: '{text} nu sunt ID-uri de canal',
+  },
   // settings.output
   'settings.output.title': 'Ieșire',
   'settings.output.desc': 'Cale de ieșire · împărțire · format',
@@ -484,6 +564,7 @@ const ro: Messages = {
   'discovery.categoryWithoutChannels': 'Categoria {name} nu are niciun canal care poate fi exportat',
   'discovery.forumNotExportable':
     'Forumul {name} nu poate fi exportat ca atare (activați includerea firelor pentru a-i exporta postările)',
+  'discovery.notAnId': '„{text}” nu este un ID de canal și a fost omis',
   'run.nothingToExport': 'Niciun canal de exportat.',
   'run.channelWithoutMessages': '{channel}: niciun mesaj',
   'run.channelFailed': '{channel}: {message}',
@@ -495,14 +576,26 @@ const ro: Messages = {
   'run.outputPathMissing': 'Setați mai întâi o cale de ieșire.',
   'run.outputPathOverwrites':
     'La exportul mai multor canale, calea de ieșire trebuie să fie un dosar sau să conțină o variabilă de canal precum %C; altfel canalele se suprascriu unele pe altele.',
-  'run.mediaDownloadsFailed':
-    'Fișiere media care nu au putut fi descărcate: {count}; linkurile lor duc la versiunea online: {files}',
-  'run.mediaDownloadsFailedMore':
-    'Fișiere media care nu au putut fi descărcate: {count}; linkurile lor duc la versiunea online: {files} și încă {more}',
-  'run.lookupsFailed':
-    '{channel}: interogări eșuate: {count}; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
-  'run.recordsSkipped':
-    '{channel}: înregistrări omise pentru că nu sunt mesaje (sau nu au id): {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} fișier media nu a putut fi descărcat; linkul lui duce la versiunea online: {files}',
+    few: '{count} fișiere media nu au putut fi descărcate; linkurile lor duc la versiunea online: {files}',
+    other: '{count} de fișiere media nu au putut fi descărcate; linkurile lor duc la versiunea online: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} fișier media nu a putut fi descărcat; linkul lui duce la versiunea online: {files} și încă {more}',
+    few: '{count} fișiere media nu au putut fi descărcate; linkurile lor duc la versiunea online: {files} și încă {more}',
+    other: '{count} de fișiere media nu au putut fi descărcate; linkurile lor duc la versiunea online: {files} și încă {more}',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} interogare a eșuat; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
+    few: '{channel}: {count} interogări au eșuat; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
+    other: '{channel}: {count} de interogări au eșuat; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: {count} înregistrare omisă pentru că nu este mesaj (sau nu are id)',
+    few: '{channel}: {count} înregistrări omise pentru că nu sunt mesaje (sau nu au id)',
+    other: '{channel}: {count} de înregistrări omise pentru că nu sunt mesaje (sau nu au id)',
+  },
   'run.outputPathShared':
     '{channel}: un alt canal din acest export ajunge la același fișier; acesta este scris în {path}',
   'run.outputRenamed':

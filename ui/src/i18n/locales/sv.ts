@@ -11,6 +11,7 @@ const sv: Messages = {
   'common.exportFailed': 'Exporten misslyckades',
   'common.pickOutputFile': 'Välj utdatafil',
   'common.pickAssetsDir': 'Välj mediemapp',
+  'common.quoted': '”{text}”',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hjälp',
@@ -29,11 +30,20 @@ const sv: Messages = {
     'Klicka på kontoknappen uppe till höger och klistra in din token för att ansluta och börja exportera.',
   // home.channel
   'home.channel.none': 'Ingen kanal vald',
-  'home.channel.manual': 'Manuellt angivna kanaler: {count}',
-  'home.channel.manualIds': 'Manuellt angivna kanal-ID:n: {count}',
+  'home.channel.manual': {
+    one: '{count} kanal angiven manuellt',
+    other: '{count} kanaler angivna manuellt',
+  },
+  'home.channel.manualIds': {
+    one: '{count} kanal-id angivet manuellt',
+    other: '{count} kanal-id:n angivna manuellt',
+  },
   'home.channel.pick': 'Klicka för att välja kanalerna som ska exporteras',
   'home.channel.extra': ' + {count} manuellt',
-  'home.channel.multi': '{count} kanaler valda{extra} · parallell export',
+  'home.channel.multi': {
+    one: '{count} kanal vald{extra} · parallell export',
+    other: '{count} kanaler valda{extra} · parallell export',
+  },
   // home.range
   'home.range.label': '⏱ Tidsintervall',
   'home.range.presets': 'Förinställda tidsintervall',
@@ -49,7 +59,7 @@ const sv: Messages = {
   'home.range.startTime': 'Starttid',
   'home.range.endDate': 'Slutdatum',
   'home.range.endTime': 'Sluttid',
-  'home.range.to': 'till',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Utdataplats',
   'home.output.vars': 'Mallvariabler',
@@ -87,14 +97,30 @@ const sv: Messages = {
   'home.export.running': 'Exporterar…',
   'home.export.needAccount': 'Anslut ditt Discord-konto först',
   'home.export.needChannel': 'Välj först kanalerna som ska exporteras',
-  'home.export.done': '✓ Exporten är klar · {count} meddelande(n) skrivna',
-  'home.export.cancelledDone': '⏹ Exporten avbröts · {count} meddelande(n) skrivna',
-  'home.export.channelAdded': '{channel}: {count} nya meddelande(n) tillagda',
+  'home.export.done': {
+    one: '✓ Exporten är klar · {count} meddelande skrivet',
+    other: '✓ Exporten är klar · {count} meddelanden skrivna',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Exporten avbröts · {count} meddelande skrivet',
+    other: '⏹ Exporten avbröts · {count} meddelanden skrivna',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} nytt meddelande tillagt',
+    other: '{channel}: {count} nya meddelanden tillagda',
+  },
   'home.export.channelUpToDate': '{channel}: aktuell',
   'home.export.locate': 'Visa i mappen',
   'home.export.openFolder': 'Öppna mappen',
-  'home.export.failed': 'Exporten misslyckades för {count} kanal(er)',
-  'home.export.warnings': '{count} varning(ar)',
+  'home.export.failed': {
+    one: 'Exporten misslyckades för {count} kanal',
+    other: 'Exporten misslyckades för {count} kanaler',
+  },
+  'home.export.warnings': {
+    one: '{count} varning',
+    other: '{count} varningar',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Exporterar',
   'home.export.cancel': 'Avbryt export',
   'home.export.cancelling': 'Avbryter…',
@@ -111,11 +137,20 @@ const sv: Messages = {
   'home.toast.range.endTime': 'Sluttid måste anges i formatet HH:mm:ss',
   'home.toast.range.missingEnd': 'Fyll i sluttiden',
   'home.toast.range.startAfterEnd': 'Starttiden får inte vara senare än sluttiden',
-  'home.toast.channelsFailed': 'Exporten misslyckades för {count} kanal(er)',
-  'home.toast.done': 'Exporten är klar: {count} fil(er)',
+  'home.toast.channelsFailed': {
+    one: 'Exporten misslyckades för {count} kanal',
+    other: 'Exporten misslyckades för {count} kanaler',
+  },
+  'home.toast.done': {
+    one: 'Exporten är klar: {count} fil',
+    other: 'Exporten är klar: {count} filer',
+  },
   'home.toast.cancelled': 'Exporten avbröts: filer från färdiga kanaler behålls',
   // home.adv
-  'home.adv.partitionCount': 'Dela upp var {value}',
+  'home.adv.partitionCount': {
+    one: 'Dela upp efter varje meddelande',
+    other: 'Dela upp var {count}:e meddelande',
+  },
   'home.adv.partitionSize': 'Dela upp {value}',
   'home.adv.filter': 'Filterregler',
   'home.adv.reverse': 'Omvänd ordning',
@@ -155,7 +190,15 @@ const sv: Messages = {
   'account.ok.connected': 'Ansluten: {name}',
   'account.ok.disconnected': 'Frånkopplad',
   'account.connected.current': 'Aktuellt konto:',
-  'account.connected.loaded': '{guilds} servrar · {channels} kanaler inlästa',
+  'account.connected.loaded': '{guilds} · {channels} inlästa',
+  'account.connected.serverCount': {
+    one: '{count} server',
+    other: '{count} servrar',
+  },
+  'account.connected.channelCount': {
+    one: '{count} kanal',
+    other: '{count} kanaler',
+  },
   'account.connected.disconnect': 'Koppla från',
   'account.connect': 'Anslut',
   'account.connecting': 'Ansluter…',
@@ -163,22 +206,37 @@ const sv: Messages = {
   // drawer
   'drawer.aria': 'Välj kanaler att exportera',
   'drawer.step1.title': 'Välj en server',
-  'drawer.step1.selected': '{count} kanal(er) valda',
+  'drawer.step1.selected': {
+    one: '{count} kanal vald',
+    other: '{count} kanaler valda',
+  },
   'drawer.step1.search': 'Sök servrar…',
   'drawer.step1.noMatch': 'Inga matchande servrar',
   'drawer.step1.empty': 'Inga servrar tillgängliga',
-  'drawer.step1.channelCount': '{count} kanaler',
+  'drawer.step1.channelCount': {
+    one: '{count} kanal',
+    other: '{count} kanaler',
+  },
   'drawer.step1.tip': 'Välj först en server och sedan kanaler i den.',
   'drawer.step1.done': 'Klar ({count})',
   'drawer.step2.back': 'Tillbaka till serverlistan',
   'drawer.step2.title': 'Kanaler',
-  'drawer.step2.selected': '{count} valda',
+  'drawer.step2.selected': {
+    one: '{count} vald',
+    other: '{count} valda',
+  },
   'drawer.step2.search': 'Sök kanaler…',
   'drawer.step2.noMatch': 'Inga matchande kanaler',
   'drawer.step2.empty': 'Inga kanaler att visa på den här servern',
   'drawer.step2.forum': '(forum, kan inte exporteras)',
-  'drawer.step2.tip': '{name} · {count} valda på den här servern',
-  'drawer.step2.total': 'Totalt {count} kanal(er) valda',
+  'drawer.step2.tip': {
+    one: '{name} · {count} vald på den här servern',
+    other: '{name} · {count} valda på den här servern',
+  },
+  'drawer.step2.total': {
+    one: 'Totalt {count} kanal vald',
+    other: 'Totalt {count} kanaler valda',
+  },
   'drawer.selectAll': 'Markera alla',
   'drawer.deselectAll': 'Avmarkera alla',
   'drawer.selectAllOf': 'Markera alla i {name}',
@@ -212,7 +270,6 @@ const sv: Messages = {
   'date.week.4': 'fre',
   'date.week.5': 'lör',
   'date.week.6': 'sön',
-  'date.title.full': '{year}-{month}',
   // settings.account
   'settings.account.title': 'Discord-konto',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const sv: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Lämna tomt för att använda kanalerna som är markerade ovan. Ett <b>kategori-ID</b> omfattar alla kanaler i kategorin; separera flera ID:n med kommatecken.',
+  'settings.scope.manual.notIds': {
+    one: '{text} är inget kanal-id',
+    other: '{text} är inga kanal-id:n',
+  },
   // settings.output
   'settings.output.title': 'Utdata',
   'settings.output.desc': 'Utdatasökväg · uppdelning · format',
@@ -478,6 +539,7 @@ const sv: Messages = {
   'discovery.categoryWithoutChannels': 'Kategori {name} har ingen kanal som kan exporteras',
   'discovery.forumNotExportable':
     'Forumet {name} kan inte exporteras i sig (slå på ”Ta med trådar” för att exportera dess inlägg)',
+  'discovery.notAnId': '”{text}” är inget kanal-id och utelämnades',
   'run.nothingToExport': 'Ingen kanal att exportera.',
   'run.channelWithoutMessages': '{channel}: inga meddelanden',
   'run.channelFailed': '{channel}: {message}',
@@ -489,14 +551,22 @@ const sv: Messages = {
   'run.outputPathMissing': 'Ange en utdatasökväg först.',
   'run.outputPathOverwrites':
     'När flera kanaler exporteras måste utdatasökvägen vara en mapp eller innehålla en kanalplatshållare som %C; annars skriver kanalerna över varandra.',
-  'run.mediaDownloadsFailed':
-    '{count} mediefil(er) kunde inte laddas ned; länkarna pekar på onlineversionen: {files}',
-  'run.mediaDownloadsFailedMore':
-    '{count} mediefil(er) kunde inte laddas ned; länkarna pekar på onlineversionen: {files} och {more} till',
-  'run.lookupsFailed':
-    '{channel}: {count} uppslag misslyckades; medlemsnamn, rollfärger, användare bakom reaktioner eller inbjudningar kan saknas',
-  'run.recordsSkipped':
-    '{channel}: {count} poster som inte är meddelanden (eller saknar id) utelämnades',
+  'run.mediaDownloadsFailed': {
+    one: '{count} mediefil kunde inte laddas ned; länken pekar på onlineversionen: {files}',
+    other: '{count} mediefiler kunde inte laddas ned; länkarna pekar på onlineversionen: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} mediefil kunde inte laddas ned; länken pekar på onlineversionen: {files} och {more} till',
+    other: '{count} mediefiler kunde inte laddas ned; länkarna pekar på onlineversionen: {files} och {more} till',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} uppslag misslyckades; medlemsnamn, rollfärger, användare bakom reaktioner eller inbjudningar kan saknas',
+    other: '{channel}: {count} uppslag misslyckades; medlemsnamn, rollfärger, användare bakom reaktioner eller inbjudningar kan saknas',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: {count} post som inte är ett meddelande (eller saknar id) utelämnades',
+    other: '{channel}: {count} poster som inte är meddelanden (eller saknar id) utelämnades',
+  },
   'run.outputPathShared':
     '{channel}: en annan kanal i den här exporten leder till samma fil; den här skrivs till {path}',
   'run.outputRenamed':

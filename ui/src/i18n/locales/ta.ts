@@ -11,6 +11,7 @@ const ta: Messages = {
   'common.exportFailed': 'ஏற்றுமதி தோல்வியடைந்தது',
   'common.pickOutputFile': 'வெளியீட்டுக் கோப்பைத் தேர்ந்தெடு',
   'common.pickAssetsDir': 'மீடியா கோப்புறையைத் தேர்ந்தெடு',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'முகப்பு',
   'nav.help': 'உதவி',
@@ -29,11 +30,20 @@ const ta: Messages = {
     'மேலே வலதுபுறம் உள்ள கணக்குச் சில்லைக் கிளிக் செய்து, இணைக்க உங்கள் டோக்கனை ஒட்டி, ஏற்றுமதியைத் தொடங்குங்கள்.',
   // home.channel
   'home.channel.none': 'சேனல் எதுவும் தேர்ந்தெடுக்கப்படவில்லை',
-  'home.channel.manual': 'கைமுறையாகக் குறிப்பிட்ட சேனல்கள்: {count}',
-  'home.channel.manualIds': 'கைமுறையாகக் குறிப்பிட்ட சேனல் ID-கள்: {count}',
+  'home.channel.manual': {
+    one: '{count} சேனல் கைமுறையாகக் குறிப்பிடப்பட்டது',
+    other: '{count} சேனல்கள் கைமுறையாகக் குறிப்பிடப்பட்டன',
+  },
+  'home.channel.manualIds': {
+    one: '{count} சேனல் ID கைமுறையாகக் குறிப்பிடப்பட்டது',
+    other: '{count} சேனல் ID-கள் கைமுறையாகக் குறிப்பிடப்பட்டன',
+  },
   'home.channel.pick': 'ஏற்றுமதி செய்ய வேண்டிய சேனல்களைத் தேர்ந்தெடுக்கக் கிளிக் செய்யுங்கள்',
   'home.channel.extra': ' + {count} கைமுறை',
-  'home.channel.multi': 'தேர்ந்தெடுத்த சேனல்கள்: {count}{extra} · இணையாக ஏற்றுமதி',
+  'home.channel.multi': {
+    one: '{count} சேனல் தேர்ந்தெடுக்கப்பட்டது{extra} · இணையாக ஏற்றுமதி',
+    other: '{count} சேனல்கள் தேர்ந்தெடுக்கப்பட்டன{extra} · இணையாக ஏற்றுமதி',
+  },
   // home.range
   'home.range.label': '⏱ நேர வரம்பு',
   'home.range.presets': 'நேர வரம்பு முன்னமைவுகள்',
@@ -49,7 +59,7 @@ const ta: Messages = {
   'home.range.startTime': 'தொடக்க நேரம்',
   'home.range.endDate': 'முடிவுத் தேதி',
   'home.range.endTime': 'முடிவு நேரம்',
-  'home.range.to': 'முதல்',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 வெளியீட்டு இடம்',
   'home.output.vars': 'வார்ப்பு மாறிகள்',
@@ -87,14 +97,30 @@ const ta: Messages = {
   'home.export.running': 'ஏற்றுமதி செய்யப்படுகிறது…',
   'home.export.needAccount': 'முதலில் உங்கள் Discord கணக்கை இணையுங்கள்',
   'home.export.needChannel': 'முதலில் ஏற்றுமதி செய்ய வேண்டிய சேனல்களைத் தேர்ந்தெடுங்கள்',
-  'home.export.done': '✓ ஏற்றுமதி முடிந்தது · எழுதப்பட்ட செய்திகள்: {count}',
-  'home.export.cancelledDone': '⏹ ஏற்றுமதி ரத்துசெய்யப்பட்டது · எழுதப்பட்ட செய்திகள்: {count}',
-  'home.export.channelAdded': '{channel}: சேர்க்கப்பட்ட புதிய செய்திகள்: {count}',
+  'home.export.done': {
+    one: '✓ ஏற்றுமதி முடிந்தது · {count} செய்தி எழுதப்பட்டது',
+    other: '✓ ஏற்றுமதி முடிந்தது · {count} செய்திகள் எழுதப்பட்டன',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ ஏற்றுமதி ரத்துசெய்யப்பட்டது · {count} செய்தி எழுதப்பட்டது',
+    other: '⏹ ஏற்றுமதி ரத்துசெய்யப்பட்டது · {count} செய்திகள் எழுதப்பட்டன',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} புதிய செய்தி சேர்க்கப்பட்டது',
+    other: '{channel}: {count} புதிய செய்திகள் சேர்க்கப்பட்டன',
+  },
   'home.export.channelUpToDate': '{channel}: புதுப்பித்த நிலையில் உள்ளது',
   'home.export.locate': 'கோப்பைக் காட்டு',
   'home.export.openFolder': 'உள்ளடக்கிய கோப்புறையைத் திற',
-  'home.export.failed': 'ஏற்றுமதி தோல்வியடைந்த சேனல்கள்: {count}',
-  'home.export.warnings': 'எச்சரிக்கைகள்: {count}',
+  'home.export.failed': {
+    one: '{count} சேனலின் ஏற்றுமதி தோல்வியடைந்தது',
+    other: '{count} சேனல்களின் ஏற்றுமதி தோல்வியடைந்தது',
+  },
+  'home.export.warnings': {
+    one: '{count} எச்சரிக்கை',
+    other: '{count} எச்சரிக்கைகள்',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'ஏற்றுமதி செய்யப்படுகிறது',
   'home.export.cancel': 'ஏற்றுமதியை ரத்துசெய்',
   'home.export.cancelling': 'ரத்துசெய்யப்படுகிறது…',
@@ -111,11 +137,20 @@ const ta: Messages = {
   'home.toast.range.endTime': 'முடிவு நேரம் HH:mm:ss வடிவத்தில் இருக்க வேண்டும்',
   'home.toast.range.missingEnd': 'முடிவு நேரத்தை நிரப்புங்கள்',
   'home.toast.range.startAfterEnd': 'தொடக்க நேரம் முடிவு நேரத்துக்குப் பிறகு இருக்கக் கூடாது',
-  'home.toast.channelsFailed': 'ஏற்றுமதி தோல்வியடைந்த சேனல்கள்: {count}',
-  'home.toast.done': 'ஏற்றுமதி முடிந்தது: கோப்புகள் {count}',
+  'home.toast.channelsFailed': {
+    one: '{count} சேனலின் ஏற்றுமதி தோல்வியடைந்தது',
+    other: '{count} சேனல்களின் ஏற்றுமதி தோல்வியடைந்தது',
+  },
+  'home.toast.done': {
+    one: 'ஏற்றுமதி முடிந்தது: {count} கோப்பு',
+    other: 'ஏற்றுமதி முடிந்தது: {count} கோப்புகள்',
+  },
   'home.toast.cancelled': 'ஏற்றுமதி ரத்துசெய்யப்பட்டது: முடிந்த சேனல்களின் கோப்புகள் வைக்கப்படும்',
   // home.adv
-  'home.adv.partitionCount': 'ஒவ்வொரு {value}-க்கும் பிரிப்பு',
+  'home.adv.partitionCount': {
+    one: 'ஒவ்வொரு {count} செய்திக்கும் பிரிப்பு',
+    other: 'ஒவ்வொரு {count} செய்திகளுக்கும் பிரிப்பு',
+  },
   'home.adv.partitionSize': 'பிரிப்பு {value}',
   'home.adv.filter': 'வடிப்பான் விதிகள்',
   'home.adv.reverse': 'தலைகீழ் வரிசை',
@@ -155,7 +190,15 @@ const ta: Messages = {
   'account.ok.connected': 'இணைக்கப்பட்டது: {name}',
   'account.ok.disconnected': 'துண்டிக்கப்பட்டது',
   'account.connected.current': 'தற்போதைய கணக்கு:',
-  'account.connected.loaded': 'ஏற்றப்பட்டவை: சர்வர்கள் {guilds} · சேனல்கள் {channels}',
+  'account.connected.loaded': '{guilds} · {channels} ஏற்றப்பட்டன',
+  'account.connected.serverCount': {
+    one: '{count} சர்வர்',
+    other: '{count} சர்வர்கள்',
+  },
+  'account.connected.channelCount': {
+    one: '{count} சேனல்',
+    other: '{count} சேனல்கள்',
+  },
   'account.connected.disconnect': 'துண்டி',
   'account.connect': 'இணை',
   'account.connecting': 'இணைக்கப்படுகிறது…',
@@ -163,22 +206,37 @@ const ta: Messages = {
   // drawer
   'drawer.aria': 'ஏற்றுமதி செய்ய வேண்டிய சேனல்களைத் தேர்ந்தெடு',
   'drawer.step1.title': 'சர்வரைத் தேர்ந்தெடு',
-  'drawer.step1.selected': 'தேர்ந்தெடுத்த சேனல்கள்: {count}',
+  'drawer.step1.selected': {
+    one: '{count} சேனல் தேர்ந்தெடுக்கப்பட்டது',
+    other: '{count} சேனல்கள் தேர்ந்தெடுக்கப்பட்டன',
+  },
   'drawer.step1.search': 'சர்வர்களைத் தேடு…',
   'drawer.step1.noMatch': 'பொருந்தும் சர்வர்கள் இல்லை',
   'drawer.step1.empty': 'சர்வர்கள் எதுவும் இல்லை',
-  'drawer.step1.channelCount': 'சேனல்கள்: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} சேனல்',
+    other: '{count} சேனல்கள்',
+  },
   'drawer.step1.tip': 'முதலில் ஒரு சர்வரைத் தேர்ந்தெடுத்து, பின்னர் அதிலுள்ள சேனல்களைத் தேர்ந்தெடுங்கள்.',
   'drawer.step1.done': 'முடிந்தது ({count})',
   'drawer.step2.back': 'சர்வர் பட்டியலுக்குத் திரும்பு',
   'drawer.step2.title': 'சேனல்கள்',
-  'drawer.step2.selected': 'தேர்ந்தெடுத்தவை: {count}',
+  'drawer.step2.selected': {
+    one: '{count} தேர்ந்தெடுக்கப்பட்டது',
+    other: '{count} தேர்ந்தெடுக்கப்பட்டன',
+  },
   'drawer.step2.search': 'சேனல்களைத் தேடு…',
   'drawer.step2.noMatch': 'பொருந்தும் சேனல்கள் இல்லை',
   'drawer.step2.empty': 'இந்தச் சர்வரில் காட்ட சேனல்கள் இல்லை',
   'drawer.step2.forum': '(ஃபோரம், ஏற்றுமதி செய்ய முடியாது)',
-  'drawer.step2.tip': '{name} · இந்தச் சர்வரில் தேர்ந்தெடுத்தவை: {count}',
-  'drawer.step2.total': 'மொத்தம் தேர்ந்தெடுத்த சேனல்கள்: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · இந்தச் சர்வரில் {count} தேர்ந்தெடுக்கப்பட்டது',
+    other: '{name} · இந்தச் சர்வரில் {count} தேர்ந்தெடுக்கப்பட்டன',
+  },
+  'drawer.step2.total': {
+    one: 'மொத்தம் {count} சேனல் தேர்ந்தெடுக்கப்பட்டது',
+    other: 'மொத்தம் {count} சேனல்கள் தேர்ந்தெடுக்கப்பட்டன',
+  },
   'drawer.selectAll': 'அனைத்தையும் தேர்ந்தெடு',
   'drawer.deselectAll': 'அனைத்தையும் நீக்கு',
   'drawer.selectAllOf': '{name} இல் அனைத்தையும் தேர்ந்தெடு',
@@ -212,7 +270,6 @@ const ta: Messages = {
   'date.week.4': 'வெள்',
   'date.week.5': 'சனி',
   'date.week.6': 'ஞாயி',
-  'date.title.full': '{year}-{month}',
   // settings.account
   'settings.account.title': 'Discord கணக்கு',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const ta: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'மேலே குறித்த சேனல்களைப் பயன்படுத்த காலியாக விடுங்கள். ஒரு <b>வகை ID</b> அந்த வகையின் எல்லாச் சேனல்களாகவும் விரியும்; பல ID-களைக் காற்புள்ளியால் பிரியுங்கள்.',
+  'settings.scope.manual.notIds': {
+    one: '{text} ஒரு சேனல் ID அல்ல',
+    other: '{text} சேனல் ID-கள் அல்ல',
+  },
   // settings.output
   'settings.output.title': 'வெளியீடு',
   'settings.output.desc': 'வெளியீட்டுப் பாதை · பிரிப்பு · வடிவம்',
@@ -479,6 +540,7 @@ const ta: Messages = {
   'discovery.categoryWithoutChannels': 'வகை {name} இல் ஏற்றுமதி செய்யக்கூடிய சேனல் இல்லை',
   'discovery.forumNotExportable':
     'ஃபோரம் {name} ஐ நேரடியாக ஏற்றுமதி செய்ய முடியாது (அதன் இடுகைகளை ஏற்றுமதி செய்ய த்ரெட்களைச் சேர்த்தலை இயக்குங்கள்)',
+  'discovery.notAnId': '“{text}” ஒரு சேனல் ID அல்ல, எனவே விடப்பட்டது',
   'run.nothingToExport': 'ஏற்றுமதி செய்ய சேனல் இல்லை.',
   'run.channelWithoutMessages': '{channel}: செய்திகள் இல்லை',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const ta: Messages = {
   'run.outputPathMissing': 'முதலில் வெளியீட்டுப் பாதையை அமையுங்கள்.',
   'run.outputPathOverwrites':
     'பல சேனல்களை ஏற்றுமதி செய்யும்போது வெளியீட்டுப் பாதை ஒரு கோப்புறையாக இருக்க வேண்டும் அல்லது %C போன்ற சேனல் மாறியைக் கொண்டிருக்க வேண்டும்; இல்லையெனில் சேனல்கள் ஒன்றையொன்று மேலெழுதும்.',
-  'run.mediaDownloadsFailed':
-    'பதிவிறக்க முடியாத மீடியா கோப்புகள்: {count}; அவற்றின் இணைப்புகள் இணையத்திலுள்ள முகவரியைச் சுட்டுகின்றன: {files}',
-  'run.mediaDownloadsFailedMore':
-    'பதிவிறக்க முடியாத மீடியா கோப்புகள்: {count}; அவற்றின் இணைப்புகள் இணையத்திலுள்ள முகவரியைச் சுட்டுகின்றன: {files} மற்றும் இன்னும் {more}',
-  'run.lookupsFailed':
-    '{channel}: தோல்வியடைந்த தேடல்கள்: {count}; உறுப்பினர் பெயர்கள், பங்கு நிறங்கள், எதிர்வினையாற்றிய பயனர்கள் அல்லது அழைப்புகள் விடுபட்டிருக்கலாம்',
-  'run.recordsSkipped':
-    '{channel}: செய்தியல்லாத (அல்லது id இல்லாத) பதிவுகள் விடப்பட்டன: {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} மீடியா கோப்பைப் பதிவிறக்க முடியவில்லை; அதன் இணைப்பு இணைய முகவரியைச் சுட்டுகிறது: {files}',
+    other: '{count} மீடியா கோப்புகளைப் பதிவிறக்க முடியவில்லை; அவற்றின் இணைப்புகள் இணைய முகவரியைச் சுட்டுகின்றன: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} மீடியா கோப்பைப் பதிவிறக்க முடியவில்லை; அதன் இணைப்பு இணைய முகவரியைச் சுட்டுகிறது: {files} மேலும் {more}',
+    other: '{count} மீடியா கோப்புகளைப் பதிவிறக்க முடியவில்லை; அவற்றின் இணைப்புகள் இணைய முகவரியைச் சுட்டுகின்றன: {files} மேலும் {more}',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} தேடல் தோல்வியடைந்தது; உறுப்பினர் பெயர்கள், பங்கு நிறங்கள், எதிர்வினையாற்றிய பயனர்கள் அல்லது அழைப்புகள் விடுபட்டிருக்கலாம்',
+    other: '{channel}: {count} தேடல்கள் தோல்வியடைந்தன; உறுப்பினர் பெயர்கள், பங்கு நிறங்கள், எதிர்வினையாற்றிய பயனர்கள் அல்லது அழைப்புகள் விடுபட்டிருக்கலாம்',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: செய்தியல்லாத (அல்லது id இல்லாத) {count} பதிவு விடப்பட்டது',
+    other: '{channel}: செய்தியல்லாத (அல்லது id இல்லாத) {count} பதிவுகள் விடப்பட்டன',
+  },
   'run.outputPathShared':
     '{channel}: இந்த ஏற்றுமதியின் இன்னொரு சேனலும் அதே கோப்பைக் குறிக்கிறது; இது {path} இல் எழுதப்படுகிறது',
   'run.outputRenamed':

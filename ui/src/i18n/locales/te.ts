@@ -11,6 +11,7 @@ const te: Messages = {
   'common.exportFailed': 'ఎగుమతి విఫలమైంది',
   'common.pickOutputFile': 'అవుట్‌పుట్ ఫైల్‌ను ఎంచుకోండి',
   'common.pickAssetsDir': 'మీడియా ఫోల్డర్‌ను ఎంచుకోండి',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'హోమ్',
   'nav.help': 'సహాయం',
@@ -29,11 +30,20 @@ const te: Messages = {
     'పైన కుడివైపున ఉన్న ఖాతా చిప్‌ను క్లిక్ చేసి, కనెక్ట్ చేయడానికి మీ టోకెన్‌ను పేస్ట్ చేసి, ఎగుమతి ప్రారంభించండి.',
   // home.channel
   'home.channel.none': 'ఏ ఛానెల్ ఎంచుకోలేదు',
-  'home.channel.manual': 'మాన్యువల్‌గా పేర్కొన్న ఛానెల్‌లు: {count}',
-  'home.channel.manualIds': 'మాన్యువల్‌గా పేర్కొన్న ఛానెల్ IDలు: {count}',
+  'home.channel.manual': {
+    one: '{count} ఛానెల్ మాన్యువల్‌గా ఇవ్వబడింది',
+    other: '{count} ఛానెల్‌లు మాన్యువల్‌గా ఇవ్వబడ్డాయి',
+  },
+  'home.channel.manualIds': {
+    one: '{count} ఛానెల్ ID మాన్యువల్‌గా ఇవ్వబడింది',
+    other: '{count} ఛానెల్ IDలు మాన్యువల్‌గా ఇవ్వబడ్డాయి',
+  },
   'home.channel.pick': 'ఎగుమతి చేయాల్సిన ఛానెల్‌లను ఎంచుకోవడానికి క్లిక్ చేయండి',
   'home.channel.extra': ' + {count} మాన్యువల్',
-  'home.channel.multi': 'ఎంచుకున్న ఛానెల్‌లు: {count}{extra} · సమాంతరంగా ఎగుమతి',
+  'home.channel.multi': {
+    one: '{count} ఛానెల్ ఎంచుకోబడింది{extra} · సమాంతరంగా ఎగుమతి',
+    other: '{count} ఛానెల్‌లు ఎంచుకోబడ్డాయి{extra} · సమాంతరంగా ఎగుమతి',
+  },
   // home.range
   'home.range.label': '⏱ సమయ పరిధి',
   'home.range.presets': 'సమయ పరిధి ప్రీసెట్‌లు',
@@ -49,7 +59,7 @@ const te: Messages = {
   'home.range.startTime': 'ప్రారంభ సమయం',
   'home.range.endDate': 'ముగింపు తేదీ',
   'home.range.endTime': 'ముగింపు సమయం',
-  'home.range.to': 'నుండి',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 అవుట్‌పుట్ స్థానం',
   'home.output.vars': 'టెంప్లేట్ వేరియబుల్స్',
@@ -87,14 +97,30 @@ const te: Messages = {
   'home.export.running': 'ఎగుమతి అవుతోంది…',
   'home.export.needAccount': 'ముందుగా మీ Discord ఖాతాను కనెక్ట్ చేయండి',
   'home.export.needChannel': 'ముందుగా ఎగుమతి చేయాల్సిన ఛానెల్‌లను ఎంచుకోండి',
-  'home.export.done': '✓ ఎగుమతి పూర్తయింది · రాసిన సందేశాలు: {count}',
-  'home.export.cancelledDone': '⏹ ఎగుమతి రద్దయింది · రాసిన సందేశాలు: {count}',
-  'home.export.channelAdded': '{channel}: జోడించిన కొత్త సందేశాలు: {count}',
+  'home.export.done': {
+    one: '✓ ఎగుమతి పూర్తయింది · {count} సందేశం రాయబడింది',
+    other: '✓ ఎగుమతి పూర్తయింది · {count} సందేశాలు రాయబడ్డాయి',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ ఎగుమతి రద్దయింది · {count} సందేశం రాయబడింది',
+    other: '⏹ ఎగుమతి రద్దయింది · {count} సందేశాలు రాయబడ్డాయి',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} కొత్త సందేశం జోడించబడింది',
+    other: '{channel}: {count} కొత్త సందేశాలు జోడించబడ్డాయి',
+  },
   'home.export.channelUpToDate': '{channel}: తాజాగా ఉంది',
   'home.export.locate': 'ఫైల్‌ను చూపించు',
   'home.export.openFolder': 'ఫైల్ ఉన్న ఫోల్డర్‌ను తెరువు',
-  'home.export.failed': 'ఎగుమతి విఫలమైన ఛానెల్‌లు: {count}',
-  'home.export.warnings': 'హెచ్చరికలు: {count}',
+  'home.export.failed': {
+    one: '{count} ఛానెల్ ఎగుమతి విఫలమైంది',
+    other: '{count} ఛానెల్‌ల ఎగుమతి విఫలమైంది',
+  },
+  'home.export.warnings': {
+    one: '{count} హెచ్చరిక',
+    other: '{count} హెచ్చరికలు',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'ఎగుమతి అవుతోంది',
   'home.export.cancel': 'ఎగుమతిని రద్దు చేయండి',
   'home.export.cancelling': 'రద్దు చేస్తోంది…',
@@ -111,11 +137,20 @@ const te: Messages = {
   'home.toast.range.endTime': 'ముగింపు సమయం HH:mm:ss ఫార్మాట్‌లో ఉండాలి',
   'home.toast.range.missingEnd': 'దయచేసి ముగింపు సమయాన్ని నమోదు చేయండి',
   'home.toast.range.startAfterEnd': 'ప్రారంభ సమయం ముగింపు సమయం తర్వాత ఉండకూడదు',
-  'home.toast.channelsFailed': 'ఎగుమతి విఫలమైన ఛానెల్‌లు: {count}',
-  'home.toast.done': 'ఎగుమతి పూర్తయింది: ఫైల్‌లు {count}',
+  'home.toast.channelsFailed': {
+    one: '{count} ఛానెల్ ఎగుమతి విఫలమైంది',
+    other: '{count} ఛానెల్‌ల ఎగుమతి విఫలమైంది',
+  },
+  'home.toast.done': {
+    one: 'ఎగుమతి పూర్తయింది: {count} ఫైల్',
+    other: 'ఎగుమతి పూర్తయింది: {count} ఫైల్‌లు',
+  },
   'home.toast.cancelled': 'ఎగుమతి రద్దయింది: పూర్తైన ఛానెళ్ల ఫైళ్లు ఉంచబడతాయి',
   // home.adv
-  'home.adv.partitionCount': 'ప్రతి {value}కి విభజన',
+  'home.adv.partitionCount': {
+    one: 'ప్రతి {count} సందేశానికి విభజన',
+    other: 'ప్రతి {count} సందేశాలకు విభజన',
+  },
   'home.adv.partitionSize': 'విభజన {value}',
   'home.adv.filter': 'ఫిల్టర్ నియమాలు',
   'home.adv.reverse': 'రివర్స్ క్రమం',
@@ -155,7 +190,15 @@ const te: Messages = {
   'account.ok.connected': 'కనెక్ట్ అయింది: {name}',
   'account.ok.disconnected': 'డిస్‌కనెక్ట్ అయింది',
   'account.connected.current': 'ప్రస్తుత ఖాతా:',
-  'account.connected.loaded': 'లోడ్ అయ్యాయి: సర్వర్‌లు {guilds} · ఛానెల్‌లు {channels}',
+  'account.connected.loaded': '{guilds} · {channels} లోడ్ అయ్యాయి',
+  'account.connected.serverCount': {
+    one: '{count} సర్వర్',
+    other: '{count} సర్వర్‌లు',
+  },
+  'account.connected.channelCount': {
+    one: '{count} ఛానెల్',
+    other: '{count} ఛానెల్‌లు',
+  },
   'account.connected.disconnect': 'డిస్‌కనెక్ట్ చేయి',
   'account.connect': 'కనెక్ట్ చేయి',
   'account.connecting': 'కనెక్ట్ అవుతోంది…',
@@ -163,22 +206,37 @@ const te: Messages = {
   // drawer
   'drawer.aria': 'ఎగుమతి చేయాల్సిన ఛానెల్‌లను ఎంచుకోండి',
   'drawer.step1.title': 'సర్వర్‌ను ఎంచుకోండి',
-  'drawer.step1.selected': 'ఎంచుకున్న ఛానెల్‌లు: {count}',
+  'drawer.step1.selected': {
+    one: '{count} ఛానెల్ ఎంచుకోబడింది',
+    other: '{count} ఛానెల్‌లు ఎంచుకోబడ్డాయి',
+  },
   'drawer.step1.search': 'సర్వర్‌లను వెతకండి…',
   'drawer.step1.noMatch': 'సరిపోలే సర్వర్‌లు లేవు',
   'drawer.step1.empty': 'సర్వర్‌లు అందుబాటులో లేవు',
-  'drawer.step1.channelCount': 'ఛానెల్‌లు: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} ఛానెల్',
+    other: '{count} ఛానెల్‌లు',
+  },
   'drawer.step1.tip': 'ముందుగా ఒక సర్వర్‌ను ఎంచుకుని, ఆపై అందులోని ఛానెల్‌లను ఎంచుకోండి.',
   'drawer.step1.done': 'పూర్తయింది ({count})',
   'drawer.step2.back': 'సర్వర్ జాబితాకు తిరిగి వెళ్లు',
   'drawer.step2.title': 'ఛానెల్‌లు',
-  'drawer.step2.selected': 'ఎంచుకున్నవి: {count}',
+  'drawer.step2.selected': {
+    one: '{count} ఎంచుకోబడింది',
+    other: '{count} ఎంచుకోబడ్డాయి',
+  },
   'drawer.step2.search': 'ఛానెల్‌లను వెతకండి…',
   'drawer.step2.noMatch': 'సరిపోలే ఛానెల్‌లు లేవు',
   'drawer.step2.empty': 'ఈ సర్వర్‌లో చూపించడానికి ఛానెల్‌లు లేవు',
   'drawer.step2.forum': '(ఫోరమ్, ఎగుమతి చేయలేము)',
-  'drawer.step2.tip': '{name} · ఈ సర్వర్‌లో ఎంచుకున్నవి: {count}',
-  'drawer.step2.total': 'మొత్తం ఎంచుకున్న ఛానెల్‌లు: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · ఈ సర్వర్‌లో {count} ఎంచుకోబడింది',
+    other: '{name} · ఈ సర్వర్‌లో {count} ఎంచుకోబడ్డాయి',
+  },
+  'drawer.step2.total': {
+    one: 'మొత్తం {count} ఛానెల్ ఎంచుకోబడింది',
+    other: 'మొత్తం {count} ఛానెల్‌లు ఎంచుకోబడ్డాయి',
+  },
   'drawer.selectAll': 'అన్నీ ఎంచుకో',
   'drawer.deselectAll': 'అన్నింటి ఎంపిక తీసివేయి',
   'drawer.selectAllOf': '{name}లో అన్నీ ఎంచుకో',
@@ -212,7 +270,6 @@ const te: Messages = {
   'date.week.4': 'శుక్ర',
   'date.week.5': 'శని',
   'date.week.6': 'ఆది',
-  'date.title.full': '{year}-{month}',
   // settings.account
   'settings.account.title': 'Discord ఖాతా',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const te: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'పైన టిక్ చేసిన ఛానెల్‌లను వాడాలంటే ఖాళీగా వదిలేయండి. ఒక <b>వర్గం ID</b> ఆ వర్గంలోని అన్ని ఛానెల్‌లుగా విస్తరిస్తుంది; అనేక IDలను కామాలతో వేరు చేయండి.',
+  'settings.scope.manual.notIds': {
+    one: '{text} ఛానెల్ ID కాదు',
+    other: '{text} ఛానెల్ IDలు కావు',
+  },
   // settings.output
   'settings.output.title': 'అవుట్‌పుట్',
   'settings.output.desc': 'అవుట్‌పుట్ పాత్ · విభజన · ఫార్మాట్',
@@ -479,6 +540,7 @@ const te: Messages = {
   'discovery.categoryWithoutChannels': 'వర్గం {name}లో ఎగుమతి చేయగల ఛానెల్ లేదు',
   'discovery.forumNotExportable':
     'ఫోరమ్ {name}ను నేరుగా ఎగుమతి చేయలేము (దాని పోస్ట్‌లను ఎగుమతి చేయడానికి థ్రెడ్‌లను చేర్చడం ఆన్ చేయండి)',
+  'discovery.notAnId': '“{text}” ఛానెల్ ID కాదు, కాబట్టి వదిలివేయబడింది',
   'run.nothingToExport': 'ఎగుమతి చేయడానికి ఛానెల్ లేదు.',
   'run.channelWithoutMessages': '{channel}: సందేశాలు లేవు',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const te: Messages = {
   'run.outputPathMissing': 'ముందుగా అవుట్‌పుట్ పాత్‌ను సెట్ చేయండి.',
   'run.outputPathOverwrites':
     'అనేక ఛానెల్‌లను ఎగుమతి చేసేటప్పుడు అవుట్‌పుట్ పాత్ ఒక ఫోల్డర్ అయి ఉండాలి లేదా %C వంటి ఛానెల్ వేరియబుల్ కలిగి ఉండాలి; లేకపోతే ఛానెల్‌లు ఒకదాన్నొకటి ఓవర్‌రైట్ చేస్తాయి.',
-  'run.mediaDownloadsFailed':
-    'డౌన్‌లోడ్ కాని మీడియా ఫైల్‌లు: {count}; వాటి లింక్‌లు ఆన్‌లైన్ చిరునామాను సూచిస్తాయి: {files}',
-  'run.mediaDownloadsFailedMore':
-    'డౌన్‌లోడ్ కాని మీడియా ఫైల్‌లు: {count}; వాటి లింక్‌లు ఆన్‌లైన్ చిరునామాను సూచిస్తాయి: {files} మరియు మరో {more}',
-  'run.lookupsFailed':
-    '{channel}: విఫలమైన లుకప్‌లు: {count}; సభ్యుల పేర్లు, రోల్ రంగులు, రియాక్ట్ చేసిన యూజర్లు లేదా ఆహ్వానాలు లేకపోవచ్చు',
-  'run.recordsSkipped':
-    '{channel}: సందేశం కాని (లేదా id లేని) రికార్డులు వదిలివేయబడ్డాయి: {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} మీడియా ఫైల్ డౌన్‌లోడ్ కాలేదు; దాని లింక్ ఆన్‌లైన్ చిరునామాను సూచిస్తుంది: {files}',
+    other: '{count} మీడియా ఫైల్‌లు డౌన్‌లోడ్ కాలేదు; వాటి లింక్‌లు ఆన్‌లైన్ చిరునామాను సూచిస్తాయి: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} మీడియా ఫైల్ డౌన్‌లోడ్ కాలేదు; దాని లింక్ ఆన్‌లైన్ చిరునామాను సూచిస్తుంది: {files} మరియు మరో {more}',
+    other: '{count} మీడియా ఫైల్‌లు డౌన్‌లోడ్ కాలేదు; వాటి లింక్‌లు ఆన్‌లైన్ చిరునామాను సూచిస్తాయి: {files} మరియు మరో {more}',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} లుకప్ విఫలమైంది; సభ్యుల పేర్లు, రోల్ రంగులు, రియాక్ట్ చేసిన యూజర్లు లేదా ఆహ్వానాలు లేకపోవచ్చు',
+    other: '{channel}: {count} లుకప్‌లు విఫలమయ్యాయి; సభ్యుల పేర్లు, రోల్ రంగులు, రియాక్ట్ చేసిన యూజర్లు లేదా ఆహ్వానాలు లేకపోవచ్చు',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: సందేశం కాని (లేదా id లేని) {count} రికార్డు వదిలివేయబడింది',
+    other: '{channel}: సందేశం కాని (లేదా id లేని) {count} రికార్డులు వదిలివేయబడ్డాయి',
+  },
   'run.outputPathShared':
     '{channel}: ఈ ఎగుమతిలోని మరో ఛానెల్ కూడా అదే ఫైల్‌కు చేరుతుంది; ఇది {path}లో రాయబడుతోంది',
   'run.outputRenamed':

@@ -11,6 +11,7 @@ const th: Messages = {
   'common.exportFailed': 'ส่งออกไม่สำเร็จ',
   'common.pickOutputFile': 'เลือกไฟล์ปลายทาง',
   'common.pickAssetsDir': 'เลือกโฟลเดอร์สื่อ',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'หน้าแรก',
   'nav.help': 'ช่วยเหลือ',
@@ -29,11 +30,17 @@ const th: Messages = {
     'คลิกปุ่มบัญชีที่มุมขวาบน วาง Token เพื่อเชื่อมต่อ แล้วเริ่มส่งออกได้เลย',
   // home.channel
   'home.channel.none': 'ยังไม่ได้เลือกช่อง',
-  'home.channel.manual': 'ระบุช่องด้วยตนเอง {count} ช่อง',
-  'home.channel.manualIds': 'ระบุ ID ช่องด้วยตนเอง {count} รายการ',
+  'home.channel.manual': {
+    other: 'ระบุช่องด้วยตนเอง {count} ช่อง',
+  },
+  'home.channel.manualIds': {
+    other: 'ระบุ ID ช่องด้วยตนเอง {count} รายการ',
+  },
   'home.channel.pick': 'คลิกเพื่อเลือกช่องที่จะส่งออก',
   'home.channel.extra': ' + ระบุเอง {count} รายการ',
-  'home.channel.multi': 'เลือกแล้ว {count} ช่อง{extra} · ส่งออกพร้อมกัน',
+  'home.channel.multi': {
+    other: 'เลือกแล้ว {count} ช่อง{extra} · ส่งออกพร้อมกัน',
+  },
   // home.range
   'home.range.label': '⏱ ช่วงเวลา',
   'home.range.presets': 'ช่วงเวลาสำเร็จรูป',
@@ -49,7 +56,7 @@ const th: Messages = {
   'home.range.startTime': 'เวลาเริ่มต้น',
   'home.range.endDate': 'วันที่สิ้นสุด',
   'home.range.endTime': 'เวลาสิ้นสุด',
-  'home.range.to': 'ถึง',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 ตำแหน่งที่บันทึก',
   'home.output.vars': 'ตัวแปรเทมเพลต',
@@ -86,14 +93,25 @@ const th: Messages = {
   'home.export.running': 'กำลังส่งออก…',
   'home.export.needAccount': 'โปรดเชื่อมต่อบัญชี Discord ก่อน',
   'home.export.needChannel': 'โปรดเลือกช่องที่จะส่งออกก่อน',
-  'home.export.done': '✓ ส่งออกเสร็จสิ้น · เขียนข้อความแล้ว {count} ข้อความ',
-  'home.export.cancelledDone': '⏹ ยกเลิกการส่งออกแล้ว · เขียนข้อความแล้ว {count} ข้อความ',
-  'home.export.channelAdded': '{channel}: เพิ่มข้อความใหม่ {count} ข้อความ',
+  'home.export.done': {
+    other: '✓ ส่งออกเสร็จสิ้น · เขียนข้อความแล้ว {count} ข้อความ',
+  },
+  'home.export.cancelledDone': {
+    other: '⏹ ยกเลิกการส่งออกแล้ว · เขียนข้อความแล้ว {count} ข้อความ',
+  },
+  'home.export.channelAdded': {
+    other: '{channel}: เพิ่มข้อความใหม่ {count} ข้อความ',
+  },
   'home.export.channelUpToDate': '{channel}: เป็นปัจจุบันแล้ว',
   'home.export.locate': 'แสดงไฟล์',
   'home.export.openFolder': 'เปิดโฟลเดอร์ที่เก็บไฟล์',
-  'home.export.failed': 'ส่งออกไม่สำเร็จ {count} ช่อง',
-  'home.export.warnings': 'คำเตือน {count} รายการ',
+  'home.export.failed': {
+    other: 'ส่งออกไม่สำเร็จ {count} ช่อง',
+  },
+  'home.export.warnings': {
+    other: 'คำเตือน {count} รายการ',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'กำลังส่งออก',
   'home.export.cancel': 'ยกเลิกการส่งออก',
   'home.export.cancelling': 'กำลังยกเลิก…',
@@ -109,11 +127,17 @@ const th: Messages = {
   'home.toast.range.endTime': 'เวลาสิ้นสุดต้องอยู่ในรูปแบบ HH:mm:ss',
   'home.toast.range.missingEnd': 'โปรดกรอกเวลาสิ้นสุด',
   'home.toast.range.startAfterEnd': 'เวลาเริ่มต้นต้องไม่ช้ากว่าเวลาสิ้นสุด',
-  'home.toast.channelsFailed': 'ส่งออกไม่สำเร็จ {count} ช่อง',
-  'home.toast.done': 'ส่งออกเสร็จสิ้น: {count} ไฟล์',
+  'home.toast.channelsFailed': {
+    other: 'ส่งออกไม่สำเร็จ {count} ช่อง',
+  },
+  'home.toast.done': {
+    other: 'ส่งออกเสร็จสิ้น: {count} ไฟล์',
+  },
   'home.toast.cancelled': 'ยกเลิกการส่งออกแล้ว: ไฟล์ของช่องที่เสร็จแล้วยังคงอยู่',
   // home.adv
-  'home.adv.partitionCount': 'แบ่งไฟล์ทุก {value} ข้อความ',
+  'home.adv.partitionCount': {
+    other: 'แบ่งไฟล์ทุก {count} ข้อความ',
+  },
   'home.adv.partitionSize': 'แบ่งไฟล์ละ {value}',
   'home.adv.filter': 'กฎตัวกรอง',
   'home.adv.reverse': 'เรียงย้อนกลับ',
@@ -153,7 +177,13 @@ const th: Messages = {
   'account.ok.connected': 'เชื่อมต่อแล้ว: {name}',
   'account.ok.disconnected': 'ยกเลิกการเชื่อมต่อแล้ว',
   'account.connected.current': 'บัญชีปัจจุบัน:',
-  'account.connected.loaded': 'โหลดแล้ว {guilds} เซิร์ฟเวอร์ · {channels} ช่อง',
+  'account.connected.loaded': 'โหลดแล้ว {guilds} · {channels}',
+  'account.connected.serverCount': {
+    other: '{count} เซิร์ฟเวอร์',
+  },
+  'account.connected.channelCount': {
+    other: '{count} ช่อง',
+  },
   'account.connected.disconnect': 'ยกเลิกการเชื่อมต่อ',
   'account.connect': 'เชื่อมต่อ',
   'account.connecting': 'กำลังเชื่อมต่อ…',
@@ -161,22 +191,32 @@ const th: Messages = {
   // drawer
   'drawer.aria': 'เลือกช่องที่จะส่งออก',
   'drawer.step1.title': 'เลือกเซิร์ฟเวอร์',
-  'drawer.step1.selected': 'เลือกแล้ว {count} ช่อง',
+  'drawer.step1.selected': {
+    other: 'เลือกแล้ว {count} ช่อง',
+  },
   'drawer.step1.search': 'ค้นหาเซิร์ฟเวอร์…',
   'drawer.step1.noMatch': 'ไม่พบเซิร์ฟเวอร์ที่ตรงกัน',
   'drawer.step1.empty': 'ไม่มีเซิร์ฟเวอร์ที่ใช้ได้',
-  'drawer.step1.channelCount': '{count} ช่อง',
+  'drawer.step1.channelCount': {
+    other: '{count} ช่อง',
+  },
   'drawer.step1.tip': 'เลือกเซิร์ฟเวอร์ก่อน แล้วจึงเลือกช่องในเซิร์ฟเวอร์นั้น',
   'drawer.step1.done': 'เสร็จสิ้น ({count})',
   'drawer.step2.back': 'กลับไปที่รายการเซิร์ฟเวอร์',
   'drawer.step2.title': 'ช่อง',
-  'drawer.step2.selected': 'เลือกแล้ว {count}',
+  'drawer.step2.selected': {
+    other: 'เลือกแล้ว {count} ช่อง',
+  },
   'drawer.step2.search': 'ค้นหาช่อง…',
   'drawer.step2.noMatch': 'ไม่พบช่องที่ตรงกัน',
   'drawer.step2.empty': 'เซิร์ฟเวอร์นี้ไม่มีช่องที่จะแสดง',
   'drawer.step2.forum': '(ฟอรัม ส่งออกไม่ได้)',
-  'drawer.step2.tip': '{name} · เลือกแล้ว {count} ในเซิร์ฟเวอร์นี้',
-  'drawer.step2.total': 'เลือกแล้วทั้งหมด {count} ช่อง',
+  'drawer.step2.tip': {
+    other: '{name} · เลือกแล้ว {count} ในเซิร์ฟเวอร์นี้',
+  },
+  'drawer.step2.total': {
+    other: 'เลือกแล้วทั้งหมด {count} ช่อง',
+  },
   'drawer.selectAll': 'เลือกทั้งหมด',
   'drawer.deselectAll': 'ยกเลิกการเลือกทั้งหมด',
   'drawer.selectAllOf': 'เลือกทั้งหมดใน {name}',
@@ -210,7 +250,6 @@ const th: Messages = {
   'date.week.4': 'ศ.',
   'date.week.5': 'ส.',
   'date.week.6': 'อา.',
-  'date.title.full': '{month}/{year}',
   // settings.account
   'settings.account.title': 'บัญชี Discord',
   'settings.account.desc':
@@ -244,6 +283,9 @@ const th: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'เว้นว่างไว้เพื่อใช้ช่องที่เลือกไว้ด้านบน <b>ID หมวดหมู่</b> จะขยายเป็นทุกช่องในหมวดหมู่นั้น คั่น ID หลายรายการด้วยเครื่องหมายจุลภาค',
+  'settings.scope.manual.notIds': {
+    other: '{text} ไม่ใช่ ID ของช่อง',
+  },
   // settings.output
   'settings.output.title': 'ปลายทาง',
   'settings.output.desc': 'พาธปลายทาง · การแบ่งไฟล์ · รูปแบบ',
@@ -477,6 +519,7 @@ const th: Messages = {
   'discovery.categoryWithoutChannels': 'หมวดหมู่ {name} ไม่มีช่องที่ส่งออกได้',
   'discovery.forumNotExportable':
     'ส่งออกฟอรัม {name} โดยตรงไม่ได้ (เปิด "รวมเธรด" เพื่อส่งออกโพสต์ในฟอรัม)',
+  'discovery.notAnId': '“{text}” ไม่ใช่ ID ของช่อง จึงถูกข้ามไป',
   'run.nothingToExport': 'ไม่มีช่องที่จะส่งออก',
   'run.channelWithoutMessages': '{channel}: ไม่มีข้อความ',
   'run.channelFailed': '{channel}: {message}',
@@ -488,14 +531,18 @@ const th: Messages = {
   'run.outputPathMissing': 'โปรดตั้งพาธปลายทางก่อน',
   'run.outputPathOverwrites':
     'เมื่อส่งออกหลายช่อง พาธปลายทางต้องเป็นโฟลเดอร์หรือมีตัวแปรของช่องอย่าง %C มิฉะนั้นช่องต่าง ๆ จะเขียนทับกัน',
-  'run.mediaDownloadsFailed':
-    'ดาวน์โหลดไฟล์สื่อไม่ได้ {count} ไฟล์ ลิงก์ของไฟล์เหล่านั้นยังชี้ไปยังออนไลน์: {files}',
-  'run.mediaDownloadsFailedMore':
-    'ดาวน์โหลดไฟล์สื่อไม่ได้ {count} ไฟล์ ลิงก์ของไฟล์เหล่านั้นยังชี้ไปยังออนไลน์: {files} และอีก {more} ไฟล์',
-  'run.lookupsFailed':
-    '{channel}: ค้นหาข้อมูลไม่สำเร็จ {count} รายการ ชื่อสมาชิก สีบทบาท ผู้ที่แสดงความรู้สึก หรือคำเชิญอาจขาดหายไป',
-  'run.recordsSkipped':
-    '{channel}: ข้ามระเบียนที่ไม่ใช่ข้อความ (หรือไม่มี ID) ไป {count} รายการ',
+  'run.mediaDownloadsFailed': {
+    other: 'ดาวน์โหลดไฟล์สื่อไม่ได้ {count} ไฟล์ ลิงก์ของไฟล์เหล่านั้นยังชี้ไปยังออนไลน์: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    other: 'ดาวน์โหลดไฟล์สื่อไม่ได้ {count} ไฟล์ ลิงก์ของไฟล์เหล่านั้นยังชี้ไปยังออนไลน์: {files} และอีก {more} ไฟล์',
+  },
+  'run.lookupsFailed': {
+    other: '{channel}: ค้นหาข้อมูลไม่สำเร็จ {count} รายการ ชื่อสมาชิก สีบทบาท ผู้ที่แสดงความรู้สึก หรือคำเชิญอาจขาดหายไป',
+  },
+  'run.recordsSkipped': {
+    other: '{channel}: ข้ามระเบียนที่ไม่ใช่ข้อความ (หรือไม่มี ID) ไป {count} รายการ',
+  },
   'run.outputPathShared':
     '{channel}: อีกช่องหนึ่งในการส่งออกนี้ใช้ไฟล์เดียวกัน จึงเขียนช่องนี้ไปที่ {path}',
   'run.outputRenamed':

@@ -11,6 +11,7 @@ const tr: Messages = {
   'common.exportFailed': 'Dışa aktarma başarısız',
   'common.pickOutputFile': 'Çıktı dosyasını seçin',
   'common.pickAssetsDir': 'Medya klasörünü seçin',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Ana sayfa',
   'nav.help': 'Yardım',
@@ -29,11 +30,20 @@ const tr: Messages = {
     'Sağ üstteki hesap simgesine tıklayın, bağlanmak için token’ınızı yapıştırın ve dışa aktarmaya başlayın.',
   // home.channel
   'home.channel.none': 'Kanal seçilmedi',
-  'home.channel.manual': 'Elle belirtilen kanal: {count}',
-  'home.channel.manualIds': 'Elle belirtilen kanal ID’si: {count}',
+  'home.channel.manual': {
+    one: '{count} kanal elle belirtildi',
+    other: '{count} kanal elle belirtildi',
+  },
+  'home.channel.manualIds': {
+    one: '{count} kanal ID’si elle belirtildi',
+    other: '{count} kanal ID’si elle belirtildi',
+  },
   'home.channel.pick': 'Dışa aktarılacak kanalları seçmek için tıklayın',
   'home.channel.extra': ' + {count} elle',
-  'home.channel.multi': '{count} kanal seçildi{extra} · paralel dışa aktarma',
+  'home.channel.multi': {
+    one: '{count} kanal seçildi{extra} · paralel dışa aktarma',
+    other: '{count} kanal seçildi{extra} · paralel dışa aktarma',
+  },
   // home.range
   'home.range.label': '⏱ Zaman aralığı',
   'home.range.presets': 'Hazır zaman aralıkları',
@@ -88,14 +98,30 @@ const tr: Messages = {
   'home.export.running': 'Dışa aktarılıyor…',
   'home.export.needAccount': 'Önce Discord hesabınızı bağlayın',
   'home.export.needChannel': 'Önce dışa aktarılacak kanalları seçin',
-  'home.export.done': '✓ Dışa aktarma tamamlandı · {count} mesaj yazıldı',
-  'home.export.cancelledDone': '⏹ Dışa aktarma iptal edildi · {count} mesaj yazıldı',
-  'home.export.channelAdded': '{channel}: {count} yeni mesaj eklendi',
+  'home.export.done': {
+    one: '✓ Dışa aktarma tamamlandı · {count} mesaj yazıldı',
+    other: '✓ Dışa aktarma tamamlandı · {count} mesaj yazıldı',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ Dışa aktarma iptal edildi · {count} mesaj yazıldı',
+    other: '⏹ Dışa aktarma iptal edildi · {count} mesaj yazıldı',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} yeni mesaj eklendi',
+    other: '{channel}: {count} yeni mesaj eklendi',
+  },
   'home.export.channelUpToDate': '{channel}: güncel',
   'home.export.locate': 'Dosyayı göster',
   'home.export.openFolder': 'Bulunduğu klasörü aç',
-  'home.export.failed': '{count} kanal dışa aktarılamadı',
-  'home.export.warnings': '{count} uyarı',
+  'home.export.failed': {
+    one: '{count} kanal dışa aktarılamadı',
+    other: '{count} kanal dışa aktarılamadı',
+  },
+  'home.export.warnings': {
+    one: '{count} uyarı',
+    other: '{count} uyarı',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Dışa aktarılıyor',
   'home.export.cancel': 'Dışa aktarmayı iptal et',
   'home.export.cancelling': 'İptal ediliyor…',
@@ -112,11 +138,20 @@ const tr: Messages = {
   'home.toast.range.endTime': 'Bitiş saati HH:mm:ss biçiminde olmalıdır',
   'home.toast.range.missingEnd': 'Lütfen bitiş saatini girin',
   'home.toast.range.startAfterEnd': 'Başlangıç saati bitiş saatinden sonra olamaz',
-  'home.toast.channelsFailed': '{count} kanal dışa aktarılamadı',
-  'home.toast.done': 'Dışa aktarma tamamlandı: {count} dosya',
+  'home.toast.channelsFailed': {
+    one: '{count} kanal dışa aktarılamadı',
+    other: '{count} kanal dışa aktarılamadı',
+  },
+  'home.toast.done': {
+    one: 'Dışa aktarma tamamlandı: {count} dosya',
+    other: 'Dışa aktarma tamamlandı: {count} dosya',
+  },
   'home.toast.cancelled': 'Dışa aktarma iptal edildi: tamamlanan kanalların dosyaları korunur',
   // home.adv
-  'home.adv.partitionCount': 'Her {value} mesajda böl',
+  'home.adv.partitionCount': {
+    one: 'Her {count} mesajda böl',
+    other: 'Her {count} mesajda böl',
+  },
   'home.adv.partitionSize': '{value} boyutunda böl',
   'home.adv.filter': 'Filtre kuralları',
   'home.adv.reverse': 'Ters sıra',
@@ -156,7 +191,15 @@ const tr: Messages = {
   'account.ok.connected': 'Bağlandı: {name}',
   'account.ok.disconnected': 'Bağlantı kesildi',
   'account.connected.current': 'Geçerli hesap:',
-  'account.connected.loaded': '{guilds} sunucu · {channels} kanal yüklendi',
+  'account.connected.loaded': '{guilds} · {channels} yüklendi',
+  'account.connected.serverCount': {
+    one: '{count} sunucu',
+    other: '{count} sunucu',
+  },
+  'account.connected.channelCount': {
+    one: '{count} kanal',
+    other: '{count} kanal',
+  },
   'account.connected.disconnect': 'Bağlantıyı kes',
   'account.connect': 'Bağlan',
   'account.connecting': 'Bağlanıyor…',
@@ -164,22 +207,37 @@ const tr: Messages = {
   // drawer
   'drawer.aria': 'Dışa aktarılacak kanalları seçin',
   'drawer.step1.title': 'Bir sunucu seçin',
-  'drawer.step1.selected': '{count} kanal seçildi',
+  'drawer.step1.selected': {
+    one: '{count} kanal seçildi',
+    other: '{count} kanal seçildi',
+  },
   'drawer.step1.search': 'Sunucularda ara…',
   'drawer.step1.noMatch': 'Eşleşen sunucu yok',
   'drawer.step1.empty': 'Kullanılabilir sunucu yok',
-  'drawer.step1.channelCount': '{count} kanal',
+  'drawer.step1.channelCount': {
+    one: '{count} kanal',
+    other: '{count} kanal',
+  },
   'drawer.step1.tip': 'Önce bir sunucu, ardından içindeki kanalları seçin.',
   'drawer.step1.done': 'Bitti ({count})',
   'drawer.step2.back': 'Sunucu listesine dön',
   'drawer.step2.title': 'Kanallar',
-  'drawer.step2.selected': '{count} seçildi',
+  'drawer.step2.selected': {
+    one: '{count} seçildi',
+    other: '{count} seçildi',
+  },
   'drawer.step2.search': 'Kanallarda ara…',
   'drawer.step2.noMatch': 'Eşleşen kanal yok',
   'drawer.step2.empty': 'Bu sunucuda gösterilecek kanal yok',
   'drawer.step2.forum': '(forum, dışa aktarılamaz)',
-  'drawer.step2.tip': '{name} · bu sunucuda {count} seçildi',
-  'drawer.step2.total': 'Toplam {count} kanal seçildi',
+  'drawer.step2.tip': {
+    one: '{name} · bu sunucuda {count} seçildi',
+    other: '{name} · bu sunucuda {count} seçildi',
+  },
+  'drawer.step2.total': {
+    one: 'Toplam {count} kanal seçildi',
+    other: 'Toplam {count} kanal seçildi',
+  },
   'drawer.selectAll': 'Tümünü seç',
   'drawer.deselectAll': 'Tüm seçimi kaldır',
   'drawer.selectAllOf': '{name} içindekilerin tümünü seç',
@@ -213,7 +271,6 @@ const tr: Messages = {
   'date.week.4': 'Cum',
   'date.week.5': 'Cmt',
   'date.week.6': 'Paz',
-  'date.title.full': '{month}.{year}',
   // settings.account
   'settings.account.title': 'Discord hesabı',
   'settings.account.desc':
@@ -247,6 +304,10 @@ const tr: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Yukarıda işaretlenen kanalları kullanmak için boş bırakın. Bir <b>kategori ID’si</b> o kategorideki tüm kanallara genişletilir; birden çok ID’yi virgülle ayırın.',
+  'settings.scope.manual.notIds': {
+    one: '{text} bir kanal ID’si değil',
+    other: '{text} kanal ID’si değil',
+  },
   // settings.output
   'settings.output.title': 'Çıktı',
   'settings.output.desc': 'Çıktı yolu · bölme · biçim',
@@ -481,6 +542,7 @@ const tr: Messages = {
   'discovery.categoryWithoutChannels': '{name} kategorisinde dışa aktarılabilecek kanal yok',
   'discovery.forumNotExportable':
     '{name} forumunun kendisi dışa aktarılamaz (gönderilerini dışa aktarmak için alt başlıkları dahil etmeyi açın)',
+  'discovery.notAnId': '“{text}” bir kanal ID’si değil, atlandı',
   'run.nothingToExport': 'Dışa aktarılacak kanal yok.',
   'run.channelWithoutMessages': '{channel}: mesaj yok',
   'run.channelFailed': '{channel}: {message}',
@@ -492,14 +554,22 @@ const tr: Messages = {
   'run.outputPathMissing': 'Önce bir çıktı yolu belirleyin.',
   'run.outputPathOverwrites':
     'Birden çok kanal dışa aktarılırken çıktı yolu bir klasör olmalı ya da %C gibi bir kanal değişkeni içermelidir; aksi hâlde kanallar birbirinin üzerine yazar.',
-  'run.mediaDownloadsFailed':
-    '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files}',
-  'run.mediaDownloadsFailedMore':
-    '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files} ve {more} dosya daha',
-  'run.lookupsFailed':
-    '{channel}: {count} sorgu başarısız; üye adları, rol renkleri, tepki veren kullanıcılar veya davetler eksik olabilir',
-  'run.recordsSkipped':
-    '{channel}: mesaj olmayan (veya id’si bulunmayan) {count} kayıt atlandı',
+  'run.mediaDownloadsFailed': {
+    one: '{count} medya dosyası indirilemedi; bağlantısı çevrim içi adresi gösteriyor: {files}',
+    other: '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files} ve {more} dosya daha',
+    other: '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files} ve {more} dosya daha',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} sorgu başarısız; üye adları, rol renkleri, tepki veren kullanıcılar veya davetler eksik olabilir',
+    other: '{channel}: {count} sorgu başarısız; üye adları, rol renkleri, tepki veren kullanıcılar veya davetler eksik olabilir',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: mesaj olmayan (veya id’si bulunmayan) {count} kayıt atlandı',
+    other: '{channel}: mesaj olmayan (veya id’si bulunmayan) {count} kayıt atlandı',
+  },
   'run.outputPathShared':
     '{channel}: bu dışa aktarmadaki başka bir kanal aynı dosyaya denk geliyor; bu kanal {path} konumuna yazıldı',
   'run.outputRenamed':

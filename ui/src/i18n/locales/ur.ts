@@ -11,6 +11,7 @@ const ur: Messages = {
   'common.exportFailed': 'ایکسپورٹ ناکام رہا',
   'common.pickOutputFile': 'آؤٹ پٹ فائل منتخب کریں',
   'common.pickAssetsDir': 'میڈیا فولڈر منتخب کریں',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'ہوم',
   'nav.help': 'مدد',
@@ -26,14 +27,23 @@ const ur: Messages = {
   'home.empty.title': 'Discord سے منسلک نہیں',
   'home.empty.action': 'اکاؤنٹ منسلک کریں',
   'home.empty.desc':
-    'اوپر دائیں جانب اکاؤنٹ چِپ پر کلک کریں، منسلک ہونے کے لیے اپنا ٹوکن پیسٹ کریں اور ایکسپورٹ شروع کریں۔',
+    'اوپر بائیں جانب اکاؤنٹ چِپ پر کلک کریں، منسلک ہونے کے لیے اپنا ٹوکن پیسٹ کریں اور ایکسپورٹ شروع کریں۔',
   // home.channel
   'home.channel.none': 'کوئی چینل منتخب نہیں',
-  'home.channel.manual': 'دستی طور پر درج چینل: {count}',
-  'home.channel.manualIds': 'دستی طور پر درج چینل ID: {count}',
+  'home.channel.manual': {
+    one: '{count} چینل دستی طور پر دیا گیا',
+    other: '{count} چینل دستی طور پر دیے گئے',
+  },
+  'home.channel.manualIds': {
+    one: '{count} چینل ID دستی طور پر دی گئی',
+    other: '{count} چینل IDs دستی طور پر دی گئیں',
+  },
   'home.channel.pick': 'ایکسپورٹ کے لیے چینل منتخب کرنے کو کلک کریں',
   'home.channel.extra': ' + {count} دستی',
-  'home.channel.multi': 'منتخب چینل: {count}{extra} · بیک وقت ایکسپورٹ',
+  'home.channel.multi': {
+    one: '{count} چینل منتخب{extra} · بیک وقت ایکسپورٹ',
+    other: '{count} چینل منتخب{extra} · بیک وقت ایکسپورٹ',
+  },
   // home.range
   'home.range.label': '⏱ وقت کی حد',
   'home.range.presets': 'وقت کی حد کے پہلے سے طے شدہ انتخاب',
@@ -49,7 +59,7 @@ const ur: Messages = {
   'home.range.startTime': 'آغاز کا وقت',
   'home.range.endDate': 'اختتام کی تاریخ',
   'home.range.endTime': 'اختتام کا وقت',
-  'home.range.to': 'تا',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 آؤٹ پٹ کا مقام',
   'home.output.vars': 'ٹیمپلیٹ متغیرات',
@@ -87,14 +97,30 @@ const ur: Messages = {
   'home.export.running': 'ایکسپورٹ ہو رہا ہے…',
   'home.export.needAccount': 'پہلے اپنا Discord اکاؤنٹ منسلک کریں',
   'home.export.needChannel': 'پہلے ایکسپورٹ کے لیے چینل منتخب کریں',
-  'home.export.done': '✓ ایکسپورٹ مکمل · لکھے گئے پیغامات: {count}',
-  'home.export.cancelledDone': '⏹ ایکسپورٹ منسوخ ہو گیا · لکھے گئے پیغامات: {count}',
-  'home.export.channelAdded': '{channel}: شامل کیے گئے نئے پیغامات: {count}',
+  'home.export.done': {
+    one: '✓ ایکسپورٹ مکمل · {count} پیغام لکھا گیا',
+    other: '✓ ایکسپورٹ مکمل · {count} پیغامات لکھے گئے',
+  },
+  'home.export.cancelledDone': {
+    one: '⏹ ایکسپورٹ منسوخ ہو گیا · {count} پیغام لکھا گیا',
+    other: '⏹ ایکسپورٹ منسوخ ہو گیا · {count} پیغامات لکھے گئے',
+  },
+  'home.export.channelAdded': {
+    one: '{channel}: {count} نیا پیغام شامل ہوا',
+    other: '{channel}: {count} نئے پیغامات شامل ہوئے',
+  },
   'home.export.channelUpToDate': '{channel}: تازہ ترین',
   'home.export.locate': 'فائل دکھائیں',
   'home.export.openFolder': 'متعلقہ فولڈر کھولیں',
-  'home.export.failed': 'ایکسپورٹ میں ناکام چینل: {count}',
-  'home.export.warnings': 'انتباہات: {count}',
+  'home.export.failed': {
+    one: '{count} چینل کا ایکسپورٹ ناکام رہا',
+    other: '{count} چینلز کا ایکسپورٹ ناکام رہا',
+  },
+  'home.export.warnings': {
+    one: '{count} انتباہ',
+    other: '{count} انتباہات',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'ایکسپورٹ ہو رہا ہے',
   'home.export.cancel': 'ایکسپورٹ منسوخ کریں',
   'home.export.cancelling': 'منسوخ کیا جا رہا ہے…',
@@ -111,11 +137,20 @@ const ur: Messages = {
   'home.toast.range.endTime': 'اختتام کا وقت HH:mm:ss فارمیٹ میں ہونا چاہیے',
   'home.toast.range.missingEnd': 'براہِ کرم اختتام کا وقت درج کریں',
   'home.toast.range.startAfterEnd': 'آغاز کا وقت اختتام کے وقت کے بعد نہیں ہو سکتا',
-  'home.toast.channelsFailed': 'ایکسپورٹ میں ناکام چینل: {count}',
-  'home.toast.done': 'ایکسپورٹ مکمل: فائلیں {count}',
+  'home.toast.channelsFailed': {
+    one: '{count} چینل کا ایکسپورٹ ناکام رہا',
+    other: '{count} چینلز کا ایکسپورٹ ناکام رہا',
+  },
+  'home.toast.done': {
+    one: 'ایکسپورٹ مکمل: {count} فائل',
+    other: 'ایکسپورٹ مکمل: {count} فائلیں',
+  },
   'home.toast.cancelled': 'ایکسپورٹ منسوخ ہو گیا: مکمل ہونے والے چینلز کی فائلیں محفوظ رہیں گی',
   // home.adv
-  'home.adv.partitionCount': 'ہر {value} پر تقسیم',
+  'home.adv.partitionCount': {
+    one: 'ہر {count} پیغام پر تقسیم',
+    other: 'ہر {count} پیغامات پر تقسیم',
+  },
   'home.adv.partitionSize': 'تقسیم {value}',
   'home.adv.filter': 'فلٹر کے اصول',
   'home.adv.reverse': 'الٹی ترتیب',
@@ -155,7 +190,15 @@ const ur: Messages = {
   'account.ok.connected': 'منسلک: {name}',
   'account.ok.disconnected': 'منقطع ہو گیا',
   'account.connected.current': 'موجودہ اکاؤنٹ:',
-  'account.connected.loaded': 'لوڈ ہو گئے: سرور {guilds} · چینل {channels}',
+  'account.connected.loaded': '{guilds} · {channels} لوڈ ہو گئے',
+  'account.connected.serverCount': {
+    one: '{count} سرور',
+    other: '{count} سرور',
+  },
+  'account.connected.channelCount': {
+    one: '{count} چینل',
+    other: '{count} چینلز',
+  },
   'account.connected.disconnect': 'منقطع کریں',
   'account.connect': 'منسلک کریں',
   'account.connecting': 'منسلک ہو رہا ہے…',
@@ -163,22 +206,37 @@ const ur: Messages = {
   // drawer
   'drawer.aria': 'ایکسپورٹ کے لیے چینل منتخب کریں',
   'drawer.step1.title': 'سرور منتخب کریں',
-  'drawer.step1.selected': 'منتخب چینل: {count}',
+  'drawer.step1.selected': {
+    one: '{count} چینل منتخب ہوا',
+    other: '{count} چینلز منتخب ہوئے',
+  },
   'drawer.step1.search': 'سرور تلاش کریں…',
   'drawer.step1.noMatch': 'کوئی مماثل سرور نہیں',
   'drawer.step1.empty': 'کوئی سرور دستیاب نہیں',
-  'drawer.step1.channelCount': 'چینل: {count}',
+  'drawer.step1.channelCount': {
+    one: '{count} چینل',
+    other: '{count} چینلز',
+  },
   'drawer.step1.tip': 'پہلے ایک سرور منتخب کریں، پھر اس میں چینل منتخب کریں۔',
   'drawer.step1.done': 'مکمل ({count})',
   'drawer.step2.back': 'سرور کی فہرست پر واپس',
   'drawer.step2.title': 'چینل',
-  'drawer.step2.selected': 'منتخب: {count}',
+  'drawer.step2.selected': {
+    one: '{count} منتخب',
+    other: '{count} منتخب',
+  },
   'drawer.step2.search': 'چینل تلاش کریں…',
   'drawer.step2.noMatch': 'کوئی مماثل چینل نہیں',
   'drawer.step2.empty': 'اس سرور میں دکھانے کے لیے کوئی چینل نہیں',
   'drawer.step2.forum': '(فورم، ایکسپورٹ نہیں ہو سکتا)',
-  'drawer.step2.tip': '{name} · اس سرور میں منتخب: {count}',
-  'drawer.step2.total': 'کل منتخب چینل: {count}',
+  'drawer.step2.tip': {
+    one: '{name} · اس سرور میں {count} منتخب',
+    other: '{name} · اس سرور میں {count} منتخب',
+  },
+  'drawer.step2.total': {
+    one: 'کل {count} چینل منتخب ہوا',
+    other: 'کل {count} چینلز منتخب ہوئے',
+  },
   'drawer.selectAll': 'سب منتخب کریں',
   'drawer.deselectAll': 'سب کا انتخاب ختم کریں',
   'drawer.selectAllOf': '{name} میں سب منتخب کریں',
@@ -212,7 +270,6 @@ const ur: Messages = {
   'date.week.4': 'جمعہ',
   'date.week.5': 'ہفتہ',
   'date.week.6': 'اتوار',
-  'date.title.full': '{year}-{month}',
   // settings.account
   'settings.account.title': 'Discord اکاؤنٹ',
   'settings.account.desc':
@@ -246,6 +303,10 @@ const ur: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'اوپر نشان زد چینل استعمال کرنے کے لیے خالی چھوڑ دیں۔ <b>زمرہ ID</b> اس زمرے کے تمام چینلز میں پھیل جاتی ہے؛ کئی ID کو کوما سے الگ کریں۔',
+  'settings.scope.manual.notIds': {
+    one: '{text} چینل ID نہیں ہے',
+    other: '{text} چینل IDs نہیں ہیں',
+  },
   // settings.output
   'settings.output.title': 'آؤٹ پٹ',
   'settings.output.desc': 'آؤٹ پٹ پاتھ · تقسیم · فارمیٹ',
@@ -369,7 +430,7 @@ const ur: Messages = {
   'help.faq.desc': 'جواب دیکھنے کے لیے کسی سوال پر کلک کریں۔',
   'help.faq.connect.q': 'میں اپنا Discord اکاؤنٹ کیسے منسلک کروں؟',
   'help.faq.connect.a':
-    'اوپر دائیں کونے میں اکاؤنٹ چِپ پر کلک کریں اور ڈائیلاگ میں اپنا ٹوکن پیسٹ کریں۔ یوزر ٹوکن اور بوٹ ٹوکن مختلف جگہوں سے ملتے ہیں۔\n\n' +
+    'اوپر بائیں کونے میں اکاؤنٹ چِپ پر کلک کریں اور ڈائیلاگ میں اپنا ٹوکن پیسٹ کریں۔ یوزر ٹوکن اور بوٹ ٹوکن مختلف جگہوں سے ملتے ہیں۔\n\n' +
     'یوزر ٹوکن:\n' +
     '1. براؤزر میں Discord ویب ایپ کھولیں اور سائن ان کریں\n' +
     '2. F12 دبائیں ← Network ٹیب ← صفحہ دوبارہ لوڈ کریں\n' +
@@ -430,7 +491,7 @@ const ur: Messages = {
   'help.start.title': 'آغاز کریں',
   'help.start.desc': 'پہلے ایکسپورٹ تک تین مراحل۔',
   'help.start.step1': 'اپنا اکاؤنٹ منسلک کریں',
-  'help.start.step1d': 'اوپر دائیں جانب اکاؤنٹ چِپ پر کلک کریں اور اپنا Discord ٹوکن پیسٹ کریں',
+  'help.start.step1d': 'اوپر بائیں جانب اکاؤنٹ چِپ پر کلک کریں اور اپنا Discord ٹوکن پیسٹ کریں',
   'help.start.step2': 'چینل منتخب کریں',
   'help.start.step2d':
     'ہوم پر چینل کارڈ پر کلک کریں، ایک سرور منتخب کریں، پھر چینلز پر نشان لگائیں؛ وقت کی حد کے لیے پہلے سے طے شدہ انتخاب موجود ہیں',
@@ -479,6 +540,7 @@ const ur: Messages = {
   'discovery.categoryWithoutChannels': 'زمرہ {name} میں ایکسپورٹ کے قابل کوئی چینل نہیں',
   'discovery.forumNotExportable':
     'فورم {name} کو براہِ راست ایکسپورٹ نہیں کیا جا سکتا (اس کی پوسٹس ایکسپورٹ کرنے کے لیے تھریڈ شامل کرنا آن کریں)',
+  'discovery.notAnId': '“{text}” چینل ID نہیں ہے، اس لیے چھوڑ دیا گیا',
   'run.nothingToExport': 'ایکسپورٹ کے لیے کوئی چینل نہیں۔',
   'run.channelWithoutMessages': '{channel}: کوئی پیغام نہیں',
   'run.channelFailed': '{channel}: {message}',
@@ -490,14 +552,22 @@ const ur: Messages = {
   'run.outputPathMissing': 'پہلے آؤٹ پٹ پاتھ سیٹ کریں۔',
   'run.outputPathOverwrites':
     'کئی چینل ایکسپورٹ کرتے وقت آؤٹ پٹ پاتھ ایک فولڈر ہونا چاہیے یا اس میں %C جیسا چینل متغیر ہونا چاہیے؛ ورنہ چینل ایک دوسرے کو اوور رائٹ کر دیں گے۔',
-  'run.mediaDownloadsFailed':
-    'ڈاؤن لوڈ نہ ہو سکنے والی میڈیا فائلیں: {count}؛ ان کے لنک آن لائن پتے کی طرف اشارہ کرتے ہیں: {files}',
-  'run.mediaDownloadsFailedMore':
-    'ڈاؤن لوڈ نہ ہو سکنے والی میڈیا فائلیں: {count}؛ ان کے لنک آن لائن پتے کی طرف اشارہ کرتے ہیں: {files} اور مزید {more}',
-  'run.lookupsFailed':
-    '{channel}: ناکام تلاشیں: {count}؛ اراکین کے نام، رول کے رنگ، ری ایکشن دینے والے صارفین یا دعوت نامے غائب ہو سکتے ہیں',
-  'run.recordsSkipped':
-    '{channel}: ایسے ریکارڈ چھوڑ دیے گئے جو پیغام نہیں (یا جن کی id نہیں): {count}',
+  'run.mediaDownloadsFailed': {
+    one: '{count} میڈیا فائل ڈاؤن لوڈ نہ ہو سکی؛ اس کا لنک آن لائن پتے کی طرف اشارہ کرتا ہے: {files}',
+    other: '{count} میڈیا فائلیں ڈاؤن لوڈ نہ ہو سکیں؛ ان کے لنک آن لائن پتے کی طرف اشارہ کرتے ہیں: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    one: '{count} میڈیا فائل ڈاؤن لوڈ نہ ہو سکی؛ اس کا لنک آن لائن پتے کی طرف اشارہ کرتا ہے: {files} اور مزید {more}',
+    other: '{count} میڈیا فائلیں ڈاؤن لوڈ نہ ہو سکیں؛ ان کے لنک آن لائن پتے کی طرف اشارہ کرتے ہیں: {files} اور مزید {more}',
+  },
+  'run.lookupsFailed': {
+    one: '{channel}: {count} تلاش ناکام رہی؛ اراکین کے نام، رول کے رنگ، ری ایکشن دینے والے صارفین یا دعوت نامے غائب ہو سکتے ہیں',
+    other: '{channel}: {count} تلاشیں ناکام رہیں؛ اراکین کے نام، رول کے رنگ، ری ایکشن دینے والے صارفین یا دعوت نامے غائب ہو سکتے ہیں',
+  },
+  'run.recordsSkipped': {
+    one: '{channel}: ایسا {count} ریکارڈ چھوڑ دیا گیا جو پیغام نہیں (یا جس کی id نہیں)',
+    other: '{channel}: ایسے {count} ریکارڈ چھوڑ دیے گئے جو پیغام نہیں (یا جن کی id نہیں)',
+  },
   'run.outputPathShared':
     '{channel}: اس ایکسپورٹ کا ایک اور چینل بھی اسی فائل پر پہنچتا ہے؛ یہ چینل {path} میں لکھا جا رہا ہے',
   'run.outputRenamed':

@@ -11,6 +11,7 @@ const vi: Messages = {
   'common.exportFailed': 'Xuất thất bại',
   'common.pickOutputFile': 'Chọn tệp đầu ra',
   'common.pickAssetsDir': 'Chọn thư mục phương tiện',
+  'common.quoted': '“{text}”',
   // nav
   'nav.home': 'Trang chủ',
   'nav.help': 'Trợ giúp',
@@ -29,11 +30,17 @@ const vi: Messages = {
     'Nhấp vào nút tài khoản ở góc trên bên phải, dán Token để kết nối và bắt đầu xuất.',
   // home.channel
   'home.channel.none': 'Chưa chọn kênh nào',
-  'home.channel.manual': 'Đã chỉ định thủ công {count} kênh',
-  'home.channel.manualIds': 'Đã chỉ định thủ công {count} ID kênh',
+  'home.channel.manual': {
+    other: 'Đã chỉ định thủ công {count} kênh',
+  },
+  'home.channel.manualIds': {
+    other: 'Đã chỉ định thủ công {count} ID kênh',
+  },
   'home.channel.pick': 'Nhấp để chọn các kênh cần xuất',
   'home.channel.extra': ' + {count} thủ công',
-  'home.channel.multi': 'Đã chọn {count} kênh{extra} · xuất song song',
+  'home.channel.multi': {
+    other: 'Đã chọn {count} kênh{extra} · xuất song song',
+  },
   // home.range
   'home.range.label': '⏱ Khoảng thời gian',
   'home.range.presets': 'Khoảng thời gian đặt sẵn',
@@ -49,7 +56,7 @@ const vi: Messages = {
   'home.range.startTime': 'Giờ bắt đầu',
   'home.range.endDate': 'Ngày kết thúc',
   'home.range.endTime': 'Giờ kết thúc',
-  'home.range.to': 'đến',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 Vị trí đầu ra',
   'home.output.vars': 'Biến mẫu',
@@ -88,14 +95,25 @@ const vi: Messages = {
   'home.export.running': 'Đang xuất…',
   'home.export.needAccount': 'Hãy kết nối tài khoản Discord trước',
   'home.export.needChannel': 'Hãy chọn các kênh cần xuất trước',
-  'home.export.done': '✓ Xuất xong · đã ghi {count} tin nhắn',
-  'home.export.cancelledDone': '⏹ Đã hủy xuất · đã ghi {count} tin nhắn',
-  'home.export.channelAdded': '{channel}: đã thêm {count} tin nhắn mới',
+  'home.export.done': {
+    other: '✓ Xuất xong · đã ghi {count} tin nhắn',
+  },
+  'home.export.cancelledDone': {
+    other: '⏹ Đã hủy xuất · đã ghi {count} tin nhắn',
+  },
+  'home.export.channelAdded': {
+    other: '{channel}: đã thêm {count} tin nhắn mới',
+  },
   'home.export.channelUpToDate': '{channel}: đã là mới nhất',
   'home.export.locate': 'Hiện tệp',
   'home.export.openFolder': 'Mở thư mục chứa',
-  'home.export.failed': '{count} kênh xuất thất bại',
-  'home.export.warnings': '{count} cảnh báo',
+  'home.export.failed': {
+    other: '{count} kênh xuất thất bại',
+  },
+  'home.export.warnings': {
+    other: '{count} cảnh báo',
+  },
+  'home.export.problemSeparator': ': ',
   'home.export.progress': 'Đang xuất',
   'home.export.cancel': 'Hủy xuất',
   'home.export.cancelling': 'Đang hủy…',
@@ -111,11 +129,17 @@ const vi: Messages = {
   'home.toast.range.endTime': 'Giờ kết thúc phải có định dạng HH:mm:ss',
   'home.toast.range.missingEnd': 'Vui lòng nhập giờ kết thúc',
   'home.toast.range.startAfterEnd': 'Thời điểm bắt đầu không được muộn hơn thời điểm kết thúc',
-  'home.toast.channelsFailed': '{count} kênh xuất thất bại',
-  'home.toast.done': 'Xuất xong: {count} tệp',
+  'home.toast.channelsFailed': {
+    other: '{count} kênh xuất thất bại',
+  },
+  'home.toast.done': {
+    other: 'Xuất xong: {count} tệp',
+  },
   'home.toast.cancelled': 'Đã hủy xuất: tệp của các kênh đã xong vẫn được giữ lại',
   // home.adv
-  'home.adv.partitionCount': 'Chia mỗi {value} tin nhắn',
+  'home.adv.partitionCount': {
+    other: 'Chia mỗi {count} tin nhắn',
+  },
   'home.adv.partitionSize': 'Chia theo {value}',
   'home.adv.filter': 'Quy tắc bộ lọc',
   'home.adv.reverse': 'Đảo ngược thứ tự',
@@ -155,7 +179,13 @@ const vi: Messages = {
   'account.ok.connected': 'Đã kết nối: {name}',
   'account.ok.disconnected': 'Đã ngắt kết nối',
   'account.connected.current': 'Tài khoản hiện tại:',
-  'account.connected.loaded': 'Đã tải {guilds} máy chủ · {channels} kênh',
+  'account.connected.loaded': 'Đã tải {guilds} · {channels}',
+  'account.connected.serverCount': {
+    other: '{count} máy chủ',
+  },
+  'account.connected.channelCount': {
+    other: '{count} kênh',
+  },
   'account.connected.disconnect': 'Ngắt kết nối',
   'account.connect': 'Kết nối',
   'account.connecting': 'Đang kết nối…',
@@ -163,22 +193,32 @@ const vi: Messages = {
   // drawer
   'drawer.aria': 'Chọn kênh để xuất',
   'drawer.step1.title': 'Chọn máy chủ',
-  'drawer.step1.selected': 'Đã chọn {count} kênh',
+  'drawer.step1.selected': {
+    other: 'Đã chọn {count} kênh',
+  },
   'drawer.step1.search': 'Tìm máy chủ…',
   'drawer.step1.noMatch': 'Không có máy chủ phù hợp',
   'drawer.step1.empty': 'Không có máy chủ nào',
-  'drawer.step1.channelCount': '{count} kênh',
+  'drawer.step1.channelCount': {
+    other: '{count} kênh',
+  },
   'drawer.step1.tip': 'Chọn máy chủ trước, sau đó chọn các kênh trong đó.',
   'drawer.step1.done': 'Xong ({count})',
   'drawer.step2.back': 'Quay lại danh sách máy chủ',
   'drawer.step2.title': 'Kênh',
-  'drawer.step2.selected': 'Đã chọn {count}',
+  'drawer.step2.selected': {
+    other: 'Đã chọn {count} kênh',
+  },
   'drawer.step2.search': 'Tìm kênh…',
   'drawer.step2.noMatch': 'Không có kênh phù hợp',
   'drawer.step2.empty': 'Máy chủ này không có kênh nào để hiển thị',
   'drawer.step2.forum': '(diễn đàn, không thể xuất)',
-  'drawer.step2.tip': '{name} · đã chọn {count} trong máy chủ này',
-  'drawer.step2.total': 'Tổng cộng đã chọn {count} kênh',
+  'drawer.step2.tip': {
+    other: '{name} · đã chọn {count} trong máy chủ này',
+  },
+  'drawer.step2.total': {
+    other: 'Tổng cộng đã chọn {count} kênh',
+  },
   'drawer.selectAll': 'Chọn tất cả',
   'drawer.deselectAll': 'Bỏ chọn tất cả',
   'drawer.selectAllOf': 'Chọn tất cả trong {name}',
@@ -212,7 +252,6 @@ const vi: Messages = {
   'date.week.4': 'T6',
   'date.week.5': 'T7',
   'date.week.6': 'CN',
-  'date.title.full': 'Tháng {month}/{year}',
   // settings.account
   'settings.account.title': 'Tài khoản Discord',
   'settings.account.desc':
@@ -246,6 +285,9 @@ const vi: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     'Để trống để dùng các kênh đã chọn ở trên. Một <b>ID danh mục</b> sẽ được mở rộng thành mọi kênh trong danh mục đó; phân tách nhiều ID bằng dấu phẩy.',
+  'settings.scope.manual.notIds': {
+    other: '{text} không phải là ID kênh',
+  },
   // settings.output
   'settings.output.title': 'Đầu ra',
   'settings.output.desc': 'Đường dẫn đầu ra · chia tệp · định dạng',
@@ -480,6 +522,7 @@ const vi: Messages = {
   'discovery.categoryWithoutChannels': 'Danh mục {name} không có kênh nào có thể xuất',
   'discovery.forumNotExportable':
     'Không thể xuất trực tiếp diễn đàn {name} (hãy bật bao gồm chủ đề để xuất các bài đăng của nó)',
+  'discovery.notAnId': '“{text}” không phải là ID kênh nên đã bị bỏ qua',
   'run.nothingToExport': 'Không có kênh nào để xuất.',
   'run.channelWithoutMessages': '{channel}: không có tin nhắn',
   'run.channelFailed': '{channel}: {message}',
@@ -491,14 +534,18 @@ const vi: Messages = {
   'run.outputPathMissing': 'Hãy đặt đường dẫn đầu ra trước.',
   'run.outputPathOverwrites':
     'Khi xuất nhiều kênh, đường dẫn đầu ra phải là một thư mục hoặc chứa biến kênh như %C; nếu không, các kênh sẽ ghi đè lên nhau.',
-  'run.mediaDownloadsFailed':
-    'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files}',
-  'run.mediaDownloadsFailedMore':
-    'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files} và {more} tệp khác',
-  'run.lookupsFailed':
-    '{channel}: {count} lượt tra cứu thất bại; có thể thiếu tên thành viên, màu vai trò, người bày tỏ cảm xúc hoặc lời mời',
-  'run.recordsSkipped':
-    '{channel}: đã bỏ qua {count} bản ghi không phải tin nhắn (hoặc không có ID)',
+  'run.mediaDownloadsFailed': {
+    other: 'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    other: 'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files} và {more} tệp khác',
+  },
+  'run.lookupsFailed': {
+    other: '{channel}: {count} lượt tra cứu thất bại; có thể thiếu tên thành viên, màu vai trò, người bày tỏ cảm xúc hoặc lời mời',
+  },
+  'run.recordsSkipped': {
+    other: '{channel}: đã bỏ qua {count} bản ghi không phải tin nhắn (hoặc không có ID)',
+  },
   'run.outputPathShared':
     '{channel}: một kênh khác trong lần xuất này trỏ tới cùng tệp; kênh này được ghi vào {path}',
   'run.outputRenamed':

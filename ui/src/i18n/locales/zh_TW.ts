@@ -11,6 +11,7 @@ const zh_TW: Messages = {
   'common.exportFailed': '匯出失敗',
   'common.pickOutputFile': '選擇輸出檔案',
   'common.pickAssetsDir': '選擇媒體資料夾',
+  'common.quoted': '「{text}」',
   // nav
   'nav.home': '首頁',
   'nav.help': '說明',
@@ -28,11 +29,17 @@ const zh_TW: Messages = {
   'home.empty.desc': '點選右上角的帳號標籤，貼上 Token 即可連線並開始匯出。',
   // home.channel
   'home.channel.none': '未選擇頻道',
-  'home.channel.manual': '已手動指定 {count} 個頻道',
-  'home.channel.manualIds': '已手動指定 {count} 個頻道 ID',
+  'home.channel.manual': {
+    other: '已手動指定 {count} 個頻道',
+  },
+  'home.channel.manualIds': {
+    other: '已手動指定 {count} 個頻道 ID',
+  },
   'home.channel.pick': '點選以選擇要匯出的頻道',
   'home.channel.extra': ' + 手動指定 {count} 個',
-  'home.channel.multi': '已選 {count} 個頻道{extra} · 平行匯出',
+  'home.channel.multi': {
+    other: '已選 {count} 個頻道{extra} · 平行匯出',
+  },
   // home.range
   'home.range.label': '⏱ 時間範圍',
   'home.range.presets': '時間範圍預設',
@@ -48,7 +55,7 @@ const zh_TW: Messages = {
   'home.range.startTime': '開始時間',
   'home.range.endDate': '結束日期',
   'home.range.endTime': '結束時間',
-  'home.range.to': '至',
+  'home.range.to': '–',
   // home.output
   'home.output.label': '📁 輸出位置',
   'home.output.vars': '範本變數',
@@ -84,14 +91,25 @@ const zh_TW: Messages = {
   'home.export.running': '正在匯出…',
   'home.export.needAccount': '請先連結 Discord 帳號',
   'home.export.needChannel': '請先選擇要匯出的頻道',
-  'home.export.done': '✓ 匯出完成 · 已寫入 {count} 則訊息',
-  'home.export.cancelledDone': '⏹ 匯出已取消 · 已寫入 {count} 則訊息',
-  'home.export.channelAdded': '{channel}：新增 {count} 則訊息',
+  'home.export.done': {
+    other: '✓ 匯出完成 · 已寫入 {count} 則訊息',
+  },
+  'home.export.cancelledDone': {
+    other: '⏹ 匯出已取消 · 已寫入 {count} 則訊息',
+  },
+  'home.export.channelAdded': {
+    other: '{channel}：新增 {count} 則訊息',
+  },
   'home.export.channelUpToDate': '{channel}：已是最新',
   'home.export.locate': '顯示檔案',
   'home.export.openFolder': '開啟所在資料夾',
-  'home.export.failed': '{count} 個頻道匯出失敗',
-  'home.export.warnings': '{count} 則警告',
+  'home.export.failed': {
+    other: '{count} 個頻道匯出失敗',
+  },
+  'home.export.warnings': {
+    other: '{count} 則警告',
+  },
+  'home.export.problemSeparator': '：',
   'home.export.progress': '正在匯出',
   'home.export.cancel': '取消匯出',
   'home.export.cancelling': '正在取消…',
@@ -107,11 +125,17 @@ const zh_TW: Messages = {
   'home.toast.range.endTime': '結束時間必須為 HH:mm:ss 格式',
   'home.toast.range.missingEnd': '請填寫結束時間',
   'home.toast.range.startAfterEnd': '開始時間不能晚於結束時間',
-  'home.toast.channelsFailed': '{count} 個頻道匯出失敗',
-  'home.toast.done': '匯出完成：共 {count} 個檔案',
+  'home.toast.channelsFailed': {
+    other: '{count} 個頻道匯出失敗',
+  },
+  'home.toast.done': {
+    other: '匯出完成：共 {count} 個檔案',
+  },
   'home.toast.cancelled': '匯出已取消：已完成頻道的檔案會保留',
   // home.adv
-  'home.adv.partitionCount': '每 {value} 則分割',
+  'home.adv.partitionCount': {
+    other: '每 {count} 則分割',
+  },
   'home.adv.partitionSize': '依 {value} 分割',
   'home.adv.filter': '篩選規則',
   'home.adv.reverse': '反向排序',
@@ -149,7 +173,13 @@ const zh_TW: Messages = {
   'account.ok.connected': '已連線：{name}',
   'account.ok.disconnected': '已中斷連線',
   'account.connected.current': '目前帳號：',
-  'account.connected.loaded': '已載入 {guilds} 個伺服器 · {channels} 個頻道',
+  'account.connected.loaded': '已載入 {guilds} · {channels}',
+  'account.connected.serverCount': {
+    other: '{count} 個伺服器',
+  },
+  'account.connected.channelCount': {
+    other: '{count} 個頻道',
+  },
   'account.connected.disconnect': '中斷連線',
   'account.connect': '連線',
   'account.connecting': '正在連線…',
@@ -157,22 +187,32 @@ const zh_TW: Messages = {
   // drawer
   'drawer.aria': '選擇要匯出的頻道',
   'drawer.step1.title': '選擇伺服器',
-  'drawer.step1.selected': '已選 {count} 個頻道',
+  'drawer.step1.selected': {
+    other: '已選 {count} 個頻道',
+  },
   'drawer.step1.search': '搜尋伺服器…',
   'drawer.step1.noMatch': '沒有符合的伺服器',
   'drawer.step1.empty': '沒有可用的伺服器',
-  'drawer.step1.channelCount': '{count} 個頻道',
+  'drawer.step1.channelCount': {
+    other: '{count} 個頻道',
+  },
   'drawer.step1.tip': '先選擇伺服器，再勾選其中的頻道。',
   'drawer.step1.done': '完成（{count}）',
   'drawer.step2.back': '返回伺服器清單',
   'drawer.step2.title': '頻道',
-  'drawer.step2.selected': '已選 {count} 個',
+  'drawer.step2.selected': {
+    other: '已選 {count} 個',
+  },
   'drawer.step2.search': '搜尋頻道…',
   'drawer.step2.noMatch': '沒有符合的頻道',
   'drawer.step2.empty': '此伺服器中沒有可顯示的頻道',
   'drawer.step2.forum': '（論壇，無法匯出）',
-  'drawer.step2.tip': '{name} · 此伺服器已選 {count} 個',
-  'drawer.step2.total': '總共已選 {count} 個頻道',
+  'drawer.step2.tip': {
+    other: '{name} · 此伺服器已選 {count} 個',
+  },
+  'drawer.step2.total': {
+    other: '總共已選 {count} 個頻道',
+  },
   'drawer.selectAll': '全選',
   'drawer.deselectAll': '取消全選',
   'drawer.selectAllOf': '全選 {name} 中的頻道',
@@ -206,7 +246,6 @@ const zh_TW: Messages = {
   'date.week.4': '五',
   'date.week.5': '六',
   'date.week.6': '日',
-  'date.title.full': '{year} 年 {month} 月',
   // settings.account
   'settings.account.title': 'Discord 帳號',
   'settings.account.desc': 'Token 用於讀取頻道和訊息。是否將它儲存在這台電腦上由您決定。',
@@ -238,6 +277,9 @@ const zh_TW: Messages = {
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
   'settings.scope.manual.hint':
     '留空則使用上方勾選的頻道。<b>類別 ID</b> 會展開為該類別下的所有頻道；多個 ID 請以逗號分隔。',
+  'settings.scope.manual.notIds': {
+    other: '{text} 不是頻道 ID',
+  },
   // settings.output
   'settings.output.title': '輸出',
   'settings.output.desc': '輸出路徑 · 分割 · 格式',
@@ -456,6 +498,7 @@ const zh_TW: Messages = {
   'discovery.categoryOutsideServer': '類別 {id} 不在伺服器中，無法展開',
   'discovery.categoryWithoutChannels': '類別 {name} 中沒有可匯出的頻道',
   'discovery.forumNotExportable': '論壇 {name} 本身無法匯出（開啟「包含討論串」即可匯出其中的貼文）',
+  'discovery.notAnId': '「{text}」不是頻道 ID，已略過',
   'run.nothingToExport': '沒有要匯出的頻道。',
   'run.channelWithoutMessages': '{channel}：沒有訊息',
   'run.channelFailed': '{channel}：{message}',
@@ -467,12 +510,18 @@ const zh_TW: Messages = {
   'run.outputPathMissing': '請先設定輸出路徑。',
   'run.outputPathOverwrites':
     '匯出多個頻道時，輸出路徑必須是資料夾，或包含 %C 等頻道變數；否則各頻道會互相覆寫。',
-  'run.mediaDownloadsFailed': '{count} 個媒體檔案無法下載，其連結仍指向線上位址：{files}',
-  'run.mediaDownloadsFailedMore':
-    '{count} 個媒體檔案無法下載，其連結仍指向線上位址：{files}，另有 {more} 個',
-  'run.lookupsFailed':
-    '{channel}：{count} 項查詢失敗，可能缺少成員名稱、身分組顏色、反應使用者或邀請資訊',
-  'run.recordsSkipped': '{channel}：已略過 {count} 筆不是訊息（或沒有 ID）的記錄',
+  'run.mediaDownloadsFailed': {
+    other: '{count} 個媒體檔案無法下載，其連結仍指向線上位址：{files}',
+  },
+  'run.mediaDownloadsFailedMore': {
+    other: '{count} 個媒體檔案無法下載，其連結仍指向線上位址：{files}，另有 {more} 個',
+  },
+  'run.lookupsFailed': {
+    other: '{channel}：{count} 項查詢失敗，可能缺少成員名稱、身分組顏色、反應使用者或邀請資訊',
+  },
+  'run.recordsSkipped': {
+    other: '{channel}：已略過 {count} 筆不是訊息（或沒有 ID）的記錄',
+  },
   'run.outputPathShared': '{channel}：本次匯出中另一個頻道對應到同一個檔案；此頻道改為寫入 {path}',
   'run.outputRenamed': '{channel}：已有同名檔案，原檔案予以保留；本次匯出改為寫入 {path}',
   'run.upToDate': '{channel}：已是最新，沒有新訊息',
