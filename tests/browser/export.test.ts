@@ -143,6 +143,57 @@ async function tabTo(page: Page, target: Locator): Promise<void> {
   throw new Error(`Tab never reached ${target}`);
 }
 
+// Whether the element is inside the window and not covered: a press on its middle reaches it.
+async function inSight(target: Locator): Promise<boolean> {
+  return target.evaluate((element) => {
+    const box = element.getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return box.top >= 0 && box.bottom <= window.innerHeight && element.contains(hit);
+  });
+}
+
+// The open calendar, showing January 2024 with the focus on the 31st, driven by the keyboard
+// alone: the days are one Tab stop, the arrow keys, Home/End and PageUp/PageDown move the focused
+// day (into the next month and back), Enter picks the range 2024/01/01 to 2024/01/31.
+async function pickRangeWithKeys(page: Page, calendar: Locator): Promise<void> {
+  const focusedDay = () => page.evaluate(() => document.activeElement?.getAttribute('aria-label'));
+  const shownMonth = () => calendar.getByRole('grid').getAttribute('aria-label');
+  assert.equal(await focusedDay(), 'January 31, 2024', 'the focus starts on the selected day');
+  // One Tab stop: Tab leaves the days for the time switch, Shift+Tab comes back to the same day.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement?.textContent?.trim()), 'Start');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focusedDay(), 'January 31, 2024');
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await focusedDay(), 'Next month');
+  await page.keyboard.press('Tab');
+  const moves: Array<[string, string, string]> = [
+    ['ArrowLeft', 'January 30, 2024', 'January 2024'],
+    ['ArrowUp', 'January 23, 2024', 'January 2024'],
+    ['Home', 'January 22, 2024', 'January 2024'], // the Monday of its week
+    ['End', 'January 28, 2024', 'January 2024'], // the Sunday
+    ['ArrowRight', 'January 29, 2024', 'January 2024'],
+    ['ArrowDown', 'February 5, 2024', 'February 2024'],
+    ['PageUp', 'January 5, 2024', 'January 2024'],
+    ['PageDown', 'February 5, 2024', 'February 2024'],
+    ['PageUp', 'January 5, 2024', 'January 2024'],
+    ['Home', 'January 1, 2024', 'January 2024'],
+  ];
+  for (const [key, day, month] of moves) {
+    await page.keyboard.press(key);
+    assert.equal(await focusedDay(), day, key);
+    assert.equal(await shownMonth(), month, key);
+  }
+  await page.keyboard.press('Enter');
+  await calendar.getByText('Pick another date as the end').waitFor();
+  for (const key of ['End', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowRight', 'ArrowRight', 'ArrowRight']) {
+    await page.keyboard.press(key);
+  }
+  assert.equal(await focusedDay(), 'January 31, 2024');
+  await page.keyboard.press('Enter');
+  await calendar.waitFor({ state: 'hidden' });
+}
+
 async function waitFor(condition: () => boolean, timeoutMs = 10000): Promise<void> {
   const end = Date.now() + timeoutMs;
   while (!condition()) {
@@ -392,24 +443,38 @@ describe('the export screen', () => {
     await page.keyboard.press('Enter');
     const calendar = page.getByRole('dialog', { name: 'Date picker' });
     await calendar.waitFor();
+    await pickRangeWithKeys(page, calendar);
+    assert.ok(await isFocused(calendarButton), 'the focus is back on the calendar button after the pick');
+    assert.equal(await startDate.inputValue(), '2024/01/01');
+    assert.equal(await endDate.inputValue(), '2024/01/31');
+    await page.keyboard.press('Enter');
+    await calendar.waitFor();
     await page.keyboard.press('Escape');
     await calendar.waitFor({ state: 'hidden' });
     assert.ok(await isFocused(calendarButton), 'the focus is back on the calendar button');
 
-    // In the window's smallest size the calendar is taller than the room below the range: its
-    // last button, reached with Tab, is scrolled into sight inside it.
+    // In the window's smallest size the calendar fits in the window, whole: its time fields and
+    // "Today" are in sight and reached with Tab.
     await page.setViewportSize({ width: 860, height: 600 });
     try {
       await page.keyboard.press('Enter');
       await calendar.waitFor();
-      const today = calendar.getByRole('button', { name: 'Today' });
-      await tabTo(page, today);
-      const seen = await today.evaluate((element) => {
-        const box = element.getBoundingClientRect();
-        const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-        return box.bottom <= window.innerHeight && element.contains(hit);
+      await page.waitForTimeout(200); // placed on the next frame
+      const box = await calendar.evaluate((element) => {
+        const { top, bottom, left, right } = element.getBoundingClientRect();
+        return { top, bottom, left, right, scrolls: element.scrollHeight > element.clientHeight + 1 };
       });
-      assert.ok(seen, '"Today" is in sight when it has the focus');
+      assert.ok(box.top >= 0 && box.bottom <= 600 && box.left >= 0 && box.right <= 860, JSON.stringify(box));
+      assert.equal(box.scrolls, false, 'nothing of the calendar is scrolled out of it');
+      for (const control of [
+        calendar.getByRole('textbox', { name: 'Hour' }),
+        calendar.getByRole('textbox', { name: 'Second' }),
+        calendar.getByRole('button', { name: 'Now' }),
+        calendar.getByRole('button', { name: 'Today' }),
+      ]) {
+        await tabTo(page, control);
+        assert.ok(await inSight(control), `${control} is in sight when it has the focus`);
+      }
       await page.screenshot({ path: screenshotPath('export-calendar-short-window') });
       await page.keyboard.press('Escape');
       await calendar.waitFor({ state: 'hidden' });

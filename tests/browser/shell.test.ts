@@ -103,6 +103,22 @@ describe('the shell', () => {
     // Mirrored: the side bar is on the right.
     const navBox = await page.locator('nav').boundingBox();
     assert.ok(navBox && navBox.x > 500, 'the side bar sits on the right in Arabic');
+    // The calendar mirrored too: the earlier day is on the right, where ArrowRight goes.
+    await page.locator('nav button').nth(0).click();
+    await page.locator('[data-range-row] [aria-haspopup="dialog"]').click();
+    const calendar = page.getByRole('dialog');
+    await calendar.waitFor();
+    const focusedDay = () => page.evaluate(() => document.activeElement?.getAttribute('data-value'));
+    const before = (await focusedDay()) ?? '';
+    await page.keyboard.press('ArrowRight');
+    const after = (await focusedDay()) ?? '';
+    assert.ok(after !== '' && after < before, `ArrowRight from ${before} goes back a day, to ${after}`);
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await focusedDay(), before);
+    await page.screenshot({ path: screenshotPath('shell-ar-calendar') });
+    assert.deepEqual(await seriousViolations(page), [], 'the calendar in Arabic');
+    await page.keyboard.press('Escape');
+    await calendar.waitFor({ state: 'hidden' });
     await chooseLanguage(page, 'zh_CN');
     await page.waitForFunction(() => document.documentElement.lang === 'zh-CN');
     await page.screenshot({ path: screenshotPath('shell-zh_CN-settings') });

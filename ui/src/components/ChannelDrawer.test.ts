@@ -1,6 +1,6 @@
 // The channel picker as a user drives it: choosing servers, ticking channels and categories,
 // searching, the foot's buttons, Escape and the focus; and a large account's lists windowed.
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { createPinia, setActivePinia } from 'pinia';
 import type { ChannelEntry, GuildEntry } from '../protocol';
@@ -154,6 +154,21 @@ async function press(key: string, target: Element = document.activeElement ?? do
 async function choose(server: string): Promise<void> {
   await click(serverRow(server));
 }
+
+// The page lays nothing out: the picker's scrolling lists (the elements that scroll on their own)
+// are given the height of a window's list, 600 px, so that the virtual lists show a window's rows.
+const clientHeight = Object.getOwnPropertyDescriptor(HTMLElement.prototype, 'clientHeight');
+beforeAll(() => {
+  Object.defineProperty(HTMLElement.prototype, 'clientHeight', {
+    configurable: true,
+    get(this: HTMLElement) {
+      return this.style.overflowY === 'auto' ? 600 : 0;
+    },
+  });
+});
+afterAll(() => {
+  if (clientHeight) Object.defineProperty(HTMLElement.prototype, 'clientHeight', clientHeight);
+});
 
 beforeEach(() => {
   fakeNative.reset();

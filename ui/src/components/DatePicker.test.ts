@@ -1,5 +1,5 @@
 // The date picker as a person uses it, bound by v-model to an owner's fields: opening, the marks
-// of the day grid, single and range picks, the time fields, closing, and the pop-up's place.
+// of the day grid, single and range picks, the time fields, closing, and the keyboard of the grid.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { mount, type VueWrapper } from '@vue/test-utils';
 import { defineComponent, h, nextTick, reactive } from 'vue';
@@ -52,7 +52,9 @@ function byText(text: string): HTMLButtonElement {
 const trigger = () => byLabel('Pick a date') as HTMLButtonElement;
 const popup = () => document.body.querySelector<HTMLElement>('[role="dialog"][aria-label="Date picker"]');
 const cell = (date: string) => byLabel(dayName(date, 'en')) as HTMLButtonElement;
-const cells = () => [...popup()!.querySelectorAll<HTMLButtonElement>('.grid button')];
+const cells = () => [...popup()!.querySelectorAll<HTMLElement>('[role="gridcell"] [role="button"]')];
+const weekdays = () => [...popup()!.querySelectorAll('[role="grid"] thead th')].map((day) => day.textContent?.trim());
+const outside = (day: HTMLElement) => day.hasAttribute('data-outside-view');
 const title = () => popup()!.querySelector('.head')!.textContent!.replace(/[‹›]/g, '').trim();
 const timeField = (name: 'Hour' | 'Minute' | 'Second') => byLabel(name) as HTMLInputElement;
 const shownTime = () => [timeField('Hour'), timeField('Minute'), timeField('Second')].map((f) => f.value);
@@ -63,9 +65,27 @@ async function click(element: HTMLElement): Promise<void> {
   await nextTick();
 }
 
+/** Lets the pop-up settle: it starts listening for presses outside it a task after it opens. */
+async function settle(): Promise<void> {
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  await nextTick();
+}
+
 async function openPicker(): Promise<void> {
   await click(trigger());
+  await settle();
 }
+
+/** A key pressed where the focus is, as a keyboard sends it (reka reads `code`, others `key`). */
+async function press(key: string): Promise<void> {
+  const target = document.activeElement ?? document.body;
+  const code = key === ' ' ? 'Space' : key;
+  target.dispatchEvent(new KeyboardEvent('keydown', { key, code, bubbles: true, cancelable: true }));
+  await nextTick();
+  await nextTick();
+}
+
+const focusedName = () => document.activeElement?.getAttribute('aria-label');
 
 async function type(field: HTMLInputElement, text: string): Promise<void> {
   field.value = text;
@@ -96,6 +116,7 @@ describe('opening', () => {
     await openPicker();
     expect(popup()).not.toBeNull();
     expect(trigger().getAttribute('aria-expanded')).toBe('true');
+    expect(trigger().getAttribute('aria-controls')).toBe(popup()!.id);
     await openPicker();
     expect(popup()).toBeNull();
     expect(trigger().getAttribute('aria-expanded')).toBe('false');
@@ -116,7 +137,7 @@ describe('opening', () => {
   it('shows the week from Monday and 42 days, moving by month with the arrows', async () => {
     mountPicker({ start: '', end: '2024/01/10' });
     await openPicker();
-    expect([...popup()!.querySelectorAll('.weekday')].map((day) => day.textContent)).toEqual([
+    expect(weekdays()).toEqual([
       'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun',
     ]);
     expect(cells()).toHaveLength(42);
@@ -127,6 +148,28 @@ describe('opening', () => {
     await click(byLabel('Next month'));
     await click(byLabel('Next month'));
     expect(title()).toBe('February 2024');
+  });
+});
+
+describe('the six weeks of a month', () => {
+  it.each([
+    // shown month, first cell, index of the 1st, days in the month, last cell
+    ['2024/04/10', 'April 1, 2024', 0, 30, 'May 12, 2024'], // starts on a Monday
+    ['2024/09/10', 'August 26, 2024', 6, 30, 'October 6, 2024'], // starts on a Sunday
+    ['2024/02/10', 'January 29, 2024', 3, 29, 'March 10, 2024'], // leap February
+    ['2025/02/10', 'January 27, 2025', 5, 28, 'March 9, 2025'],
+    ['2024/12/10', 'November 25, 2024', 6, 31, 'January 5, 2025'], // runs into the next year
+    ['2025/01/10', 'December 30, 2024', 2, 31, 'February 9, 2025'], // starts in the year before
+  ])('%s: from %s, the 1st at %i', async (end, first, firstOfMonth, length, last) => {
+    mountPicker({ start: '', end });
+    await openPicker();
+    const days = cells();
+    expect(days).toHaveLength(42);
+    expect(days[0]!.getAttribute('aria-label')).toBe(first);
+    expect(days[41]!.getAttribute('aria-label')).toBe(last);
+    expect(days.findIndex((day) => !outside(day))).toBe(firstOfMonth);
+    const inside = days.filter((day) => !outside(day));
+    expect(inside.map((day) => Number(day.textContent))).toEqual(Array.from({ length }, (_, i) => i + 1));
   });
 });
 
@@ -160,8 +203,8 @@ describe('day marks', () => {
     expect(cell('2031/08/15').classList.contains('today')).toBe(true);
     expect(cell('2031/08/15').getAttribute('aria-current')).toBe('date');
     expect(cells().filter((day) => day.classList.contains('today'))).toHaveLength(1);
-    expect(cell('2031/07/28').classList.contains('outside')).toBe(true);
-    expect(cell('2031/08/01').classList.contains('outside')).toBe(false);
+    expect(outside(cell('2031/07/28'))).toBe(true);
+    expect(outside(cell('2031/08/01'))).toBe(false);
   });
 });
 
@@ -229,8 +272,7 @@ describe('closing', () => {
     mountPicker({ start: '2024/05/01', end: '2024/05/25' });
     await openPicker();
     await click(cell('2024/05/20'));
-    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
-    await nextTick();
+    await press('Escape');
     expect(popup()).toBeNull();
     expect(reports).toEqual([['start', '2024/05/20']]);
     expect(model.end).toBe('2024/05/25');
@@ -241,10 +283,10 @@ describe('closing', () => {
     mountPicker({ start: '', end: '' });
     await openPicker();
     byLabel('Next month').dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
-    await nextTick();
+    await settle();
     expect(popup()).not.toBeNull();
     byLabel('Elsewhere').dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
-    await nextTick();
+    await settle();
     expect(popup()).toBeNull();
     expect(reports).toEqual([]);
   });
@@ -357,82 +399,97 @@ describe('time', () => {
 });
 
 describe('keyboard', () => {
-  it('every control of the pop-up is a native button or field in the Tab order', async () => {
-    mountPicker({ start: '', end: '' }, { withTime: true });
+  it('the day grid is one Tab stop; every other control is a native button or field', async () => {
+    mountPicker({ start: '', end: '2031/08/20' }, { withTime: true });
     await openPicker();
-    const controls = [...popup()!.querySelectorAll<HTMLElement>('button, input, [tabindex]')];
-    // 2 arrows, 42 days, 2 switch buttons, 3 fields, Now, 4 chips, Today.
-    expect(controls).toHaveLength(55);
+    const stops = cells().filter((day) => day.tabIndex === 0);
+    expect(stops.map((day) => day.getAttribute('aria-label'))).toEqual(['August 20, 2031']);
+    expect(document.activeElement).toBe(stops[0]); // the focus starts on the selected day
+    const controls = [...popup()!.querySelectorAll<HTMLElement>('button, input')];
+    // 2 arrows, 2 switch buttons, 3 fields, Now, 4 chips, Today.
+    expect(controls).toHaveLength(13);
     for (const control of controls) {
-      expect(['BUTTON', 'INPUT']).toContain(control.tagName);
       expect(control.tabIndex).toBeGreaterThanOrEqual(0);
       expect(control.getAttribute('aria-label') || control.textContent?.trim()).toBeTruthy();
     }
   });
+
+  it.each([
+    [{ start: '', end: '2024/05/20' }, 'May 20, 2024'],
+    [{ start: '', end: '2024/06/20' }, 'June 20, 2024'],
+    [{ start: '', end: '' }, 'August 15, 2031'], // today
+    [{ value: '2024/5/20' }, 'May 1, 2024'], // a date not written in full: the first of its month
+  ])('with %o the focus starts on %s', async (initial, name) => {
+    mountPicker(initial);
+    await openPicker();
+    expect(focusedName()).toBe(name);
+  });
+
+  it.each([
+    ['ArrowRight', 'May 21, 2024', 'May 2024'],
+    ['ArrowLeft', 'May 19, 2024', 'May 2024'],
+    ['ArrowDown', 'May 27, 2024', 'May 2024'],
+    ['ArrowUp', 'May 13, 2024', 'May 2024'],
+    ['Home', 'May 20, 2024', 'May 2024'], // a Monday: the start of its week
+    ['End', 'May 26, 2024', 'May 2024'],
+    ['PageDown', 'June 20, 2024', 'June 2024'],
+    ['PageUp', 'April 20, 2024', 'April 2024'],
+  ])('%s from May 20, 2024 moves the focus to %s', async (key, name, month) => {
+    mountPicker({ start: '', end: '2024/05/20' });
+    await openPicker();
+    await press(key);
+    expect(focusedName()).toBe(name);
+    expect(title()).toBe(month);
+    expect(cells().filter((day) => day.tabIndex === 0).map((day) => day.getAttribute('aria-label'))).toEqual([name]);
+  });
+
+  it('moving past the end of the month shows the next one; Enter and Space pick', async () => {
+    mountPicker({ start: '', end: '2024/05/31' });
+    await openPicker();
+    await press('ArrowRight');
+    expect(focusedName()).toBe('June 1, 2024');
+    expect(title()).toBe('June 2024');
+    await press('Enter');
+    expect(reports).toEqual([['start', '2024/06/01']]);
+    await press('ArrowRight');
+    await press(' ');
+    expect(reports).toEqual([
+      ['start', '2024/06/01'],
+      ['end', '2024/06/02'],
+    ]);
+    expect(popup()).toBeNull();
+    expect(document.activeElement).toBe(trigger());
+  });
 });
 
 describe('placement', () => {
-  const boxes = new Map<string, DOMRect>();
+  afterEach(() => {
+    delete (document.documentElement as unknown as Record<string, unknown>).clientWidth;
+    delete (document.documentElement as unknown as Record<string, unknown>).clientHeight;
+  });
 
-  function boxOf(element: HTMLElement): DOMRect {
-    if (element.matches('[data-range-row]')) return boxes.get('row')!;
-    if (element.getAttribute('role') === 'dialog') return boxes.get('popup')!;
-    if (element.getAttribute('aria-label') === 'Pick a date') return boxes.get('button')!;
-    return new DOMRect();
-  }
-
-  beforeEach(() => {
-    boxes.set('row', new DOMRect(100, 100, 700, 40));
-    boxes.set('button', new DOMRect(560, 105, 40, 30));
-    boxes.set('popup', new DOMRect(0, 0, 300, 300));
-    vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockImplementation(function (
-      this: HTMLElement,
-    ) {
-      return boxOf(this);
+  it("opens against the range row's box, lined up with the button", async () => {
+    const rects = new Map<string, DOMRect>([
+      ['row', new DOMRect(100, 100, 700, 40)],
+      ['button', new DOMRect(560, 105, 40, 30)],
+    ]);
+    vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockImplementation(function (this: HTMLElement) {
+      if (this.matches('[data-range-row]')) return rects.get('row')!;
+      if (this.getAttribute('aria-label') === 'Pick a date') return rects.get('button')!;
+      return new DOMRect();
     });
-  });
-
-  const placed = () => {
-    const style = popup()!.style;
-    return { top: style.top, left: style.left, maxHeight: style.maxHeight };
-  };
-
-  it('goes below the range row, its right edge under the button', async () => {
+    // A window of 1000 × 800, the pop-up's collision boundary.
+    for (const [side, size] of [['clientWidth', 1000], ['clientHeight', 800]] as const) {
+      Object.defineProperty(document.documentElement, side, { value: size, configurable: true });
+    }
     mountPicker({ start: '', end: '' });
     await openPicker();
-    expect(placed()).toEqual({
-      top: '148px',
-      left: '300px',
-      maxHeight: `${window.innerHeight - 8 - 148}px`,
-    });
-  });
-
-  it('without a range row, goes beside the button itself', async () => {
-    mountPicker({ value: '' }, { inRow: false });
-    await openPicker();
-    expect(placed().top).toBe('143px');
-  });
-
-  it('is placed again when the window is resized or anything scrolls', async () => {
-    mountPicker({ start: '', end: '' });
-    await openPicker();
-    boxes.set('row', new DOMRect(100, 60, 700, 40));
-    window.dispatchEvent(new Event('resize'));
-    expect(placed().top).toBe('108px');
-    boxes.set('row', new DOMRect(100, 20, 700, 40));
-    byLabel('Elsewhere').dispatchEvent(new Event('scroll'));
-    expect(placed().top).toBe('68px');
-  });
-
-  it('keeps what was scrolled to inside it: a short window reaches its bottom', async () => {
-    mountPicker({ start: '', end: '' });
-    await openPicker();
-    boxes.set('row', new DOMRect(100, 60, 700, 40));
-    popup()!.scrollTop = 120;
-    popup()!.dispatchEvent(new Event('scroll'));
-    expect(placed().top).toBe('148px'); // not placed again for its own scrolling
-    window.dispatchEvent(new Event('resize'));
-    expect(placed().top).toBe('108px');
-    expect(popup()!.scrollTop).toBe(120);
+    // The pop-up's box is reka's; what it is placed against is ours: the row's height, the
+    // button's sides.
+    const wrapper = popup()!.parentElement!;
+    await vi.waitFor(() => expect(wrapper.style.transform).toMatch(/translate\(/));
+    const [, x, y] = /translate\((-?[\d.]+)px, (-?[\d.]+)px\)/.exec(wrapper.style.transform) ?? [];
+    expect(Number(y)).toBe(148); // row bottom + 8
+    expect(Number(x)).toBe(600); // right edges lined up (a pop-up of no width here)
   });
 });

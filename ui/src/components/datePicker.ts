@@ -1,5 +1,6 @@
-// The date picker's arithmetic, free of the DOM: the six-week month grid, the range marks, the
-// reading, clamping and padding of times, and where the pop-up goes in the window.
+// The date picker's arithmetic, free of the DOM: the month shown and the day focused on opening,
+// the range marks, the reading, clamping and padding of times, and the box the pop-up is placed
+// against.
 
 /** Dates are "YYYY/MM/DD" and times "HH:mm:ss", both in local time. */
 export type DateText = string;
@@ -10,14 +11,6 @@ export interface Month {
   month: number;
 }
 
-/** One cell of the day grid. */
-export interface DayCell {
-  date: DateText;
-  day: number;
-  /** The day belongs to the month before or after the shown one. */
-  outside: boolean;
-}
-
 /** The time chips, in the order they are shown. */
 export const TIME_PRESETS = ['00:00:00', '08:00:00', '12:00:00', '23:59:59'] as const;
 
@@ -26,8 +19,6 @@ export type TimeFields = [hour: string, minute: string, second: string];
 
 /** The highest value of each time part. */
 export const TIME_LIMITS = [23, 59, 59] as const;
-
-export const GRID_CELLS = 42;
 
 export function pad2(value: number): string {
   return String(value).padStart(2, '0');
@@ -51,46 +42,6 @@ export function localTimeFields(instant: Date): TimeFields {
 export function addMonths({ year, month }: Month, offset: number): Month {
   const index = year * 12 + (month - 1) + offset;
   return { year: Math.floor(index / 12), month: (index % 12 + 12) % 12 + 1 };
-}
-
-function daysInMonth(year: number, month: number): number {
-  // Built with setFullYear: the Date constructor would take years 0–99 as 1900–1999.
-  const date = new Date(2000, 0, 1);
-  date.setFullYear(year, month, 0);
-  return date.getDate();
-}
-
-/** 0 for Monday … 6 for Sunday: weeks start on Monday. */
-function mondayIndex(year: number, month: number, day: number): number {
-  const date = new Date(2000, 0, 1);
-  date.setFullYear(year, month - 1, day);
-  return (date.getDay() + 6) % 7;
-}
-
-/**
- * The 42 days shown for a month: six weeks from the Monday on or before its first day, so a
- * month starting on a Monday begins the grid and one starting on a Sunday has six days before it.
- */
-export function monthGrid(shown: Month): DayCell[] {
-  const lead = mondayIndex(shown.year, shown.month, 1);
-  const previous = addMonths(shown, -1);
-  const next = addMonths(shown, 1);
-  const previousLength = daysInMonth(previous.year, previous.month);
-  const length = daysInMonth(shown.year, shown.month);
-  const cells: DayCell[] = [];
-  for (let index = 0; index < GRID_CELLS; index += 1) {
-    const offset = index - lead + 1;
-    if (offset < 1) {
-      const day = previousLength + offset;
-      cells.push({ date: formatDate(previous.year, previous.month, day), day, outside: true });
-    } else if (offset > length) {
-      const day = offset - length;
-      cells.push({ date: formatDate(next.year, next.month, day), day, outside: true });
-    } else {
-      cells.push({ date: formatDate(shown.year, shown.month, offset), day: offset, outside: false });
-    }
-  }
-  return cells;
 }
 
 /**
@@ -173,48 +124,50 @@ export function timeText(fields: TimeFields): string {
   return fields.join(':');
 }
 
-/** Room kept between the pop-up and the window's edges and the anchor row. */
-export const PLACEMENT_GAP = 8;
-/** The pop-up is never squeezed below this height; it scrolls instead. */
-export const MIN_POPUP_HEIGHT = 160;
-
-export interface PlacementInput {
-  /** Top and bottom of the anchor row (the enclosing range row, else the button). */
-  anchorTop: number;
-  anchorBottom: number;
-  /** Right edge of the button. */
-  buttonRight: number;
-  /** The pop-up's size with no height limit. */
+/** A box in window coordinates, as getBoundingClientRect gives it. */
+export interface Box {
+  x: number;
+  y: number;
   width: number;
   height: number;
-  viewportWidth: number;
-  viewportHeight: number;
-}
-
-export interface Placement {
   top: number;
   left: number;
-  maxHeight: number;
-  below: boolean;
+  right: number;
+  bottom: number;
 }
 
 /**
- * Where the pop-up goes, in window coordinates: below the anchor row when it fits there or there
- * is no less room than above, else above; its right edge under the button's; kept inside the
- * window by the gap.
+ * What the pop-up is placed against: the anchor row's top and bottom (the pop-up opens below or
+ * above the whole row, never over its fields) with the button's left and right edges.
  */
-export function placePopup(input: PlacementInput): Placement {
-  const gap = PLACEMENT_GAP;
-  const spaceBelow = input.viewportHeight - gap - (input.anchorBottom + gap);
-  const spaceAbove = input.anchorTop - gap;
-  const below = input.height <= spaceBelow || spaceBelow >= spaceAbove;
-  const maxHeight = Math.max(MIN_POPUP_HEIGHT, below ? spaceBelow : spaceAbove);
-  const shownHeight = Math.min(input.height, maxHeight);
-  const wantedTop = below ? input.anchorBottom + gap : input.anchorTop - gap - shownHeight;
-  const top = Math.max(gap, Math.min(wantedTop, input.viewportHeight - gap));
-  const wantedLeft = input.buttonRight - input.width;
-  const left = Math.max(gap, Math.min(wantedLeft, input.viewportWidth - input.width - gap));
-  return { top, left, maxHeight, below };
+export function anchorBox(
+  row: { top: number; bottom: number },
+  button: { left: number; right: number },
+): Box {
+  const width = button.right - button.left;
+  const height = row.bottom - row.top;
+  return {
+    x: button.left,
+    y: row.top,
+    width,
+    height,
+    top: row.top,
+    left: button.left,
+    right: button.right,
+    bottom: row.bottom,
+  };
+}
+
+/**
+ * The day the calendar's focus starts on in the shown month: the selected date when it lies in
+ * that month, else today when it does, else the first of the month.
+ */
+export function focusedDay(shown: Month, selected: string | undefined, today: DateText): DateText {
+  const first = formatDate(shown.year, shown.month, 1);
+  const inShown = (date: string) => date.slice(0, 8) === first.slice(0, 8);
+  if (isWellFormedDate(selected) && inShown(selected)) return selected;
+  if (inShown(today)) return today;
+  return first;
 }
 
 const dayNameFormats = new Map<string, Intl.DateTimeFormat>();

@@ -1,48 +1,18 @@
-// The date picker's arithmetic: the month grid, range marks, time fields and the pop-up's place.
+// The date picker's arithmetic: the opening month and focused day, range marks, time fields and
+// the box the pop-up is placed against.
 import { describe, expect, it } from 'vitest';
 import {
   addMonths,
+  anchorBox,
   clampPart,
   clampTime,
   isInRange,
   dayName,
+  focusedDay,
   keepDigits,
-  monthGrid,
   openingMonth,
   parseTime,
-  placePopup,
-  type PlacementInput,
 } from './datePicker';
-
-describe('monthGrid', () => {
-  it.each([
-    // year, month, first cell, index of the 1st, days in the month, last cell
-    [2024, 4, '2024/04/01', 0, 30, '2024/05/12'], // starts on a Monday
-    [2024, 9, '2024/08/26', 6, 30, '2024/10/06'], // starts on a Sunday
-    [2024, 2, '2024/01/29', 3, 29, '2024/03/10'], // leap February
-    [2025, 2, '2025/01/27', 5, 28, '2025/03/09'],
-    [2024, 12, '2024/11/25', 6, 31, '2025/01/05'], // runs into the next year
-    [2025, 1, '2024/12/30', 2, 31, '2025/02/09'], // starts in the year before
-  ])('%i/%i: six weeks from %s', (year, month, first, firstOfMonth, length, last) => {
-    const cells = monthGrid({ year, month });
-    expect(cells).toHaveLength(42);
-    expect(cells[0]!.date).toBe(first);
-    expect(cells[41]!.date).toBe(last);
-    expect(cells.findIndex((cell) => !cell.outside)).toBe(firstOfMonth);
-    const inside = cells.filter((cell) => !cell.outside);
-    expect(inside.map((cell) => cell.day)).toEqual(Array.from({ length }, (_, i) => i + 1));
-    expect(cells.slice(0, firstOfMonth).every((cell) => cell.outside)).toBe(true);
-    const [y, m, d] = first.split('/').map(Number) as [number, number, number];
-    expect(new Date(y, m - 1, d).getDay()).toBe(1); // a Monday
-  });
-
-  it('writes every cell as YYYY/MM/DD with its day number', () => {
-    for (const cell of monthGrid({ year: 2024, month: 5 })) {
-      expect(cell.date).toMatch(/^\d{4}\/\d{2}\/\d{2}$/);
-      expect(Number(cell.date.slice(8))).toBe(cell.day);
-    }
-  });
-});
 
 describe('addMonths', () => {
   it.each([
@@ -149,45 +119,23 @@ describe('time fields', () => {
   });
 });
 
-describe('placePopup', () => {
-  const window = { viewportWidth: 1000, viewportHeight: 800 };
-  const popup = { width: 300, height: 300 };
-  const place = (input: Partial<PlacementInput>) =>
-    placePopup({ anchorTop: 100, anchorBottom: 140, buttonRight: 600, ...window, ...popup, ...input });
-
+describe('focusedDay', () => {
+  const may = { year: 2024, month: 5 };
   it.each([
-    ['room below', {}, { top: 148, maxHeight: 644, below: true }],
-    ['more room above', { anchorTop: 600, anchorBottom: 640 }, { top: 292, maxHeight: 592, below: false }],
-    [
-      'neither fits, below larger',
-      { anchorTop: 300, anchorBottom: 340, height: 700 },
-      { top: 348, maxHeight: 444, below: true },
-    ],
-    [
-      'neither fits, above larger: limited and kept 8 from the top',
-      { anchorTop: 500, anchorBottom: 540, height: 600 },
-      { top: 8, maxHeight: 492, below: false },
-    ],
-    [
-      'a low window: never under 160',
-      { viewportHeight: 300 },
-      { top: 148, maxHeight: 160, below: true },
-    ],
-    [
-      'row at the foot of the window: kept 8 from the bottom',
-      { anchorTop: -200, anchorBottom: 790 },
-      { top: 792, maxHeight: 160, below: true },
-    ],
-  ])('%s', (_, input, expected) => {
-    expect(place(input)).toMatchObject(expected);
+    ['2024/05/20', '2031/08/15', '2024/05/20'], // the selected day of the shown month
+    ['2024/06/20', '2024/05/07', '2024/05/07'], // selected elsewhere: today in the shown month
+    ['2024/5/20', '2024/05/07', '2024/05/07'], // a date not written in full selects nothing
+    [undefined, '2031/08/15', '2024/05/01'], // neither: the first of the month
+    ['', '2024/04/30', '2024/05/01'],
+  ])('selected %j, today %s: the focus starts on %s', (selected, today, expected) => {
+    expect(focusedDay(may, selected, today)).toBe(expected);
   });
+});
 
-  it.each([
-    ['right edges aligned', 600, 300],
-    ['kept 8 from the left', 200, 8],
-    ['kept 8 from the right', 1200, 692],
-  ])('%s', (_, buttonRight, left) => {
-    expect(place({ buttonRight }).left).toBe(left);
+describe('anchorBox', () => {
+  it("spans the row's height and the button's width", () => {
+    const box = anchorBox({ top: 100, bottom: 140 }, { left: 560, right: 600 });
+    expect(box).toEqual({ x: 560, y: 100, width: 40, height: 40, top: 100, left: 560, right: 600, bottom: 140 });
   });
 });
 

@@ -53,15 +53,28 @@ function named<T extends HTMLElement>(name: string): T {
 }
 
 function groupHead(title: string): HTMLElement {
-  const found = [...document.querySelectorAll<HTMLElement>('[role="button"][aria-expanded]')].find(
+  const found = [...document.querySelectorAll<HTMLElement>('button[aria-expanded]')].find(
     (head) => head.querySelector('.sub-t')?.textContent?.trim() === title,
   );
   if (!found) throw new Error(`no group "${title}"`);
   return found;
 }
 
+/** A group's rows, right after its head (a closed group names them only once it has been opened). */
 function groupBody(title: string): HTMLElement {
-  return document.getElementById(groupHead(title).getAttribute('aria-controls')!)!;
+  return groupHead(title).nextElementSibling as HTMLElement;
+}
+
+/** Whether a group's rows are shown: a closed group keeps them in the page, hidden. */
+function shown(element: HTMLElement): boolean {
+  return !element.hasAttribute('hidden');
+}
+
+/** Lets a group's rows show or hide: the disclosure settles them a task after the state changes. */
+async function settle(): Promise<void> {
+  await nextTick();
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  await nextTick();
 }
 
 function type(field: HTMLInputElement, text: string): void {
@@ -106,36 +119,36 @@ describe('export groups', () => {
 
   it('start with Scope and Output open, Filter and Media closed but present', async () => {
     await mountView();
+    await settle();
     expect(
       ['Scope', 'Output', 'Filter', 'Media'].map((title) => groupHead(title).getAttribute('aria-expanded')),
     ).toEqual(['true', 'true', 'false', 'false']);
-    expect(groupBody('Filter').style.display).toBe('none');
+    expect(shown(groupBody('Filter'))).toBe(false);
     expect(groupBody('Filter').contains(named('Message filter'))).toBe(true);
-    expect(groupBody('Output').style.display).toBe('');
+    expect(shown(groupBody('Output'))).toBe(true);
   });
 
-  it.each([
-    ['Enter', 'Enter'],
-    ['Space', ' '],
-  ])('open and close with %s', async (_name, key) => {
+  it('each head is a native button in the Tab order, so Enter and Space open it as a click does', async () => {
     await mountView();
-    const head = groupHead('Filter');
-    press(head, key);
-    await nextTick();
-    expect(head.getAttribute('aria-expanded')).toBe('true');
-    expect(groupBody('Filter').style.display).toBe('');
-    press(head, key);
-    await nextTick();
-    expect(head.getAttribute('aria-expanded')).toBe('false');
-    expect(groupBody('Filter').style.display).toBe('none');
+    for (const title of ['Scope', 'Output', 'Filter', 'Media']) {
+      const head = groupHead(title);
+      expect(head.tagName).toBe('BUTTON');
+      expect(head.getAttribute('type')).toBe('button');
+      expect(head.tabIndex).toBe(0);
+    }
   });
 
   it('open and close by click', async () => {
     await mountView();
     groupHead('Scope').click();
-    await nextTick();
+    await settle();
     expect(groupHead('Scope').getAttribute('aria-expanded')).toBe('false');
-    expect(groupBody('Scope').style.display).toBe('none');
+    expect(shown(groupBody('Scope'))).toBe(false);
+    groupHead('Filter').click();
+    await settle();
+    expect(groupHead('Filter').getAttribute('aria-expanded')).toBe('true');
+    expect(shown(groupBody('Filter'))).toBe(true);
+    expect(groupHead('Filter').getAttribute('aria-controls')).toBe(groupBody('Filter').id);
   });
 });
 
