@@ -238,7 +238,7 @@ describe('the shell', () => {
             (tag) => new Intl.DateTimeFormat(tag, { year: 'numeric', month: 'long' }).format(new Date()),
             code,
           );
-          await page.getByRole('dialog').getByText(title).waitFor();
+          await page.getByRole('dialog').getByText(title, { exact: true }).waitFor();
           await page.screenshot({ path: screenshotPath(`language-${code}-home-${theme}`) });
           await page.keyboard.press('Escape');
         }
