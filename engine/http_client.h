@@ -33,6 +33,13 @@
 // request runs on its caller's thread. Callbacks (header and body sinks, progress, sockets) run on
 // whichever caller's thread drives at the time.
 //
+// The proxy. Every request goes through the client's proxy choice (proxy_choice.h), which may
+// change while requests run: a request takes the choice in force when it starts. HTTPS goes through
+// an http proxy as a tunnel (CONNECT), so that the proxy sees the host and port, never the request.
+// With QUILLBOX_CONNECT_TO, the proxy is asked for the entry's connect host and port. A proxy that
+// cannot be reached, refuses, or wants other credentials fails the request with a text that names
+// the proxy (never its credentials), and Failure::proxy set: retrying does not help.
+//
 // Every request honours two environment variables, read once when the client is built:
 //   QUILLBOX_CONNECT_TO  comma-separated HOST:PORT:CONNECT_HOST:CONNECT_PORT entries (libcurl's
 //                        CONNECT_TO: URL, Host header, SNI and certificate check keep the real
@@ -49,6 +56,7 @@
 #include "engine/http_status.h"
 #include "engine/http_syntax.h"
 #include "engine/http_types.h"
+#include "engine/proxy_choice.h"
 #include "engine/service_allow_list.h"
 
 namespace quillbox {
@@ -97,8 +105,18 @@ class HttpClient {
  public:
   // Fails with the client's description when libcurl cannot be set up. Meant to be called once per
   // process (more clients work, but share nothing); reads the environment variables above.
-  static Result<std::shared_ptr<HttpClient>> create();
+  // `resolver` (may be null) answers for ProxyMode::System.
+  static Result<std::shared_ptr<HttpClient>> create(ProxyChoice proxy = {},
+                                                    std::shared_ptr<ProxyResolver> resolver = {});
   virtual ~HttpClient() = default;
+
+  // The proxy of the requests that start from now on. Thread-safe. By default, none is used.
+  virtual void setProxy(ProxyChoice) {}
+
+  // The proxy a request for `url` would go through now, as texts name it (proxyDisplayName): ""
+  // for none, "environment" when ProxyMode::System has no resolver and libcurl reads the
+  // environment. Thread-safe.
+  virtual std::string proxyFor(const std::string&) const { return ""; }
 
   // Every method is safe to call from any number of threads at once; a request blocks its caller
   // until it is done. A non-2xx status is a response, not a failure; a cancelled request fails

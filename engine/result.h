@@ -11,11 +11,14 @@
 namespace quillbox {
 
 // A failure: the text shown to the user, the HTTP status when one caused it (0 otherwise), and
-// whether the failure is a cancellation rather than an error.
+// whether the failure is a cancellation rather than an error, and whether the proxy failed
+// (unreachable, refusing, wanting other credentials) rather than the request: retrying does not
+// help then.
 struct Failure {
   std::string message;
   int status = 0;
   bool cancelled = false;
+  bool proxy = false;
 
   static Failure cancellation() {
     return Failure{formatText(UserTextId::ExportCancelled), 0, true};

@@ -83,6 +83,9 @@ enum class UserTextId {
   RequestBodyReadFailed,
   RequestBodyUndecodable,
   HttpClientFailed,
+  ProxyUnreachable,
+  ProxyRefused,
+  ProxyCredentials,
   // The connectivity check.
   ConnectivityReachable,
   ConnectivityTimedOut,

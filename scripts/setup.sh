@@ -15,6 +15,7 @@ PACKAGES=(
   chromium fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libglib2.0-dev-bin
   xvfb xauth x11-utils dbus dbus-x11 gnome-keyring minisign
+  tinyproxy-bin microsocks
 )
 
 missing=()

@@ -535,6 +535,11 @@ const el: Messages = {
   'request.bodyReadFailed': 'Η ανάγνωση της απόκρισης απέτυχε: {message}',
   'request.bodyUndecodable': 'Δεν είναι δυνατή η αποκωδικοποίηση του σώματος του αιτήματος: {message}',
   'request.clientFailed': 'Δεν είναι δυνατή η ρύθμιση του προγράμματος-πελάτη HTTP: {message}',
+  'request.proxyUnreachable':
+    'Δεν είναι δυνατή η σύνδεση με τον διακομιστή μεσολάβησης {proxy}: {message}',
+  'request.proxyRefused': 'Ο διακομιστής μεσολάβησης {proxy} απέρριψε το αίτημα: {message}',
+  'request.proxyCredentials':
+    'Ο διακομιστής μεσολάβησης {proxy} ζητά άλλα διαπιστευτήρια: {message}',
   'diag.reachable': 'προσβάσιμο (HTTP {status})',
   'diag.timedOut': 'λήξη χρονικού ορίου (δίκτυο μη προσβάσιμο)',
   'diag.refused': 'η σύνδεση απορρίφθηκε (δίκτυο μη προσβάσιμο)',
