@@ -93,7 +93,7 @@ describe('the English table', () => {
     for (const key of engineKeys) expect(en).toHaveProperty([key]);
     // The screens' 346 texts, the 4 of cancelling an export, the 1 of warnings without failures,
     // and the 4 of updating an archive.
-    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(355);
+    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(369);
   });
 
   it('has markup only in the markup keys, and some in each of them', () => {

@@ -333,6 +333,21 @@ const ko: Messages = {
     '속도 제한을 완전히 무시합니다 — 가장 빠르지만 429가 발생할 수 있습니다',
   'settings.network.parallel': '병렬 채널 수',
   'settings.network.parallel.hint': '동시에 내보낼 채널 수, 1–16',
+  'settings.network.proxy': '프록시',
+  'settings.network.proxy.system': '시스템',
+  'settings.network.proxy.none': '없음',
+  'settings.network.proxy.custom': '사용자 지정',
+  'settings.network.proxy.hint.system': '데스크톱의 프록시 설정 또는 http_proxy, https_proxy 환경 변수를 사용합니다',
+  'settings.network.proxy.hint.none': '프록시 없이 직접 연결합니다',
+  'settings.network.proxy.hint.custom': '모든 요청이 이 프록시를 거치며, HTTPS는 터널로 통과합니다',
+  'settings.network.proxy.address': '프록시 주소',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// 또는 socks5h://(프록시가 호스트 이름을 확인) 뒤에 호스트:포트',
+  'settings.network.proxy.invalid':
+    '프록시 주소가 아닙니다: http://, https://, socks5:// 또는 socks5h://로 시작하고 호스트를 지정하세요',
+  'settings.network.proxy.username': '사용자 이름',
+  'settings.network.proxy.password': '비밀번호',
+  'settings.network.proxy.credentials.hint': '선택 사항. 비밀번호는 설정 파일이 아닌 시스템 키링에 보관됩니다',
   // settings.advanced
   'settings.advanced.title': '고급',
   'settings.advanced.desc': '진단 및 정보.',
@@ -347,6 +362,7 @@ const ko: Messages = {
   'settings.advanced.connResult': '연결 확인 결과',
   'settings.advanced.connNote':
     'Discord 항목에 “network unreachable”(네트워크에 연결할 수 없음)이 표시되면 이 컴퓨터가 Discord에 접속할 수 없는 것입니다(프록시 / 방화벽 / 지역 차단). 앱의 문제가 아닙니다.',
+  'settings.advanced.viaProxy': '{proxy} 경유',
   // settings.about
   'settings.about.title': '정보',
   'settings.about.desc': '버전 정보 및 최신 버전을 받는 방법.',
