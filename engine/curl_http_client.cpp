@@ -13,6 +13,8 @@ namespace {
 
 constexpr long kConnectTimeoutMs = 10000;
 constexpr long kMaxConnectionAgeSeconds = 90;
+constexpr const char* kNotAProxyAddress =
+    "not a proxy address (http://, https://, socks5:// or socks5h:// and a host)";
 
 }  // namespace
 
@@ -94,6 +96,17 @@ Status CurlHttpClient::prepare(const HttpRequest& request, const std::string& me
     return Failure{sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY))};
   }
   if (cancel != nullptr && cancel->cancelled()) return Failure::cancellation();
+  routeThroughProxy(request.url, transfer);
+  if (transfer.customProxy && !isSupportedProxyUrl(*transfer.proxy)) {
+    // A custom proxy without a proxy address (none yet, or a typo): connecting directly instead
+    // would go round the proxy the user asked for.
+    const std::string name =
+        transfer.proxy->empty() ? std::string("\"\"") : proxyDisplayName(*transfer.proxy);
+    Failure failure{formatText(UserTextId::ProxyUnreachable, fmt::arg("proxy", name),
+                               fmt::arg("message", kNotAProxyAddress))};
+    failure.proxy = true;
+    return failure;
+  }
 
   CURL* easy = acquire();
   if (easy == nullptr) {
@@ -103,7 +116,6 @@ Status CurlHttpClient::prepare(const HttpRequest& request, const std::string& me
   transfer.cancel = cancel;
   transfer.addresses = &addresses_;
   transfer.lastMoved = SteadyClock::now();
-  routeThroughProxy(request.url, transfer);
   configure(easy, request, method, parsedUrl, headers.get(), transfer);
   return okStatus();
 }
@@ -243,6 +255,7 @@ void CurlHttpClient::routeThroughProxy(const std::string& url, Transfer& transfe
       return;
     case ProxyMode::Custom:
       transfer.proxy = choice->url;
+      transfer.customProxy = true;
       transfer.proxyUsername = choice->username;
       transfer.proxyPassword = choice->password;
       return;

@@ -37,7 +37,8 @@
 // The proxy. Every request goes through the client's proxy choice (proxy_choice.h), which may
 // change while requests run: a request takes the choice in force when it starts. HTTPS goes through
 // an http proxy as a tunnel (CONNECT), so that the proxy sees the host and port, never the request.
-// With QUILLBOX_CONNECT_TO, the proxy is asked for the entry's connect host and port. A proxy that
+// With QUILLBOX_CONNECT_TO, the proxy is asked for the entry's connect host and port. A custom
+// choice without a proxy address fails every request rather than connect directly. A proxy that
 // cannot be reached, refuses, or wants other credentials fails the request with a text that names
 // the proxy (never its credentials), and Failure::proxy set: retrying does not help.
 //

@@ -43,6 +43,7 @@ struct Transfer {
   const AddressPolicy* addresses = nullptr;  // asked before every connection
   // The proxy set on the handle: none (libcurl reads the environment), "" (direct) or a URL.
   std::optional<std::string> proxy;
+  bool customProxy = false;  // the user's own proxy, which must be a proxy address
   std::string proxyUsername;
   std::string proxyPassword;
 
