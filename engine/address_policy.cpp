@@ -36,7 +36,7 @@ bool namesLocalAddress(std::string_view host) {
 
 }  // namespace
 
-bool AddressPolicy::allows(CURL* easy, const sockaddr& address) const {
+bool AddressPolicy::allows(CURL* easy, const sockaddr& address, bool viaChosenProxy) const {
   if (!isLocalNetworkAddress(address)) return true;
   char* current = nullptr;
   if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current) != CURLE_OK || current == nullptr) {
@@ -45,7 +45,8 @@ bool AddressPolicy::allows(CURL* easy, const sockaddr& address) const {
   UrlHandle url(curl_url());
   if (!url || curl_url_set(url.get(), CURLUPART_URL, current, 0) != CURLUE_OK) return false;
   const std::string host = asciiLowerCase(urlPart(url.get(), CURLUPART_HOST));
-  if (isProxy(address)) return !namesLocalAddress(host);
+  // The proxy resolves the target: only a URL that names a local address itself is refused.
+  if (viaChosenProxy || isProxy(address)) return !namesLocalAddress(host);
   if (asciiLowerCase(urlPart(url.get(), CURLUPART_SCHEME)) == "https" && isProxiedDomain(host)) {
     return true;
   }

@@ -23,8 +23,10 @@ class AddressPolicy {
   AddressPolicy(std::vector<std::string> connectTo, std::vector<sockaddr_storage> proxies)
       : connectTo_(std::move(connectTo)), proxies_(std::move(proxies)) {}
 
-  // Whether the connection of `easy` (its current URL, after any redirect) may go to `address`.
-  bool allows(CURL* easy, const sockaddr& address) const;
+  // Whether the connection of `easy` (its current URL, after any redirect) may go to `address`;
+  // `viaChosenProxy`: the connection goes to the proxy the client was told to use, which the
+  // user chose, wherever it is.
+  bool allows(CURL* easy, const sockaddr& address, bool viaChosenProxy = false) const;
 
  private:
   bool isProxy(const sockaddr& address) const;

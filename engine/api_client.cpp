@@ -217,7 +217,8 @@ std::optional<Result<HttpResponse>> DiscordApiClient::afterAnswer(FetchState& st
 
   noteRateLimit(result);
   if (!result.ok()) {
-    if (result.failure().cancelled || state.retries >= kMaxRetries) return result;
+    const Failure& failure = result.failure();
+    if (failure.cancelled || failure.proxy || state.retries >= kMaxRetries) return result;
     if (!backOff(RequestWait::Kind::LostConnection)) return Failure::cancellation();
     return std::nullopt;
   }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr long kConnectTimeoutMs = 10000;
 constexpr long kMaxConnectionAgeSeconds = 90;
+constexpr const char* kNotAProxyAddress =
+    "not a proxy address (http://, https://, socks5:// or socks5h:// and a host)";
 
 }  // namespace
 
@@ -94,6 +96,17 @@ Status CurlHttpClient::prepare(const HttpRequest& request, const std::string& me
     return sendFailed(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
   }
   if (cancel != nullptr && cancel->cancelled()) return Failure::cancellation();
+  routeThroughProxy(request.url, transfer);
+  if (transfer.customProxy && !isSupportedProxyUrl(*transfer.proxy)) {
+    // A custom proxy without a proxy address (none yet, or a typo): connecting directly instead
+    // would go round the proxy the user asked for.
+    const std::string name =
+        transfer.proxy->empty() ? std::string("\"\"") : proxyDisplayName(*transfer.proxy);
+    Failure failure = Failure::of(UserTextId::ProxyUnreachable,
+                                  {{"proxy", name}, {"message", std::string(kNotAProxyAddress)}});
+    failure.proxy = true;
+    return failure;
+  }
 
   CURL* easy = acquire();
   if (easy == nullptr) {
@@ -119,12 +132,14 @@ Status CurlHttpClient::conclude(CURLcode code, const CancelToken* cancel, Transf
       redirectUrl != nullptr) {
     transfer.redirectUrl = redirectUrl;
   }
-  release(easy);
-
-  if (code == CURLE_OK) return okStatus();
   if (code == CURLE_ABORTED_BY_CALLBACK && cancel != nullptr && cancel->cancelled()) {
+    release(easy);
     return Failure::cancellation();
   }
+  std::optional<Failure> byProxy = code == CURLE_OK ? std::nullopt : proxyFailure(code, transfer);
+  release(easy);
+  if (code == CURLE_OK) return okStatus();
+  if (byProxy) return *byProxy;
   if (code == CURLE_COULDNT_CONNECT && !transfer.refusedAddress.empty()) {
     return sendFailed("refused to connect to " + transfer.refusedAddress +
                       ", an address of this computer or its local network");
@@ -177,6 +192,15 @@ void CurlHttpClient::configure(CURL* easy, const HttpRequest& request, const std
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   if (connectTo_) curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo_.get());
+  if (transfer.proxy) {
+    // Set, even to "" (direct), so that libcurl reads no proxy of its own from the environment.
+    curl_easy_setopt(easy, CURLOPT_PROXY, transfer.proxy->c_str());
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+    if (!transfer.proxyUsername.empty() || !transfer.proxyPassword.empty()) {
+      curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, transfer.proxyUsername.c_str());
+      curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, transfer.proxyPassword.c_str());
+    }
+  }
   if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
@@ -208,6 +232,75 @@ void CurlHttpClient::configure(CURL* easy, const HttpRequest& request, const std
     if (hasBody) attachBody();
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
   }
+}
+
+void CurlHttpClient::setProxy(ProxyChoice proxy) {
+  auto next = std::make_shared<const ProxyChoice>(std::move(proxy));
+  std::lock_guard<std::mutex> lock(proxyMutex_);
+  proxy_ = std::move(next);
+}
+
+void CurlHttpClient::routeThroughProxy(const std::string& url, Transfer& transfer) const {
+  std::shared_ptr<const ProxyChoice> choice;
+  {
+    std::lock_guard<std::mutex> lock(proxyMutex_);
+    choice = proxy_;
+  }
+  switch (choice->mode) {
+    case ProxyMode::None:
+      transfer.proxy = "";
+      return;
+    case ProxyMode::Custom:
+      transfer.proxy = choice->url;
+      transfer.customProxy = true;
+      transfer.proxyUsername = choice->username;
+      transfer.proxyPassword = choice->password;
+      return;
+    case ProxyMode::System:
+      if (resolver_ == nullptr) return;  // libcurl reads the environment
+      std::string found = resolver_->proxyFor(url);
+      transfer.proxy = isSupportedProxyUrl(found) ? found : "";
+      return;
+  }
+}
+
+std::string CurlHttpClient::proxyFor(const std::string& url) const {
+  Transfer transfer;
+  routeThroughProxy(url, transfer);
+  if (!transfer.proxy) return "environment";
+  return transfer.proxy->empty() ? "" : proxyDisplayName(*transfer.proxy);
+}
+
+std::optional<Failure> CurlHttpClient::proxyFailure(CURLcode code, const Transfer& transfer) {
+  if (!transfer.proxy || transfer.proxy->empty()) return std::nullopt;
+  CURL* easy = transfer.easy;
+  long connectCode = 0;
+  curl_easy_getinfo(easy, CURLINFO_HTTP_CONNECTCODE, &connectCode);
+  long socksError = CURLPX_OK;
+  curl_easy_getinfo(easy, CURLINFO_PROXY_ERROR, &socksError);
+  curl_off_t connectedAfter = 0;
+  curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectedAfter);
+  std::optional<UserTextId> text;
+  // tinyproxy answers a CONNECT without the right credentials with 401.
+  if (connectCode == 407 || connectCode == 401 || socksError == CURLPX_USER_REJECTED ||
+      socksError == CURLPX_NO_AUTH || socksError == CURLPX_LONG_USER ||
+      socksError == CURLPX_LONG_PASSWD) {
+    text = UserTextId::ProxyCredentials;
+  } else if ((connectCode != 0 && (connectCode < 200 || connectCode > 299)) ||
+             (code == CURLE_PROXY && socksError != CURLPX_OK)) {
+    text = UserTextId::ProxyRefused;
+  } else if (code == CURLE_COULDNT_RESOLVE_PROXY ||
+             (connectedAfter == 0 &&
+              (code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT))) {
+    text = UserTextId::ProxyUnreachable;  // no connection to the proxy was made
+  }
+  if (!text) return std::nullopt;
+  std::string description =
+      transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+  Failure failure = Failure::of(
+      *text, {{"proxy", proxyDisplayName(*transfer.proxy)}, {"message", std::move(description)}});
+  failure.proxy = true;
+  return failure;
 }
 
 CURL* CurlHttpClient::acquire() {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,15 @@ inline constexpr long kMaxRedirects = 10;
 class CurlHttpClient final : public HttpClient {
  public:
   CurlHttpClient(CURLSH* share, std::unique_ptr<ShareLocks> locks, CURLM* multi, Slist connectTo,
-                 std::string caFile, AddressPolicy addresses)
+                 std::string caFile, AddressPolicy addresses, ProxyChoice proxy,
+                 std::shared_ptr<ProxyResolver> resolver)
       : locks_(std::move(locks)),
         share_(share),
         connectTo_(std::move(connectTo)),
         caFile_(std::move(caFile)),
         addresses_(std::move(addresses)),
+        proxy_(std::make_shared<const ProxyChoice>(std::move(proxy))),
+        resolver_(std::move(resolver)),
         loop_(std::make_unique<TransferLoop>(multi)) {}
 
   ~CurlHttpClient() override;
@@ -48,7 +52,17 @@ class CurlHttpClient final : public HttpClient {
   Result<int> download(const std::string& url, const std::string& path,
                        const DownloadOptions& options, const CancelToken* cancel) override;
 
+  void setProxy(ProxyChoice proxy) override;
+
+  std::string proxyFor(const std::string& url) const override;
+
  private:
+  // Sets on `transfer` the proxy of a request for `url` under the choice in force.
+  void routeThroughProxy(const std::string& url, Transfer& transfer) const;
+
+  // The failure of a transfer through a chosen proxy that the proxy caused, if it did.
+  static std::optional<Failure> proxyFailure(CURLcode code, const Transfer& transfer);
+
   // A request answered in memory, from its setting up to its answer. It stays in place while
   // libcurl works on it.
   struct Performance {
@@ -113,6 +127,9 @@ class CurlHttpClient final : public HttpClient {
   Slist connectTo_;
   std::string caFile_;
   AddressPolicy addresses_;
+  mutable std::mutex proxyMutex_;
+  std::shared_ptr<const ProxyChoice> proxy_;  // guarded by proxyMutex_
+  std::shared_ptr<ProxyResolver> resolver_;
   std::mutex poolMutex_;
   std::vector<CURL*> pool_;  // idle easy handles, reset
   std::unique_ptr<TransferLoop> loop_;

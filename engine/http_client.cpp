@@ -22,7 +22,8 @@ constexpr long kMaxPooledConnections = 64;
 
 }  // namespace
 
-Result<std::shared_ptr<HttpClient>> HttpClient::create() {
+Result<std::shared_ptr<HttpClient>> HttpClient::create(ProxyChoice proxy,
+                                                       std::shared_ptr<ProxyResolver> resolver) {
   static std::once_flag initialised;
   static CURLcode initResult = CURLE_OK;
   std::call_once(initialised, [] { initResult = curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -65,7 +66,8 @@ Result<std::shared_ptr<HttpClient>> HttpClient::create() {
   const char* caFile = std::getenv("QUILLBOX_CA_FILE");
   return std::shared_ptr<HttpClient>(std::make_shared<CurlHttpClient>(
       share, std::move(locks), multi, std::move(connectTo), caFile != nullptr ? caFile : "",
-      AddressPolicy(std::move(connectToEntries), environmentProxies())));
+      AddressPolicy(std::move(connectToEntries), environmentProxies()), std::move(proxy),
+      std::move(resolver)));
 }
 
 }  // namespace quillbox

@@ -20,12 +20,12 @@
 // of this computer or its local network (local_network.h): every connection, including those
 // after redirects, is checked on the address it is about to connect to, which host names that
 // resolve there cannot get around. Such a request fails with RequestSendFailed ("网络请求失败:
-// refused to connect to ADDRESS, an address of this computer or its local network"). Allowed
-// nonetheless, as choices of the operator or of the service: connections for https URLs on the
-// service's domains, connections that QUILLBOX_CONNECT_TO sends to a host its entry names, and
-// connections to a proxy named in the environment (http_proxy, https_proxy, all_proxy, in either
-// case; the proxy resolves the target, so through it only URLs naming a local address literally, or
-// localhost, are refused).
+// refused to connect to ADDRESS, an address of this computer or its local network"). Allowed nonetheless, as choices of
+// the operator or of the service: connections for https URLs on the service's domains, connections
+// that QUILLBOX_CONNECT_TO sends to a host its entry names, and connections to the proxy of the
+// client's choice, or, when libcurl reads the environment, to a proxy named there (http_proxy,
+// https_proxy, all_proxy, in either case). The proxy reaches the target, so through it only URLs
+// naming a local address literally, or localhost, are refused.
 //
 // How it is built: each client has one libcurl multi handle, which owns the connection pool
 // (HTTP/1.1 keep-alive and HTTP/2 multiplexing), the DNS cache and, through a share, the TLS
@@ -33,6 +33,14 @@
 // caller at a time drives the handle for every queued transfer until its own is done, so a lone
 // request runs on its caller's thread. Callbacks (header and body sinks, progress, sockets) run on
 // whichever caller's thread drives at the time.
+//
+// The proxy. Every request goes through the client's proxy choice (proxy_choice.h), which may
+// change while requests run: a request takes the choice in force when it starts. HTTPS goes through
+// an http proxy as a tunnel (CONNECT), so that the proxy sees the host and port, never the request.
+// With QUILLBOX_CONNECT_TO, the proxy is asked for the entry's connect host and port. A custom
+// choice without a proxy address fails every request rather than connect directly. A proxy that
+// cannot be reached, refuses, or wants other credentials fails the request with a text that names
+// the proxy (never its credentials), and Failure::proxy set: retrying does not help.
 //
 // Every request honours two environment variables, read once when the client is built:
 //   QUILLBOX_CONNECT_TO  comma-separated HOST:PORT:CONNECT_HOST:CONNECT_PORT entries (libcurl's
@@ -50,6 +58,7 @@
 #include "engine/http_status.h"
 #include "engine/http_syntax.h"
 #include "engine/http_types.h"
+#include "engine/proxy_choice.h"
 #include "engine/service_allow_list.h"
 
 namespace quillbox {
@@ -98,8 +107,18 @@ class HttpClient {
  public:
   // Fails with the client's description when libcurl cannot be set up. Meant to be called once per
   // process (more clients work, but share nothing); reads the environment variables above.
-  static Result<std::shared_ptr<HttpClient>> create();
+  // `resolver` (may be null) answers for ProxyMode::System.
+  static Result<std::shared_ptr<HttpClient>> create(ProxyChoice proxy = {},
+                                                    std::shared_ptr<ProxyResolver> resolver = {});
   virtual ~HttpClient() = default;
+
+  // The proxy of the requests that start from now on. Thread-safe. By default, none is used.
+  virtual void setProxy(ProxyChoice) {}
+
+  // The proxy a request for `url` would go through now, as texts name it (proxyDisplayName): ""
+  // for none, "environment" when ProxyMode::System has no resolver and libcurl reads the
+  // environment. Thread-safe.
+  virtual std::string proxyFor(const std::string&) const { return ""; }
 
   // Every method is safe to call from any number of threads at once; a request blocks its caller
   // until it is done. A non-2xx status is a response, not a failure; a cancelled request fails

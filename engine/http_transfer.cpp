@@ -130,8 +130,9 @@ curl_socket_t onOpenSocket(void* data, curlsocktype purpose, curl_sockaddr* addr
   auto* transfer = static_cast<Transfer*>(data);
   // The last address tried decides what a failed connection reports.
   transfer->refusedAddress.clear();
+  const bool viaChosenProxy = transfer->proxy && !transfer->proxy->empty();
   if (purpose == CURLSOCKTYPE_IPCXN &&
-      !transfer->addresses->allows(transfer->easy, address->addr)) {
+      !transfer->addresses->allows(transfer->easy, address->addr, viaChosenProxy)) {
     try {
       transfer->refusedAddress = addressText(address->addr);
     } catch (const std::bad_alloc&) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ struct Transfer {
   int64_t maxBodyBytes = kMaxAnswerBytes;    // of each response
   int stallMs = 0;                           // > 0: a download, ended by a stall, not a time-out
   const AddressPolicy* addresses = nullptr;  // asked before every connection
+  // The proxy set on the handle: none (libcurl reads the environment), "" (direct) or a URL.
+  std::optional<std::string> proxy;
+  bool customProxy = false;  // the user's own proxy, which must be a proxy address
+  std::string proxyUsername;
+  std::string proxyPassword;
 
   // Progress, written by the callbacks on the driving thread.
   int64_t bodyBytes = 0;  // of the current response

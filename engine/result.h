@@ -13,12 +13,15 @@
 
 namespace quillbox {
 
-// A failure: its text (kind and values), the HTTP status when one caused it (0 otherwise), and
-// whether the failure is a cancellation rather than an error.
+// A failure: its text (kind and values), the HTTP status when one caused it (0 otherwise),
+// whether the failure is a cancellation rather than an error, and whether the proxy failed
+// (unreachable, refusing, wanting other credentials) rather than the request: retrying does not
+// help then.
 struct Failure {
   KeyedText text;
   int status = 0;
   bool cancelled = false;
+  bool proxy = false;
 
   // Failure::of(UserTextId::WriteFileFailed, {{"path", path}, {"message", systemErrorText()}}).
   static Failure of(UserTextId id, std::vector<TextValue> values = {}, int status = 0) {

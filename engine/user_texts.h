@@ -129,6 +129,9 @@ enum class UserTextId {
   UpdateNotFound,
   RelaunchFailed,
   NotWebAddress,
+  ProxyUnreachable,
+  ProxyRefused,
+  ProxyCredentials,
   // The connectivity check.
   ConnectivityReachable,
   ConnectivityTimedOut,

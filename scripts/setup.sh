@@ -19,6 +19,7 @@ PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libglib2.0-dev-bin
   xvfb xauth x11-utils x11-apps dbus dbus-x11 gnome-keyring minisign
   help2man man-db desktop-file-utils appstream dpkg-dev libgtk-3-bin bash-completion
+  tinyproxy-bin microsocks
 )
 
 missing=()

@@ -25,6 +25,7 @@
 
 #include "engine/archive_record.h"
 #include "tests/fake-service/fake_service.h"
+#include "tests/loopback_proxy.h"
 #include "tests/test_support.h"
 
 extern char** environ;
@@ -799,9 +800,101 @@ TEST_F(Cli, HelpDocumentsFiltersPlaceholdersAndModes) {
   for (const char* expected :
        {"%G server name", "%T category name", "%% a literal %", "from:NAME",
         "has:link|embed|file|video|image|sound|pin|invite", "~/Downloads/Quillbox", "--markdown",
-        "optimal:", "burst:", "disabled:", "default: from the beginning, up to now"}) {
+        "optimal:", "burst:", "disabled:", "default: from the beginning, up to now",
+        "--proxy URL|none|system", "socks5h://[USER:PASSWORD@]HOST:PORT", "QUILLBOX_PROXY"}) {
     EXPECT_NE(help.out.find(expected), std::string::npos) << expected;
   }
+}
+
+// An export with its media through each kind of proxy, chosen with --proxy, with QUILLBOX_PROXY
+// and as the system's (GIO's resolver reading https_proxy): the fake service serves it all, and
+// the proxy's own log shows the tunnels and never the token.
+TEST_F(Cli, ExportsAndDownloadsMediaThroughEachProxy) {
+  if (!testing::LoopbackProxy::installed("tinyproxy") ||
+      !testing::LoopbackProxy::installed("microsocks")) {
+    GTEST_SKIP() << "tinyproxy or microsocks is not installed (scripts/setup.sh installs them)";
+  }
+  auto http = testing::LoopbackProxy::tinyproxy(dir_.path());
+  auto socks = testing::LoopbackProxy::microsocks(dir_.path(), "quill", "s3cret");
+  ASSERT_TRUE(http && socks);
+  const std::string socksWithCredentials =
+      "socks5h://quill:s3cret@127.0.0.1:" + std::to_string(socks->port());
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;  // added to the export's
+    std::optional<std::string> proxyVariable, httpsProxy;
+    const testing::LoopbackProxy* proxy;
+  };
+  const Case cases[] = {
+      {"http", {"--proxy", http->url("http")}, std::nullopt, std::nullopt, http.get()},
+      {"socks5",
+       {"--proxy", "socks5://quill:s3cret@127.0.0.1:" + std::to_string(socks->port())},
+       std::nullopt,
+       std::nullopt,
+       socks.get()},
+      {"QUILLBOX_PROXY", {}, socksWithCredentials, std::nullopt, socks.get()},
+      {"system", {"--proxy", "system"}, std::nullopt, socksWithCredentials, socks.get()},
+  };
+  int run = 0;
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    ScopedEnv proxyVariable("QUILLBOX_PROXY", entry.proxyVariable);
+    ScopedEnv httpsProxy("https_proxy", entry.httpsProxy);
+    const size_t logBefore = entry.proxy->log().size();
+    const size_t photosBefore = service_.countRequests(kPhotoPath);
+    std::vector<std::string> args{"-c",
+                                  kRandom,
+                                  "--media",
+                                  "--before",
+                                  "2024-02-01",
+                                  "-o",
+                                  out("out" + std::to_string(run++))};
+    args.insert(args.end(), entry.args.begin(), entry.args.end());
+    Outcome result = this->run(exportArgs(args));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(exportedIds(result), std::vector<std::string>{kRandom});
+    EXPECT_EQ(service_.countRequests(kPhotoPath), photosBefore + 1);
+    EXPECT_GT(entry.proxy->log().size(), logBefore) << entry.proxy->log();
+    EXPECT_EQ(result.err.find("s3cret"), std::string::npos) << result.err;
+  }
+  EXPECT_NE(http->log().find("CONNECT"), std::string::npos) << http->log();
+  for (const testing::LoopbackProxy* proxy : {http.get(), socks.get()}) {
+    EXPECT_EQ(proxy->log().find(kUserToken), std::string::npos) << proxy->log();
+  }
+}
+
+// A wrong password and a dead proxy end the command at once with a message naming the proxy,
+// without retrying, and without a request reaching the service.
+TEST_F(Cli, AProxyThatFailsEndsTheCommandAtOnceNamingIt) {
+  if (!testing::LoopbackProxy::installed("microsocks")) {
+    GTEST_SKIP() << "microsocks is not installed (scripts/setup.sh installs it)";
+  }
+  auto socks = testing::LoopbackProxy::microsocks(dir_.path(), "quill", "s3cret");
+  ASSERT_TRUE(socks);
+  const std::string dead = "http://127.0.0.1:" + std::to_string(testing::unusedLoopbackPort());
+  struct Case {
+    std::string proxy;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"socks5://quill:wrong@127.0.0.1:" + std::to_string(socks->port()),
+       "quillbox: 代理 " + socks->url("socks5") + " 不接受所给的用户名和密码: "},
+      {dead, "quillbox: 无法连接代理 " + dead + ": "},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.proxy);
+    const auto start = std::chrono::steady_clock::now();
+    Outcome result = run(exportArgs({"-c", kGeneral, "-o", out(), "--proxy", entry.proxy}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.substr(0, entry.expected.size()), entry.expected) << result.err;
+    EXPECT_EQ(result.err.find("wrong"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(service_.requests().size(), 0u);
+  Outcome bad = run(exportArgs({"-c", kGeneral, "--proxy", "ftp://me:hidden@host"}));
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("--proxy takes system, none"), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.err.find("hidden"), std::string::npos) << bad.err;
 }
 
 TEST_F(Cli, OneFailingChannelDoesNotStopTheOthers) {

@@ -22,6 +22,7 @@
 #include "formats/format_writers.h"
 #include "formats/message_filter.h"
 #include "formats/projection_helpers.h"
+#include "src/app/desktop_proxy_resolver.h"
 #include "src/export_options.h"
 #include "src/progress_printer.h"
 #include "src/terminal_text.h"
@@ -38,7 +39,7 @@ constexpr const char* kUsage =
     "  quillbox channels --guild ID     its channels: id, tab, kind, tab, category, tab, name\n"
     "  quillbox dms                     the direct conversations: id, tab, name\n"
     "The token comes from --token TOKEN or the environment variable QUILLBOX_TOKEN;\n"
-    "--bot marks a bot token.\n";
+    "--bot marks a bot token. --proxy URL|none|system (or QUILLBOX_PROXY) as for export.\n";
 
 constexpr const char* kExportUsage =
     "Usage: quillbox export [options]\n"
@@ -74,6 +75,12 @@ constexpr const char* kExportUsage =
     "  --rate-limit MODE          optimal: wait whenever the service asks (default);\n"
     "                             burst: user tokens wait, bot tokens only on 429;\n"
     "                             disabled: only wait out 429 answers\n"
+    "  --proxy URL|none|system    how every request goes out: system, the desktop's proxy\n"
+    "                             settings and http_proxy/https_proxy (default); none,\n"
+    "                             directly; or a proxy http://, https://, socks5:// or\n"
+    "                             socks5h://[USER:PASSWORD@]HOST:PORT (socks5h: the proxy\n"
+    "                             resolves names). Or QUILLBOX_PROXY in the environment,\n"
+    "                             which ps does not show (for a password).\n"
     "\n"
     "Output templates: %g server id, %G server name, %t category id, %T category name,\n"
     "  %c channel id, %C channel name, %p channel position, %P category position,\n"
@@ -152,12 +159,15 @@ class SignalCanceller {
 struct Account {
   std::string token;
   bool bot = false;
+  ProxyChoice proxy;
 };
 
 Result<Account> readAccount(CLI::App& app, const std::vector<std::string>& args) {
   Account account;
+  std::string proxy;
   app.add_option("--token", account.token);
   app.add_flag("--bot", account.bot);
+  app.add_option("--proxy", proxy);
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     app.parse(reversed);
@@ -172,6 +182,9 @@ Result<Account> readAccount(CLI::App& app, const std::vector<std::string>& args)
   if (account.token.find_first_not_of(" \t\r\n") == std::string::npos) {
     return Failure::described("no token: give --token or set QUILLBOX_TOKEN");
   }
+  Result<ProxyChoice> choice = readProxyOption(proxy);
+  if (!choice.ok()) return choice.failure();
+  account.proxy = *choice;
   return account;
 }
 
@@ -207,8 +220,9 @@ struct Connection {
 };
 
 Result<std::unique_ptr<Connection>> connect(const std::string& token, TokenKind kind,
-                                            const ConnectOptions& options) {
-  auto http = HttpClient::create();
+                                            const ConnectOptions& options,
+                                            const ProxyChoice& proxy) {
+  auto http = HttpClient::create(proxy, app::makeDesktopProxyResolver());
   if (!http.ok()) {
     return Failure::of(UserTextId::HttpClientFailed, {{"message", http.failure().text}});
   }
@@ -236,8 +250,8 @@ int listingCommand(const std::vector<std::string>& args, CLI::App& app,
   SignalCanceller signals(cancel);
   ConnectOptions options;
   options.cancel = &cancel;
-  auto connection =
-      connect(account->token, account->bot ? TokenKind::Bot : TokenKind::User, options);
+  auto connection = connect(account->token, account->bot ? TokenKind::Bot : TokenKind::User,
+                            options, account->proxy);
   if (!connection.ok()) {
     fmt::print(stderr, "quillbox: {}\n", terminalSafe(connection.error()));
     return cancel.cancelled() ? kExitCancelled : kExitFailed;
@@ -294,7 +308,8 @@ int exportCommand(const std::vector<std::string>& args) {
     fmt::print("{}", kExportUsage);
     return kExitOk;
   }
-  auto request = parseExportOptions(args, Clock::system().nowMs());
+  ProxyChoice proxy;
+  auto request = parseExportOptions(args, Clock::system().nowMs(), &proxy);
   if (!request.ok()) return usageError(request.error(), kExportUsage);
 
   CancelToken cancel;
@@ -303,7 +318,7 @@ int exportCommand(const std::vector<std::string>& args) {
   options.mode = request->rateLimit;
   options.needs = listingNeeds(request->scope);
   options.cancel = &cancel;
-  auto connection = connect(request->token, request->tokenKind, options);
+  auto connection = connect(request->token, request->tokenKind, options, proxy);
   if (!connection.ok()) {
     fmt::print(stderr, "quillbox: {}\n", terminalSafe(connection.error()));
     return cancel.cancelled() ? kExitCancelled : kExitFailed;

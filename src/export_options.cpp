@@ -70,8 +70,20 @@ std::string defaultOutputFolder() {
   return app::defaultOutputFolder();
 }
 
-Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs) {
+Result<ProxyChoice> readProxyOption(const std::string& given) {
+  std::string text = given;
+  if (text.empty()) {
+    if (const char* fromEnvironment = std::getenv("QUILLBOX_PROXY")) text = fromEnvironment;
+  }
+  if (trimAsciiSpace(text).empty()) return ProxyChoice{};
+  return parseProxyArgument(text);
+}
+
+Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs,
+                                         ProxyChoice* proxy) {
   CLI::App app{"quillbox export"};
+  std::string proxyText;
+  app.add_option("--proxy", proxyText);
   std::string token, format = "text", output, after, before, partition, filter, locale;
   std::string threads = "none", parallel = "4", rateLimit = "optimal", guild, mediaDir;
   std::vector<std::string> channels;
@@ -110,6 +122,10 @@ Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, i
   } catch (const CLI::ParseError& error) {
     return Failure::described(error.what());
   }
+
+  Result<ProxyChoice> proxyChoice = readProxyOption(proxyText);
+  if (!proxyChoice.ok()) return proxyChoice.failure();
+  if (proxy != nullptr) *proxy = *proxyChoice;
 
   ExportRequest request;
   if (token.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/export_model.h"
+#include "engine/proxy_choice.h"
 #include "engine/result.h"
 
 namespace quillbox::cli {
@@ -29,7 +30,13 @@ std::string defaultOutputFolder();
 std::string expandHomePath(std::string_view path);
 
 // Reads `export` arguments (without the program and command names). `nowMs` is the default
-// range end. A failure's message is the usage error to print.
-Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs);
+// range end. A failure's message is the usage error to print. `proxy` (may be null) receives the
+// choice of --proxy (see readProxyOption).
+Result<ExportRequest> parseExportOptions(const std::vector<std::string>& args, int64_t nowMs,
+                                         ProxyChoice* proxy = nullptr);
+
+// The proxy of a command: `given` (the value of --proxy), else QUILLBOX_PROXY of the environment
+// (not visible in ps, for a password), else the system's. A failure's message names the option.
+Result<ProxyChoice> readProxyOption(const std::string& given);
 
 }  // namespace quillbox::cli

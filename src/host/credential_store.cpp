@@ -86,12 +86,13 @@ std::string describe(GError* error, const PendingCall& call) {
 
 class SecretServiceStore : public CredentialStore {
  public:
-  explicit SecretServiceStore(int timeoutMs) : timeoutMs_(timeoutMs) {}
+  SecretServiceStore(int timeoutMs, std::string account)
+      : timeoutMs_(timeoutMs), account_(std::move(account)) {}
 
   std::optional<std::string> read() override {
     PendingCall call(timeoutMs_);
     secret_password_lookup(tokenSchema(), call.cancellable(), &PendingCall::finished, &call,
-                           "service", std::string(app::kAppId).c_str(), "account", "token",
+                           "service", std::string(app::kAppId).c_str(), "account", account_.c_str(),
                            nullptr);
     GAsyncResult* result = call.wait();
     GError* error = nullptr;
@@ -106,10 +107,10 @@ class SecretServiceStore : public CredentialStore {
 
   Status write(const std::string& secret) override {
     PendingCall call(timeoutMs_);
-    const std::string label = std::string(app::kProductName) + " token";
+    const std::string label = std::string(app::kProductName) + " " + account_;
     secret_password_store(tokenSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
                           call.cancellable(), &PendingCall::finished, &call, "service",
-                          std::string(app::kAppId).c_str(), "account", "token", nullptr);
+                          std::string(app::kAppId).c_str(), "account", account_.c_str(), nullptr);
     GAsyncResult* result = call.wait();
     GError* error = nullptr;
     const bool stored = secret_password_store_finish(result, &error);
@@ -121,7 +122,8 @@ class SecretServiceStore : public CredentialStore {
   Status erase() override {
     PendingCall call(timeoutMs_);
     secret_password_clear(tokenSchema(), call.cancellable(), &PendingCall::finished, &call,
-                          "service", std::string(app::kAppId).c_str(), "account", "token", nullptr);
+                          "service", std::string(app::kAppId).c_str(), "account", account_.c_str(),
+                          nullptr);
     GAsyncResult* result = call.wait();
     GError* error = nullptr;
     secret_password_clear_finish(result, &error);  // false also when there was nothing to clear
@@ -132,12 +134,13 @@ class SecretServiceStore : public CredentialStore {
 
  private:
   int timeoutMs_;
+  std::string account_;
 };
 
 }  // namespace
 
-std::unique_ptr<CredentialStore> makeSecretServiceStore(int timeoutMs) {
-  return std::make_unique<SecretServiceStore>(timeoutMs);
+std::unique_ptr<CredentialStore> makeSecretServiceStore(int timeoutMs, std::string account) {
+  return std::make_unique<SecretServiceStore>(timeoutMs, std::move(account));
 }
 
 }  // namespace quillbox::host

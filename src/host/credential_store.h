@@ -1,6 +1,6 @@
-// The credential store that keeps the remembered token out of the settings file: the Secret
-// Service (through libsecret) on Linux, one item with service = the application identifier and
-// account = "token".
+// The credential store that keeps secrets out of the settings file: the Secret Service (through
+// libsecret) on Linux, one item per secret with service = the application identifier and account
+// = "token" (the remembered token) or "proxy-password" (the password of the custom proxy).
 #pragma once
 
 #include <memory>
@@ -25,6 +25,8 @@ class CredentialStore {
 // The Secret Service of the session bus. Every call gives up after `timeoutMs` (a locked keyring
 // that would show a password prompt, a service that does not answer), and then behaves as an
 // unavailable store: read gives none, write and erase fail.
-std::unique_ptr<CredentialStore> makeSecretServiceStore(int timeoutMs = 5000);
+// `account` names the item.
+std::unique_ptr<CredentialStore> makeSecretServiceStore(int timeoutMs = 5000,
+                                                        std::string account = "token");
 
 }  // namespace quillbox::host

@@ -35,6 +35,15 @@ TEST(SecretServiceStore, KeepsReplacesAndForgetsTheToken) {
   EXPECT_EQ(store->read(), "second token");
   // Another store of the same application finds it: it is the keyring's, not the object's.
   EXPECT_EQ(makeSecretServiceStore()->read(), "second token");
+  // The proxy's password is an item of its own: neither replaces nor sees the other.
+  auto proxyPassword = makeSecretServiceStore(5000, "proxy-password");
+  ASSERT_TRUE(proxyPassword->erase().ok());
+  EXPECT_FALSE(proxyPassword->read().has_value());
+  ASSERT_TRUE(proxyPassword->write("proxy pass").ok());
+  EXPECT_EQ(proxyPassword->read(), "proxy pass");
+  EXPECT_EQ(store->read(), "second token");
+  ASSERT_TRUE(proxyPassword->erase().ok());
+  EXPECT_EQ(store->read(), "second token");
   ASSERT_TRUE(store->erase().ok());
   EXPECT_FALSE(store->read().has_value());
   EXPECT_TRUE(store->erase().ok());  // nothing left to remove is no failure

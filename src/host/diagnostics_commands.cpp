@@ -31,8 +31,12 @@ json::object probe(HttpClient& http, const Target& target) {
   row["status"] = response.ok() ? response->status : 0;
   row["message"] = response.ok() ? formatText(UserTextId::ConnectivityReachable,
                                               fmt::arg("status", response->status))
-                                 : connectivityFailureMessage(response.failure());
+                   // A failing proxy says so itself, naming the proxy rather than the service.
+                   : response.failure().proxy ? response.failure().message()
+                                              : connectivityFailureMessage(response.failure());
   row["elapsedMs"] = static_cast<uint64_t>(elapsed);
+  // The proxy the probe went through ("" directly), as the card shows it.
+  row["proxy"] = http.proxyFor(target.url);
   return row;
 }
 

@@ -1,5 +1,6 @@
-// What the native commands share: the one HTTP client, the desktop, the credential store and the
-// service clients of the engine. Built once at start-up; the references outlive the table.
+// What the native commands share: the one HTTP client, the desktop, the credential stores (the
+// token's and the proxy password's) and the service clients of the engine. Built once at start-up;
+// the references outlive the table.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@ struct HostServices {
   Desktop& desktop;
   CredentialStore& credentials;
   ApiClientRegistry& clients;
+  CredentialStore& proxyCredentials;
 };
 
 }  // namespace quillbox::host

@@ -22,6 +22,7 @@
 #include "src/host/log_commands.h"
 #include "src/host/settings_commands.h"
 #include "src/host/update_commands.h"
+#include "tests/loopback_proxy.h"
 #include "tests/test_support.h"
 
 namespace quillbox::host {
@@ -88,7 +89,7 @@ class NativeCommandsTest : public testing::FakeServiceTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(connect({"token"}));
-    services_.emplace(HostServices{http_, desktop_, credentials_, *registry_});
+    services_.emplace(HostServices{http_, desktop_, credentials_, *registry_, proxyCredentials_});
     table_ = makeNativeCommands(*services_);
   }
 
@@ -105,6 +106,7 @@ class NativeCommandsTest : public testing::FakeServiceTest {
   ScopedEnv downloads_{"XDG_DOWNLOAD_DIR", std::nullopt};
   RecordingDesktop desktop_;
   MemoryCredentials credentials_;
+  MemoryCredentials proxyCredentials_;
   std::optional<HostServices> services_;
   CommandTable table_;
   Caller caller_{"test", nullptr};
@@ -400,6 +402,52 @@ TEST_F(NativeCommandsTest, SettingsKeepTheTokenOutOfTheFile) {
   EXPECT_FALSE(unparsable.failure().value("message").empty());
 }
 
+// The proxy of the record applies to the shared client as soon as it is saved, and its password
+// goes to its own credential entry, never into the file; the start-up reads both back.
+TEST_F(NativeCommandsTest, SettingsApplyTheProxyAndKeepItsPasswordOutOfTheFile) {
+  const std::string path = home("/.config/app.quillbox.Quillbox/settings.json");
+  EXPECT_EQ(storedProxyChoice(proxyCredentials_).mode, ProxyMode::System);  // no file yet
+  json::value record = json::parse(R"({"token":"secret-token","proxy":{"mode":"custom",
+      "url":" socks5h://127.0.0.1:1080 ","username":"quill","password":"proxy-pass-3Jk"}})");
+  ASSERT_TRUE(call("save_settings", json::object{{"data", record}}).ok());
+  EXPECT_EQ(http_->proxyFor("https://discord.com/"), "socks5h://127.0.0.1:1080");
+  EXPECT_EQ(readFile(path).find("proxy-pass-3Jk"), std::string::npos) << readFile(path);
+  EXPECT_NE(readFile(path).find("\"username\": \"quill\""), std::string::npos) << readFile(path);
+  EXPECT_EQ(proxyCredentials_.secret, "proxy-pass-3Jk");
+  EXPECT_EQ(credentials_.secret, "secret-token");
+  auto loaded = call("load_settings");
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded->at("proxy").at("password"), "proxy-pass-3Jk");
+  ProxyChoice stored = storedProxyChoice(proxyCredentials_);
+  EXPECT_EQ(stored.mode, ProxyMode::Custom);
+  EXPECT_EQ(stored.url, "socks5h://127.0.0.1:1080");
+  EXPECT_EQ(stored.username, "quill");
+  EXPECT_EQ(stored.password, "proxy-pass-3Jk");
+
+  struct Case {
+    const char* proxy;
+    const char* expected;  // proxyFor after the save
+  };
+  const Case cases[] = {
+      {R"({"mode":"none","url":"socks5h://127.0.0.1:1080","password":""})", ""},
+      {R"({"mode":"custom","url":"http://127.0.0.1:3128"})", "http://127.0.0.1:3128"},
+      {R"({"mode":"later-mode"})", nullptr},  // the system's: whatever the desktop says
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.proxy);
+    json::object changed = record.as_object();
+    changed["proxy"] = json::parse(entry.proxy);
+    ASSERT_TRUE(call("save_settings", json::object{{"data", changed}}).ok());
+    if (entry.expected != nullptr) {
+      EXPECT_EQ(http_->proxyFor("https://discord.com/"), entry.expected);
+    } else {
+      EXPECT_EQ(storedProxyChoice(proxyCredentials_).mode, ProxyMode::System);
+    }
+  }
+  // An empty password removed the entry; a record without one leaves it alone.
+  EXPECT_FALSE(proxyCredentials_.secret.has_value());
+}
+
 TEST_F(NativeCommandsTest, LogsLinesAsGiven) {
   ASSERT_TRUE(call("write_log", json::object{{"level", "warn"}, {"message", "x"}}).ok());
   ASSERT_TRUE(call("write_log", json::object{{"level", "info"}, {"message", "two\nlines"}}).ok());
@@ -441,6 +489,23 @@ TEST_F(NativeCommandsTest, DiagnosticsAndAppInfo) {
   EXPECT_EQ(api.at("status"), 401);
   EXPECT_EQ(api.at("message"), "连通（HTTP 401）");
   EXPECT_EQ(rows->as_array()[1].at("name"), "Discord CDN");
+  EXPECT_EQ(api.at("proxy"), json::value(http_->proxyFor("https://discord.com/")));
+
+  // Through a proxy that is not there: each row names it, and says it did not answer.
+  const std::string dead = "http://127.0.0.1:" + std::to_string(testing::unusedLoopbackPort());
+  ASSERT_TRUE(call("save_settings",
+                   json::object{{"data", {{"proxy", {{"mode", "custom"}, {"url", dead}}}}}})
+                  .ok());
+  auto viaDead = call("check_connectivity");
+  ASSERT_TRUE(viaDead.ok());
+  for (const json::value& row : viaDead->as_array()) {
+    EXPECT_EQ(row.at("ok"), false);
+    EXPECT_EQ(row.at("proxy"), json::value(dead));
+    EXPECT_EQ(std::string(row.at("message").as_string()).rfind("无法连接代理 " + dead + ": ", 0),
+              0u)
+        << row;
+  }
+  ASSERT_TRUE(call("save_settings", json::object{{"data", {{"proxy", {{"mode", "none"}}}}}}).ok());
 
   const std::pair<const char*, const char*> failures[] = {
       {"Timeout was reached", "超时（网络不可达）"},

@@ -23,13 +23,15 @@ struct NativeHost {
   std::unique_ptr<ApiClientRegistry> clients;
   std::unique_ptr<Desktop> desktop;
   std::unique_ptr<CredentialStore> credentials;
+  std::unique_ptr<CredentialStore> proxyCredentials;
   std::unique_ptr<HostServices> services;
   std::unique_ptr<EngineCommands> engine;
   std::unique_ptr<updater::Updater> updater;
   CommandTable table;
 };
 
-// Builds the host and sets the keyed rendering of the engine's texts; `picker` shows the file panel
+// Builds the host, its client on the proxy of the settings file, and sets the keyed rendering of
+// the engine's texts; `picker` shows the file panel
 // (none in `serve` without a window). Fails with "构建 HTTP 客户端失败" and the client's error when
 // the HTTP client cannot be built.
 Result<std::unique_ptr<NativeHost>> makeNativeHost(PathPicker picker);

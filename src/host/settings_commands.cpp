@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/http_syntax.h"
 #include "engine/system_error.h"
 #include "src/app/app_identity.h"
 #include "src/app/user_folders.h"
@@ -72,7 +73,8 @@ void appendText(const json::value& value, int depth, std::string& out) {
   }
 }
 
-Result<json::value> loadSettings(CredentialStore& credentials) {
+// The settings file as it is, null when there is none.
+Result<json::value> readSettingsFile() {
   const std::string path = settingsPath();
   std::error_code error;
   if (!fs::exists(path, error)) return json::value(nullptr);
@@ -85,8 +87,39 @@ Result<json::value> loadSettings(CredentialStore& credentials) {
   json::value value = json::parse(text.str(), parseError);
   if (parseError)
     return Failure::of(UserTextId::SettingsParseFailed, {{"message", parseError.message()}});
+  return value;
+}
+
+json::object* proxyMember(json::value& record) {
+  json::object* object = record.if_object();
+  if (object == nullptr) return nullptr;
+  json::value* proxy = object->if_contains("proxy");
+  return proxy != nullptr ? proxy->if_object() : nullptr;
+}
+
+std::string textMember(const json::object& object, std::string_view name) {
+  const json::value* value = object.if_contains(name);
+  return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
+}
+
+bool wantsCustomProxy(const json::value& record) {
+  const json::object* object = record.if_object();
+  const json::value* proxy = object != nullptr ? object->if_contains("proxy") : nullptr;
+  return proxy != nullptr && proxy->is_object() &&
+         textMember(proxy->get_object(), "mode") == "custom";
+}
+
+Result<json::value> loadSettings(CredentialStore& credentials, CredentialStore& proxyCredentials) {
+  Result<json::value> read = readSettingsFile();
+  if (!read.ok()) return read;
+  json::value value = std::move(*read);
   if (json::object* object = value.if_object()) {
     if (std::optional<std::string> token = credentials.read()) (*object)["token"] = *token;
+  }
+  if (json::object* proxy = proxyMember(value)) {
+    if (std::optional<std::string> password = proxyCredentials.read()) {
+      (*proxy)["password"] = *password;
+    }
   }
   return value;
 }
@@ -119,7 +152,8 @@ Status writeAtomically(const std::string& path, const std::string& text) {
   return okStatus();
 }
 
-Result<json::value> saveSettings(CredentialStore& credentials, json::value data) {
+Result<json::value> saveSettings(HostServices& services, json::value data) {
+  CredentialStore& credentials = services.credentials;
   const std::string path = settingsPath();
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) {
@@ -138,6 +172,20 @@ Result<json::value> saveSettings(CredentialStore& credentials, json::value data)
       object->erase("token");
     }
   }
+  std::string proxyPassword;
+  if (json::object* proxy = proxyMember(data)) {
+    proxyPassword = textMember(*proxy, "password");
+    if (proxy->contains("password")) {
+      if (!proxyPassword.empty()) {
+        (void)services.proxyCredentials.write(proxyPassword);
+      } else {
+        (void)services.proxyCredentials.erase();
+      }
+      proxy->erase("password");
+    }
+  }
+  // Requests from now on go the way the user just chose, even if the file cannot be written.
+  services.http->setProxy(proxyChoiceOf(data, proxyPassword));
   if (auto written = writeAtomically(path, settingsText(data)); !written.ok()) {
     return written.failure();
   }
@@ -152,6 +200,27 @@ std::string settingsPath() {
   return *config + "/" + std::string(app::kAppId) + "/settings.json";
 }
 
+ProxyChoice proxyChoiceOf(const json::value& record, std::string password) {
+  const json::object* object = record.if_object();
+  const json::value* member = object != nullptr ? object->if_contains("proxy") : nullptr;
+  if (member == nullptr || !member->is_object()) return ProxyChoice{};
+  const json::object& proxy = member->get_object();
+  const std::string mode = textMember(proxy, "mode");
+  if (mode == "none") return ProxyChoice{ProxyMode::None, "", "", ""};
+  if (mode != "custom") return ProxyChoice{};
+  return ProxyChoice{ProxyMode::Custom, std::string(trimWhitespace(textMember(proxy, "url"))),
+                     textMember(proxy, "username"), std::move(password)};
+}
+
+ProxyChoice storedProxyChoice(CredentialStore& proxyCredentials) {
+  Result<json::value> read = readSettingsFile();
+  if (!read.ok()) return ProxyChoice{};
+  // The keyring is asked only when a password can matter.
+  std::string password;
+  if (wantsCustomProxy(*read)) password = proxyCredentials.read().value_or("");
+  return proxyChoiceOf(*read, std::move(password));
+}
+
 std::string settingsText(const json::value& value) {
   std::string out;
   appendText(value, 0, out);
@@ -160,12 +229,12 @@ std::string settingsText(const json::value& value) {
 
 void addSettingsCommands(CommandTable& table, HostServices& services) {
   table.add({"load_settings", {}, [&services](const json::object&, const Caller&) {
-               return loadSettings(services.credentials);
+               return loadSettings(services.credentials, services.proxyCredentials);
              }});
   table.add({"save_settings",
              {{"data", ArgKind::Any}},
              [&services](const json::object& args, const Caller&) {
-               return saveSettings(services.credentials, args.at("data"));
+               return saveSettings(services, args.at("data"));
              }});
 }
 

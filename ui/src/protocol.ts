@@ -18,6 +18,8 @@ export type ThemeName = 'Light' | 'Dark' | 'System';
 /** "system", or the code of a language table. */
 export type LanguagePreference = string;
 export type LogLevel = 'info' | 'error';
+/** How requests reach the network: the desktop's proxy settings, directly, or a proxy named here. */
+export type ProxyMode = 'system' | 'none' | 'custom';
 
 // ---- Settings -------------------------------------------------------------------------------
 
@@ -44,6 +46,15 @@ export interface OptionSet {
 /** The option set as stored: the known options and any a later version added, kept as they are. */
 export type StoredOptionSet = OptionSet & { readonly [laterOption: string]: unknown };
 
+/** The proxy of every request; the native side applies it when saved and keeps `password` in the keyring. */
+export interface ProxySettings {
+  mode: ProxyMode;
+  /** custom: http://, https://, socks5:// or socks5h:// and host[:port]. */
+  url: string;
+  username: string;
+  password: string;
+}
+
 /** What `save_settings` writes (the native side keeps `token` in the keyring), fields in this order. */
 export interface SettingsRecord {
   token: string;
@@ -56,6 +67,7 @@ export interface SettingsRecord {
   outputPath: string;
   rememberPath: boolean;
   pathTouched: boolean;
+  proxy: ProxySettings;
 }
 
 // ---- Requests, files and diagnostics ---------------------------------------------------------
@@ -86,6 +98,8 @@ export interface ConnectivityRow {
   status: number;
   message: string;
   elapsedMs: number;
+  /** The proxy the probe went through, "" when it went directly. */
+  proxy: string;
 }
 
 export interface AppInfo {

@@ -57,7 +57,7 @@ describe('load', () => {
     expect('futureOption' in store.settings).toBe(false);
     expect(Object.keys(store.record())).toEqual([
       'token', 'tokenType', 'isTokenPersisted', 'theme', 'language', 'settings', 'fmt',
-      'outputPath', 'rememberPath', 'pathTouched',
+      'outputPath', 'rememberPath', 'pathTouched', 'proxy',
     ]);
     expect(store.record().settings.futureOption).toBe('kept');
   });
@@ -144,10 +144,28 @@ describe('save', () => {
     const store = useAppStore();
     store.token = 'secret';
     store.theme = 'Dark';
+    Object.assign(store.proxy, { mode: 'custom', url: 'socks5://127.0.0.1:1080', username: 'u', password: 'pw-9' });
     await store.save();
     const stored = JSON.parse(localStorage.getItem(FALLBACK_KEY)!);
     expect(stored.token).toBe('');
     expect(stored.theme).toBe('Dark');
+    expect(stored.proxy).toEqual({ mode: 'custom', url: 'socks5://127.0.0.1:1080', username: 'u', password: '' });
+  });
+
+  test('a stored proxy comes back whole; a record without one gets the system proxy', async () => {
+    const proxy = { mode: 'custom', url: 'http://127.0.0.1:3128', username: 'u', password: 'pw-9' };
+    fakeNative.answer('load_settings', () => ({ theme: 'Dark', proxy }));
+    const store = useAppStore();
+    await store.load();
+    expect(store.record().proxy).toEqual(proxy);
+    fakeNative.answer('load_settings', () => ({ theme: 'Dark', proxy: { mode: 'none' } }));
+    await store.load();
+    expect(store.record().proxy).toEqual({ mode: 'none', url: '', username: '', password: '' });
+    setActivePinia(createPinia());
+    fakeNative.answer('load_settings', () => ({ theme: 'Dark' }));
+    const fresh = useAppStore();
+    await fresh.load();
+    expect(fresh.record().proxy.mode).toBe('system');
   });
 });
 

@@ -1,7 +1,8 @@
 // The application store (id "app"): the account connection, the listings, the channel selection,
 // the export screen's inputs and progress, the interface preferences and the export option set.
 // The saved fields are written through the native settings commands 400 ms after the last change
-// (the browser-side fallback storage when the command fails, never holding the token); the theme
+// (the browser-side fallback storage when the command fails, never holding the token or the proxy's
+// password); the theme
 // and the language are applied at once and follow the platform while they are "System".
 import { defineStore } from 'pinia';
 import { computed, reactive, ref, shallowRef, watch } from 'vue';
@@ -14,11 +15,12 @@ import type {
   GuildEntry,
   LanguagePreference,
   OptionSet,
+  ProxySettings,
   SettingsRecord,
   ThemeName,
   TokenType,
 } from '../protocol';
-import { DEFAULTS, buildRecord, fieldsFromRecord, isObject } from './settingsRecord';
+import { DEFAULTS, PROXY_DEFAULTS, buildRecord, fieldsFromRecord, isObject } from './settingsRecord';
 
 export const FALLBACK_KEY = 'quillbox.desktop.settings';
 export const SAVE_DELAY_MS = 400;
@@ -40,7 +42,9 @@ function readFallback(): Record<string, unknown> | null {
 
 function writeFallback(record: SettingsRecord): void {
   try {
-    globalThis.localStorage?.setItem(FALLBACK_KEY, JSON.stringify({ ...record, token: '' }));
+    // Secrets stay in the keyring: the browser's storage gets neither the token nor the password.
+    const proxy = { ...record.proxy, password: '' };
+    globalThis.localStorage?.setItem(FALLBACK_KEY, JSON.stringify({ ...record, token: '', proxy }));
   } catch {
     // Nothing is reported: the preferences then live for this run only.
   }
@@ -68,6 +72,7 @@ export const useAppStore = defineStore('app', () => {
   const outputPath = ref('');
   const rememberPath = ref(true);
   const pathTouched = ref(false);
+  const proxy = reactive<ProxySettings>({ ...PROXY_DEFAULTS });
   // Bring the archive in the output folder up to date instead of exporting the range again.
   const updateArchive = ref(false);
   const rangePreset = ref<RangePreset>('1d');
@@ -102,6 +107,7 @@ export const useAppStore = defineStore('app', () => {
       outputPath: outputPath.value,
       rememberPath: rememberPath.value,
       pathTouched: pathTouched.value,
+      proxy: { ...proxy },
     });
   }
 
@@ -145,6 +151,7 @@ export const useAppStore = defineStore('app', () => {
     outputPath.value = fields.outputPath;
     rememberPath.value = fields.rememberPath;
     pathTouched.value = fields.pathTouched;
+    Object.assign(proxy, fields.proxy);
     if (fromFallback && fields.token) writeFallback(record());
     loaded.value = true;
   }
@@ -203,7 +210,7 @@ export const useAppStore = defineStore('app', () => {
   return {
     token, tokenType, isTokenPersisted, connected, loadingChannels, accountName, accountTag, theme,
     language, guilds, channels, selectedChannelIds, selectedGuildId, settings, loaded, fmt,
-    outputPath, rememberPath, pathTouched, updateArchive, rangePreset, rangeStart, rangeEnd, rangeStartTime,
+    outputPath, rememberPath, pathTouched, proxy, updateArchive, rangePreset, rangeStart, rangeEnd, rangeStartTime,
     rangeEndTime, exporting, progress, progressFile, selectedChannels, scopedChannels, load, save,
     record, systemDefaultOutputPath, resolveDefaultOutputPath, applyLanguage,
   };

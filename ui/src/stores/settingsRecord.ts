@@ -4,6 +4,7 @@ import type {
   FormatName,
   LanguagePreference,
   OptionSet,
+  ProxySettings,
   SettingsRecord,
   StoredOptionSet,
   ThemeName,
@@ -31,6 +32,14 @@ export const DEFAULTS: Readonly<OptionSet> = Object.freeze({
 
 const KNOWN_OPTIONS = new Set(Object.keys(DEFAULTS));
 
+/** The proxy of a first start: the desktop's settings. */
+export const PROXY_DEFAULTS: Readonly<ProxySettings> = Object.freeze({
+  mode: 'system',
+  url: '',
+  username: '',
+  password: '',
+});
+
 // The saved fields of the store: the record's fields, with the token and the output path as the
 // store holds them (the record leaves them out when they are not to be remembered), and the stored
 // options this version does not know, kept for the next save.
@@ -46,6 +55,7 @@ export interface PersistedFields {
   outputPath: string;
   rememberPath: boolean;
   pathTouched: boolean;
+  proxy: ProxySettings;
 }
 
 export function buildRecord(fields: PersistedFields): SettingsRecord {
@@ -61,6 +71,18 @@ export function buildRecord(fields: PersistedFields): SettingsRecord {
     outputPath: fields.rememberPath ? fields.outputPath : '',
     rememberPath: fields.rememberPath,
     pathTouched: fields.pathTouched,
+    proxy: { ...fields.proxy },
+  };
+}
+
+// Each missing field of a stored proxy takes its default.
+function proxyFromRecord(stored: unknown): ProxySettings {
+  const proxy = isObject(stored) ? stored : {};
+  return {
+    mode: valueOr(proxy.mode, PROXY_DEFAULTS.mode),
+    url: valueOr(proxy.url, ''),
+    username: valueOr(proxy.username, ''),
+    password: valueOr(proxy.password, ''),
   };
 }
 
@@ -98,5 +120,6 @@ export function fieldsFromRecord(record: Record<string, unknown>): PersistedFiel
     outputPath: valueOr(record.outputPath, ''),
     rememberPath: valueOr(record.rememberPath, true),
     pathTouched: valueOr(record.pathTouched, false),
+    proxy: proxyFromRecord(record.proxy),
   };
 }

@@ -435,6 +435,53 @@ describe('network', () => {
   });
 });
 
+describe('proxy', () => {
+  it('system by default; custom shows the address and credentials, and judges the address', async () => {
+    const store = useAppStore();
+    await mountView();
+    const proxyRow = rowOf('Proxy');
+    expect(proxyRow.textContent).toContain("Uses the desktop's proxy settings");
+    expect(document.querySelector('#proxy-url')).toBeNull();
+    button('Custom', proxyRow).click();
+    await nextTick();
+    expect(store.proxy.mode).toBe('custom');
+    expect(proxyRow.textContent).toContain('HTTPS passes through it as a tunnel');
+    const address = document.querySelector<HTMLInputElement>('#proxy-url')!;
+    for (const [text, invalid] of [
+      ['proxy.example:3128', true],
+      ['socks5h://127.0.0.1:1080', false],
+      ['ftp://proxy.example', true],
+      ['http://[::1]:3128/', false],
+    ] as const) {
+      address.value = text;
+      address.dispatchEvent(new Event('input'));
+      await nextTick();
+      expect(address.getAttribute('aria-invalid')).toBe(String(invalid));
+      expect(document.querySelector('[role="alert"]')?.textContent?.includes('Not a proxy address') ?? false).toBe(
+        invalid,
+      );
+    }
+    const password = document.querySelector<HTMLInputElement>('#proxy-password')!;
+    expect(password.type).toBe('password');
+    password.value = 'pass-2Wq';
+    password.dispatchEvent(new Event('input'));
+    const username = document.querySelector<HTMLInputElement>('#proxy-username')!;
+    username.value = 'quill';
+    username.dispatchEvent(new Event('input'));
+    await nextTick();
+    expect(store.record().proxy).toEqual({
+      mode: 'custom',
+      url: 'http://[::1]:3128/',
+      username: 'quill',
+      password: 'pass-2Wq',
+    });
+    button('None', proxyRow).click();
+    await nextTick();
+    expect(document.querySelector('#proxy-url')).toBeNull();
+    expect(proxyRow.textContent).toContain('Connects directly');
+  });
+});
+
 describe('advanced', () => {
   it('a failed connectivity check shows one red row with the error and 0 ms', async () => {
     fakeNative.answer('check_connectivity', () => {
@@ -458,12 +505,22 @@ describe('advanced', () => {
     await nextTick();
     expect(button('Checking…').disabled).toBe(true);
     answer([
-      { name: 'Discord API', ok: true, status: 401, message: '连通（HTTP 401）', elapsedMs: 120 },
-      { name: 'Discord CDN', ok: false, status: 0, message: 'timed out', elapsedMs: 8001 },
+      { name: 'Discord API', ok: true, status: 401, message: '连通（HTTP 401）', elapsedMs: 120, proxy: '' },
+      {
+        name: 'Discord CDN',
+        ok: false,
+        status: 0,
+        message: 'timed out',
+        elapsedMs: 8001,
+        proxy: 'socks5h://127.0.0.1:1080',
+      },
     ]);
     await flushPromises();
     const rows = [...document.querySelectorAll('.results li')].map((row) => row.textContent?.replace(/\s+/g, ' ').trim());
-    expect(rows).toEqual(['Discord API 连通（HTTP 401） · 120ms', 'Discord CDN timed out · 8001ms']);
+    expect(rows).toEqual([
+      'Discord API 连通（HTTP 401） · 120ms',
+      'Discord CDN timed out · 8001ms · via socks5h://127.0.0.1:1080',
+    ]);
     expect(document.querySelectorAll('.results .dot-ok')).toHaveLength(1);
     expect(button('Check connectivity').disabled).toBe(false);
   });

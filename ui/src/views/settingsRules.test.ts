@@ -134,6 +134,7 @@ describe('failedCheckRow', () => {
       status: 0,
       message,
       elapsedMs: 0,
+      proxy: '',
     });
   });
 });

@@ -6,6 +6,7 @@ import type {
   ConnectivityRow,
   OptionSet,
   PartitionMode,
+  ProxyMode,
   StoredOptionSet,
   RateLimitMode,
   ThreadInclusionMode,
@@ -36,6 +37,25 @@ export const RATE_MODES: readonly (Choice<RateLimitMode> & { hint: MessageKey })
   { value: 'Burst', label: 'settings.network.rate.burst', hint: 'settings.network.rate.burst.hint' },
   { value: 'Disabled', label: 'settings.network.rate.disabled', hint: 'settings.network.rate.disabled.hint' },
 ];
+
+export const PROXY_MODES: readonly (Choice<ProxyMode> & { hint: MessageKey })[] = [
+  { value: 'system', label: 'settings.network.proxy.system', hint: 'settings.network.proxy.hint.system' },
+  { value: 'none', label: 'settings.network.proxy.none', hint: 'settings.network.proxy.hint.none' },
+  { value: 'custom', label: 'settings.network.proxy.custom', hint: 'settings.network.proxy.hint.custom' },
+];
+
+/** The hint of a proxy mode; a mode this version does not know reads as "system", as the native side does. */
+export function proxyHint(mode: string): MessageKey {
+  return (PROXY_MODES.find((entry) => entry.value === mode) ?? PROXY_MODES[0]!).hint;
+}
+
+/**
+ * Whether the text is a proxy address the native side accepts: http, https, socks5 or socks5h, a
+ * host (a name, an IPv4 address or a bracketed IPv6 one), an optional port, nothing after but "/".
+ */
+export function isProxyAddress(text: string): boolean {
+  return /^(https?|socks5h?):\/\/(\[[0-9a-f:.]+\]|[a-z0-9._~%-]+)(:\d{1,5})?\/?$/i.test(text.trim());
+}
 
 export const TOKEN_TYPES: readonly (Choice<TokenType> & { hint: MessageKey })[] = [
   { value: 'user', label: 'account.tab.user', hint: 'settings.account.tokenType.hint.user' },
@@ -113,7 +133,7 @@ export function pickedFolder(result: unknown): string | null {
 /** The one row shown when the connectivity check itself failed. */
 export function failedCheckRow(name: string, error: unknown): ConnectivityRow {
   const message = error instanceof Error ? error.message : String(error ?? '');
-  return { name, ok: false, status: 0, message, elapsedMs: 0 };
+  return { name, ok: false, status: 0, message, elapsedMs: 0, proxy: '' };
 }
 
 /** Only the token's first six characters leave the machine in a diagnostics report. */

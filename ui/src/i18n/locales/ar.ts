@@ -470,6 +470,23 @@ const ar: Messages = {
     'تتجاهل حدود المعدل تمامًا — الأسرع، لكنها قد تسبب الخطأ 429',
   'settings.network.parallel': 'القنوات المتوازية',
   'settings.network.parallel.hint': 'عدد القنوات التي تُصدَّر في الوقت نفسه، من 1 إلى 16',
+  'settings.network.proxy': 'الوكيل',
+  'settings.network.proxy.system': 'النظام',
+  'settings.network.proxy.none': 'بلا',
+  'settings.network.proxy.custom': 'مخصّص',
+  'settings.network.proxy.hint.system':
+    'يستخدم إعدادات الوكيل في سطح المكتب، أو متغيري البيئة http_proxy و https_proxy',
+  'settings.network.proxy.hint.none': 'يتصل مباشرة من دون أي وكيل',
+  'settings.network.proxy.hint.custom': 'يمر كل طلب عبر هذا الوكيل؛ ويعبره HTTPS كنفق',
+  'settings.network.proxy.address': 'عنوان الوكيل',
+  'settings.network.proxy.address.hint':
+    'http:// أو https:// أو socks5:// أو socks5h:// (يحلّ الوكيل أسماء المضيفين)، ثم المضيف:المنفذ',
+  'settings.network.proxy.invalid':
+    'ليس عنوان وكيل: ابدأ بـ http:// أو https:// أو socks5:// أو socks5h:// واذكر مضيفًا',
+  'settings.network.proxy.username': 'اسم المستخدم',
+  'settings.network.proxy.password': 'كلمة المرور',
+  'settings.network.proxy.credentials.hint':
+    'اختياري. تُحفظ كلمة المرور في سلسلة مفاتيح النظام، ولا تُكتب أبدًا في ملف الإعدادات',
   // settings.advanced
   'settings.advanced.title': 'متقدم',
   'settings.advanced.desc': 'التشخيص ومعلومات حول التطبيق.',
@@ -484,6 +501,7 @@ const ar: Messages = {
   'settings.advanced.connResult': 'نتائج فحص الاتصال',
   'settings.advanced.connNote':
     'إذا أظهر أحد عناصر Discord «الشبكة غير قابلة للوصول»، فهذا الجهاز لا يستطيع الوصول إلى Discord (وكيل / جدار حماية / حظر إقليمي) — والمشكلة ليست في التطبيق.',
+  'settings.advanced.viaProxy': 'عبر {proxy}',
   // settings.about
   'settings.about.title': 'حول',
   'settings.about.desc': 'معلومات الإصدار وطريقة الحصول على أحدث إصدار.',
@@ -689,6 +707,9 @@ const ar: Messages = {
   'request.bodyReadFailed': 'فشلت قراءة الاستجابة: {message}',
   'request.bodyUndecodable': 'تعذّر فك ترميز نص الطلب: {message}',
   'request.clientFailed': 'تعذّر إعداد عميل HTTP: {message}',
+  'request.proxyUnreachable': 'تعذّر الوصول إلى الوكيل {proxy}: {message}',
+  'request.proxyRefused': 'رفض الوكيل {proxy} الطلب: {message}',
+  'request.proxyCredentials': 'يطلب الوكيل {proxy} بيانات اعتماد أخرى: {message}',
   'diag.reachable': 'قابل للوصول (HTTP {status})',
   'diag.timedOut': 'انتهت المهلة (الشبكة غير قابلة للوصول)',
   'diag.refused': 'رُفض الاتصال (الشبكة غير قابلة للوصول)',

@@ -396,6 +396,24 @@ const bn: Messages = {
     'রেট লিমিট পুরোপুরি উপেক্ষা করে — সবচেয়ে দ্রুত, তবে 429 আসতে পারে',
   'settings.network.parallel': 'সমান্তরাল চ্যানেল',
   'settings.network.parallel.hint': 'একসঙ্গে কতগুলো চ্যানেল এক্সপোর্ট হবে, 1–16',
+  'settings.network.proxy': 'প্রক্সি',
+  'settings.network.proxy.system': 'সিস্টেম',
+  'settings.network.proxy.none': 'কোনোটি নয়',
+  'settings.network.proxy.custom': 'কাস্টম',
+  'settings.network.proxy.hint.system':
+    'ডেস্কটপের প্রক্সি সেটিংস, অথবা http_proxy ও https_proxy এনভায়রনমেন্ট ভেরিয়েবল ব্যবহার করে',
+  'settings.network.proxy.hint.none': 'কোনো প্রক্সি ছাড়াই সরাসরি সংযোগ করে',
+  'settings.network.proxy.hint.custom':
+    'প্রতিটি অনুরোধ এই প্রক্সির মধ্য দিয়ে যায়; HTTPS এর ভেতর দিয়ে টানেল হিসেবে যায়',
+  'settings.network.proxy.address': 'প্রক্সির ঠিকানা',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// অথবা socks5h:// (হোস্টের নাম প্রক্সি নির্ণয় করে), তারপর হোস্ট:পোর্ট',
+  'settings.network.proxy.invalid':
+    'এটি প্রক্সির ঠিকানা নয়: http://, https://, socks5:// অথবা socks5h:// দিয়ে শুরু করুন এবং একটি হোস্ট দিন',
+  'settings.network.proxy.username': 'ব্যবহারকারীর নাম',
+  'settings.network.proxy.password': 'পাসওয়ার্ড',
+  'settings.network.proxy.credentials.hint':
+    'ঐচ্ছিক। পাসওয়ার্ড সিস্টেমের কীরিং-এ রাখা হয়, সেটিংস ফাইলে কখনো নয়',
   // settings.advanced
   'settings.advanced.title': 'উন্নত',
   'settings.advanced.desc': 'ডায়াগনস্টিকস ও পরিচিতি।',
@@ -410,6 +428,7 @@ const bn: Messages = {
   'settings.advanced.connResult': 'সংযোগ পরীক্ষার ফল',
   'settings.advanced.connNote':
     'কোনো Discord এন্ট্রিতে “নেটওয়ার্কে পৌঁছানো যাচ্ছে না” দেখালে এই কম্পিউটার Discord-এ পৌঁছাতে পারছে না (প্রক্সি / ফায়ারওয়াল / আঞ্চলিক বাধা) — এটি অ্যাপের সমস্যা নয়।',
+  'settings.advanced.viaProxy': '{proxy} হয়ে',
   // settings.about
   'settings.about.title': 'পরিচিতি',
   'settings.about.desc': 'সংস্করণের তথ্য ও সর্বশেষ বিল্ড পাওয়ার উপায়।',
@@ -603,6 +622,9 @@ const bn: Messages = {
   'request.bodyReadFailed': 'রেসপন্স পড়া ব্যর্থ: {message}',
   'request.bodyUndecodable': 'অনুরোধের বডি ডিকোড করা যাচ্ছে না: {message}',
   'request.clientFailed': 'HTTP ক্লায়েন্ট সেট আপ করা যাচ্ছে না: {message}',
+  'request.proxyUnreachable': 'প্রক্সি {proxy}-এ পৌঁছানো যাচ্ছে না: {message}',
+  'request.proxyRefused': 'প্রক্সি {proxy} অনুরোধটি প্রত্যাখ্যান করেছে: {message}',
+  'request.proxyCredentials': 'প্রক্সি {proxy} অন্য শংসাপত্র চাইছে: {message}',
   'diag.reachable': 'পৌঁছানো যাচ্ছে (HTTP {status})',
   'diag.timedOut': 'সময়সীমা পেরিয়ে গেছে (নেটওয়ার্কে পৌঁছানো যাচ্ছে না)',
   'diag.refused': 'সংযোগ প্রত্যাখ্যাত (নেটওয়ার্কে পৌঁছানো যাচ্ছে না)',

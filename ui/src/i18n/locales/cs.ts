@@ -434,6 +434,24 @@ const cs: Messages = {
     'Zcela ignoruje omezení rychlosti – nejrychlejší, ale může vyvolat 429',
   'settings.network.parallel': 'Paralelní kanály',
   'settings.network.parallel.hint': 'Kolik kanálů se exportuje současně, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Systémová',
+  'settings.network.proxy.none': 'Žádná',
+  'settings.network.proxy.custom': 'Vlastní',
+  'settings.network.proxy.hint.system':
+    'Použije nastavení proxy pracovního prostředí nebo proměnné prostředí http_proxy a https_proxy',
+  'settings.network.proxy.hint.none': 'Připojuje se přímo, bez proxy',
+  'settings.network.proxy.hint.custom':
+    'Každý požadavek jde přes tuto proxy; HTTPS jí prochází jako tunel',
+  'settings.network.proxy.address': 'Adresa proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// nebo socks5h:// (proxy překládá názvy hostitelů), pak hostitel:port',
+  'settings.network.proxy.invalid':
+    'Toto není adresa proxy: začněte http://, https://, socks5:// nebo socks5h:// a uveďte hostitele',
+  'settings.network.proxy.username': 'Uživatelské jméno',
+  'settings.network.proxy.password': 'Heslo',
+  'settings.network.proxy.credentials.hint':
+    'Volitelné. Heslo je uloženo v systémové klíčence, nikdy v souboru nastavení',
   // settings.advanced
   'settings.advanced.title': 'Pokročilé',
   'settings.advanced.desc': 'Diagnostika a informace.',
@@ -448,6 +466,7 @@ const cs: Messages = {
   'settings.advanced.connResult': 'Výsledky kontroly připojení',
   'settings.advanced.connNote':
     'Pokud položka Discord ukazuje „síť je nedostupná“, tento počítač se k Discordu nedostane (proxy / firewall / regionální blokace) – nejde o chybu aplikace.',
+  'settings.advanced.viaProxy': 'přes {proxy}',
   // settings.about
   'settings.about.title': 'O aplikaci',
   'settings.about.desc': 'Informace o verzi a jak získat nejnovější sestavení.',
@@ -648,6 +667,9 @@ const cs: Messages = {
   'request.bodyReadFailed': 'Čtení odpovědi se nezdařilo: {message}',
   'request.bodyUndecodable': 'Tělo požadavku nelze dekódovat: {message}',
   'request.clientFailed': 'Nelze nastavit klienta HTTP: {message}',
+  'request.proxyUnreachable': 'Proxy {proxy} není dostupná: {message}',
+  'request.proxyRefused': 'Proxy {proxy} odmítla požadavek: {message}',
+  'request.proxyCredentials': 'Proxy {proxy} vyžaduje jiné přihlašovací údaje: {message}',
   'diag.reachable': 'dostupné (HTTP {status})',
   'diag.timedOut': 'vypršel časový limit (síť je nedostupná)',
   'diag.refused': 'připojení odmítnuto (síť je nedostupná)',

@@ -396,6 +396,24 @@ const da: Messages = {
     'Ignorerer hastighedsbegrænsninger helt – hurtigst, men kan udløse 429',
   'settings.network.parallel': 'Parallelle kanaler',
   'settings.network.parallel.hint': 'Hvor mange kanaler der eksporteres på én gang, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'System',
+  'settings.network.proxy.none': 'Ingen',
+  'settings.network.proxy.custom': 'Tilpasset',
+  'settings.network.proxy.hint.system':
+    'Bruger skrivebordets proxyindstillinger eller miljøvariablerne http_proxy og https_proxy',
+  'settings.network.proxy.hint.none': 'Forbinder direkte, uden proxy',
+  'settings.network.proxy.hint.custom':
+    'Hver forespørgsel går gennem denne proxy; HTTPS passerer den som en tunnel',
+  'settings.network.proxy.address': 'Proxyadresse',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// eller socks5h:// (proxyen slår værtsnavne op), derefter vært:port',
+  'settings.network.proxy.invalid':
+    'Ikke en proxyadresse: begynd med http://, https://, socks5:// eller socks5h:// og angiv en vært',
+  'settings.network.proxy.username': 'Brugernavn',
+  'settings.network.proxy.password': 'Adgangskode',
+  'settings.network.proxy.credentials.hint':
+    'Valgfrit. Adgangskoden gemmes i systemets nøglering, aldrig i indstillingsfilen',
   // settings.advanced
   'settings.advanced.title': 'Avanceret',
   'settings.advanced.desc': 'Diagnosticering og om.',
@@ -410,6 +428,7 @@ const da: Messages = {
   'settings.advanced.connResult': 'Resultater af forbindelsestjek',
   'settings.advanced.connNote':
     'Hvis en Discord-post viser „netværket kan ikke nås“, kan denne computer ikke nå Discord (proxy / firewall / regional blokering) – det er ikke en fejl i appen.',
+  'settings.advanced.viaProxy': 'via {proxy}',
   // settings.about
   'settings.about.title': 'Om',
   'settings.about.desc': 'Versionsoplysninger og hvordan du får den nyeste version.',
@@ -603,6 +622,9 @@ const da: Messages = {
   'request.bodyReadFailed': 'Svaret kunne ikke læses: {message}',
   'request.bodyUndecodable': 'Anmodningens indhold kan ikke afkodes: {message}',
   'request.clientFailed': 'HTTP-klienten kan ikke konfigureres: {message}',
+  'request.proxyUnreachable': 'Proxyen {proxy} kan ikke nås: {message}',
+  'request.proxyRefused': 'Proxyen {proxy} afviste forespørgslen: {message}',
+  'request.proxyCredentials': 'Proxyen {proxy} vil have andre loginoplysninger: {message}',
   'diag.reachable': 'kan nås (HTTP {status})',
   'diag.timedOut': 'tidsgrænsen blev overskredet (netværket kan ikke nås)',
   'diag.refused': 'forbindelsen blev afvist (netværket kan ikke nås)',

@@ -396,6 +396,24 @@ const de: Messages = {
     'Ignoriert Ratenbegrenzungen vollständig – am schnellsten, kann aber 429 auslösen',
   'settings.network.parallel': 'Parallele Kanäle',
   'settings.network.parallel.hint': 'Wie viele Kanäle gleichzeitig exportiert werden, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'System',
+  'settings.network.proxy.none': 'Keiner',
+  'settings.network.proxy.custom': 'Eigener',
+  'settings.network.proxy.hint.system':
+    'Verwendet die Proxy-Einstellungen des Desktops oder die Umgebungsvariablen http_proxy und https_proxy',
+  'settings.network.proxy.hint.none': 'Verbindet direkt, ohne Proxy',
+  'settings.network.proxy.hint.custom':
+    'Jede Anfrage geht über diesen Proxy; HTTPS läuft als Tunnel hindurch',
+  'settings.network.proxy.address': 'Proxy-Adresse',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// oder socks5h:// (der Proxy löst Hostnamen auf), dann Host:Port',
+  'settings.network.proxy.invalid':
+    'Keine Proxy-Adresse: Beginnen Sie mit http://, https://, socks5:// oder socks5h:// und nennen Sie einen Host',
+  'settings.network.proxy.username': 'Benutzername',
+  'settings.network.proxy.password': 'Passwort',
+  'settings.network.proxy.credentials.hint':
+    'Optional. Das Passwort liegt im Schlüsselbund des Systems, nie in der Einstellungsdatei',
   // settings.advanced
   'settings.advanced.title': 'Erweitert',
   'settings.advanced.desc': 'Diagnose und Info.',
@@ -410,6 +428,7 @@ const de: Messages = {
   'settings.advanced.connResult': 'Ergebnisse der Verbindungsprüfung',
   'settings.advanced.connNote':
     'Zeigt ein Discord-Eintrag „Netzwerk nicht erreichbar“, kann dieses Gerät Discord nicht erreichen (Proxy / Firewall / regionale Sperre) – das ist kein Problem der App.',
+  'settings.advanced.viaProxy': 'über {proxy}',
   // settings.about
   'settings.about.title': 'Info',
   'settings.about.desc': 'Versionsinformationen und wie Sie die neueste Version erhalten.',
@@ -605,6 +624,9 @@ const de: Messages = {
   'request.bodyReadFailed': 'Lesen der Antwort fehlgeschlagen: {message}',
   'request.bodyUndecodable': 'Der Anfrageinhalt kann nicht dekodiert werden: {message}',
   'request.clientFailed': 'Der HTTP-Client kann nicht eingerichtet werden: {message}',
+  'request.proxyUnreachable': 'Der Proxy {proxy} ist nicht erreichbar: {message}',
+  'request.proxyRefused': 'Der Proxy {proxy} hat die Anfrage abgelehnt: {message}',
+  'request.proxyCredentials': 'Der Proxy {proxy} verlangt andere Anmeldedaten: {message}',
   'diag.reachable': 'erreichbar (HTTP {status})',
   'diag.timedOut': 'Zeitüberschreitung (Netzwerk nicht erreichbar)',
   'diag.refused': 'Verbindung abgelehnt (Netzwerk nicht erreichbar)',

@@ -397,6 +397,24 @@ const el: Messages = {
     'Αγνοεί εντελώς τα όρια ρυθμού — ταχύτερη, αλλά μπορεί να προκαλέσει 429',
   'settings.network.parallel': 'Παράλληλα κανάλια',
   'settings.network.parallel.hint': 'Πόσα κανάλια εξάγονται ταυτόχρονα, 1–16',
+  'settings.network.proxy': 'Διακομιστής μεσολάβησης',
+  'settings.network.proxy.system': 'Συστήματος',
+  'settings.network.proxy.none': 'Κανένας',
+  'settings.network.proxy.custom': 'Προσαρμοσμένος',
+  'settings.network.proxy.hint.system':
+    'Χρησιμοποιεί τις ρυθμίσεις μεσολάβησης της επιφάνειας εργασίας ή τις μεταβλητές περιβάλλοντος http_proxy και https_proxy',
+  'settings.network.proxy.hint.none': 'Συνδέεται απευθείας, χωρίς διακομιστή μεσολάβησης',
+  'settings.network.proxy.hint.custom':
+    'Κάθε αίτημα περνά από αυτόν τον διακομιστή μεσολάβησης· το HTTPS τον διασχίζει ως σήραγγα',
+  'settings.network.proxy.address': 'Διεύθυνση διακομιστή μεσολάβησης',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// ή socks5h:// (ο διακομιστής επιλύει τα ονόματα κεντρικών υπολογιστών), μετά κεντρικός:θύρα',
+  'settings.network.proxy.invalid':
+    'Δεν είναι διεύθυνση διακομιστή μεσολάβησης: ξεκινήστε με http://, https://, socks5:// ή socks5h:// και δώστε έναν κεντρικό υπολογιστή',
+  'settings.network.proxy.username': 'Όνομα χρήστη',
+  'settings.network.proxy.password': 'Κωδικός πρόσβασης',
+  'settings.network.proxy.credentials.hint':
+    'Προαιρετικό. Ο κωδικός φυλάσσεται στην κλειδοθήκη του συστήματος, ποτέ στο αρχείο ρυθμίσεων',
   // settings.advanced
   'settings.advanced.title': 'Για προχωρημένους',
   'settings.advanced.desc': 'Διαγνωστικά και πληροφορίες.',
@@ -411,6 +429,7 @@ const el: Messages = {
   'settings.advanced.connResult': 'Αποτελέσματα συνδεσιμότητας',
   'settings.advanced.connNote':
     'Αν μια γραμμή του Discord δείχνει «δίκτυο μη προσβάσιμο», αυτός ο υπολογιστής δεν μπορεί να φτάσει στο Discord (διακομιστής μεσολάβησης / τείχος προστασίας / περιφερειακός αποκλεισμός) — δεν πρόκειται για πρόβλημα της εφαρμογής.',
+  'settings.advanced.viaProxy': 'μέσω {proxy}',
   // settings.about
   'settings.about.title': 'Σχετικά',
   'settings.about.desc': 'Πληροφορίες έκδοσης και πώς να αποκτήσετε την τελευταία έκδοση.',
@@ -607,6 +626,11 @@ const el: Messages = {
   'request.bodyReadFailed': 'Η ανάγνωση της απόκρισης απέτυχε: {message}',
   'request.bodyUndecodable': 'Δεν είναι δυνατή η αποκωδικοποίηση του σώματος του αιτήματος: {message}',
   'request.clientFailed': 'Δεν είναι δυνατή η ρύθμιση του προγράμματος-πελάτη HTTP: {message}',
+  'request.proxyUnreachable':
+    'Δεν είναι δυνατή η σύνδεση με τον διακομιστή μεσολάβησης {proxy}: {message}',
+  'request.proxyRefused': 'Ο διακομιστής μεσολάβησης {proxy} απέρριψε το αίτημα: {message}',
+  'request.proxyCredentials':
+    'Ο διακομιστής μεσολάβησης {proxy} ζητά άλλα διαπιστευτήρια: {message}',
   'diag.reachable': 'προσβάσιμο (HTTP {status})',
   'diag.timedOut': 'λήξη χρονικού ορίου (δίκτυο μη προσβάσιμο)',
   'diag.refused': 'η σύνδεση απορρίφθηκε (δίκτυο μη προσβάσιμο)',

@@ -396,6 +396,24 @@ export const en = {
     'Ignores rate limits entirely — fastest, but may trigger 429',
   'settings.network.parallel': 'Parallel channels',
   'settings.network.parallel.hint': 'How many channels export at once, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'System',
+  'settings.network.proxy.none': 'None',
+  'settings.network.proxy.custom': 'Custom',
+  'settings.network.proxy.hint.system':
+    'Uses the desktop\'s proxy settings, or the http_proxy and https_proxy environment variables',
+  'settings.network.proxy.hint.none': 'Connects directly, without any proxy',
+  'settings.network.proxy.hint.custom':
+    'Every request goes through this proxy; HTTPS passes through it as a tunnel',
+  'settings.network.proxy.address': 'Proxy address',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// or socks5h:// (the proxy resolves host names), then host:port',
+  'settings.network.proxy.invalid':
+    'Not a proxy address: start with http://, https://, socks5:// or socks5h:// and name a host',
+  'settings.network.proxy.username': 'User name',
+  'settings.network.proxy.password': 'Password',
+  'settings.network.proxy.credentials.hint':
+    'Optional. The password is kept in the system keyring, never in the settings file',
   // settings.advanced
   'settings.advanced.title': 'Advanced',
   'settings.advanced.desc': 'Diagnostics and about.',
@@ -410,6 +428,7 @@ export const en = {
   'settings.advanced.connResult': 'Connectivity results',
   'settings.advanced.connNote':
     'If a Discord entry shows “network unreachable”, this machine cannot reach Discord (proxy / firewall / regional block) — it is not a problem with the app.',
+  'settings.advanced.viaProxy': 'via {proxy}',
   // settings.about
   'settings.about.title': 'About',
   'settings.about.desc': 'Version info and how to get the latest build.',
@@ -605,6 +624,9 @@ export const en = {
   'request.bodyReadFailed': 'Reading the response failed: {message}',
   'request.bodyUndecodable': 'The request body cannot be decoded: {message}',
   'request.clientFailed': 'Cannot set up the HTTP client: {message}',
+  'request.proxyUnreachable': 'Cannot reach the proxy {proxy}: {message}',
+  'request.proxyRefused': 'The proxy {proxy} refused the request: {message}',
+  'request.proxyCredentials': 'The proxy {proxy} wants other credentials: {message}',
   'diag.reachable': 'reachable (HTTP {status})',
   'diag.timedOut': 'timed out (network unreachable)',
   'diag.refused': 'connection refused (network unreachable)',

@@ -418,6 +418,24 @@ const es: Messages = {
     'Ignora por completo los límites de frecuencia: lo más rápido, pero puede provocar errores 429',
   'settings.network.parallel': 'Canales en paralelo',
   'settings.network.parallel.hint': 'Cuántos canales se exportan a la vez, de 1 a 16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Sistema',
+  'settings.network.proxy.none': 'Ninguno',
+  'settings.network.proxy.custom': 'Personalizado',
+  'settings.network.proxy.hint.system':
+    'Usa la configuración de proxy del escritorio, o las variables de entorno http_proxy y https_proxy',
+  'settings.network.proxy.hint.none': 'Se conecta directamente, sin proxy',
+  'settings.network.proxy.hint.custom':
+    'Todas las solicitudes pasan por este proxy; HTTPS lo atraviesa como túnel',
+  'settings.network.proxy.address': 'Dirección del proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// o socks5h:// (el proxy resuelve los nombres de host), y luego host:puerto',
+  'settings.network.proxy.invalid':
+    'No es una dirección de proxy: empieza por http://, https://, socks5:// o socks5h:// e indica un host',
+  'settings.network.proxy.username': 'Nombre de usuario',
+  'settings.network.proxy.password': 'Contraseña',
+  'settings.network.proxy.credentials.hint':
+    'Opcional. La contraseña se guarda en el llavero del sistema, nunca en el archivo de configuración',
   // settings.advanced
   'settings.advanced.title': 'Avanzado',
   'settings.advanced.desc': 'Diagnóstico e información.',
@@ -432,6 +450,7 @@ const es: Messages = {
   'settings.advanced.connResult': 'Resultados de conectividad',
   'settings.advanced.connNote':
     'Si una entrada de Discord muestra «red inaccesible», este equipo no puede llegar a Discord (proxy, cortafuegos o bloqueo regional): no es un problema de la aplicación.',
+  'settings.advanced.viaProxy': 'vía {proxy}',
   // settings.about
   'settings.about.title': 'Acerca de',
   'settings.about.desc': 'Información de la versión y cómo obtener la más reciente.',
@@ -635,6 +654,9 @@ const es: Messages = {
   'request.bodyReadFailed': 'Error al leer la respuesta: {message}',
   'request.bodyUndecodable': 'No se puede decodificar el cuerpo de la solicitud: {message}',
   'request.clientFailed': 'No se puede configurar el cliente HTTP: {message}',
+  'request.proxyUnreachable': 'No se puede llegar al proxy {proxy}: {message}',
+  'request.proxyRefused': 'El proxy {proxy} rechazó la solicitud: {message}',
+  'request.proxyCredentials': 'El proxy {proxy} pide otras credenciales: {message}',
   'diag.reachable': 'accesible (HTTP {status})',
   'diag.timedOut': 'tiempo de espera agotado (red inaccesible)',
   'diag.refused': 'conexión rechazada (red inaccesible)',

@@ -396,6 +396,24 @@ const fi: Messages = {
     'Ohittaa nopeusrajoitukset kokonaan – nopein, mutta voi aiheuttaa virheen 429',
   'settings.network.parallel': 'Rinnakkaiset kanavat',
   'settings.network.parallel.hint': 'Montako kanavaa viedään yhtä aikaa, 1–16',
+  'settings.network.proxy': 'Välityspalvelin',
+  'settings.network.proxy.system': 'Järjestelmä',
+  'settings.network.proxy.none': 'Ei mitään',
+  'settings.network.proxy.custom': 'Mukautettu',
+  'settings.network.proxy.hint.system':
+    'Käyttää työpöydän välityspalvelinasetuksia tai ympäristömuuttujia http_proxy ja https_proxy',
+  'settings.network.proxy.hint.none': 'Yhdistää suoraan ilman välityspalvelinta',
+  'settings.network.proxy.hint.custom':
+    'Jokainen pyyntö kulkee tämän välityspalvelimen kautta; HTTPS kulkee sen läpi tunnelina',
+  'settings.network.proxy.address': 'Välityspalvelimen osoite',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// tai socks5h:// (välityspalvelin selvittää isäntänimet), sitten isäntä:portti',
+  'settings.network.proxy.invalid':
+    'Ei välityspalvelimen osoite: aloita http://, https://, socks5:// tai socks5h:// ja anna isäntä',
+  'settings.network.proxy.username': 'Käyttäjätunnus',
+  'settings.network.proxy.password': 'Salasana',
+  'settings.network.proxy.credentials.hint':
+    'Valinnainen. Salasana säilytetään järjestelmän avainnipussa, ei koskaan asetustiedostossa',
   // settings.advanced
   'settings.advanced.title': 'Lisäasetukset',
   'settings.advanced.desc': 'Vianmääritys ja tietoja.',
@@ -410,6 +428,7 @@ const fi: Messages = {
   'settings.advanced.connResult': 'Yhteystarkistuksen tulokset',
   'settings.advanced.connNote':
     'Jos Discord-kohdassa lukee ”verkkoon ei saada yhteyttä”, tämä kone ei tavoita Discordia (välityspalvelin / palomuuri / alueellinen esto) – vika ei ole sovelluksessa.',
+  'settings.advanced.viaProxy': 'kautta {proxy}',
   // settings.about
   'settings.about.title': 'Tietoja',
   'settings.about.desc': 'Versiotiedot ja uusimman version hankkiminen.',
@@ -605,6 +624,9 @@ const fi: Messages = {
   'request.bodyReadFailed': 'Vastauksen lukeminen epäonnistui: {message}',
   'request.bodyUndecodable': 'Pyynnön sisältöä ei voi purkaa: {message}',
   'request.clientFailed': 'HTTP-asiakasta ei voi määrittää: {message}',
+  'request.proxyUnreachable': 'Välityspalvelimeen {proxy} ei saada yhteyttä: {message}',
+  'request.proxyRefused': 'Välityspalvelin {proxy} hylkäsi pyynnön: {message}',
+  'request.proxyCredentials': 'Välityspalvelin {proxy} vaatii muut tunnukset: {message}',
   'diag.reachable': 'tavoitettavissa (HTTP {status})',
   'diag.timedOut': 'aikakatkaisu (verkkoon ei saada yhteyttä)',
   'diag.refused': 'yhteys hylättiin (verkkoon ei saada yhteyttä)',

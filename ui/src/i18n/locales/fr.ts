@@ -418,6 +418,24 @@ const fr: Messages = {
     'Ignore totalement les limites de débit : le plus rapide, mais peut provoquer des 429',
   'settings.network.parallel': 'Salons en parallèle',
   'settings.network.parallel.hint': 'Nombre de salons exportés en même temps, de 1 à 16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Système',
+  'settings.network.proxy.none': 'Aucun',
+  'settings.network.proxy.custom': 'Personnalisé',
+  'settings.network.proxy.hint.system':
+    'Utilise les réglages de proxy du bureau, ou les variables d\'environnement http_proxy et https_proxy',
+  'settings.network.proxy.hint.none': 'Se connecte directement, sans proxy',
+  'settings.network.proxy.hint.custom':
+    'Chaque requête passe par ce proxy ; HTTPS le traverse dans un tunnel',
+  'settings.network.proxy.address': 'Adresse du proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// ou socks5h:// (le proxy résout les noms d\'hôte), puis hôte:port',
+  'settings.network.proxy.invalid':
+    'Ce n\'est pas une adresse de proxy : commencez par http://, https://, socks5:// ou socks5h:// et indiquez un hôte',
+  'settings.network.proxy.username': 'Nom d\'utilisateur',
+  'settings.network.proxy.password': 'Mot de passe',
+  'settings.network.proxy.credentials.hint':
+    'Facultatif. Le mot de passe est conservé dans le trousseau du système, jamais dans le fichier de réglages',
   // settings.advanced
   'settings.advanced.title': 'Avancé',
   'settings.advanced.desc': 'Diagnostic et à propos.',
@@ -432,6 +450,7 @@ const fr: Messages = {
   'settings.advanced.connResult': 'Résultats du test de connexion',
   'settings.advanced.connNote':
     'Si une entrée Discord indique « réseau injoignable », cet ordinateur ne peut pas atteindre Discord (proxy, pare-feu ou blocage régional) : le problème ne vient pas de l’application.',
+  'settings.advanced.viaProxy': 'via {proxy}',
   // settings.about
   'settings.about.title': 'À propos',
   'settings.about.desc': 'Informations de version et obtention de la dernière version.',
@@ -635,6 +654,9 @@ const fr: Messages = {
   'request.bodyReadFailed': 'Échec de la lecture de la réponse : {message}',
   'request.bodyUndecodable': 'Impossible de décoder le corps de la requête : {message}',
   'request.clientFailed': 'Impossible de configurer le client HTTP : {message}',
+  'request.proxyUnreachable': 'Impossible de joindre le proxy {proxy} : {message}',
+  'request.proxyRefused': 'Le proxy {proxy} a refusé la requête : {message}',
+  'request.proxyCredentials': 'Le proxy {proxy} demande d\'autres identifiants : {message}',
   'diag.reachable': 'joignable (HTTP {status})',
   'diag.timedOut': 'délai d’attente dépassé (réseau injoignable)',
   'diag.refused': 'connexion refusée (réseau injoignable)',

@@ -413,6 +413,23 @@ const he: Messages = {
     'מתעלמת לגמרי ממגבלות הקצב — המהירה ביותר, אבל עלולה לגרום ל-429',
   'settings.network.parallel': 'ערוצים במקביל',
   'settings.network.parallel.hint': 'כמה ערוצים מיוצאים בו-זמנית, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'מערכת',
+  'settings.network.proxy.none': 'ללא',
+  'settings.network.proxy.custom': 'מותאם אישית',
+  'settings.network.proxy.hint.system':
+    'משתמש בהגדרות ה-proxy של שולחן העבודה, או במשתני הסביבה http_proxy ו-https_proxy',
+  'settings.network.proxy.hint.none': 'מתחבר ישירות, בלי proxy',
+  'settings.network.proxy.hint.custom': 'כל בקשה עוברת דרך ה-proxy הזה; HTTPS עובר דרכו כמנהרה',
+  'settings.network.proxy.address': 'כתובת ה-proxy',
+  'settings.network.proxy.address.hint':
+    'http://‏, https://‏, socks5://‏ או socks5h://‏ (ה-proxy מתרגם שמות מארחים), ואחריו מארח:פתחה',
+  'settings.network.proxy.invalid':
+    'זו אינה כתובת proxy: יש להתחיל ב-http://‏, https://‏, socks5://‏ או socks5h://‏ ולציין מארח',
+  'settings.network.proxy.username': 'שם משתמש',
+  'settings.network.proxy.password': 'סיסמה',
+  'settings.network.proxy.credentials.hint':
+    'אופציונלי. הסיסמה נשמרת במחזיק המפתחות של המערכת, לעולם לא בקובץ ההגדרות',
   // settings.advanced
   'settings.advanced.title': 'מתקדם',
   'settings.advanced.desc': 'אבחון ומידע על היישום.',
@@ -427,6 +444,7 @@ const he: Messages = {
   'settings.advanced.connResult': 'תוצאות הקישוריות',
   'settings.advanced.connNote':
     'אם שורה של Discord מציגה „הרשת לא זמינה”, המחשב הזה לא מצליח להגיע ל-Discord (פרוקסי / חומת אש / חסימה אזורית) — זו לא בעיה ביישום.',
+  'settings.advanced.viaProxy': 'דרך {proxy}',
   // settings.about
   'settings.about.title': 'אודות',
   'settings.about.desc': 'פרטי הגרסה ואיך להשיג את הגרסה האחרונה.',
@@ -619,6 +637,9 @@ const he: Messages = {
   'request.bodyReadFailed': 'קריאת התגובה נכשלה: {message}',
   'request.bodyUndecodable': 'לא ניתן לפענח את גוף הבקשה: {message}',
   'request.clientFailed': 'לא ניתן להגדיר את לקוח ה-HTTP: {message}',
+  'request.proxyUnreachable': 'לא ניתן להגיע לשרת ה-proxy‏ {proxy}: {message}',
+  'request.proxyRefused': 'שרת ה-proxy‏ {proxy} דחה את הבקשה: {message}',
+  'request.proxyCredentials': 'שרת ה-proxy‏ {proxy} דורש פרטי התחברות אחרים: {message}',
   'diag.reachable': 'זמין (HTTP {status})',
   'diag.timedOut': 'תם הזמן הקצוב (הרשת לא זמינה)',
   'diag.refused': 'החיבור נדחה (הרשת לא זמינה)',

@@ -396,6 +396,24 @@ const hi: Messages = {
     'रेट लिमिट को पूरी तरह अनदेखा करता है — सबसे तेज़, पर 429 आ सकता है',
   'settings.network.parallel': 'समानांतर चैनल',
   'settings.network.parallel.hint': 'एक साथ कितने चैनल एक्सपोर्ट हों, 1–16',
+  'settings.network.proxy': 'प्रॉक्सी',
+  'settings.network.proxy.system': 'सिस्टम',
+  'settings.network.proxy.none': 'कोई नहीं',
+  'settings.network.proxy.custom': 'कस्टम',
+  'settings.network.proxy.hint.system':
+    'डेस्कटॉप की प्रॉक्सी सेटिंग्स, या http_proxy और https_proxy एनवायरनमेंट वेरिएबल का उपयोग करता है',
+  'settings.network.proxy.hint.none': 'बिना प्रॉक्सी के सीधे कनेक्ट करता है',
+  'settings.network.proxy.hint.custom':
+    'हर अनुरोध इसी प्रॉक्सी से होकर जाता है; HTTPS इसमें से सुरंग की तरह गुज़रता है',
+  'settings.network.proxy.address': 'प्रॉक्सी का पता',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// या socks5h:// (होस्ट नाम प्रॉक्सी हल करता है), फिर होस्ट:पोर्ट',
+  'settings.network.proxy.invalid':
+    'यह प्रॉक्सी का पता नहीं है: http://, https://, socks5:// या socks5h:// से शुरू करें और होस्ट बताएँ',
+  'settings.network.proxy.username': 'उपयोगकर्ता नाम',
+  'settings.network.proxy.password': 'पासवर्ड',
+  'settings.network.proxy.credentials.hint':
+    'वैकल्पिक। पासवर्ड सिस्टम की कीरिंग में रखा जाता है, सेटिंग्स फ़ाइल में कभी नहीं',
   // settings.advanced
   'settings.advanced.title': 'उन्नत',
   'settings.advanced.desc': 'निदान और परिचय।',
@@ -410,6 +428,7 @@ const hi: Messages = {
   'settings.advanced.connResult': 'कनेक्टिविटी परिणाम',
   'settings.advanced.connNote':
     'अगर किसी Discord प्रविष्टि पर “नेटवर्क उपलब्ध नहीं” दिखे, तो यह कंप्यूटर Discord तक नहीं पहुँच पा रहा (प्रॉक्सी / फ़ायरवॉल / क्षेत्रीय रोक) — यह ऐप की समस्या नहीं है।',
+  'settings.advanced.viaProxy': '{proxy} के ज़रिए',
   // settings.about
   'settings.about.title': 'परिचय',
   'settings.about.desc': 'संस्करण की जानकारी और नवीनतम बिल्ड पाने का तरीका।',
@@ -605,6 +624,9 @@ const hi: Messages = {
   'request.bodyReadFailed': 'रिस्पॉन्स पढ़ना विफल रहा: {message}',
   'request.bodyUndecodable': 'अनुरोध का बॉडी डिकोड नहीं किया जा सकता: {message}',
   'request.clientFailed': 'HTTP क्लाइंट सेट अप नहीं किया जा सका: {message}',
+  'request.proxyUnreachable': 'प्रॉक्सी {proxy} तक नहीं पहुँचा जा सका: {message}',
+  'request.proxyRefused': 'प्रॉक्सी {proxy} ने अनुरोध अस्वीकार कर दिया: {message}',
+  'request.proxyCredentials': 'प्रॉक्सी {proxy} दूसरे क्रेडेंशियल माँग रहा है: {message}',
   'diag.reachable': 'उपलब्ध (HTTP {status})',
   'diag.timedOut': 'समय सीमा समाप्त (नेटवर्क उपलब्ध नहीं)',
   'diag.refused': 'कनेक्शन अस्वीकृत (नेटवर्क उपलब्ध नहीं)',

@@ -377,6 +377,24 @@ const id: Messages = {
     'Mengabaikan pembatasan laju sepenuhnya — paling cepat, tetapi dapat memicu 429',
   'settings.network.parallel': 'Saluran paralel',
   'settings.network.parallel.hint': 'Jumlah saluran yang diekspor bersamaan, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Sistem',
+  'settings.network.proxy.none': 'Tidak ada',
+  'settings.network.proxy.custom': 'Kustom',
+  'settings.network.proxy.hint.system':
+    'Memakai pengaturan proxy desktop, atau variabel lingkungan http_proxy dan https_proxy',
+  'settings.network.proxy.hint.none': 'Terhubung langsung, tanpa proxy',
+  'settings.network.proxy.hint.custom':
+    'Setiap permintaan melewati proxy ini; HTTPS melintasinya sebagai terowongan',
+  'settings.network.proxy.address': 'Alamat proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// atau socks5h:// (proxy yang menerjemahkan nama host), lalu host:port',
+  'settings.network.proxy.invalid':
+    'Bukan alamat proxy: awali dengan http://, https://, socks5:// atau socks5h:// dan sebutkan host',
+  'settings.network.proxy.username': 'Nama pengguna',
+  'settings.network.proxy.password': 'Kata sandi',
+  'settings.network.proxy.credentials.hint':
+    'Opsional. Kata sandi disimpan di gantungan kunci sistem, tidak pernah di file pengaturan',
   // settings.advanced
   'settings.advanced.title': 'Lanjutan',
   'settings.advanced.desc': 'Diagnostik dan tentang.',
@@ -391,6 +409,7 @@ const id: Messages = {
   'settings.advanced.connResult': 'Hasil konektivitas',
   'settings.advanced.connNote':
     'Jika entri Discord menampilkan “network unreachable” (jaringan tidak terjangkau), komputer ini tidak dapat menjangkau Discord (proxy / firewall / blokir regional) — ini bukan masalah aplikasi.',
+  'settings.advanced.viaProxy': 'melalui {proxy}',
   // settings.about
   'settings.about.title': 'Tentang',
   'settings.about.desc': 'Info versi dan cara mendapatkan versi terbaru.',
@@ -582,6 +601,9 @@ const id: Messages = {
   'request.bodyReadFailed': 'Gagal membaca respons: {message}',
   'request.bodyUndecodable': 'Isi permintaan tidak dapat didekode: {message}',
   'request.clientFailed': 'Tidak dapat menyiapkan klien HTTP: {message}',
+  'request.proxyUnreachable': 'Proxy {proxy} tidak dapat dijangkau: {message}',
+  'request.proxyRefused': 'Proxy {proxy} menolak permintaan: {message}',
+  'request.proxyCredentials': 'Proxy {proxy} meminta kredensial lain: {message}',
   'diag.reachable': 'terjangkau (HTTP {status})',
   'diag.timedOut': 'waktu habis (jaringan tidak terjangkau)',
   'diag.refused': 'koneksi ditolak (jaringan tidak terjangkau)',

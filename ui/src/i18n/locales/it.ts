@@ -416,6 +416,24 @@ const it: Messages = {
     'Ignora del tutto i limiti di frequenza: la più veloce, ma può provocare errori 429',
   'settings.network.parallel': 'Canali in parallelo',
   'settings.network.parallel.hint': 'Quanti canali esportare contemporaneamente, da 1 a 16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Sistema',
+  'settings.network.proxy.none': 'Nessuno',
+  'settings.network.proxy.custom': 'Personalizzato',
+  'settings.network.proxy.hint.system':
+    'Usa le impostazioni proxy del desktop, o le variabili d\'ambiente http_proxy e https_proxy',
+  'settings.network.proxy.hint.none': 'Si connette direttamente, senza proxy',
+  'settings.network.proxy.hint.custom':
+    'Ogni richiesta passa da questo proxy; HTTPS lo attraversa in un tunnel',
+  'settings.network.proxy.address': 'Indirizzo del proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// o socks5h:// (il proxy risolve i nomi host), poi host:porta',
+  'settings.network.proxy.invalid':
+    'Non è un indirizzo proxy: inizia con http://, https://, socks5:// o socks5h:// e indica un host',
+  'settings.network.proxy.username': 'Nome utente',
+  'settings.network.proxy.password': 'Password',
+  'settings.network.proxy.credentials.hint':
+    'Facoltativo. La password è conservata nel portachiavi di sistema, mai nel file delle impostazioni',
   // settings.advanced
   'settings.advanced.title': 'Avanzate',
   'settings.advanced.desc': 'Diagnostica e informazioni.',
@@ -430,6 +448,7 @@ const it: Messages = {
   'settings.advanced.connResult': 'Risultati della connettività',
   'settings.advanced.connNote':
     'Se una voce di Discord indica «rete non raggiungibile», questo computer non riesce a raggiungere Discord (proxy / firewall / blocco regionale): non è un problema dell’app.',
+  'settings.advanced.viaProxy': 'tramite {proxy}',
   // settings.about
   'settings.about.title': 'Informazioni',
   'settings.about.desc': 'Informazioni sulla versione e su come ottenere la più recente.',
@@ -633,6 +652,9 @@ const it: Messages = {
   'request.bodyReadFailed': 'Lettura della risposta non riuscita: {message}',
   'request.bodyUndecodable': 'Impossibile decodificare il corpo della richiesta: {message}',
   'request.clientFailed': 'Impossibile configurare il client HTTP: {message}',
+  'request.proxyUnreachable': 'Impossibile raggiungere il proxy {proxy}: {message}',
+  'request.proxyRefused': 'Il proxy {proxy} ha rifiutato la richiesta: {message}',
+  'request.proxyCredentials': 'Il proxy {proxy} chiede altre credenziali: {message}',
   'diag.reachable': 'raggiungibile (HTTP {status})',
   'diag.timedOut': 'tempo di attesa scaduto (rete non raggiungibile)',
   'diag.refused': 'connessione rifiutata (rete non raggiungibile)',

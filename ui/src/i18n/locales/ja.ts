@@ -377,6 +377,21 @@ const ja: Messages = {
     'レート制限を完全に無視します — 最速ですが、429 が発生する場合があります',
   'settings.network.parallel': '並列チャンネル数',
   'settings.network.parallel.hint': '同時にエクスポートするチャンネル数（1–16）',
+  'settings.network.proxy': 'プロキシ',
+  'settings.network.proxy.system': 'システム',
+  'settings.network.proxy.none': 'なし',
+  'settings.network.proxy.custom': 'カスタム',
+  'settings.network.proxy.hint.system': 'デスクトップのプロキシ設定、または環境変数 http_proxy と https_proxy を使います',
+  'settings.network.proxy.hint.none': 'プロキシを使わずに直接接続します',
+  'settings.network.proxy.hint.custom': 'すべての要求がこのプロキシを経由し、HTTPS はトンネルとして通過します',
+  'settings.network.proxy.address': 'プロキシのアドレス',
+  'settings.network.proxy.address.hint':
+    'http://、https://、socks5:// または socks5h://（ホスト名をプロキシが解決）に続けて ホスト:ポート',
+  'settings.network.proxy.invalid':
+    'プロキシのアドレスではありません: http://、https://、socks5:// または socks5h:// で始め、ホストを指定してください',
+  'settings.network.proxy.username': 'ユーザー名',
+  'settings.network.proxy.password': 'パスワード',
+  'settings.network.proxy.credentials.hint': '任意。パスワードは設定ファイルではなくシステムのキーリングに保存されます',
   // settings.advanced
   'settings.advanced.title': '詳細設定',
   'settings.advanced.desc': '診断とバージョン情報。',
@@ -391,6 +406,7 @@ const ja: Messages = {
   'settings.advanced.connResult': '接続確認の結果',
   'settings.advanced.connNote':
     'Discord の項目に「network unreachable」（ネットワークに到達できません）と表示される場合、このコンピューターから Discord に接続できていません（プロキシ / ファイアウォール / 地域による制限）。アプリの問題ではありません。',
+  'settings.advanced.viaProxy': '経由: {proxy}',
   // settings.about
   'settings.about.title': 'このアプリについて',
   'settings.about.desc': 'バージョン情報と最新版の入手方法。',
@@ -579,6 +595,9 @@ const ja: Messages = {
   'request.bodyReadFailed': 'レスポンスの読み取りに失敗しました: {message}',
   'request.bodyUndecodable': 'リクエスト本文をデコードできません: {message}',
   'request.clientFailed': 'HTTP クライアントを準備できません: {message}',
+  'request.proxyUnreachable': 'プロキシ {proxy} に接続できません: {message}',
+  'request.proxyRefused': 'プロキシ {proxy} が要求を拒否しました: {message}',
+  'request.proxyCredentials': 'プロキシ {proxy} は別の認証情報を求めています: {message}',
   'diag.reachable': '到達可能（HTTP {status}）',
   'diag.timedOut': 'タイムアウト（ネットワークに到達できません）',
   'diag.refused': '接続が拒否されました（ネットワークに到達できません）',

@@ -377,6 +377,24 @@ const jv: Messages = {
     'Ora nggubris watesan laju babar pisan — paling cepet, nanging bisa kena 429',
   'settings.network.parallel': 'Kanal paralel',
   'settings.network.parallel.hint': 'Cacah kanal sing diekspor bebarengan, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Sistem',
+  'settings.network.proxy.none': 'Ora ana',
+  'settings.network.proxy.custom': 'Kustom',
+  'settings.network.proxy.hint.system':
+    'Nganggo setelan proxy desktop, utawa variabel lingkungan http_proxy lan https_proxy',
+  'settings.network.proxy.hint.none': 'Nyambung langsung, tanpa proxy',
+  'settings.network.proxy.hint.custom':
+    'Saben panjaluk liwat proxy iki; HTTPS nembus minangka trowongan',
+  'settings.network.proxy.address': 'Alamat proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// utawa socks5h:// (proxy sing nerjemahaké jeneng host), banjur host:port',
+  'settings.network.proxy.invalid':
+    'Dudu alamat proxy: wiwiti nganggo http://, https://, socks5:// utawa socks5h:// lan sebutna host',
+  'settings.network.proxy.username': 'Jeneng panganggo',
+  'settings.network.proxy.password': 'Tembung sandhi',
+  'settings.network.proxy.credentials.hint':
+    'Opsional. Tembung sandhi disimpen ing gantungan kunci sistem, ora tau ing berkas setelan',
   // settings.advanced
   'settings.advanced.title': 'Lanjutan',
   'settings.advanced.desc': 'Diagnostik lan babagan aplikasi.',
@@ -391,6 +409,7 @@ const jv: Messages = {
   'settings.advanced.connResult': 'Asil priksa sambungan',
   'settings.advanced.connNote':
     'Yèn éntri Discord nuduhaké “network unreachable” (jaringan ora bisa digayuh), komputer iki ora bisa tekan Discord (proxy / firewall / blokir wilayah) — iki dudu masalah aplikasi.',
+  'settings.advanced.viaProxy': 'liwat {proxy}',
   // settings.about
   'settings.about.title': 'Babagan',
   'settings.about.desc': 'Info versi lan carané éntuk versi paling anyar.',
@@ -582,6 +601,9 @@ const jv: Messages = {
   'request.bodyReadFailed': 'Gagal maca wangsulan: {message}',
   'request.bodyUndecodable': 'Isi panjalukan ora bisa didekode: {message}',
   'request.clientFailed': 'Ora bisa nyiapaké klien HTTP: {message}',
+  'request.proxyUnreachable': 'Proxy {proxy} ora bisa digayuh: {message}',
+  'request.proxyRefused': 'Proxy {proxy} nolak panjaluk: {message}',
+  'request.proxyCredentials': 'Proxy {proxy} njaluk kredensial liyane: {message}',
   'diag.reachable': 'bisa digayuh (HTTP {status})',
   'diag.timedOut': 'wektuné entèk (jaringan ora bisa digayuh)',
   'diag.refused': 'sambungan ditolak (jaringan ora bisa digayuh)',

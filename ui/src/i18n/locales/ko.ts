@@ -375,6 +375,21 @@ const ko: Messages = {
     '속도 제한을 완전히 무시합니다 — 가장 빠르지만 429가 발생할 수 있습니다',
   'settings.network.parallel': '병렬 채널 수',
   'settings.network.parallel.hint': '동시에 내보낼 채널 수, 1–16',
+  'settings.network.proxy': '프록시',
+  'settings.network.proxy.system': '시스템',
+  'settings.network.proxy.none': '없음',
+  'settings.network.proxy.custom': '사용자 지정',
+  'settings.network.proxy.hint.system': '데스크톱의 프록시 설정 또는 http_proxy, https_proxy 환경 변수를 사용합니다',
+  'settings.network.proxy.hint.none': '프록시 없이 직접 연결합니다',
+  'settings.network.proxy.hint.custom': '모든 요청이 이 프록시를 거치며, HTTPS는 터널로 통과합니다',
+  'settings.network.proxy.address': '프록시 주소',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// 또는 socks5h://(프록시가 호스트 이름을 확인) 뒤에 호스트:포트',
+  'settings.network.proxy.invalid':
+    '프록시 주소가 아닙니다: http://, https://, socks5:// 또는 socks5h://로 시작하고 호스트를 지정하세요',
+  'settings.network.proxy.username': '사용자 이름',
+  'settings.network.proxy.password': '비밀번호',
+  'settings.network.proxy.credentials.hint': '선택 사항. 비밀번호는 설정 파일이 아닌 시스템 키링에 보관됩니다',
   // settings.advanced
   'settings.advanced.title': '고급',
   'settings.advanced.desc': '진단 및 정보.',
@@ -389,6 +404,7 @@ const ko: Messages = {
   'settings.advanced.connResult': '연결 확인 결과',
   'settings.advanced.connNote':
     'Discord 항목에 “network unreachable”(네트워크에 연결할 수 없음)이 표시되면 이 컴퓨터가 Discord에 접속할 수 없는 것입니다(프록시 / 방화벽 / 지역 차단). 앱의 문제가 아닙니다.',
+  'settings.advanced.viaProxy': '{proxy} 경유',
   // settings.about
   'settings.about.title': '정보',
   'settings.about.desc': '버전 정보 및 최신 버전을 받는 방법.',
@@ -576,6 +592,9 @@ const ko: Messages = {
   'request.bodyReadFailed': '응답을 읽지 못했습니다: {message}',
   'request.bodyUndecodable': '요청 본문을 디코딩할 수 없습니다: {message}',
   'request.clientFailed': 'HTTP 클라이언트를 설정할 수 없습니다: {message}',
+  'request.proxyUnreachable': '프록시 {proxy}에 연결할 수 없습니다: {message}',
+  'request.proxyRefused': '프록시 {proxy}가 요청을 거부했습니다: {message}',
+  'request.proxyCredentials': '프록시 {proxy}가 다른 자격 증명을 요구합니다: {message}',
   'diag.reachable': '연결 가능(HTTP {status})',
   'diag.timedOut': '시간 초과(네트워크에 연결할 수 없음)',
   'diag.refused': '연결 거부됨(네트워크에 연결할 수 없음)',

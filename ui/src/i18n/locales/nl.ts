@@ -396,6 +396,24 @@ const nl: Messages = {
     'Negeert snelheidslimieten volledig – het snelst, maar kan 429 veroorzaken',
   'settings.network.parallel': 'Parallelle kanalen',
   'settings.network.parallel.hint': 'Hoeveel kanalen tegelijk worden geëxporteerd, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Systeem',
+  'settings.network.proxy.none': 'Geen',
+  'settings.network.proxy.custom': 'Aangepast',
+  'settings.network.proxy.hint.system':
+    'Gebruikt de proxy-instellingen van het bureaublad, of de omgevingsvariabelen http_proxy en https_proxy',
+  'settings.network.proxy.hint.none': 'Maakt rechtstreeks verbinding, zonder proxy',
+  'settings.network.proxy.hint.custom':
+    'Elk verzoek gaat via deze proxy; HTTPS gaat er als tunnel doorheen',
+  'settings.network.proxy.address': 'Proxyadres',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// of socks5h:// (de proxy zoekt hostnamen op), dan host:poort',
+  'settings.network.proxy.invalid':
+    'Geen proxyadres: begin met http://, https://, socks5:// of socks5h:// en noem een host',
+  'settings.network.proxy.username': 'Gebruikersnaam',
+  'settings.network.proxy.password': 'Wachtwoord',
+  'settings.network.proxy.credentials.hint':
+    'Optioneel. Het wachtwoord staat in de sleutelbos van het systeem, nooit in het instellingenbestand',
   // settings.advanced
   'settings.advanced.title': 'Geavanceerd',
   'settings.advanced.desc': 'Diagnose en info.',
@@ -410,6 +428,7 @@ const nl: Messages = {
   'settings.advanced.connResult': 'Resultaten verbindingscontrole',
   'settings.advanced.connNote':
     'Als een Discord-item ‘netwerk onbereikbaar’ toont, kan deze computer Discord niet bereiken (proxy / firewall / regionale blokkade) – het ligt niet aan de app.',
+  'settings.advanced.viaProxy': 'via {proxy}',
   // settings.about
   'settings.about.title': 'Over',
   'settings.about.desc': 'Versie-informatie en hoe je de nieuwste versie krijgt.',
@@ -605,6 +624,9 @@ const nl: Messages = {
   'request.bodyReadFailed': 'Lezen van het antwoord mislukt: {message}',
   'request.bodyUndecodable': 'De inhoud van het verzoek kan niet worden gedecodeerd: {message}',
   'request.clientFailed': 'Kan de HTTP-client niet instellen: {message}',
+  'request.proxyUnreachable': 'De proxy {proxy} is niet bereikbaar: {message}',
+  'request.proxyRefused': 'De proxy {proxy} heeft het verzoek geweigerd: {message}',
+  'request.proxyCredentials': 'De proxy {proxy} wil andere inloggegevens: {message}',
   'diag.reachable': 'bereikbaar (HTTP {status})',
   'diag.timedOut': 'time-out (netwerk onbereikbaar)',
   'diag.refused': 'verbinding geweigerd (netwerk onbereikbaar)',

@@ -396,6 +396,24 @@ const pa: Messages = {
     'ਰੇਟ ਲਿਮਿਟ ਨੂੰ ਪੂਰੀ ਤਰ੍ਹਾਂ ਅਣਡਿੱਠਾ ਕਰਦਾ ਹੈ — ਸਭ ਤੋਂ ਤੇਜ਼, ਪਰ 429 ਆ ਸਕਦਾ ਹੈ',
   'settings.network.parallel': 'ਸਮਾਂਤਰ ਚੈਨਲ',
   'settings.network.parallel.hint': 'ਇੱਕੋ ਸਮੇਂ ਕਿੰਨੇ ਚੈਨਲ ਐਕਸਪੋਰਟ ਹੋਣ, 1–16',
+  'settings.network.proxy': 'ਪ੍ਰੌਕਸੀ',
+  'settings.network.proxy.system': 'ਸਿਸਟਮ',
+  'settings.network.proxy.none': 'ਕੋਈ ਨਹੀਂ',
+  'settings.network.proxy.custom': 'ਕਸਟਮ',
+  'settings.network.proxy.hint.system':
+    'ਡੈਸਕਟਾਪ ਦੀਆਂ ਪ੍ਰੌਕਸੀ ਸੈਟਿੰਗਾਂ, ਜਾਂ http_proxy ਅਤੇ https_proxy ਵਾਤਾਵਰਣ ਵੇਰੀਏਬਲ ਵਰਤਦਾ ਹੈ',
+  'settings.network.proxy.hint.none': 'ਬਿਨਾਂ ਪ੍ਰੌਕਸੀ ਦੇ ਸਿੱਧਾ ਕਨੈਕਟ ਕਰਦਾ ਹੈ',
+  'settings.network.proxy.hint.custom':
+    'ਹਰ ਬੇਨਤੀ ਇਸ ਪ੍ਰੌਕਸੀ ਰਾਹੀਂ ਜਾਂਦੀ ਹੈ; HTTPS ਇਸ ਵਿੱਚੋਂ ਸੁਰੰਗ ਵਾਂਗ ਲੰਘਦਾ ਹੈ',
+  'settings.network.proxy.address': 'ਪ੍ਰੌਕਸੀ ਦਾ ਪਤਾ',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// ਜਾਂ socks5h:// (ਹੋਸਟ ਨਾਂ ਪ੍ਰੌਕਸੀ ਹੱਲ ਕਰਦਾ ਹੈ), ਫਿਰ ਹੋਸਟ:ਪੋਰਟ',
+  'settings.network.proxy.invalid':
+    'ਇਹ ਪ੍ਰੌਕਸੀ ਦਾ ਪਤਾ ਨਹੀਂ: http://, https://, socks5:// ਜਾਂ socks5h:// ਨਾਲ ਸ਼ੁਰੂ ਕਰੋ ਅਤੇ ਹੋਸਟ ਦੱਸੋ',
+  'settings.network.proxy.username': 'ਵਰਤੋਂਕਾਰ ਨਾਂ',
+  'settings.network.proxy.password': 'ਪਾਸਵਰਡ',
+  'settings.network.proxy.credentials.hint':
+    'ਵਿਕਲਪਿਕ। ਪਾਸਵਰਡ ਸਿਸਟਮ ਦੀ ਕੀਰਿੰਗ ਵਿੱਚ ਰੱਖਿਆ ਜਾਂਦਾ ਹੈ, ਸੈਟਿੰਗਾਂ ਫ਼ਾਈਲ ਵਿੱਚ ਕਦੇ ਨਹੀਂ',
   // settings.advanced
   'settings.advanced.title': 'ਉੱਨਤ',
   'settings.advanced.desc': 'ਜਾਂਚ-ਪੜਤਾਲ ਅਤੇ ਜਾਣਕਾਰੀ।',
@@ -410,6 +428,7 @@ const pa: Messages = {
   'settings.advanced.connResult': 'ਕਨੈਕਟੀਵਿਟੀ ਨਤੀਜੇ',
   'settings.advanced.connNote':
     'ਜੇ ਕਿਸੇ Discord ਇੰਦਰਾਜ ’ਤੇ “ਨੈੱਟਵਰਕ ਤੱਕ ਪਹੁੰਚ ਨਹੀਂ” ਦਿਖੇ, ਤਾਂ ਇਹ ਕੰਪਿਊਟਰ Discord ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਰਿਹਾ (ਪ੍ਰੌਕਸੀ / ਫਾਇਰਵਾਲ / ਖੇਤਰੀ ਪਾਬੰਦੀ) — ਇਹ ਐਪ ਦੀ ਸਮੱਸਿਆ ਨਹੀਂ ਹੈ।',
+  'settings.advanced.viaProxy': '{proxy} ਰਾਹੀਂ',
   // settings.about
   'settings.about.title': 'ਜਾਣਕਾਰੀ',
   'settings.about.desc': 'ਵਰਜਨ ਦੀ ਜਾਣਕਾਰੀ ਅਤੇ ਨਵੀਨਤਮ ਬਿਲਡ ਲੈਣ ਦਾ ਤਰੀਕਾ।',
@@ -604,6 +623,9 @@ const pa: Messages = {
   'request.bodyReadFailed': 'ਜਵਾਬ ਪੜ੍ਹਨਾ ਅਸਫਲ ਰਿਹਾ: {message}',
   'request.bodyUndecodable': 'ਬੇਨਤੀ ਦੀ ਬਾਡੀ ਡੀਕੋਡ ਨਹੀਂ ਹੋ ਸਕੀ: {message}',
   'request.clientFailed': 'HTTP ਕਲਾਇੰਟ ਸੈੱਟ ਅੱਪ ਨਹੀਂ ਹੋ ਸਕਿਆ: {message}',
+  'request.proxyUnreachable': 'ਪ੍ਰੌਕਸੀ {proxy} ਤੱਕ ਨਹੀਂ ਪਹੁੰਚਿਆ ਜਾ ਸਕਿਆ: {message}',
+  'request.proxyRefused': 'ਪ੍ਰੌਕਸੀ {proxy} ਨੇ ਬੇਨਤੀ ਰੱਦ ਕਰ ਦਿੱਤੀ: {message}',
+  'request.proxyCredentials': 'ਪ੍ਰੌਕਸੀ {proxy} ਹੋਰ ਪ੍ਰਮਾਣ-ਪੱਤਰ ਮੰਗ ਰਿਹਾ ਹੈ: {message}',
   'diag.reachable': 'ਪਹੁੰਚਯੋਗ (HTTP {status})',
   'diag.timedOut': 'ਸਮਾਂ ਸੀਮਾ ਖਤਮ (ਨੈੱਟਵਰਕ ਤੱਕ ਪਹੁੰਚ ਨਹੀਂ)',
   'diag.refused': 'ਕਨੈਕਸ਼ਨ ਰੱਦ (ਨੈੱਟਵਰਕ ਤੱਕ ਪਹੁੰਚ ਨਹੀਂ)',

@@ -434,6 +434,24 @@ const pl: Messages = {
     'Całkowicie ignoruje limity szybkości – najszybsza, ale może wywołać 429',
   'settings.network.parallel': 'Kanały równoległe',
   'settings.network.parallel.hint': 'Ile kanałów jest eksportowanych jednocześnie, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Systemowy',
+  'settings.network.proxy.none': 'Brak',
+  'settings.network.proxy.custom': 'Własny',
+  'settings.network.proxy.hint.system':
+    'Używa ustawień proxy pulpitu lub zmiennych środowiskowych http_proxy i https_proxy',
+  'settings.network.proxy.hint.none': 'Łączy się bezpośrednio, bez proxy',
+  'settings.network.proxy.hint.custom':
+    'Każde żądanie przechodzi przez ten serwer proxy; HTTPS przechodzi przez niego tunelem',
+  'settings.network.proxy.address': 'Adres proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// lub socks5h:// (proxy rozwiązuje nazwy hostów), potem host:port',
+  'settings.network.proxy.invalid':
+    'To nie jest adres proxy: zacznij od http://, https://, socks5:// lub socks5h:// i podaj host',
+  'settings.network.proxy.username': 'Nazwa użytkownika',
+  'settings.network.proxy.password': 'Hasło',
+  'settings.network.proxy.credentials.hint':
+    'Opcjonalne. Hasło jest przechowywane w systemowym pęku kluczy, nigdy w pliku ustawień',
   // settings.advanced
   'settings.advanced.title': 'Zaawansowane',
   'settings.advanced.desc': 'Diagnostyka i informacje.',
@@ -448,6 +466,7 @@ const pl: Messages = {
   'settings.advanced.connResult': 'Wyniki sprawdzania połączenia',
   'settings.advanced.connNote':
     'Jeśli przy pozycji Discord widnieje „sieć nieosiągalna”, ten komputer nie może połączyć się z Discordem (serwer proxy / zapora / blokada regionalna) – to nie jest problem aplikacji.',
+  'settings.advanced.viaProxy': 'przez {proxy}',
   // settings.about
   'settings.about.title': 'O aplikacji',
   'settings.about.desc': 'Informacje o wersji i jak zdobyć najnowszą wersję.',
@@ -651,6 +670,9 @@ const pl: Messages = {
   'request.bodyReadFailed': 'Odczyt odpowiedzi nie powiódł się: {message}',
   'request.bodyUndecodable': 'Nie można zdekodować treści żądania: {message}',
   'request.clientFailed': 'Nie można skonfigurować klienta HTTP: {message}',
+  'request.proxyUnreachable': 'Nie można połączyć się z serwerem proxy {proxy}: {message}',
+  'request.proxyRefused': 'Serwer proxy {proxy} odrzucił żądanie: {message}',
+  'request.proxyCredentials': 'Serwer proxy {proxy} wymaga innych danych logowania: {message}',
   'diag.reachable': 'dostępne (HTTP {status})',
   'diag.timedOut': 'przekroczono limit czasu (sieć nieosiągalna)',
   'diag.refused': 'odmowa połączenia (sieć nieosiągalna)',

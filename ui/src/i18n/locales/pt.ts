@@ -416,6 +416,24 @@ const pt: Messages = {
     'Ignora totalmente os limites de taxa — o mais rápido, mas pode provocar 429',
   'settings.network.parallel': 'Canais em paralelo',
   'settings.network.parallel.hint': 'Quantos canais são exportados em simultâneo, de 1 a 16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Sistema',
+  'settings.network.proxy.none': 'Nenhum',
+  'settings.network.proxy.custom': 'Personalizado',
+  'settings.network.proxy.hint.system':
+    'Usa as definições de proxy do ambiente de trabalho, ou as variáveis de ambiente http_proxy e https_proxy',
+  'settings.network.proxy.hint.none': 'Liga diretamente, sem proxy',
+  'settings.network.proxy.hint.custom':
+    'Todos os pedidos passam por este proxy; o HTTPS atravessa-o num túnel',
+  'settings.network.proxy.address': 'Endereço do proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// ou socks5h:// (o proxy resolve os nomes de anfitrião), depois anfitrião:porta',
+  'settings.network.proxy.invalid':
+    'Não é um endereço de proxy: comece por http://, https://, socks5:// ou socks5h:// e indique um anfitrião',
+  'settings.network.proxy.username': 'Nome de utilizador',
+  'settings.network.proxy.password': 'Palavra-passe',
+  'settings.network.proxy.credentials.hint':
+    'Opcional. A palavra-passe fica no porta-chaves do sistema, nunca no ficheiro de definições',
   // settings.advanced
   'settings.advanced.title': 'Avançado',
   'settings.advanced.desc': 'Diagnóstico e informações.',
@@ -430,6 +448,7 @@ const pt: Messages = {
   'settings.advanced.connResult': 'Resultados de conectividade',
   'settings.advanced.connNote':
     'Se uma entrada do Discord mostrar «rede inacessível», este computador não consegue chegar ao Discord (proxy / firewall / bloqueio regional) — não é um problema da aplicação.',
+  'settings.advanced.viaProxy': 'via {proxy}',
   // settings.about
   'settings.about.title': 'Acerca de',
   'settings.about.desc': 'Informações da versão e como obter a mais recente.',
@@ -633,6 +652,9 @@ const pt: Messages = {
   'request.bodyReadFailed': 'A leitura da resposta falhou: {message}',
   'request.bodyUndecodable': 'Não é possível descodificar o corpo do pedido: {message}',
   'request.clientFailed': 'Não é possível configurar o cliente HTTP: {message}',
+  'request.proxyUnreachable': 'Não é possível chegar ao proxy {proxy}: {message}',
+  'request.proxyRefused': 'O proxy {proxy} recusou o pedido: {message}',
+  'request.proxyCredentials': 'O proxy {proxy} pede outras credenciais: {message}',
   'diag.reachable': 'acessível (HTTP {status})',
   'diag.timedOut': 'tempo limite esgotado (rede inacessível)',
   'diag.refused': 'ligação recusada (rede inacessível)',

@@ -416,6 +416,24 @@ const pt_BR: Messages = {
     'Ignora totalmente os limites de taxa — mais rápido, mas pode gerar 429',
   'settings.network.parallel': 'Canais em paralelo',
   'settings.network.parallel.hint': 'Quantos canais são exportados ao mesmo tempo, de 1 a 16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Sistema',
+  'settings.network.proxy.none': 'Nenhum',
+  'settings.network.proxy.custom': 'Personalizado',
+  'settings.network.proxy.hint.system':
+    'Usa as configurações de proxy da área de trabalho, ou as variáveis de ambiente http_proxy e https_proxy',
+  'settings.network.proxy.hint.none': 'Conecta diretamente, sem proxy',
+  'settings.network.proxy.hint.custom':
+    'Todas as solicitações passam por este proxy; o HTTPS o atravessa como túnel',
+  'settings.network.proxy.address': 'Endereço do proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// ou socks5h:// (o proxy resolve os nomes de host), depois host:porta',
+  'settings.network.proxy.invalid':
+    'Não é um endereço de proxy: comece com http://, https://, socks5:// ou socks5h:// e informe um host',
+  'settings.network.proxy.username': 'Nome de usuário',
+  'settings.network.proxy.password': 'Senha',
+  'settings.network.proxy.credentials.hint':
+    'Opcional. A senha fica no chaveiro do sistema, nunca no arquivo de configurações',
   // settings.advanced
   'settings.advanced.title': 'Avançado',
   'settings.advanced.desc': 'Diagnóstico e informações.',
@@ -430,6 +448,7 @@ const pt_BR: Messages = {
   'settings.advanced.connResult': 'Resultados de conectividade',
   'settings.advanced.connNote':
     'Se um item do Discord mostrar “rede inacessível”, este computador não consegue acessar o Discord (proxy / firewall / bloqueio regional) — não é um problema do app.',
+  'settings.advanced.viaProxy': 'via {proxy}',
   // settings.about
   'settings.about.title': 'Sobre',
   'settings.about.desc': 'Informações da versão e como obter a mais recente.',
@@ -632,6 +651,9 @@ const pt_BR: Messages = {
   'request.bodyReadFailed': 'Falha ao ler a resposta: {message}',
   'request.bodyUndecodable': 'Não foi possível decodificar o corpo da requisição: {message}',
   'request.clientFailed': 'Não foi possível configurar o cliente HTTP: {message}',
+  'request.proxyUnreachable': 'Não foi possível alcançar o proxy {proxy}: {message}',
+  'request.proxyRefused': 'O proxy {proxy} recusou a solicitação: {message}',
+  'request.proxyCredentials': 'O proxy {proxy} pede outras credenciais: {message}',
   'diag.reachable': 'acessível (HTTP {status})',
   'diag.timedOut': 'tempo limite esgotado (rede inacessível)',
   'diag.refused': 'conexão recusada (rede inacessível)',

@@ -416,6 +416,24 @@ const ro: Messages = {
     'Ignoră complet limitele de rată — cel mai rapid, dar poate declanșa 429',
   'settings.network.parallel': 'Canale în paralel',
   'settings.network.parallel.hint': 'Câte canale se exportă simultan, între 1 și 16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Sistem',
+  'settings.network.proxy.none': 'Niciunul',
+  'settings.network.proxy.custom': 'Personalizat',
+  'settings.network.proxy.hint.system':
+    'Folosește setările proxy ale desktopului sau variabilele de mediu http_proxy și https_proxy',
+  'settings.network.proxy.hint.none': 'Se conectează direct, fără proxy',
+  'settings.network.proxy.hint.custom':
+    'Fiecare cerere trece prin acest proxy; HTTPS îl traversează ca tunel',
+  'settings.network.proxy.address': 'Adresa proxy-ului',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// sau socks5h:// (proxy-ul rezolvă numele de gazdă), apoi gazdă:port',
+  'settings.network.proxy.invalid':
+    'Nu este o adresă de proxy: începeți cu http://, https://, socks5:// sau socks5h:// și indicați o gazdă',
+  'settings.network.proxy.username': 'Nume de utilizator',
+  'settings.network.proxy.password': 'Parolă',
+  'settings.network.proxy.credentials.hint':
+    'Opțional. Parola este păstrată în portcheiul sistemului, niciodată în fișierul de setări',
   // settings.advanced
   'settings.advanced.title': 'Avansat',
   'settings.advanced.desc': 'Diagnosticare și informații.',
@@ -430,6 +448,7 @@ const ro: Messages = {
   'settings.advanced.connResult': 'Rezultatele conectivității',
   'settings.advanced.connNote':
     'Dacă o intrare Discord afișează „rețea inaccesibilă”, acest computer nu poate ajunge la Discord (proxy / firewall / blocare regională) — nu este o problemă a aplicației.',
+  'settings.advanced.viaProxy': 'prin {proxy}',
   // settings.about
   'settings.about.title': 'Despre',
   'settings.about.desc': 'Informații despre versiune și cum obțineți cea mai recentă.',
@@ -633,6 +652,9 @@ const ro: Messages = {
   'request.bodyReadFailed': 'Citirea răspunsului a eșuat: {message}',
   'request.bodyUndecodable': 'Corpul cererii nu poate fi decodificat: {message}',
   'request.clientFailed': 'Clientul HTTP nu poate fi configurat: {message}',
+  'request.proxyUnreachable': 'Proxy-ul {proxy} nu poate fi contactat: {message}',
+  'request.proxyRefused': 'Proxy-ul {proxy} a refuzat cererea: {message}',
+  'request.proxyCredentials': 'Proxy-ul {proxy} cere alte date de autentificare: {message}',
   'diag.reachable': 'accesibil (HTTP {status})',
   'diag.timedOut': 'timp de așteptare expirat (rețea inaccesibilă)',
   'diag.refused': 'conexiune refuzată (rețea inaccesibilă)',

@@ -435,6 +435,24 @@ const ru: Messages = {
     'Полностью игнорирует ограничения — быстрее всего, но возможна ошибка 429',
   'settings.network.parallel': 'Параллельные каналы',
   'settings.network.parallel.hint': 'Сколько каналов экспортируется одновременно, 1–16',
+  'settings.network.proxy': 'Прокси',
+  'settings.network.proxy.system': 'Системный',
+  'settings.network.proxy.none': 'Нет',
+  'settings.network.proxy.custom': 'Свой',
+  'settings.network.proxy.hint.system':
+    'Использует настройки прокси рабочего стола или переменные окружения http_proxy и https_proxy',
+  'settings.network.proxy.hint.none': 'Подключается напрямую, без прокси',
+  'settings.network.proxy.hint.custom':
+    'Все запросы идут через этот прокси; HTTPS проходит через него туннелем',
+  'settings.network.proxy.address': 'Адрес прокси',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// или socks5h:// (имена хостов разрешает прокси), затем хост:порт',
+  'settings.network.proxy.invalid':
+    'Это не адрес прокси: начните с http://, https://, socks5:// или socks5h:// и укажите хост',
+  'settings.network.proxy.username': 'Имя пользователя',
+  'settings.network.proxy.password': 'Пароль',
+  'settings.network.proxy.credentials.hint':
+    'Необязательно. Пароль хранится в системной связке ключей, никогда в файле настроек',
   // settings.advanced
   'settings.advanced.title': 'Дополнительно',
   'settings.advanced.desc': 'Диагностика и сведения о программе.',
@@ -449,6 +467,7 @@ const ru: Messages = {
   'settings.advanced.connResult': 'Результаты проверки подключения',
   'settings.advanced.connNote':
     'Если у пункта Discord указано «сеть недоступна», этот компьютер не может связаться с Discord (прокси / брандмауэр / региональная блокировка) — дело не в приложении.',
+  'settings.advanced.viaProxy': 'через {proxy}',
   // settings.about
   'settings.about.title': 'О программе',
   'settings.about.desc': 'Сведения о версии и где взять последнюю сборку.',
@@ -652,6 +671,9 @@ const ru: Messages = {
   'request.bodyReadFailed': 'Не удалось прочитать ответ: {message}',
   'request.bodyUndecodable': 'Не удаётся декодировать тело запроса: {message}',
   'request.clientFailed': 'Не удаётся настроить HTTP-клиент: {message}',
+  'request.proxyUnreachable': 'Не удаётся связаться с прокси {proxy}: {message}',
+  'request.proxyRefused': 'Прокси {proxy} отклонил запрос: {message}',
+  'request.proxyCredentials': 'Прокси {proxy} требует другие учётные данные: {message}',
   'diag.reachable': 'доступно (HTTP {status})',
   'diag.timedOut': 'время ожидания истекло (сеть недоступна)',
   'diag.refused': 'подключение отклонено (сеть недоступна)',

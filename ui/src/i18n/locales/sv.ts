@@ -396,6 +396,24 @@ const sv: Messages = {
     'Ignorerar hastighetsbegränsningar helt – snabbast, men kan utlösa 429',
   'settings.network.parallel': 'Parallella kanaler',
   'settings.network.parallel.hint': 'Hur många kanaler som exporteras samtidigt, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'System',
+  'settings.network.proxy.none': 'Ingen',
+  'settings.network.proxy.custom': 'Anpassad',
+  'settings.network.proxy.hint.system':
+    'Använder skrivbordets proxyinställningar, eller miljövariablerna http_proxy och https_proxy',
+  'settings.network.proxy.hint.none': 'Ansluter direkt, utan proxy',
+  'settings.network.proxy.hint.custom':
+    'Varje begäran går genom den här proxyn; HTTPS passerar den som en tunnel',
+  'settings.network.proxy.address': 'Proxyadress',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// eller socks5h:// (proxyn slår upp värdnamn), sedan värd:port',
+  'settings.network.proxy.invalid':
+    'Ingen proxyadress: börja med http://, https://, socks5:// eller socks5h:// och ange en värd',
+  'settings.network.proxy.username': 'Användarnamn',
+  'settings.network.proxy.password': 'Lösenord',
+  'settings.network.proxy.credentials.hint':
+    'Valfritt. Lösenordet sparas i systemets nyckelring, aldrig i inställningsfilen',
   // settings.advanced
   'settings.advanced.title': 'Avancerat',
   'settings.advanced.desc': 'Diagnostik och om appen.',
@@ -410,6 +428,7 @@ const sv: Messages = {
   'settings.advanced.connResult': 'Resultat av anslutningskontrollen',
   'settings.advanced.connNote':
     'Om en Discord-post visar ”nätverket kan inte nås” kan den här datorn inte nå Discord (proxy / brandvägg / regional blockering) – det är inte ett fel i appen.',
+  'settings.advanced.viaProxy': 'via {proxy}',
   // settings.about
   'settings.about.title': 'Om',
   'settings.about.desc': 'Versionsinformation och hur du får den senaste versionen.',
@@ -603,6 +622,9 @@ const sv: Messages = {
   'request.bodyReadFailed': 'Det gick inte att läsa svaret: {message}',
   'request.bodyUndecodable': 'Förfrågans innehåll kan inte avkodas: {message}',
   'request.clientFailed': 'Det går inte att konfigurera HTTP-klienten: {message}',
+  'request.proxyUnreachable': 'Proxyn {proxy} går inte att nå: {message}',
+  'request.proxyRefused': 'Proxyn {proxy} avvisade begäran: {message}',
+  'request.proxyCredentials': 'Proxyn {proxy} vill ha andra inloggningsuppgifter: {message}',
   'diag.reachable': 'kan nås (HTTP {status})',
   'diag.timedOut': 'tidsgränsen överskreds (nätverket kan inte nås)',
   'diag.refused': 'anslutningen nekades (nätverket kan inte nås)',

@@ -396,6 +396,24 @@ const ta: Messages = {
     'வேக வரம்புகளை முழுமையாகப் புறக்கணிக்கும் — மிக வேகமானது, ஆனால் 429 வரலாம்',
   'settings.network.parallel': 'இணையான சேனல்கள்',
   'settings.network.parallel.hint': 'ஒரே நேரத்தில் எத்தனை சேனல்கள் ஏற்றுமதியாகும், 1–16',
+  'settings.network.proxy': 'ப்ராக்ஸி',
+  'settings.network.proxy.system': 'கணினி',
+  'settings.network.proxy.none': 'இல்லை',
+  'settings.network.proxy.custom': 'தனிப்பயன்',
+  'settings.network.proxy.hint.system':
+    'டெஸ்க்டாப்பின் ப்ராக்ஸி அமைப்புகளை, அல்லது http_proxy, https_proxy சூழல் மாறிகளைப் பயன்படுத்துகிறது',
+  'settings.network.proxy.hint.none': 'ப்ராக்ஸி இல்லாமல் நேரடியாக இணைக்கிறது',
+  'settings.network.proxy.hint.custom':
+    'ஒவ்வொரு கோரிக்கையும் இந்த ப்ராக்ஸி வழியாகச் செல்கிறது; HTTPS அதனூடே சுரங்கமாகச் செல்கிறது',
+  'settings.network.proxy.address': 'ப்ராக்ஸி முகவரி',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// அல்லது socks5h:// (ஹோஸ்ட் பெயர்களை ப்ராக்ஸி தீர்க்கிறது), பின்னர் ஹோஸ்ட்:போர்ட்',
+  'settings.network.proxy.invalid':
+    'இது ப்ராக்ஸி முகவரி அல்ல: http://, https://, socks5:// அல்லது socks5h:// என்று தொடங்கி ஒரு ஹோஸ்டைக் குறிப்பிடவும்',
+  'settings.network.proxy.username': 'பயனர் பெயர்',
+  'settings.network.proxy.password': 'கடவுச்சொல்',
+  'settings.network.proxy.credentials.hint':
+    'விருப்பத்தேர்வு. கடவுச்சொல் கணினியின் சாவிக்கொத்தில் வைக்கப்படும், அமைப்புக் கோப்பில் ஒருபோதும் இல்லை',
   // settings.advanced
   'settings.advanced.title': 'மேம்பட்டவை',
   'settings.advanced.desc': 'கண்டறிதலும் விவரமும்.',
@@ -410,6 +428,7 @@ const ta: Messages = {
   'settings.advanced.connResult': 'இணைப்புச் சோதனை முடிவுகள்',
   'settings.advanced.connNote':
     'ஏதேனும் Discord உருப்படியில் “நெட்வொர்க்கை அடைய முடியவில்லை” எனக் காட்டினால், இந்தக் கணினியால் Discord ஐ அடைய முடியவில்லை (ப்ராக்ஸி / ஃபயர்வால் / பிராந்தியத் தடை) — இது பயன்பாட்டின் பிழை அல்ல.',
+  'settings.advanced.viaProxy': '{proxy} வழியாக',
   // settings.about
   'settings.about.title': 'விவரம்',
   'settings.about.desc': 'பதிப்புத் தகவலும் சமீபத்திய பதிப்பைப் பெறும் வழியும்.',
@@ -605,6 +624,9 @@ const ta: Messages = {
   'request.bodyReadFailed': 'பதிலைப் படிக்க முடியவில்லை: {message}',
   'request.bodyUndecodable': 'கோரிக்கையின் உடலை டிகோட் செய்ய முடியவில்லை: {message}',
   'request.clientFailed': 'HTTP கிளையண்டை அமைக்க முடியவில்லை: {message}',
+  'request.proxyUnreachable': 'ப்ராக்ஸி {proxy}-ஐ அணுக முடியவில்லை: {message}',
+  'request.proxyRefused': 'ப்ராக்ஸி {proxy} கோரிக்கையை மறுத்தது: {message}',
+  'request.proxyCredentials': 'ப்ராக்ஸி {proxy} வேறு சான்றுகளைக் கேட்கிறது: {message}',
   'diag.reachable': 'அடைய முடிகிறது (HTTP {status})',
   'diag.timedOut': 'நேரம் முடிந்தது (நெட்வொர்க்கை அடைய முடியவில்லை)',
   'diag.refused': 'இணைப்பு மறுக்கப்பட்டது (நெட்வொர்க்கை அடைய முடியவில்லை)',

@@ -396,6 +396,24 @@ const te: Messages = {
     'రేట్ పరిమితులను పూర్తిగా విస్మరిస్తుంది — అత్యంత వేగం, కానీ 429 రావచ్చు',
   'settings.network.parallel': 'సమాంతర ఛానెల్‌లు',
   'settings.network.parallel.hint': 'ఒకేసారి ఎన్ని ఛానెల్‌లు ఎగుమతి అవ్వాలి, 1–16',
+  'settings.network.proxy': 'ప్రాక్సీ',
+  'settings.network.proxy.system': 'సిస్టమ్',
+  'settings.network.proxy.none': 'ఏదీ లేదు',
+  'settings.network.proxy.custom': 'అనుకూలం',
+  'settings.network.proxy.hint.system':
+    'డెస్క్‌టాప్ ప్రాక్సీ సెట్టింగ్‌లను, లేదా http_proxy, https_proxy ఎన్విరాన్‌మెంట్ వేరియబుల్స్‌ను ఉపయోగిస్తుంది',
+  'settings.network.proxy.hint.none': 'ఏ ప్రాక్సీ లేకుండా నేరుగా కనెక్ట్ అవుతుంది',
+  'settings.network.proxy.hint.custom':
+    'ప్రతి అభ్యర్థన ఈ ప్రాక్సీ ద్వారా వెళ్తుంది; HTTPS దాని గుండా సొరంగంలా వెళ్తుంది',
+  'settings.network.proxy.address': 'ప్రాక్సీ చిరునామా',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// లేదా socks5h:// (హోస్ట్ పేర్లను ప్రాక్సీ పరిష్కరిస్తుంది), తర్వాత హోస్ట్:పోర్ట్',
+  'settings.network.proxy.invalid':
+    'ఇది ప్రాక్సీ చిరునామా కాదు: http://, https://, socks5:// లేదా socks5h://తో ప్రారంభించి ఒక హోస్ట్‌ను ఇవ్వండి',
+  'settings.network.proxy.username': 'వినియోగదారు పేరు',
+  'settings.network.proxy.password': 'పాస్‌వర్డ్',
+  'settings.network.proxy.credentials.hint':
+    'ఐచ్ఛికం. పాస్‌వర్డ్ సిస్టమ్ కీరింగ్‌లో ఉంచబడుతుంది, సెట్టింగ్‌ల ఫైల్‌లో ఎప్పుడూ కాదు',
   // settings.advanced
   'settings.advanced.title': 'అధునాతనం',
   'settings.advanced.desc': 'డయాగ్నస్టిక్స్, పరిచయం.',
@@ -410,6 +428,7 @@ const te: Messages = {
   'settings.advanced.connResult': 'కనెక్టివిటీ ఫలితాలు',
   'settings.advanced.connNote':
     'ఏదైనా Discord అంశంలో “నెట్‌వర్క్ అందుబాటులో లేదు” అని చూపిస్తే, ఈ కంప్యూటర్ Discordని చేరుకోలేకపోతోంది (ప్రాక్సీ / ఫైర్‌వాల్ / ప్రాంతీయ నిరోధం) — ఇది యాప్ సమస్య కాదు.',
+  'settings.advanced.viaProxy': '{proxy} ద్వారా',
   // settings.about
   'settings.about.title': 'పరిచయం',
   'settings.about.desc': 'వెర్షన్ సమాచారం, తాజా బిల్డ్‌ను ఎలా పొందాలి.',
@@ -605,6 +624,9 @@ const te: Messages = {
   'request.bodyReadFailed': 'ప్రతిస్పందనను చదవడం విఫలమైంది: {message}',
   'request.bodyUndecodable': 'అభ్యర్థన బాడీని డీకోడ్ చేయలేము: {message}',
   'request.clientFailed': 'HTTP క్లయింట్‌ను సెటప్ చేయలేము: {message}',
+  'request.proxyUnreachable': 'ప్రాక్సీ {proxy}ని చేరుకోలేకపోయాం: {message}',
+  'request.proxyRefused': 'ప్రాక్సీ {proxy} అభ్యర్థనను తిరస్కరించింది: {message}',
+  'request.proxyCredentials': 'ప్రాక్సీ {proxy} వేరే ఆధారాలను అడుగుతోంది: {message}',
   'diag.reachable': 'అందుబాటులో ఉంది (HTTP {status})',
   'diag.timedOut': 'సమయం ముగిసింది (నెట్‌వర్క్ అందుబాటులో లేదు)',
   'diag.refused': 'కనెక్షన్ తిరస్కరించబడింది (నెట్‌వర్క్ అందుబాటులో లేదు)',

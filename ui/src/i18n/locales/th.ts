@@ -375,6 +375,23 @@ const th: Messages = {
     'ไม่สนใจการจำกัดอัตราเลย — เร็วที่สุด แต่อาจเจอ 429',
   'settings.network.parallel': 'จำนวนช่องที่ทำพร้อมกัน',
   'settings.network.parallel.hint': 'จำนวนช่องที่ส่งออกพร้อมกัน 1–16',
+  'settings.network.proxy': 'พร็อกซี',
+  'settings.network.proxy.system': 'ระบบ',
+  'settings.network.proxy.none': 'ไม่มี',
+  'settings.network.proxy.custom': 'กำหนดเอง',
+  'settings.network.proxy.hint.system':
+    'ใช้การตั้งค่าพร็อกซีของเดสก์ท็อป หรือตัวแปรสภาพแวดล้อม http_proxy และ https_proxy',
+  'settings.network.proxy.hint.none': 'เชื่อมต่อโดยตรงโดยไม่ใช้พร็อกซี',
+  'settings.network.proxy.hint.custom': 'ทุกคำขอผ่านพร็อกซีนี้ ส่วน HTTPS ผ่านไปแบบอุโมงค์',
+  'settings.network.proxy.address': 'ที่อยู่พร็อกซี',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// หรือ socks5h:// (พร็อกซีเป็นผู้แปลงชื่อโฮสต์) ตามด้วย โฮสต์:พอร์ต',
+  'settings.network.proxy.invalid':
+    'ไม่ใช่ที่อยู่พร็อกซี: ให้ขึ้นต้นด้วย http://, https://, socks5:// หรือ socks5h:// และระบุโฮสต์',
+  'settings.network.proxy.username': 'ชื่อผู้ใช้',
+  'settings.network.proxy.password': 'รหัสผ่าน',
+  'settings.network.proxy.credentials.hint':
+    'ไม่บังคับ รหัสผ่านเก็บไว้ในพวงกุญแจของระบบ ไม่เคยอยู่ในไฟล์การตั้งค่า',
   // settings.advanced
   'settings.advanced.title': 'ขั้นสูง',
   'settings.advanced.desc': 'การวินิจฉัยและเกี่ยวกับแอป',
@@ -389,6 +406,7 @@ const th: Messages = {
   'settings.advanced.connResult': 'ผลการตรวจสอบการเชื่อมต่อ',
   'settings.advanced.connNote':
     'หากรายการของ Discord แสดง “network unreachable” (เข้าถึงเครือข่ายไม่ได้) แปลว่าเครื่องนี้เชื่อมต่อ Discord ไม่ได้ (พร็อกซี / ไฟร์วอลล์ / การบล็อกตามภูมิภาค) — ไม่ใช่ปัญหาของแอป',
+  'settings.advanced.viaProxy': 'ผ่าน {proxy}',
   // settings.about
   'settings.about.title': 'เกี่ยวกับ',
   'settings.about.desc': 'ข้อมูลเวอร์ชันและวิธีรับเวอร์ชันล่าสุด',
@@ -579,6 +597,9 @@ const th: Messages = {
   'request.bodyReadFailed': 'อ่านการตอบกลับไม่สำเร็จ: {message}',
   'request.bodyUndecodable': 'ถอดรหัสเนื้อหาคำขอไม่ได้: {message}',
   'request.clientFailed': 'ตั้งค่าไคลเอนต์ HTTP ไม่ได้: {message}',
+  'request.proxyUnreachable': 'เชื่อมต่อพร็อกซี {proxy} ไม่ได้: {message}',
+  'request.proxyRefused': 'พร็อกซี {proxy} ปฏิเสธคำขอ: {message}',
+  'request.proxyCredentials': 'พร็อกซี {proxy} ต้องการข้อมูลรับรองอื่น: {message}',
   'diag.reachable': 'เข้าถึงได้ (HTTP {status})',
   'diag.timedOut': 'หมดเวลา (เข้าถึงเครือข่ายไม่ได้)',
   'diag.refused': 'การเชื่อมต่อถูกปฏิเสธ (เข้าถึงเครือข่ายไม่ได้)',

@@ -397,6 +397,24 @@ const tr: Messages = {
     'Hız sınırlarını tamamen yok sayar — en hızlısı, ancak 429 hatasına yol açabilir',
   'settings.network.parallel': 'Paralel kanallar',
   'settings.network.parallel.hint': 'Aynı anda dışa aktarılan kanal sayısı, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Sistem',
+  'settings.network.proxy.none': 'Yok',
+  'settings.network.proxy.custom': 'Özel',
+  'settings.network.proxy.hint.system':
+    'Masaüstünün proxy ayarlarını ya da http_proxy ve https_proxy ortam değişkenlerini kullanır',
+  'settings.network.proxy.hint.none': 'Proxy kullanmadan doğrudan bağlanır',
+  'settings.network.proxy.hint.custom':
+    'Her istek bu proxy üzerinden gider; HTTPS ondan tünel olarak geçer',
+  'settings.network.proxy.address': 'Proxy adresi',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// veya socks5h:// (ana bilgisayar adlarını proxy çözer), ardından ana_bilgisayar:bağlantı_noktası',
+  'settings.network.proxy.invalid':
+    'Bu bir proxy adresi değil: http://, https://, socks5:// veya socks5h:// ile başlayın ve bir ana bilgisayar belirtin',
+  'settings.network.proxy.username': 'Kullanıcı adı',
+  'settings.network.proxy.password': 'Parola',
+  'settings.network.proxy.credentials.hint':
+    'İsteğe bağlı. Parola ayar dosyasında değil, sistemin anahtarlığında saklanır',
   // settings.advanced
   'settings.advanced.title': 'Gelişmiş',
   'settings.advanced.desc': 'Tanılama ve hakkında.',
@@ -411,6 +429,7 @@ const tr: Messages = {
   'settings.advanced.connResult': 'Bağlantı sonuçları',
   'settings.advanced.connNote':
     'Bir Discord satırında “ağa erişilemiyor” yazıyorsa bu bilgisayar Discord’a ulaşamıyor demektir (proxy / güvenlik duvarı / bölgesel engel) — sorun uygulamada değildir.',
+  'settings.advanced.viaProxy': '{proxy} üzerinden',
   // settings.about
   'settings.about.title': 'Hakkında',
   'settings.about.desc': 'Sürüm bilgisi ve en son sürümü edinme yolu.',
@@ -606,6 +625,9 @@ const tr: Messages = {
   'request.bodyReadFailed': 'Yanıt okunamadı: {message}',
   'request.bodyUndecodable': 'İstek gövdesi çözülemiyor: {message}',
   'request.clientFailed': 'HTTP istemcisi kurulamıyor: {message}',
+  'request.proxyUnreachable': '{proxy} proxy sunucusuna ulaşılamıyor: {message}',
+  'request.proxyRefused': '{proxy} proxy sunucusu isteği reddetti: {message}',
+  'request.proxyCredentials': '{proxy} proxy sunucusu başka kimlik bilgileri istiyor: {message}',
   'diag.reachable': 'erişilebilir (HTTP {status})',
   'diag.timedOut': 'zaman aşımı (ağa erişilemiyor)',
   'diag.refused': 'bağlantı reddedildi (ağa erişilemiyor)',

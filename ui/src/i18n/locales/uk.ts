@@ -435,6 +435,24 @@ const uk: Messages = {
     'Повністю ігнорує обмеження — найшвидше, але можлива помилка 429',
   'settings.network.parallel': 'Паралельні канали',
   'settings.network.parallel.hint': 'Скільки каналів експортується одночасно, 1–16',
+  'settings.network.proxy': 'Проксі',
+  'settings.network.proxy.system': 'Системний',
+  'settings.network.proxy.none': 'Немає',
+  'settings.network.proxy.custom': 'Власний',
+  'settings.network.proxy.hint.system':
+    'Використовує налаштування проксі робочого столу або змінні середовища http_proxy і https_proxy',
+  'settings.network.proxy.hint.none': 'Підключається напряму, без проксі',
+  'settings.network.proxy.hint.custom':
+    'Усі запити йдуть через цей проксі; HTTPS проходить крізь нього тунелем',
+  'settings.network.proxy.address': 'Адреса проксі',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// або socks5h:// (імена хостів розв’язує проксі), потім хост:порт',
+  'settings.network.proxy.invalid':
+    'Це не адреса проксі: почніть з http://, https://, socks5:// або socks5h:// і вкажіть хост',
+  'settings.network.proxy.username': 'Ім’я користувача',
+  'settings.network.proxy.password': 'Пароль',
+  'settings.network.proxy.credentials.hint':
+    'Необов’язково. Пароль зберігається в системній в’язці ключів, ніколи у файлі налаштувань',
   // settings.advanced
   'settings.advanced.title': 'Додатково',
   'settings.advanced.desc': 'Діагностика й відомості про програму.',
@@ -449,6 +467,7 @@ const uk: Messages = {
   'settings.advanced.connResult': 'Результати перевірки з’єднання',
   'settings.advanced.connNote':
     'Якщо для пункту Discord указано «мережа недоступна», цей комп’ютер не може зв’язатися з Discord (проксі / брандмауер / регіональне блокування) — справа не в застосунку.',
+  'settings.advanced.viaProxy': 'через {proxy}',
   // settings.about
   'settings.about.title': 'Про програму',
   'settings.about.desc': 'Відомості про версію та де взяти найновішу збірку.',
@@ -652,6 +671,9 @@ const uk: Messages = {
   'request.bodyReadFailed': 'Не вдалося прочитати відповідь: {message}',
   'request.bodyUndecodable': 'Не вдається декодувати тіло запиту: {message}',
   'request.clientFailed': 'Не вдається налаштувати HTTP-клієнт: {message}',
+  'request.proxyUnreachable': 'Не вдається з’єднатися з проксі {proxy}: {message}',
+  'request.proxyRefused': 'Проксі {proxy} відхилив запит: {message}',
+  'request.proxyCredentials': 'Проксі {proxy} вимагає інші облікові дані: {message}',
   'diag.reachable': 'доступно (HTTP {status})',
   'diag.timedOut': 'час очікування минув (мережа недоступна)',
   'diag.refused': 'з’єднання відхилено (мережа недоступна)',

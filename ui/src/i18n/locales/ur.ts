@@ -396,6 +396,24 @@ const ur: Messages = {
     'ریٹ لمٹ کو مکمل طور پر نظر انداز کرتا ہے — سب سے تیز، لیکن 429 آ سکتا ہے',
   'settings.network.parallel': 'متوازی چینل',
   'settings.network.parallel.hint': 'بیک وقت کتنے چینل ایکسپورٹ ہوں، 1–16',
+  'settings.network.proxy': 'پراکسی',
+  'settings.network.proxy.system': 'سسٹم',
+  'settings.network.proxy.none': 'کوئی نہیں',
+  'settings.network.proxy.custom': 'حسبِ منشا',
+  'settings.network.proxy.hint.system':
+    'ڈیسک ٹاپ کی پراکسی ترتیبات، یا http_proxy اور https_proxy ماحولیاتی متغیرات استعمال کرتا ہے',
+  'settings.network.proxy.hint.none': 'کسی پراکسی کے بغیر براہِ راست جڑتا ہے',
+  'settings.network.proxy.hint.custom':
+    'ہر درخواست اسی پراکسی سے گزرتی ہے؛ HTTPS اس میں سے سرنگ کی طرح گزرتا ہے',
+  'settings.network.proxy.address': 'پراکسی کا پتہ',
+  'settings.network.proxy.address.hint':
+    'http://، https://، socks5:// یا socks5h:// (میزبان کے نام پراکسی حل کرتا ہے)، پھر میزبان:پورٹ',
+  'settings.network.proxy.invalid':
+    'یہ پراکسی کا پتہ نہیں: http://، https://، socks5:// یا socks5h:// سے شروع کریں اور میزبان بتائیں',
+  'settings.network.proxy.username': 'صارف نام',
+  'settings.network.proxy.password': 'پاس ورڈ',
+  'settings.network.proxy.credentials.hint':
+    'اختیاری۔ پاس ورڈ سسٹم کی کی رنگ میں رکھا جاتا ہے، ترتیبات کی فائل میں کبھی نہیں',
   // settings.advanced
   'settings.advanced.title': 'جدید',
   'settings.advanced.desc': 'تشخیص اور تعارف۔',
@@ -410,6 +428,7 @@ const ur: Messages = {
   'settings.advanced.connResult': 'رابطے کے نتائج',
   'settings.advanced.connNote':
     'اگر کسی Discord اندراج پر “نیٹ ورک تک رسائی نہیں” دکھائی دے تو یہ کمپیوٹر Discord تک نہیں پہنچ پا رہا (پراکسی / فائر وال / علاقائی پابندی) — یہ ایپ کا مسئلہ نہیں۔',
+  'settings.advanced.viaProxy': '{proxy} کے ذریعے',
   // settings.about
   'settings.about.title': 'تعارف',
   'settings.about.desc': 'ورژن کی معلومات اور تازہ ترین بلڈ حاصل کرنے کا طریقہ۔',
@@ -605,6 +624,9 @@ const ur: Messages = {
   'request.bodyReadFailed': 'جواب پڑھنے میں ناکامی: {message}',
   'request.bodyUndecodable': 'درخواست کا مواد ڈی کوڈ نہیں ہو سکا: {message}',
   'request.clientFailed': 'HTTP کلائنٹ سیٹ اپ نہیں ہو سکا: {message}',
+  'request.proxyUnreachable': 'پراکسی {proxy} تک نہیں پہنچا جا سکا: {message}',
+  'request.proxyRefused': 'پراکسی {proxy} نے درخواست مسترد کر دی: {message}',
+  'request.proxyCredentials': 'پراکسی {proxy} دوسری اسناد مانگ رہا ہے: {message}',
   'diag.reachable': 'قابل رسائی (HTTP {status})',
   'diag.timedOut': 'وقت ختم ہو گیا (نیٹ ورک تک رسائی نہیں)',
   'diag.refused': 'کنکشن مسترد (نیٹ ورک تک رسائی نہیں)',

@@ -377,6 +377,24 @@ const vi: Messages = {
     'Bỏ qua hoàn toàn giới hạn tốc độ — nhanh nhất nhưng có thể gặp 429',
   'settings.network.parallel': 'Số kênh song song',
   'settings.network.parallel.hint': 'Số kênh được xuất cùng lúc, 1–16',
+  'settings.network.proxy': 'Proxy',
+  'settings.network.proxy.system': 'Hệ thống',
+  'settings.network.proxy.none': 'Không',
+  'settings.network.proxy.custom': 'Tùy chỉnh',
+  'settings.network.proxy.hint.system':
+    'Dùng thiết lập proxy của màn hình nền, hoặc các biến môi trường http_proxy và https_proxy',
+  'settings.network.proxy.hint.none': 'Kết nối trực tiếp, không qua proxy',
+  'settings.network.proxy.hint.custom':
+    'Mọi yêu cầu đều đi qua proxy này; HTTPS đi xuyên qua nó như một đường hầm',
+  'settings.network.proxy.address': 'Địa chỉ proxy',
+  'settings.network.proxy.address.hint':
+    'http://, https://, socks5:// hoặc socks5h:// (proxy phân giải tên máy chủ), rồi máy_chủ:cổng',
+  'settings.network.proxy.invalid':
+    'Không phải địa chỉ proxy: hãy bắt đầu bằng http://, https://, socks5:// hoặc socks5h:// và ghi một máy chủ',
+  'settings.network.proxy.username': 'Tên người dùng',
+  'settings.network.proxy.password': 'Mật khẩu',
+  'settings.network.proxy.credentials.hint':
+    'Tùy chọn. Mật khẩu được giữ trong chùm khóa của hệ thống, không bao giờ trong tệp cài đặt',
   // settings.advanced
   'settings.advanced.title': 'Nâng cao',
   'settings.advanced.desc': 'Chẩn đoán và thông tin ứng dụng.',
@@ -391,6 +409,7 @@ const vi: Messages = {
   'settings.advanced.connResult': 'Kết quả kiểm tra kết nối',
   'settings.advanced.connNote':
     'Nếu một mục Discord hiện “network unreachable” (không truy cập được mạng), máy này không thể kết nối tới Discord (proxy / tường lửa / chặn theo khu vực) — đó không phải lỗi của ứng dụng.',
+  'settings.advanced.viaProxy': 'qua {proxy}',
   // settings.about
   'settings.about.title': 'Giới thiệu',
   'settings.about.desc': 'Thông tin phiên bản và cách tải bản mới nhất.',
@@ -583,6 +602,9 @@ const vi: Messages = {
   'request.bodyReadFailed': 'Đọc phản hồi thất bại: {message}',
   'request.bodyUndecodable': 'Không thể giải mã nội dung yêu cầu: {message}',
   'request.clientFailed': 'Không thể thiết lập máy khách HTTP: {message}',
+  'request.proxyUnreachable': 'Không thể kết nối tới proxy {proxy}: {message}',
+  'request.proxyRefused': 'Proxy {proxy} đã từ chối yêu cầu: {message}',
+  'request.proxyCredentials': 'Proxy {proxy} yêu cầu thông tin đăng nhập khác: {message}',
   'diag.reachable': 'truy cập được (HTTP {status})',
   'diag.timedOut': 'hết thời gian chờ (không truy cập được mạng)',
   'diag.refused': 'kết nối bị từ chối (không truy cập được mạng)',

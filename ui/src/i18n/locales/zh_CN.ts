@@ -357,6 +357,20 @@ const zh_CN: Messages = {
   'settings.network.rate.disabled.hint': '完全忽略限流——最快，但可能触发 429',
   'settings.network.parallel': '并行频道数',
   'settings.network.parallel.hint': '同时导出的频道数，1–16',
+  'settings.network.proxy': '代理',
+  'settings.network.proxy.system': '系统',
+  'settings.network.proxy.none': '无',
+  'settings.network.proxy.custom': '自定义',
+  'settings.network.proxy.hint.system': '使用桌面的代理设置，或环境变量 http_proxy 与 https_proxy',
+  'settings.network.proxy.hint.none': '直接连接，不使用任何代理',
+  'settings.network.proxy.hint.custom': '所有请求都经过此代理；HTTPS 以隧道方式穿过它',
+  'settings.network.proxy.address': '代理地址',
+  'settings.network.proxy.address.hint':
+    'http://、https://、socks5:// 或 socks5h://（由代理解析主机名），后接 主机:端口',
+  'settings.network.proxy.invalid': '不是代理地址：请以 http://、https://、socks5:// 或 socks5h:// 开头并写明主机',
+  'settings.network.proxy.username': '用户名',
+  'settings.network.proxy.password': '密码',
+  'settings.network.proxy.credentials.hint': '可选。密码保存在系统密钥环中，绝不写入设置文件',
   // settings.advanced
   'settings.advanced.title': '高级',
   'settings.advanced.desc': '诊断与关于。',
@@ -371,6 +385,7 @@ const zh_CN: Messages = {
   'settings.advanced.connResult': '连通性检测结果',
   'settings.advanced.connNote':
     '如果 Discord 条目显示“network unreachable”（网络不可达），说明本机无法访问 Discord（代理 / 防火墙 / 地区限制），并非应用本身的问题。',
+  'settings.advanced.viaProxy': '经由 {proxy}',
   // settings.about
   'settings.about.title': '关于',
   'settings.about.desc': '版本信息及获取最新版本的方式。',
@@ -547,6 +562,9 @@ const zh_CN: Messages = {
   'request.bodyReadFailed': '读取响应体失败：{message}',
   'request.bodyUndecodable': '请求体解码失败：{message}',
   'request.clientFailed': '构建 HTTP 客户端失败：{message}',
+  'request.proxyUnreachable': '无法连接代理 {proxy}：{message}',
+  'request.proxyRefused': '代理 {proxy} 拒绝了请求：{message}',
+  'request.proxyCredentials': '代理 {proxy} 不接受所给的用户名和密码：{message}',
   'diag.reachable': '连通（HTTP {status}）',
   'diag.timedOut': '超时（网络不可达）',
   'diag.refused': '连接被拒绝（网络不可达）',

@@ -360,6 +360,20 @@ const zh_TW: Messages = {
   'settings.network.rate.disabled.hint': '完全忽略速率限制——最快，但可能觸發 429',
   'settings.network.parallel': '並行頻道數',
   'settings.network.parallel.hint': '同時匯出的頻道數量，1–16',
+  'settings.network.proxy': '代理伺服器',
+  'settings.network.proxy.system': '系統',
+  'settings.network.proxy.none': '無',
+  'settings.network.proxy.custom': '自訂',
+  'settings.network.proxy.hint.system': '使用桌面的代理設定，或環境變數 http_proxy 與 https_proxy',
+  'settings.network.proxy.hint.none': '直接連線，不使用任何代理伺服器',
+  'settings.network.proxy.hint.custom': '所有請求都經過此代理伺服器；HTTPS 以通道方式通過它',
+  'settings.network.proxy.address': '代理伺服器位址',
+  'settings.network.proxy.address.hint':
+    'http://、https://、socks5:// 或 socks5h://（由代理伺服器解析主機名稱），後接 主機:連接埠',
+  'settings.network.proxy.invalid': '不是代理伺服器位址：請以 http://、https://、socks5:// 或 socks5h:// 開頭並指定主機',
+  'settings.network.proxy.username': '使用者名稱',
+  'settings.network.proxy.password': '密碼',
+  'settings.network.proxy.credentials.hint': '選填。密碼保存在系統金鑰圈中，絕不寫入設定檔',
   // settings.advanced
   'settings.advanced.title': '進階',
   'settings.advanced.desc': '診斷與關於。',
@@ -374,6 +388,7 @@ const zh_TW: Messages = {
   'settings.advanced.connResult': '連線檢查結果',
   'settings.advanced.connNote':
     '如果 Discord 項目顯示「network unreachable」（網路無法連線），表示這台電腦無法連到 Discord（Proxy / 防火牆 / 地區封鎖），並非應用程式本身的問題。',
+  'settings.advanced.viaProxy': '經由 {proxy}',
   // settings.about
   'settings.about.title': '關於',
   'settings.about.desc': '版本資訊及取得最新版本的方式。',
@@ -553,6 +568,9 @@ const zh_TW: Messages = {
   'request.bodyReadFailed': '讀取回應失敗：{message}',
   'request.bodyUndecodable': '無法解碼請求內容：{message}',
   'request.clientFailed': '無法設定 HTTP 用戶端：{message}',
+  'request.proxyUnreachable': '無法連線到代理伺服器 {proxy}：{message}',
+  'request.proxyRefused': '代理伺服器 {proxy} 拒絕了請求：{message}',
+  'request.proxyCredentials': '代理伺服器 {proxy} 不接受所提供的使用者名稱和密碼：{message}',
   'diag.reachable': '可連線（HTTP {status}）',
   'diag.timedOut': '逾時（網路無法連線）',
   'diag.refused': '連線遭拒（網路無法連線）',

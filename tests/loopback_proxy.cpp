@@ -1,0 +1,137 @@
+#include "tests/loopback_proxy.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "tests/test_support.h"
+
+extern char** environ;
+
+namespace quillbox::testing {
+namespace {
+
+std::string programPath(const std::string& program) {
+  for (const char* folder : {"/usr/bin/", "/usr/sbin/", "/usr/local/bin/"}) {
+    const std::string path = folder + program;
+    if (::access(path.c_str(), X_OK) == 0) return path;
+  }
+  return "";
+}
+
+bool accepts(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool connected =
+      fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);
+  return connected;
+}
+
+}  // namespace
+
+int unusedLoopbackPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+    port = ntohs(address.sin_port);
+  }
+  if (fd >= 0) ::close(fd);
+  return port;
+}
+
+bool LoopbackProxy::installed(const std::string& program) {
+  return !programPath(program).empty();
+}
+
+std::unique_ptr<LoopbackProxy> LoopbackProxy::start(const std::string& program,
+                                                    const std::vector<std::string>& args, int port,
+                                                    const std::string& outputPath,
+                                                    const std::string& logPath) {
+  const std::string path = programPath(program);
+  if (path.empty() || port == 0) return nullptr;
+  std::vector<std::string> all{path};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return nullptr;
+  std::unique_ptr<LoopbackProxy> proxy(new LoopbackProxy(pid, port, logPath));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!accepts(port)) {
+    if (std::chrono::steady_clock::now() > deadline) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return proxy;
+}
+
+std::unique_ptr<LoopbackProxy> LoopbackProxy::tinyproxy(const std::string& folder,
+                                                        const std::string& extraConfig) {
+  const int port = unusedLoopbackPort();
+  const std::string name = "tinyproxy-" + std::to_string(port);
+  const std::string config = folder + "/" + name + ".conf";
+  const std::string log = folder + "/" + name + ".log";
+  std::ofstream(config) << "Port " << port << "\n"
+                        << "Listen 127.0.0.1\n"
+                        << "Timeout 30\n"
+                        << "MaxClients 16\n"
+                        << "Allow 127.0.0.1\n"
+                        << "LogLevel Info\n"
+                        << "LogFile \"" << log << "\"\n"
+                        << extraConfig;
+  // -d: in the foreground, so that the test owns the process.
+  return start("tinyproxy", {"-d", "-c", config}, port, folder + "/" + name + ".out", log);
+}
+
+std::unique_ptr<LoopbackProxy> LoopbackProxy::microsocks(const std::string& folder,
+                                                         const std::string& username,
+                                                         const std::string& password) {
+  const int port = unusedLoopbackPort();
+  const std::string log = folder + "/microsocks-" + std::to_string(port) + ".log";
+  return start("microsocks",
+               {"-i", "127.0.0.1", "-p", std::to_string(port), "-u", username, "-P", password},
+               port, log, log);
+}
+
+LoopbackProxy::~LoopbackProxy() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::string LoopbackProxy::url(const std::string& scheme) const {
+  return scheme + "://127.0.0.1:" + std::to_string(port_);
+}
+
+std::string LoopbackProxy::log() const {
+  return readFile(logPath_);
+}
+
+}  // namespace quillbox::testing
