@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "src/host/request_head.h"
 
@@ -63,7 +64,15 @@ RequestHeadGate::~RequestHeadGate() {
 }
 
 Status RequestHeadGate::listen(int port) {
-  const auto failed = [&] { return Failure{fmt::format("cannot listen on 127.0.0.1:{}", port)}; };
+  // With the system's reason: a port another program holds says "Address already in use".
+  const auto failed = [&] {
+    const int error = errno;
+    std::string text = fmt::format("cannot listen on 127.0.0.1:{}", port);
+    if (error != 0) text += fmt::format(": {}", std::strerror(error));
+    if (error == EADDRINUSE)
+      text += " (another program uses this port: choose another with --port)";
+    return Failure{text};
+  };
   listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (listening_ < 0) return failed();
   const int yes = 1;
