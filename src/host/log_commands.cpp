@@ -56,7 +56,11 @@ void addLogCommands(CommandTable& table, HostServices& services) {
                fs::create_directories(folder, error);
                // An opener that cannot be started is reported, so that the screen can say so.
                auto opened = services.desktop.openFolder(folder);
-               if (!opened.ok()) return Result<json::value>(folderNotOpened(opened.error()));
+               // The folder is named, so that it can be opened by hand.
+               if (!opened.ok()) {
+                 return Result<json::value>(
+                     Failure{"打开文件夹失败 (" + folder + "): " + opened.error()});
+               }
                return Result<json::value>(json::value(folder));
              }});
 }

@@ -283,7 +283,10 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
   desktop_.openAnswer = Failure{std::string("no application for folders")};
   EXPECT_EQ(call("open_dir", json::object{{"path", "~/out"}}).error(),
             "打开文件夹失败: no application for folders");
-  EXPECT_EQ(call("open_log_dir").error(), "打开文件夹失败: no application for folders");
+  // The log folder is named, so that it can be opened by hand.
+  EXPECT_EQ(call("open_log_dir").error(), "打开文件夹失败 (" +
+                                              home("/.local/state/app.quillbox.Quillbox") +
+                                              "): no application for folders");
   desktop_.openAnswer = okStatus();
 
   // A bare or relative name is not opened: the desktop would open the file of that name in the

@@ -92,8 +92,8 @@ describe('the English table', () => {
     const engineKeys = engineTexts.map((text) => text.key);
     for (const key of engineKeys) expect(en).toHaveProperty([key]);
     // The screens' 346 texts, the 4 of cancelling an export, the 1 of warnings without failures,
-    // and the 4 of updating an archive.
-    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(355);
+    // the 4 of updating an archive, and the 12 of following a run and saying why an action failed.
+    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(367);
   });
 
   it('has markup only in the markup keys, and some in each of them', () => {

@@ -11,6 +11,8 @@ const ar: Messages = {
   'common.exportFailed': 'فشل التصدير',
   'common.pickOutputFile': 'اختيار ملف الإخراج',
   'common.pickAssetsDir': 'اختيار مجلد الوسائط',
+  'common.pickOutputFolder': 'اختر مجلد الإخراج',
+  'common.browseFailedWhy': 'تعذّر فتح منتقي الملفات: {reason}. اكتب المسار في الحقل بدلًا من ذلك.',
   // nav
   'nav.home': 'الرئيسية',
   'nav.help': 'المساعدة',
@@ -42,6 +44,7 @@ const ar: Messages = {
   'home.range.30d': 'آخر 30 يومًا',
   'home.range.month': 'هذا الشهر',
   'home.range.year': 'هذا العام',
+  'home.range.all': 'السجل بالكامل',
   'home.range.custom': 'مخصص',
   'home.range.start': 'من',
   'home.range.end': 'إلى',
@@ -97,11 +100,18 @@ const ar: Messages = {
   'home.export.progress': 'جارٍ التصدير',
   'home.export.cancel': 'إلغاء التصدير',
   'home.export.cancelling': 'جارٍ الإلغاء…',
+  'home.export.wait.rateLimit': 'في انتظار حدّ معدل الخدمة · {seconds} ث',
+  'home.export.wait.serverError': 'خطأ في الخدمة، إعادة المحاولة {attempt}/{max} · {seconds} ث',
+  'home.export.wait.lostConnection': 'انقطع الاتصال، إعادة المحاولة {attempt}/{max} · {seconds} ث',
+  'home.export.running.channels': 'القنوات الجاري تصديرها',
+  'home.export.notWritten': 'لم تُكتب: {channels}',
   // home.toast
   'home.toast.connectFirst': 'اربط حساب Discord أولًا',
   'home.toast.badRange': 'تنسيق النطاق الزمني غير صالح',
   'home.toast.cannotOpenFolder': 'تعذّر فتح المجلد',
   'home.toast.cannotLocate': 'تعذّر إظهار الملف',
+  'home.toast.cannotLocateWhy': 'تعذّر إظهار الملف: {reason}. افتحه بنفسك من المسار المعروض.',
+  'home.toast.cannotOpenFolderWhy': 'تعذّر فتح المجلد: {reason}. افتحه بنفسك من المسار المعروض.',
   'home.toast.pathFixed': 'اسم ملف ثابت بلا متغيرات — ستكتب القنوات فوق بعضها',
   'home.toast.range.startDate': 'يجب أن يكون تاريخ البدء بالتنسيق YYYY/MM/DD',
   'home.toast.range.endDate': 'يجب أن يكون تاريخ الانتهاء بالتنسيق YYYY/MM/DD',
@@ -362,6 +372,8 @@ const ar: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'تعذّر فتح منتقي الملفات',
   'settings.toast.cannotOpenLog': 'تعذّر فتح مجلد السجلات',
+  'settings.toast.cannotOpenLogWhy':
+    'تعذّر فتح مجلد السجلات: {reason}. افتحه في مدير الملفات بدلًا من ذلك.',
   // help.faq
   'help.faq.title': 'الأسئلة الشائعة',
   'help.faq.desc': 'انقر على سؤال لعرض إجابته.',
@@ -457,6 +469,7 @@ const ar: Messages = {
   'update.none': 'لديك أحدث إصدار',
   'update.checking': 'جارٍ البحث عن تحديثات…',
   'update.failed': 'فشل التحديث',
+  'update.checkFailed': 'تعذّر التحقق من التحديثات: {reason}',
   'update.installedRestartLater': 'تم تثبيت التحديث — أعد تشغيل التطبيق عند انتهاء التصدير',
   // engine
   'account.emptyToken': 'أدخل الرمز المميز.',

@@ -11,6 +11,9 @@ const es: Messages = {
   'common.exportFailed': 'Error en la exportación',
   'common.pickOutputFile': 'Elegir archivo de salida',
   'common.pickAssetsDir': 'Elegir carpeta de multimedia',
+  'common.pickOutputFolder': 'Elegir carpeta de salida',
+  'common.browseFailedWhy':
+    'No se puede abrir el selector de archivos: {reason}. Escribe la ruta en el campo.',
   // nav
   'nav.home': 'Inicio',
   'nav.help': 'Ayuda',
@@ -42,6 +45,7 @@ const es: Messages = {
   'home.range.30d': 'Últimos 30 días',
   'home.range.month': 'Este mes',
   'home.range.year': 'Este año',
+  'home.range.all': 'Todo el historial',
   'home.range.custom': 'Personalizado',
   'home.range.start': 'Desde',
   'home.range.end': 'Hasta',
@@ -99,11 +103,20 @@ const es: Messages = {
   'home.export.progress': 'Exportando',
   'home.export.cancel': 'Cancelar exportación',
   'home.export.cancelling': 'Cancelando…',
+  'home.export.wait.rateLimit': 'esperando el límite de frecuencia del servicio · {seconds} s',
+  'home.export.wait.serverError': 'error del servicio, reintentando {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'conexión perdida, reintentando {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Canales en exportación',
+  'home.export.notWritten': 'Sin escribir: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Primero conecta tu cuenta de Discord',
   'home.toast.badRange': 'Formato de intervalo de tiempo no válido',
   'home.toast.cannotOpenFolder': 'No se pudo abrir la carpeta',
   'home.toast.cannotLocate': 'No se pudo mostrar el archivo',
+  'home.toast.cannotLocateWhy':
+    'No se pudo mostrar el archivo: {reason}. Ábrelo tú mismo desde la ruta indicada.',
+  'home.toast.cannotOpenFolderWhy':
+    'No se pudo abrir la carpeta: {reason}. Ábrela tú mismo desde la ruta indicada.',
   'home.toast.pathFixed':
     'Nombre de archivo fijo sin variables: los canales se sobrescribirán entre sí',
   'home.toast.range.startDate': 'La fecha de inicio debe tener el formato YYYY/MM/DD',
@@ -367,6 +380,8 @@ const es: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'No se pudo abrir el selector de archivos',
   'settings.toast.cannotOpenLog': 'No se pudo abrir la carpeta de registros',
+  'settings.toast.cannotOpenLogWhy':
+    'No se pudo abrir la carpeta de registros: {reason}. Ábrela en tu gestor de archivos.',
   // help.faq
   'help.faq.title': 'Preguntas frecuentes',
   'help.faq.desc': 'Haz clic en una pregunta para ver la respuesta.',
@@ -465,6 +480,7 @@ const es: Messages = {
   'update.none': 'Tienes la última versión',
   'update.checking': 'Buscando actualizaciones…',
   'update.failed': 'Error en la actualización',
+  'update.checkFailed': 'No se pudieron buscar actualizaciones: {reason}',
   'update.installedRestartLater':
     'Actualización instalada: reinicia la aplicación cuando termine la exportación',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.

@@ -11,6 +11,8 @@ const fi: Messages = {
   'common.exportFailed': 'Vienti epäonnistui',
   'common.pickOutputFile': 'Valitse tulostiedosto',
   'common.pickAssetsDir': 'Valitse mediakansio',
+  'common.pickOutputFolder': 'Valitse tulostekansio',
+  'common.browseFailedWhy': 'Tiedostonvalitsinta ei voi avata: {reason}. Kirjoita polku kenttään.',
   // nav
   'nav.home': 'Etusivu',
   'nav.help': 'Ohje',
@@ -42,6 +44,7 @@ const fi: Messages = {
   'home.range.30d': 'Viimeiset 30 päivää',
   'home.range.month': 'Tämä kuukausi',
   'home.range.year': 'Tämä vuosi',
+  'home.range.all': 'Koko historia',
   'home.range.custom': 'Mukautettu',
   'home.range.start': 'Alku',
   'home.range.end': 'Loppu',
@@ -98,11 +101,21 @@ const fi: Messages = {
   'home.export.progress': 'Viedään',
   'home.export.cancel': 'Peruuta vienti',
   'home.export.cancelling': 'Peruutetaan…',
+  'home.export.wait.rateLimit': 'odotetaan palvelun nopeusrajoitusta · {seconds} s',
+  'home.export.wait.serverError': 'palveluvirhe, yritetään uudelleen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'yhteys katkesi, yritetään uudelleen {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Vietävät kanavat',
+  'home.export.notWritten': 'Ei kirjoitettu: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Yhdistä ensin Discord-tilisi',
   'home.toast.badRange': 'Aikavälin muoto on virheellinen',
   'home.toast.cannotOpenFolder': 'Kansiota ei voitu avata',
   'home.toast.cannotLocate': 'Tiedostoa ei voitu näyttää',
+  'home.toast.cannotLocateWhy':
+    'Tiedostoa ei voitu näyttää: {reason}. Avaa se itse näytetystä polusta.',
+  'home.toast.cannotOpenFolderWhy':
+    'Kansiota ei voitu avata: {reason}. Avaa se itse näytetystä polusta.',
   'home.toast.pathFixed':
     'Kiinteä tiedostonimi ilman muuttujia – kanavat korvaavat toisensa',
   'home.toast.range.startDate': 'Alkupäivän on oltava muodossa YYYY/MM/DD',
@@ -364,6 +377,8 @@ const fi: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Tiedostonvalitsinta ei voitu avata',
   'settings.toast.cannotOpenLog': 'Lokikansiota ei voitu avata',
+  'settings.toast.cannotOpenLogWhy':
+    'Lokikansiota ei voitu avata: {reason}. Avaa kansio tiedostonhallinnassa.',
   // help.faq
   'help.faq.title': 'Usein kysytyt kysymykset',
   'help.faq.desc': 'Näet vastauksen napsauttamalla kysymystä.',
@@ -460,6 +475,7 @@ const fi: Messages = {
   'update.none': 'Käytössäsi on uusin versio',
   'update.checking': 'Tarkistetaan päivityksiä…',
   'update.failed': 'Päivitys epäonnistui',
+  'update.checkFailed': 'Päivityksiä ei voitu tarkistaa: {reason}',
   'update.installedRestartLater': 'Päivitys asennettu – käynnistä sovellus uudelleen, kun vienti on valmis',
   // engine
   'account.emptyToken': 'Anna token.',

@@ -11,6 +11,9 @@ const id: Messages = {
   'common.exportFailed': 'Ekspor gagal',
   'common.pickOutputFile': 'Pilih file output',
   'common.pickAssetsDir': 'Pilih folder media',
+  'common.pickOutputFolder': 'Pilih folder keluaran',
+  'common.browseFailedWhy':
+    'Pemilih file tidak dapat dibuka: {reason}. Ketik jalurnya di kolom sebagai gantinya.',
   // nav
   'nav.home': 'Beranda',
   'nav.help': 'Bantuan',
@@ -42,6 +45,7 @@ const id: Messages = {
   'home.range.30d': '30 hari terakhir',
   'home.range.month': 'Bulan ini',
   'home.range.year': 'Tahun ini',
+  'home.range.all': 'Seluruh riwayat',
   'home.range.custom': 'Kustom',
   'home.range.start': 'Dari',
   'home.range.end': 'Sampai',
@@ -99,11 +103,21 @@ const id: Messages = {
   'home.export.progress': 'Mengekspor',
   'home.export.cancel': 'Batalkan ekspor',
   'home.export.cancelling': 'Membatalkan…',
+  'home.export.wait.rateLimit': 'menunggu batas laju layanan · {seconds} dtk',
+  'home.export.wait.serverError': 'galat layanan, mencoba lagi {attempt}/{max} · {seconds} dtk',
+  'home.export.wait.lostConnection':
+    'koneksi terputus, mencoba lagi {attempt}/{max} · {seconds} dtk',
+  'home.export.running.channels': 'Kanal yang sedang diekspor',
+  'home.export.notWritten': 'Tidak ditulis: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Hubungkan akun Discord Anda terlebih dahulu',
   'home.toast.badRange': 'Format rentang waktu tidak valid',
   'home.toast.cannotOpenFolder': 'Tidak dapat membuka folder',
   'home.toast.cannotLocate': 'Tidak dapat menampilkan file',
+  'home.toast.cannotLocateWhy':
+    'File tidak dapat ditampilkan: {reason}. Buka sendiri dari jalur yang ditampilkan.',
+  'home.toast.cannotOpenFolderWhy':
+    'Folder tidak dapat dibuka: {reason}. Buka sendiri dari jalur yang ditampilkan.',
   'home.toast.pathFixed': 'Nama file tetap tanpa variabel — saluran akan saling menimpa',
   'home.toast.range.startDate': 'Tanggal mulai harus berformat YYYY/MM/DD',
   'home.toast.range.endDate': 'Tanggal selesai harus berformat YYYY/MM/DD',
@@ -364,6 +378,8 @@ const id: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Tidak dapat membuka pemilih file',
   'settings.toast.cannotOpenLog': 'Tidak dapat membuka direktori log',
+  'settings.toast.cannotOpenLogWhy':
+    'Folder log tidak dapat dibuka: {reason}. Buka folder itu di pengelola file Anda.',
   // help.faq
   'help.faq.title': 'Tanya Jawab',
   'help.faq.desc': 'Klik pertanyaan untuk melihat jawabannya.',
@@ -459,6 +475,7 @@ const id: Messages = {
   'update.none': 'Anda menggunakan versi terbaru',
   'update.checking': 'Memeriksa pembaruan…',
   'update.failed': 'Pembaruan gagal',
+  'update.checkFailed': 'Tidak dapat memeriksa pembaruan: {reason}',
   'update.installedRestartLater':
     'Pembaruan terpasang — mulai ulang aplikasi setelah ekspor selesai',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,

@@ -11,6 +11,9 @@ const it: Messages = {
   'common.exportFailed': 'Esportazione non riuscita',
   'common.pickOutputFile': 'Scegli il file di output',
   'common.pickAssetsDir': 'Scegli la cartella dei media',
+  'common.pickOutputFolder': 'Scegli la cartella di destinazione',
+  'common.browseFailedWhy':
+    'Impossibile aprire il selettore di file: {reason}. Scrivi invece il percorso nel campo.',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Guida',
@@ -42,6 +45,7 @@ const it: Messages = {
   'home.range.30d': 'Ultimi 30 giorni',
   'home.range.month': 'Questo mese',
   'home.range.year': 'Quest’anno',
+  'home.range.all': 'Tutta la cronologia',
   'home.range.custom': 'Personalizzato',
   'home.range.start': 'Da',
   'home.range.end': 'A',
@@ -99,11 +103,22 @@ const it: Messages = {
   'home.export.progress': 'Esportazione in corso',
   'home.export.cancel': 'Annulla l’esportazione',
   'home.export.cancelling': 'Annullamento…',
+  'home.export.wait.rateLimit': 'in attesa del limite di frequenza del servizio · {seconds} s',
+  'home.export.wait.serverError':
+    'errore del servizio, nuovo tentativo {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'connessione persa, nuovo tentativo {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Canali in esportazione',
+  'home.export.notWritten': 'Non scritti: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Prima connetti il tuo account Discord',
   'home.toast.badRange': 'Formato dell’intervallo di tempo non valido',
   'home.toast.cannotOpenFolder': 'Impossibile aprire la cartella',
   'home.toast.cannotLocate': 'Impossibile mostrare il file',
+  'home.toast.cannotLocateWhy':
+    'Impossibile mostrare il file: {reason}. Aprilo tu dal percorso indicato.',
+  'home.toast.cannotOpenFolderWhy':
+    'Impossibile aprire la cartella: {reason}. Aprila tu dal percorso indicato.',
   'home.toast.pathFixed':
     'Nome di file fisso senza variabili: i canali si sovrascriveranno a vicenda',
   'home.toast.range.startDate': 'La data di inizio deve essere nel formato YYYY/MM/DD',
@@ -365,6 +380,8 @@ const it: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Impossibile aprire la selezione file',
   'settings.toast.cannotOpenLog': 'Impossibile aprire la cartella dei log',
+  'settings.toast.cannotOpenLogWhy':
+    'Impossibile aprire la cartella dei log: {reason}. Aprila invece dal file manager.',
   // help.faq
   'help.faq.title': 'Domande frequenti',
   'help.faq.desc': 'Fai clic su una domanda per vedere la risposta.',
@@ -463,6 +480,7 @@ const it: Messages = {
   'update.none': 'Hai già l’ultima versione',
   'update.checking': 'Ricerca di aggiornamenti…',
   'update.failed': 'Aggiornamento non riuscito',
+  'update.checkFailed': 'Impossibile controllare gli aggiornamenti: {reason}',
   'update.installedRestartLater':
     'Aggiornamento installato: riavvia l’app al termine dell’esportazione',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.

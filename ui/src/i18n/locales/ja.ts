@@ -11,6 +11,8 @@ const ja: Messages = {
   'common.exportFailed': 'エクスポートに失敗しました',
   'common.pickOutputFile': '出力ファイルを選択',
   'common.pickAssetsDir': 'メディアフォルダーを選択',
+  'common.pickOutputFolder': '出力フォルダーを選択',
+  'common.browseFailedWhy': 'ファイル選択画面を開けません：{reason}。代わりに欄へパスを入力してください。',
   // nav
   'nav.home': 'ホーム',
   'nav.help': 'ヘルプ',
@@ -42,6 +44,7 @@ const ja: Messages = {
   'home.range.30d': '過去 30 日間',
   'home.range.month': '今月',
   'home.range.year': '今年',
+  'home.range.all': '全履歴',
   'home.range.custom': 'カスタム',
   'home.range.start': '開始',
   'home.range.end': '終了',
@@ -99,11 +102,18 @@ const ja: Messages = {
   'home.export.progress': 'エクスポート中',
   'home.export.cancel': 'エクスポートを中止',
   'home.export.cancelling': '中止しています…',
+  'home.export.wait.rateLimit': 'サービスのレート制限を待機中 · {seconds} 秒',
+  'home.export.wait.serverError': 'サービスエラー、再試行 {attempt}/{max} · {seconds} 秒',
+  'home.export.wait.lostConnection': '接続が切れました、再試行 {attempt}/{max} · {seconds} 秒',
+  'home.export.running.channels': 'エクスポート中のチャンネル',
+  'home.export.notWritten': '未書き込み：{channels}',
   // home.toast
   'home.toast.connectFirst': '先に Discord アカウントを接続してください',
   'home.toast.badRange': '期間の形式が正しくありません',
   'home.toast.cannotOpenFolder': 'フォルダーを開けませんでした',
   'home.toast.cannotLocate': 'ファイルを表示できませんでした',
+  'home.toast.cannotLocateWhy': 'ファイルを表示できません：{reason}。表示されたパスから開いてください。',
+  'home.toast.cannotOpenFolderWhy': 'フォルダーを開けません：{reason}。表示されたパスから開いてください。',
   'home.toast.pathFixed': '変数を含まない固定のファイル名です — チャンネル同士が上書きし合います',
   'home.toast.range.startDate': '開始日は YYYY/MM/DD 形式で入力してください',
   'home.toast.range.endDate': '終了日は YYYY/MM/DD 形式で入力してください',
@@ -364,6 +374,7 @@ const ja: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ファイル選択ダイアログを開けませんでした',
   'settings.toast.cannotOpenLog': 'ログフォルダーを開けませんでした',
+  'settings.toast.cannotOpenLogWhy': 'ログフォルダーを開けません：{reason}。ファイルマネージャーでそのフォルダーを開いてください。',
   // help.faq
   'help.faq.title': 'よくある質問',
   'help.faq.desc': '質問をクリックすると回答が表示されます。',
@@ -459,6 +470,7 @@ const ja: Messages = {
   'update.none': '最新バージョンを使用しています',
   'update.checking': 'アップデートを確認中…',
   'update.failed': 'アップデートに失敗しました',
+  'update.checkFailed': 'アップデートを確認できません：{reason}',
   'update.installedRestartLater':
     'アップデートをインストールしました — エクスポート完了後にアプリを再起動してください',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,

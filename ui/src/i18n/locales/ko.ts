@@ -11,6 +11,8 @@ const ko: Messages = {
   'common.exportFailed': '내보내기 실패',
   'common.pickOutputFile': '출력 파일 선택',
   'common.pickAssetsDir': '미디어 폴더 선택',
+  'common.pickOutputFolder': '출력 폴더 선택',
+  'common.browseFailedWhy': '파일 선택기를 열 수 없습니다: {reason}. 대신 입력란에 경로를 입력하세요.',
   // nav
   'nav.home': '홈',
   'nav.help': '도움말',
@@ -42,6 +44,7 @@ const ko: Messages = {
   'home.range.30d': '최근 30일',
   'home.range.month': '이번 달',
   'home.range.year': '올해',
+  'home.range.all': '전체 기록',
   'home.range.custom': '사용자 지정',
   'home.range.start': '시작',
   'home.range.end': '종료',
@@ -97,11 +100,18 @@ const ko: Messages = {
   'home.export.progress': '내보내는 중',
   'home.export.cancel': '내보내기 취소',
   'home.export.cancelling': '취소하는 중…',
+  'home.export.wait.rateLimit': '서비스 속도 제한 대기 중 · {seconds}초',
+  'home.export.wait.serverError': '서비스 오류, 재시도 {attempt}/{max} · {seconds}초',
+  'home.export.wait.lostConnection': '연결 끊김, 재시도 {attempt}/{max} · {seconds}초',
+  'home.export.running.channels': '내보내는 중인 채널',
+  'home.export.notWritten': '기록되지 않음: {channels}',
   // home.toast
   'home.toast.connectFirst': '먼저 Discord 계정을 연결하세요',
   'home.toast.badRange': '기간 형식이 올바르지 않습니다',
   'home.toast.cannotOpenFolder': '폴더를 열 수 없습니다',
   'home.toast.cannotLocate': '파일 위치를 표시할 수 없습니다',
+  'home.toast.cannotLocateWhy': '파일 위치를 표시할 수 없습니다: {reason}. 표시된 경로에서 직접 여세요.',
+  'home.toast.cannotOpenFolderWhy': '폴더를 열 수 없습니다: {reason}. 표시된 경로에서 직접 여세요.',
   'home.toast.pathFixed': '변수 없는 고정 파일 이름입니다 — 채널끼리 서로 덮어씁니다',
   'home.toast.range.startDate': '시작 날짜는 YYYY/MM/DD 형식이어야 합니다',
   'home.toast.range.endDate': '종료 날짜는 YYYY/MM/DD 형식이어야 합니다',
@@ -362,6 +372,7 @@ const ko: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': '파일 선택 창을 열 수 없습니다',
   'settings.toast.cannotOpenLog': '로그 디렉터리를 열 수 없습니다',
+  'settings.toast.cannotOpenLogWhy': '로그 폴더를 열 수 없습니다: {reason}. 파일 관리자에서 해당 폴더를 직접 여세요.',
   // help.faq
   'help.faq.title': '자주 묻는 질문',
   'help.faq.desc': '질문을 클릭하면 답변이 펼쳐집니다.',
@@ -457,6 +468,7 @@ const ko: Messages = {
   'update.none': '최신 버전을 사용 중입니다',
   'update.checking': '업데이트 확인 중…',
   'update.failed': '업데이트 실패',
+  'update.checkFailed': '업데이트를 확인할 수 없습니다: {reason}',
   'update.installedRestartLater': '업데이트가 설치되었습니다 — 내보내기가 끝나면 앱을 다시 시작하세요',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.

@@ -11,6 +11,8 @@ const pl: Messages = {
   'common.exportFailed': 'Eksport nie powiódł się',
   'common.pickOutputFile': 'Wybierz plik wyjściowy',
   'common.pickAssetsDir': 'Wybierz folder multimediów',
+  'common.pickOutputFolder': 'Wybierz folder docelowy',
+  'common.browseFailedWhy': 'Nie można otworzyć okna wyboru pliku: {reason}. Wpisz ścieżkę w polu.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Pomoc',
@@ -42,6 +44,7 @@ const pl: Messages = {
   'home.range.30d': 'Ostatnie 30 dni',
   'home.range.month': 'Ten miesiąc',
   'home.range.year': 'Ten rok',
+  'home.range.all': 'Cała historia',
   'home.range.custom': 'Własny',
   'home.range.start': 'Od',
   'home.range.end': 'Do',
@@ -98,11 +101,21 @@ const pl: Messages = {
   'home.export.progress': 'Eksportowanie',
   'home.export.cancel': 'Anuluj eksport',
   'home.export.cancelling': 'Anulowanie…',
+  'home.export.wait.rateLimit': 'oczekiwanie na limit zapytań usługi · {seconds} s',
+  'home.export.wait.serverError': 'błąd usługi, ponowna próba {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'utracono połączenie, ponowna próba {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Eksportowane kanały',
+  'home.export.notWritten': 'Nie zapisano: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Najpierw połącz swoje konto Discord',
   'home.toast.badRange': 'Nieprawidłowy format zakresu czasu',
   'home.toast.cannotOpenFolder': 'Nie udało się otworzyć folderu',
   'home.toast.cannotLocate': 'Nie udało się pokazać pliku',
+  'home.toast.cannotLocateWhy':
+    'Nie udało się pokazać pliku: {reason}. Otwórz go samodzielnie z podanej ścieżki.',
+  'home.toast.cannotOpenFolderWhy':
+    'Nie udało się otworzyć folderu: {reason}. Otwórz go samodzielnie z podanej ścieżki.',
   'home.toast.pathFixed':
     'Stała nazwa pliku bez zmiennych – kanały będą się wzajemnie nadpisywać',
   'home.toast.range.startDate': 'Data początkowa musi mieć format YYYY/MM/DD',
@@ -364,6 +377,8 @@ const pl: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Nie udało się otworzyć okna wyboru pliku',
   'settings.toast.cannotOpenLog': 'Nie udało się otworzyć folderu dzienników',
+  'settings.toast.cannotOpenLogWhy':
+    'Nie udało się otworzyć folderu dzienników: {reason}. Otwórz go w menedżerze plików.',
   // help.faq
   'help.faq.title': 'Często zadawane pytania',
   'help.faq.desc': 'Kliknij pytanie, aby rozwinąć odpowiedź.',
@@ -460,6 +475,7 @@ const pl: Messages = {
   'update.none': 'Masz najnowszą wersję',
   'update.checking': 'Sprawdzanie aktualizacji…',
   'update.failed': 'Aktualizacja nie powiodła się',
+  'update.checkFailed': 'Nie udało się sprawdzić aktualizacji: {reason}',
   'update.installedRestartLater': 'Aktualizacja zainstalowana – uruchom ponownie aplikację po zakończeniu eksportu',
   // engine
   'account.emptyToken': 'Wprowadź token.',

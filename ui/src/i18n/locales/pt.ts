@@ -11,6 +11,9 @@ const pt: Messages = {
   'common.exportFailed': 'A exportação falhou',
   'common.pickOutputFile': 'Escolher ficheiro de saída',
   'common.pickAssetsDir': 'Escolher pasta de multimédia',
+  'common.pickOutputFolder': 'Escolher pasta de saída',
+  'common.browseFailedWhy':
+    'Não é possível abrir o seletor de ficheiros: {reason}. Escreva o caminho no campo.',
   // nav
   'nav.home': 'Início',
   'nav.help': 'Ajuda',
@@ -42,6 +45,7 @@ const pt: Messages = {
   'home.range.30d': 'Últimos 30 dias',
   'home.range.month': 'Este mês',
   'home.range.year': 'Este ano',
+  'home.range.all': 'Todo o histórico',
   'home.range.custom': 'Personalizado',
   'home.range.start': 'De',
   'home.range.end': 'Até',
@@ -99,11 +103,21 @@ const pt: Messages = {
   'home.export.progress': 'A exportar',
   'home.export.cancel': 'Cancelar exportação',
   'home.export.cancelling': 'A cancelar…',
+  'home.export.wait.rateLimit': 'a aguardar o limite de pedidos do serviço · {seconds} s',
+  'home.export.wait.serverError': 'erro do serviço, nova tentativa {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'ligação perdida, nova tentativa {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Canais em exportação',
+  'home.export.notWritten': 'Não escritos: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Ligue primeiro a sua conta do Discord',
   'home.toast.badRange': 'Formato de intervalo de tempo inválido',
   'home.toast.cannotOpenFolder': 'Não foi possível abrir a pasta',
   'home.toast.cannotLocate': 'Não foi possível mostrar o ficheiro',
+  'home.toast.cannotLocateWhy':
+    'Não foi possível mostrar o ficheiro: {reason}. Abra-o a partir do caminho indicado.',
+  'home.toast.cannotOpenFolderWhy':
+    'Não foi possível abrir a pasta: {reason}. Abra-a a partir do caminho indicado.',
   'home.toast.pathFixed':
     'Nome de ficheiro fixo sem variáveis — os canais vão substituir-se uns aos outros',
   'home.toast.range.startDate': 'A data de início tem de estar no formato YYYY/MM/DD',
@@ -365,6 +379,8 @@ const pt: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Não foi possível abrir o seletor de ficheiros',
   'settings.toast.cannotOpenLog': 'Não foi possível abrir a pasta de registos',
+  'settings.toast.cannotOpenLogWhy':
+    'Não foi possível abrir a pasta de registos: {reason}. Abra-a no gestor de ficheiros.',
   // help.faq
   'help.faq.title': 'Perguntas frequentes',
   'help.faq.desc': 'Clique numa pergunta para ver a resposta.',
@@ -463,6 +479,7 @@ const pt: Messages = {
   'update.none': 'Tem a versão mais recente',
   'update.checking': 'A procurar atualizações…',
   'update.failed': 'A atualização falhou',
+  'update.checkFailed': 'Não foi possível procurar atualizações: {reason}',
   'update.installedRestartLater':
     'Atualização instalada — reinicie a aplicação quando a exportação terminar',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.

@@ -11,6 +11,9 @@ const sv: Messages = {
   'common.exportFailed': 'Exporten misslyckades',
   'common.pickOutputFile': 'Välj utdatafil',
   'common.pickAssetsDir': 'Välj mediemapp',
+  'common.pickOutputFolder': 'Välj utdatamapp',
+  'common.browseFailedWhy':
+    'Filväljaren kan inte öppnas: {reason}. Skriv sökvägen i fältet i stället.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hjälp',
@@ -42,6 +45,7 @@ const sv: Messages = {
   'home.range.30d': 'Senaste 30 dagarna',
   'home.range.month': 'Den här månaden',
   'home.range.year': 'I år',
+  'home.range.all': 'Hela historiken',
   'home.range.custom': 'Anpassat',
   'home.range.start': 'Från',
   'home.range.end': 'Till',
@@ -98,11 +102,21 @@ const sv: Messages = {
   'home.export.progress': 'Exporterar',
   'home.export.cancel': 'Avbryt export',
   'home.export.cancelling': 'Avbryter…',
+  'home.export.wait.rateLimit': 'väntar på tjänstens hastighetsgräns · {seconds} s',
+  'home.export.wait.serverError': 'tjänstfel, försöker igen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'anslutningen bröts, försöker igen {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Kanaler som exporteras',
+  'home.export.notWritten': 'Inte skrivna: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Anslut ditt Discord-konto först',
   'home.toast.badRange': 'Ogiltigt format på tidsintervallet',
   'home.toast.cannotOpenFolder': 'Det gick inte att öppna mappen',
   'home.toast.cannotLocate': 'Det gick inte att visa filen',
+  'home.toast.cannotLocateWhy':
+    'Filen kunde inte visas: {reason}. Öppna den själv via sökvägen som visas.',
+  'home.toast.cannotOpenFolderWhy':
+    'Mappen kunde inte öppnas: {reason}. Öppna den själv via sökvägen som visas.',
   'home.toast.pathFixed':
     'Fast filnamn utan variabler – kanalerna skriver över varandra',
   'home.toast.range.startDate': 'Startdatum måste anges i formatet YYYY/MM/DD',
@@ -364,6 +378,8 @@ const sv: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Det gick inte att öppna filväljaren',
   'settings.toast.cannotOpenLog': 'Det gick inte att öppna loggmappen',
+  'settings.toast.cannotOpenLogWhy':
+    'Loggmappen kunde inte öppnas: {reason}. Öppna mappen i filhanteraren i stället.',
   // help.faq
   'help.faq.title': 'Vanliga frågor',
   'help.faq.desc': 'Klicka på en fråga för att visa svaret.',
@@ -460,6 +476,7 @@ const sv: Messages = {
   'update.none': 'Du har den senaste versionen',
   'update.checking': 'Söker efter uppdateringar…',
   'update.failed': 'Uppdateringen misslyckades',
+  'update.checkFailed': 'Det gick inte att söka efter uppdateringar: {reason}',
   'update.installedRestartLater': 'Uppdateringen är installerad – starta om appen när exporten är klar',
   // engine
   'account.emptyToken': 'Ange en token.',

@@ -12,6 +12,8 @@ const zh_CN: Messages = {
   'common.exportFailed': '导出失败',
   'common.pickOutputFile': '选择输出文件',
   'common.pickAssetsDir': '选择媒体文件夹',
+  'common.pickOutputFolder': '选择输出文件夹',
+  'common.browseFailedWhy': '无法打开文件选择器：{reason}。请直接在输入框中填写路径。',
   // nav
   'nav.home': '首页',
   'nav.help': '帮助',
@@ -42,6 +44,7 @@ const zh_CN: Messages = {
   'home.range.30d': '最近 30 天',
   'home.range.month': '本月',
   'home.range.year': '今年',
+  'home.range.all': '全部历史',
   'home.range.custom': '自定义',
   'home.range.start': '开始',
   'home.range.end': '结束',
@@ -96,11 +99,18 @@ const zh_CN: Messages = {
   'home.export.progress': '正在导出',
   'home.export.cancel': '取消导出',
   'home.export.cancelling': '正在取消…',
+  'home.export.wait.rateLimit': '正在等待服务的限流 · {seconds} 秒',
+  'home.export.wait.serverError': '服务异常，正在重试 {attempt}/{max} · {seconds} 秒',
+  'home.export.wait.lostConnection': '连接中断，正在重试 {attempt}/{max} · {seconds} 秒',
+  'home.export.running.channels': '正在导出的频道',
+  'home.export.notWritten': '未写入：{channels}',
   // home.toast
   'home.toast.connectFirst': '请先连接 Discord 账户',
   'home.toast.badRange': '时间范围格式无效',
   'home.toast.cannotOpenFolder': '无法打开文件夹',
   'home.toast.cannotLocate': '无法定位文件',
+  'home.toast.cannotLocateWhy': '无法定位文件：{reason}。请按显示的路径自行打开。',
+  'home.toast.cannotOpenFolderWhy': '无法打开文件夹：{reason}。请按显示的路径自行打开。',
   'home.toast.pathFixed': '文件名固定且不含变量——各频道会互相覆盖',
   'home.toast.range.startDate': '开始日期须为 YYYY/MM/DD 格式',
   'home.toast.range.endDate': '结束日期须为 YYYY/MM/DD 格式',
@@ -343,6 +353,7 @@ const zh_CN: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': '无法打开文件选择器',
   'settings.toast.cannotOpenLog': '无法打开日志目录',
+  'settings.toast.cannotOpenLogWhy': '无法打开日志目录：{reason}。请在文件管理器中自行打开该目录。',
   // help.faq
   'help.faq.title': '常见问题',
   'help.faq.desc': '点击问题即可展开答案。',
@@ -433,6 +444,7 @@ const zh_CN: Messages = {
   'update.none': '已是最新版本',
   'update.checking': '正在检查更新…',
   'update.failed': '更新失败',
+  'update.checkFailed': '无法检查更新：{reason}',
   'update.installedRestartLater': '更新已安装——请在导出完成后重启应用',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.

@@ -11,6 +11,8 @@ const zh_TW: Messages = {
   'common.exportFailed': '匯出失敗',
   'common.pickOutputFile': '選擇輸出檔案',
   'common.pickAssetsDir': '選擇媒體資料夾',
+  'common.pickOutputFolder': '選擇輸出資料夾',
+  'common.browseFailedWhy': '無法開啟檔案選擇器：{reason}。請直接在輸入框中填寫路徑。',
   // nav
   'nav.home': '首頁',
   'nav.help': '說明',
@@ -41,6 +43,7 @@ const zh_TW: Messages = {
   'home.range.30d': '最近 30 天',
   'home.range.month': '本月',
   'home.range.year': '今年',
+  'home.range.all': '全部歷史',
   'home.range.custom': '自訂',
   'home.range.start': '開始',
   'home.range.end': '結束',
@@ -95,11 +98,18 @@ const zh_TW: Messages = {
   'home.export.progress': '正在匯出',
   'home.export.cancel': '取消匯出',
   'home.export.cancelling': '正在取消…',
+  'home.export.wait.rateLimit': '正在等待服務的速率限制 · {seconds} 秒',
+  'home.export.wait.serverError': '服務異常，正在重試 {attempt}/{max} · {seconds} 秒',
+  'home.export.wait.lostConnection': '連線中斷，正在重試 {attempt}/{max} · {seconds} 秒',
+  'home.export.running.channels': '正在匯出的頻道',
+  'home.export.notWritten': '未寫入：{channels}',
   // home.toast
   'home.toast.connectFirst': '請先連結 Discord 帳號',
   'home.toast.badRange': '時間範圍格式無效',
   'home.toast.cannotOpenFolder': '無法開啟資料夾',
   'home.toast.cannotLocate': '無法顯示檔案',
+  'home.toast.cannotLocateWhy': '無法定位檔案：{reason}。請依顯示的路徑自行開啟。',
+  'home.toast.cannotOpenFolderWhy': '無法開啟資料夾：{reason}。請依顯示的路徑自行開啟。',
   'home.toast.pathFixed': '檔名固定且不含變數——各頻道會互相覆寫',
   'home.toast.range.startDate': '開始日期必須為 YYYY/MM/DD 格式',
   'home.toast.range.endDate': '結束日期必須為 YYYY/MM/DD 格式',
@@ -346,6 +356,7 @@ const zh_TW: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': '無法開啟檔案選擇器',
   'settings.toast.cannotOpenLog': '無法開啟記錄檔目錄',
+  'settings.toast.cannotOpenLogWhy': '無法開啟日誌資料夾：{reason}。請在檔案管理員中自行開啟該資料夾。',
   // help.faq
   'help.faq.title': '常見問題',
   'help.faq.desc': '點選問題即可展開答案。',
@@ -438,6 +449,7 @@ const zh_TW: Messages = {
   'update.none': '已是最新版本',
   'update.checking': '正在檢查更新…',
   'update.failed': '更新失敗',
+  'update.checkFailed': '無法檢查更新：{reason}',
   'update.installedRestartLater': '更新已安裝——請在匯出完成後重新啟動應用程式',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
