@@ -1,7 +1,8 @@
 // The export screen in Chromium against `quillbox serve` and the fake service, as a user works
 // it: connect, pick channels in two servers and a direct conversation, pick a range on the
 // calendar, export in every format and find the files; a failing channel fills the problem box; a
-// long export, followed again after a reload, is cancelled and leaves no partial file; every control is reached with Tab and an
+// long export, followed again after a reload, is cancelled and leaves no partial file; under a
+// rate limit each running channel shows its own progress and wait; every control is reached with Tab and an
 // export is made from the keyboard alone; settings survive a restart of serve with the same home,
 // the token in the keyring and not in the settings file.
 import assert from 'node:assert/strict';
@@ -361,6 +362,23 @@ describe('the export screen', () => {
     await shootBothThemes(page, 'export-cancelled-not-written');
     await startDate.fill(startBefore);
     await startDate.press('Tab');
+  });
+
+  test("the settings' connected dot is green like the header's", async () => {
+    await page.getByRole('navigation').getByRole('button', { name: 'Settings' }).click();
+    const dot = page.getByText('●', { exact: true });
+    await dot.waitFor();
+    const before = await theme(page);
+    for (const palette of ['light', 'dark']) {
+      await page.evaluate((value) => (document.documentElement.dataset.theme = value), palette);
+      const [color, dotOn] = await dot.evaluate((element) => [
+        getComputedStyle(element).color,
+        getComputedStyle(document.documentElement).getPropertyValue('--qb-dot-on').trim(),
+      ]);
+      assert.equal(color, 'rgb(16, 185, 129)', `${palette}: ${dotOn}`);
+    }
+    await page.evaluate((value) => (document.documentElement.dataset.theme = value), before);
+    await page.getByRole('navigation').getByRole('button', { name: 'Home' }).click();
   });
 
   test('every control is reached with Tab, and an export is made from the keyboard alone', async () => {
