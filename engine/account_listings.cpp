@@ -54,7 +54,10 @@ std::string accountName(const ConnectedUser& user) {
 }
 
 Result<ConnectedUser> fetchMe(DiscordApiClient& client, const CancelToken* cancel) {
-  Result<boost::json::value> body = fetchJson(client, "/users/@me", cancel);
+  // The first request of a connection: a service that cannot be reached is said at once, not
+  // after the back-offs of three retries.
+  Result<boost::json::value> body =
+      fetchJson(client, "/users/@me", cancel, /*networkRetries=*/false);
   if (!body.ok()) return body.failure();
   return connectedUserFromRecord(body->is_object() ? body->get_object() : boost::json::object{});
 }

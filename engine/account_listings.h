@@ -39,7 +39,7 @@ ConnectedUser connectedUserFromRecord(const boost::json::object& record);
 std::string accountName(const ConnectedUser& user);
 
 // "/users/@me" mapped. Fails with the describeStatus message (401: "Token 无效或已过期。"), a
-// network failure's text, or a cancellation.
+// network failure's text (at the first one: it is not retried), or a cancellation.
 Result<ConnectedUser> fetchMe(DiscordApiClient& client, const CancelToken* cancel = nullptr);
 
 // Which listings a caller needs: the window shows them all; a command-line export loads only

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,9 +142,11 @@ TEST_F(AccountListingsTest, FailuresGiveTheUsersTextAndLeaveTheAccountDisconnect
            .kind = Fault::Kind::Status, .pathPrefix = "/api/v10/users/@me/channels", .status = 429},
        std::nullopt, 7},
       {"unknown token", "nope", std::nullopt, "Token 无效或已过期。", 1},
+      // The network failure's own text, at once: the first request of a connection is not
+      // retried, so that a service that cannot be reached is said without a long wait.
       {"user request dropped", kToken,
        Fault{.kind = Fault::Kind::Drop, .pathPrefix = "/api/v10/users/@me", .times = -1},
-       "失败: ", 4},  // the network failure's own text, after the retries
+       "失败: ", 1},
       {"server list fails", kToken,
        Fault{.kind = Fault::Kind::Status,
              .pathPrefix = "/api/v10/users/@me/guilds",
@@ -198,6 +201,33 @@ TEST_F(AccountListingsTest, ChangingTokenOrDisconnectingDropsTheOldTokensClients
   EXPECT_EQ(registry_->size(), 0u);
   EXPECT_EQ(session_->token(), "");
   EXPECT_FALSE(session_->connected());
+}
+
+TEST(AccountListings, AServiceThatCannotBeReachedFailsAtOnceNamingIt) {
+  const int port = testing::closedLoopbackPort();
+  ASSERT_NE(port, 0);
+  testing::ScopedEnv connectTo("QUILLBOX_CONNECT_TO",
+                               fmt::format("discord.com:443:127.0.0.1:{}", port));
+  auto http = HttpClient::create();
+  ASSERT_TRUE(http.ok()) << http.error();
+  ProxiedRequestFunction request(*http);
+  ApiClientRegistry registry(request, Clock::system());
+  AccountSession session(registry);
+
+  const auto started = std::chrono::steady_clock::now();
+  Result<AccountListings> listings = session.connect("tok", TokenKind::User);
+  const auto took = std::chrono::steady_clock::now() - started;
+
+  ASSERT_FALSE(listings.ok());
+  // What could not be reached and why, not the address connected to nor libcurl's timing.
+  EXPECT_NE(listings.error().find("could not connect to discord.com: Connection refused"),
+            std::string::npos)
+      << listings.error();
+  EXPECT_EQ(listings.error().find("after 0 ms"), std::string::npos) << listings.error();
+  EXPECT_EQ(listings.error().find("127.0.0.1"), std::string::npos) << listings.error();
+  // Within the connect limit of 10 s, not after the back-offs of three retries (14 s and more).
+  EXPECT_LT(took, std::chrono::seconds(5));
+  EXPECT_FALSE(session.connected());
 }
 
 TEST(AccountListings, ConnectedUserIsMappedFromTheServiceRecord) {

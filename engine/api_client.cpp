@@ -131,6 +131,13 @@ Result<HttpResponse> DiscordApiClient::fetch(std::string_view pathOrUrl, const H
   return fetchFrom(state);
 }
 
+Result<HttpResponse> DiscordApiClient::fetchWithoutNetworkRetries(std::string_view pathOrUrl,
+                                                                  const CancelToken* cancel) {
+  FetchState state = fetchState(pathOrUrl, {}, cancel);
+  state.maxNetworkRetries = 0;
+  return fetchFrom(state);
+}
+
 DiscordApiClient::PendingFetch DiscordApiClient::startFetch(std::string_view pathOrUrl,
                                                             const HeaderList& headers,
                                                             const CancelToken* cancel) {
@@ -218,7 +225,10 @@ std::optional<Result<HttpResponse>> DiscordApiClient::afterAnswer(FetchState& st
   noteRateLimit(result);
   if (!result.ok()) {
     const Failure& failure = result.failure();
-    if (failure.cancelled || failure.proxy || state.retries >= kMaxRetries) return result;
+    if (failure.cancelled || failure.proxy ||
+        state.retries >= std::min(kMaxRetries, state.maxNetworkRetries)) {
+      return result;
+    }
     if (!backOff(RequestWait::Kind::LostConnection)) return Failure::cancellation();
     return std::nullopt;
   }
@@ -255,8 +265,9 @@ std::string authorizationOf(const std::string& token, TokenKind kind) {
 }
 
 Result<boost::json::value> fetchJson(DiscordApiClient& client, std::string_view path,
-                                     const CancelToken* cancel) {
-  Result<HttpResponse> response = client.fetch(path, {}, cancel);
+                                     const CancelToken* cancel, bool networkRetries) {
+  Result<HttpResponse> response = networkRetries ? client.fetch(path, {}, cancel)
+                                                 : client.fetchWithoutNetworkRetries(path, cancel);
   if (!response.ok()) return response.failure();
   if (!response->ok()) {
     return Failure{describeStatus(response->status, response->body), response->status};

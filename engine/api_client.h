@@ -55,6 +55,10 @@ class DiscordApiClient {
   // on cancellation.
   Result<HttpResponse> fetch(std::string_view pathOrUrl, const HeaderList& headers = {},
                              const CancelToken* cancel = nullptr);
+  // fetch() that fails at the first network failure instead of retrying it: for the request that
+  // tells whether the service can be reached at all, whose failure the user should hear at once.
+  Result<HttpResponse> fetchWithoutNetworkRetries(std::string_view pathOrUrl,
+                                                  const CancelToken* cancel = nullptr);
 
  private:
   // One fetch's request and the retries it has counted.
@@ -64,6 +68,7 @@ class DiscordApiClient {
     const CancelToken* cancel = nullptr;
     int retries = 0;
     int rateLimitRetries = 0;
+    int maxNetworkRetries = kMaxRetries;
   };
 
  public:
@@ -158,7 +163,9 @@ class ApiClientRegistry {
 // DiscordApiClient::fetch of `path`, with its waits and retries, read as JSON: a 2xx body parsed,
 // or a failure: for a failure status (after the retries) the describeStatus message with `status`
 // set; a network failure or an unparsable body as its own text; a cancellation.
+// `networkRetries` false: through fetchWithoutNetworkRetries.
 Result<boost::json::value> fetchJson(DiscordApiClient& client, std::string_view path,
-                                     const CancelToken* cancel = nullptr);
+                                     const CancelToken* cancel = nullptr,
+                                     bool networkRetries = true);
 
 }  // namespace quillbox

@@ -1,5 +1,7 @@
 #include "engine/curl_http_client.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -15,6 +17,50 @@ constexpr long kConnectTimeoutMs = 10000;
 constexpr long kMaxConnectionAgeSeconds = 90;
 constexpr const char* kNotAProxyAddress =
     "not a proxy address (http://, https://, socks5:// or socks5h:// and a host)";
+
+// The host name of the transfer's URL (the one asked for, not an address it was redirected to by
+// QUILLBOX_CONNECT_TO); "" when it cannot be read.
+std::string hostOf(CURL* easy) {
+  char* url = nullptr;
+  if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url) != CURLE_OK || url == nullptr)
+    return {};
+  CURLU* parsed = curl_url();
+  std::string host;
+  char* part = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK && part != nullptr) {
+    host = part;
+  }
+  curl_free(part);
+  curl_url_cleanup(parsed);
+  return host;
+}
+
+// A failure to reach the host, in words that name it and say what happened ("could not connect
+// to discord.com: Connection refused"), instead of libcurl's own, which names the address
+// connected to and the milliseconds it took; none for the other failures.
+std::optional<std::string> unreachableDescription(CURLcode code, CURL* easy) {
+  const std::string host = hostOf(easy);
+  if (host.empty()) return std::nullopt;
+  long connected = 0;
+  curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return "the name " + host + " cannot be resolved (is this computer online?)";
+    case CURLE_COULDNT_CONNECT: {
+      long error = 0;
+      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &error);
+      std::string text = "could not connect to " + host;
+      if (error != 0) text += std::string(": ") + std::strerror(static_cast<int>(error));
+      return text;
+    }
+    case CURLE_OPERATION_TIMEDOUT:
+      if (connected != 0) return std::nullopt;
+      return fmt::format("{} did not answer within {} s", host, kConnectTimeoutMs / 1000);
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -137,6 +183,8 @@ Status CurlHttpClient::conclude(CURLcode code, const CancelToken* cancel, Transf
     return Failure::cancellation();
   }
   std::optional<Failure> byProxy = code == CURLE_OK ? std::nullopt : proxyFailure(code, transfer);
+  const std::optional<std::string> unreachable =
+      code == CURLE_OK || byProxy ? std::nullopt : unreachableDescription(code, easy);
   release(easy);
   if (code == CURLE_OK) return okStatus();
   if (byProxy) return *byProxy;
@@ -147,8 +195,9 @@ Status CurlHttpClient::conclude(CURLcode code, const CancelToken* cancel, Transf
   if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     return bodyReadFailed(fmt::format("answer larger than {} bytes", transfer.maxBodyBytes));
   }
-  std::string description =
-      transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+  std::string description = unreachable                       ? *unreachable
+                            : transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer
+                                                              : curl_easy_strerror(code);
   if (transfer.stalled && code == CURLE_ABORTED_BY_CALLBACK) {
     description = "no data received for " + durationText(transfer.stallMs);
   }

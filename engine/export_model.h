@@ -15,6 +15,7 @@
 #include "engine/kinds.h"
 #include "engine/partition_limit.h"
 #include "engine/request_types.h"
+#include "engine/request_wait.h"
 
 namespace quillbox {
 
@@ -59,6 +60,15 @@ struct ExportScope {
   std::string manualChannelIds;  // channel or category ids added to any scope
 };
 
+// A channel being exported: how far it got, and what holds it up for now.
+struct RunningChannel {
+  std::string id;
+  std::string name;
+  double percent = 0;  // of the channel's range, 0-100
+  int64_t messages = 0;
+  std::optional<RequestWait> wait;  // until its next progress report
+};
+
 // Where a run reports its progress: the command line prints it, the window sends it to its page,
 // tests record it. Called from worker threads, one call at a time.
 class ExportProgress {
@@ -72,6 +82,11 @@ class ExportProgress {
   // What holds a channel up for now ("connection lost, retrying 2/3", "rate limited, waiting
   // 12 s"); shown until the next progress report.
   virtual void waiting(const std::string& /*note*/) {}
+  // The channels being exported, in the order of the run's list, whenever one starts, reports,
+  // waits or ends; and what holds up the look-ups before the first channel starts (none once it
+  // has started, or when nothing does).
+  virtual void running(const std::vector<RunningChannel>& /*channels*/,
+                       const std::optional<RequestWait>& /*lookupWait*/) {}
 };
 
 // One export as the user asked for it, its texts already read at the edge (the command line, the
@@ -179,15 +194,18 @@ struct ChannelExportResult {
 };
 
 struct ExportResult {
-  std::vector<std::string> files;  // in the order the channels finished
+  std::vector<std::string> files;  // in the order of the run's channel list
   int64_t count = 0;
-  std::vector<ChannelExportResult> results;  // in the order the channels finished
+  std::vector<ChannelExportResult> results;  // in the order of the run's channel list
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
   // Typed ids and a typed server that could not be read (each also has its warning): what the
   // user asked for by id and did not get.
   std::vector<std::string> unreachableIds;
   bool cancelled = false;  // the run was cancelled; channels not finished wrote nothing
+  // The channels of a cancelled run that wrote nothing (not finished, or not started), by name,
+  // in the order of the run's list.
+  std::vector<std::string> notWritten;
 };
 
 }  // namespace quillbox

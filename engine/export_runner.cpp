@@ -37,6 +37,39 @@ bool containsId(const std::vector<ChannelEntry>& channels, const std::string& id
                      [&](const ChannelEntry& channel) { return channel.id == id; });
 }
 
+// A wait of a request, in words.
+std::string waitNote(const RequestWait& wait) {
+  switch (wait.kind) {
+    case RequestWait::Kind::LostConnection:
+      return formatText(UserTextId::RetryingAfterLostConnection, fmt::arg("attempt", wait.attempt),
+                        fmt::arg("max", wait.maxAttempts));
+    case RequestWait::Kind::ServerError:
+      return formatText(UserTextId::RetryingAfterServerError, fmt::arg("attempt", wait.attempt),
+                        fmt::arg("max", wait.maxAttempts));
+    case RequestWait::Kind::RateLimit:
+      break;
+  }
+  return formatText(UserTextId::WaitingOnRateLimit,
+                    fmt::arg("seconds", static_cast<int64_t>(std::ceil(wait.seconds))));
+}
+
+// Passes the waits of the look-ups before the first channel (typed ids, servers, threads) to the
+// run's progress: no channel is running yet to show them beside.
+class LookupWaits : public RequestWaitReporter {
+ public:
+  explicit LookupWaits(ExportProgress* progress) : progress_(progress) {}
+  void waiting(const RequestWait& wait) override {
+    if (progress_ == nullptr) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    progress_->running({}, wait);
+    progress_->waiting(waitNote(wait));
+  }
+
+ private:
+  ExportProgress* progress_;
+  std::mutex mutex_;  // look-ups may wait on several threads
+};
+
 // Collects what the workers report; guarded, since workers are real threads.
 class RunState {
  public:
@@ -48,8 +81,12 @@ class RunState {
   void progress(const ChannelEntry& channel, const JobProgress& job) {
     std::lock_guard<std::mutex> lock(mutex_);
     // The count first, so that a progress line printed for this step shows it.
-    running_[channel.id] = Running{job.messagesWritten, job.fraction};
+    Running& running = running_[channel.id];
+    running.written = job.messagesWritten;
+    running.fraction = job.fraction;
+    running.wait.reset();
     reportMessages();
+    reportRunning();
     if (progress_ != nullptr) {
       double share = static_cast<double>(done_);
       for (const auto& [id, running] : running_) share += running.fraction;
@@ -61,8 +98,18 @@ class RunState {
     }
   }
 
+  // A channel a worker takes up: shown as running from now on, before its first report.
+  void started(size_t index, const ChannelEntry& channel) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Running& running = running_[channel.id];
+    running.index = index;
+    running.name = channel.name;
+    reportRunning();
+  }
+
   void succeeded(ChannelExportResult result) {
     std::lock_guard<std::mutex> lock(mutex_);
+    settled_.insert(result.channelId);
     for (const std::string& url : result.failedDownloads) {
       if (failedDownloadSet_.insert(url).second) failedDownloads_.push_back(url);
     }
@@ -86,6 +133,7 @@ class RunState {
     output_.results.push_back(std::move(result));
     ++done_;
     reportMessages();
+    reportRunning();
   }
 
   void failed(const ChannelEntry& channel, const Failure& failure) {
@@ -94,16 +142,36 @@ class RunState {
     if (failure.cancelled) {
       output_.cancelled = true;
     } else {
+      settled_.insert(channel.id);
       output_.errors.push_back(Failure::of(UserTextId::ChannelFailed,
                                            {{"channel", channel.name}, {"message", failure.text}})
                                    .message());
     }
     ++done_;
+    reportRunning();
   }
 
-  // The run's result, with the warning about media that stayed remote when there are any.
-  ExportResult take() {
+  // The run's result over `channels` (the run's list), with the warning about media that stayed
+  // remote when there are any: the results and files in the order of the list, whatever order the
+  // workers finished in, and, for a cancelled run, the channels that wrote nothing.
+  ExportResult take(const std::vector<ChannelEntry>& channels, bool cancelled) {
     if (!failedDownloads_.empty()) output_.warnings.push_back(failedDownloadsWarning());
+    std::unordered_map<std::string, size_t> order;
+    for (size_t i = 0; i < channels.size(); ++i) order.emplace(channels[i].id, i);
+    std::stable_sort(output_.results.begin(), output_.results.end(),
+                     [&](const ChannelExportResult& a, const ChannelExportResult& b) {
+                       return order[a.channelId] < order[b.channelId];
+                     });
+    output_.files.clear();
+    for (const ChannelExportResult& result : output_.results) {
+      output_.files.insert(output_.files.end(), result.filePaths.begin(), result.filePaths.end());
+    }
+    if (cancelled) {
+      output_.cancelled = true;
+      for (const ChannelEntry& channel : channels) {
+        if (!settled_.contains(channel.id)) output_.notWritten.push_back(channel.name);
+      }
+    }
     return std::move(output_);
   }
 
@@ -131,25 +199,13 @@ class RunState {
 
   std::atomic<bool>& lookupsOffline() { return lookupsOffline_; }
 
-  // A wait of a channel's request, in words.
+  // A wait of a channel's request: beside the channel, and in words.
   void waiting(const ChannelEntry& channel, const RequestWait& wait) {
     if (progress_ == nullptr) return;
-    std::string note;
-    switch (wait.kind) {
-      case RequestWait::Kind::LostConnection:
-        note = formatText(UserTextId::RetryingAfterLostConnection,
-                          fmt::arg("attempt", wait.attempt), fmt::arg("max", wait.maxAttempts));
-        break;
-      case RequestWait::Kind::ServerError:
-        note = formatText(UserTextId::RetryingAfterServerError, fmt::arg("attempt", wait.attempt),
-                          fmt::arg("max", wait.maxAttempts));
-        break;
-      case RequestWait::Kind::RateLimit:
-        note = formatText(UserTextId::WaitingOnRateLimit,
-                          fmt::arg("seconds", static_cast<int64_t>(std::ceil(wait.seconds))));
-        break;
-    }
+    const std::string note = waitNote(wait);
     std::lock_guard<std::mutex> lock(mutex_);
+    if (auto found = running_.find(channel.id); found != running_.end()) found->second.wait = wait;
+    reportRunning();
     progress_->waiting(channel.name + ": " + note);
   }
 
@@ -181,9 +237,31 @@ class RunState {
     progress_->messagesWritten(total);
   }
 
+  // REQUIRES: mutex_ held.
+  void reportRunning() {
+    if (progress_ == nullptr) return;
+    std::vector<RunningChannel> channels;
+    std::vector<size_t> order;
+    for (const auto& [id, running] : running_) {
+      channels.push_back(RunningChannel{id, running.name, running.fraction * 100.0, running.written,
+                                        running.wait});
+      order.push_back(running.index);
+    }
+    std::vector<size_t> positions(channels.size());
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    std::sort(positions.begin(), positions.end(),
+              [&](size_t a, size_t b) { return order[a] < order[b]; });
+    std::vector<RunningChannel> sorted;
+    for (size_t position : positions) sorted.push_back(std::move(channels[position]));
+    progress_->running(sorted, std::nullopt);
+  }
+
   struct Running {
+    size_t index = 0;  // in the run's list
+    std::string name;
     int64_t written = 0;  // messages written so far
     double fraction = 0;  // of the channel's range
+    std::optional<RequestWait> wait;
   };
 
   ExportProgress* progress_;
@@ -197,6 +275,7 @@ class RunState {
   std::unordered_set<std::string> failedDownloadSet_;
   std::atomic<bool> lookupsOffline_{false};
   std::unordered_set<std::string> claimedPaths_;  // the output paths of the run's channels
+  std::unordered_set<std::string> settled_;       // channels that finished or failed
   ExportResult output_;
 };
 
@@ -410,6 +489,8 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
   ExportResult result;
   std::vector<ChannelEntry> channels =
       resolveScopeChannels(request.scope, request.allChannels, request.selectedChannels);
+  LookupWaits lookupWaits(request.progress);
+  std::optional<ScopedWaitReporter> reportingLookups(std::in_place, &lookupWaits);
   std::vector<std::string> warnings;
   std::vector<std::string> unreachable;
   auto client = services.clients.sharedFor(request.token, request.rateLimit, request.tokenKind);
@@ -508,6 +589,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
     archive = std::move(*opened);
   }
 
+  reportingLookups.reset();
   RunState state(request.progress, channels.size());
   state.output().warnings = std::move(warnings);
   std::atomic<size_t> next{0};
@@ -517,6 +599,7 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
       size_t index = next.fetch_add(1);
       if (index >= channels.size()) return;
       const ChannelEntry& channel = channels[index];
+      state.started(index, channel);
       ChannelWaits waits(state, channel);
       ScopedWaitReporter reporting(&waits);
       auto exported =
@@ -534,9 +617,8 @@ ExportResult runExport(const ExportRequest& request, const RunnerServices& servi
   for (size_t i = 1; i < workers; ++i) threads.emplace_back(worker);
   worker();
   for (std::thread& thread : threads) thread.join();
-  ExportResult output = state.take();
+  ExportResult output = state.take(channels, cancel != nullptr && cancel->cancelled());
   output.unreachableIds = std::move(unreachable);
-  if (cancel != nullptr && cancel->cancelled()) output.cancelled = true;
   return output;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -173,8 +174,19 @@ struct RecordedProgress : ExportProgress {
     reports.emplace_back(percent, label);
   }
   void messagesWritten(int64_t total) override { written = total; }
+  void running(const std::vector<RunningChannel>& channels,
+               const std::optional<RequestWait>& lookupWait) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    snapshots.push_back(channels);
+    if (lookupWait) lookupWaits.push_back(*lookupWait);
+    if (onRunning) onRunning(channels);
+  }
   std::vector<std::pair<double, std::string>> reports;
   int64_t written = -1;
+  std::mutex mutex;
+  std::vector<std::vector<RunningChannel>> snapshots;
+  std::vector<RequestWait> lookupWaits;
+  std::function<void(const std::vector<RunningChannel>&)> onRunning;
 };
 
 class ExportRunnerTest : public testing::FakeServiceTest {
@@ -483,6 +495,111 @@ TEST_F(ExportRunnerConcurrency, RunsAtMostTheParallelLimitOfChannelsAtOnce) {
     EXPECT_EQ(jobs_.live(), 0);
     EXPECT_EQ(jobs_.peak(), c.peak);
   }
+}
+
+// The names of a snapshot of the running channels, with the wait of each: "random (wait 13 s)".
+std::vector<std::string> describeRunning(const std::vector<RunningChannel>& channels) {
+  std::vector<std::string> names;
+  for (const RunningChannel& channel : channels) {
+    names.push_back(channel.wait
+                        ? fmt::format("{} (wait {} s)", channel.name, channel.wait->seconds)
+                        : channel.name);
+  }
+  return names;
+}
+
+TEST_F(ExportRunnerTest, ShowsEachRunningChannelWithItsOwnProgressAndWaits) {
+  // random's first request is held up by the service's rate limit; general is not.
+  service_.addFault({.kind = Fault::Kind::RateLimited,
+                     .pathPrefix = std::string("/api/v10/channels/") + kRandom,
+                     .retryAfter = "12"});
+  ExportRequest r = request({kGeneral, kRandom});
+  r.parallelLimit = 2;
+  RecordedProgress recorded;
+  r.progress = &recorded;
+  ExportResult result = run(r);
+  ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+
+  std::vector<std::vector<std::string>> seen;
+  for (const auto& snapshot : recorded.snapshots) seen.push_back(describeRunning(snapshot));
+  // Each channel is named from the moment it starts, before its first report, and its wait is
+  // shown beside it alone: 12 s asked for, one more second waited.
+  auto shows = [&](const std::string& name) {
+    return std::any_of(seen.begin(), seen.end(), [&](const std::vector<std::string>& names) {
+      return std::find(names.begin(), names.end(), name) != names.end();
+    });
+  };
+  EXPECT_TRUE(shows("random (wait 13 s)"));
+  EXPECT_FALSE(shows("general (wait 13 s)"));
+  EXPECT_TRUE(shows("general"));
+  for (const auto& snapshot : recorded.snapshots) {
+    // In the order of the list, each with its own share of its range.
+    for (size_t i = 1; i < snapshot.size(); ++i) EXPECT_EQ(snapshot[i].name, "random");
+    for (const RunningChannel& channel : snapshot) {
+      EXPECT_GE(channel.percent, 0);
+      EXPECT_LE(channel.percent, 100);
+    }
+  }
+  // A channel that ended is no longer shown: the last snapshot, after both, is empty.
+  ASSERT_FALSE(recorded.snapshots.empty());
+  EXPECT_TRUE(recorded.snapshots.back().empty());
+}
+
+TEST_F(ExportRunnerTest, AWaitBeforeAnyChannelStartsIsShownAsTheRunsOwn) {
+  // The typed id is looked up before any channel runs, and that look-up is rate-limited.
+  service_.addFault({.kind = Fault::Kind::RateLimited,
+                     .pathPrefix = std::string("/api/v10/channels/") + kRandom,
+                     .retryAfter = "5"});
+  ExportRequest r = request({}, kRandom);
+  r.allChannels.clear();  // so that the typed id is asked of the service
+  RecordedProgress recorded;
+  r.progress = &recorded;
+  ExportResult result = run(r);
+  ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+  ASSERT_EQ(recorded.lookupWaits.size(), 1u);
+  EXPECT_EQ(recorded.lookupWaits[0].kind, RequestWait::Kind::RateLimit);
+  EXPECT_EQ(recorded.lookupWaits[0].seconds, 6);
+}
+
+TEST_F(ExportRunnerTest, ResultsFollowTheListWhateverOrderTheChannelsFinishIn) {
+  // general, first in the list, finishes last.
+  service_.addFault({.kind = Fault::Kind::Slow,
+                     .pathPrefix = std::string("/api/v10/channels/") + kGeneral + "/messages",
+                     .times = -1,
+                     .delayMs = 300});
+  ExportRequest r = request({kGeneral, kRandom});
+  r.parallelLimit = 2;
+  ExportResult result = run(r);
+  ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+  ASSERT_EQ(result.results.size(), 2u);
+  EXPECT_EQ(result.results[0].channelName, "general");
+  EXPECT_EQ(result.results[1].channelName, "random");
+  ASSERT_EQ(result.files.size(), 2u);
+  EXPECT_EQ(result.files[0], result.results[0].filePath);
+  EXPECT_EQ(result.files[1], result.results[1].filePath);
+  EXPECT_TRUE(result.notWritten.empty());
+}
+
+TEST_F(ExportRunnerTest, ACancelledRunNamesTheChannelsItDidNotWrite) {
+  addMessages(kQuiet, 1);
+  ExportRequest r = request({kGeneral, kRandom, kQuiet});
+  r.parallelLimit = 1;
+  CancelToken cancel;
+  RecordedProgress recorded;
+  // Cancelled as the second channel starts: the first is written, the second stops, the third
+  // never starts.
+  recorded.onRunning = [&](const std::vector<RunningChannel>& channels) {
+    if (!channels.empty() && channels.front().name == "random") cancel.cancel();
+  };
+  r.progress = &recorded;
+  RunnerServices services{http_, *registry_,
+                          [this](int) { return std::make_unique<LineWriter>(jobs_); }};
+  ExportResult result = runExport(r, services, &cancel);
+  EXPECT_TRUE(result.cancelled);
+  ASSERT_EQ(result.results.size(), 1u);
+  EXPECT_EQ(result.results[0].channelName, "general");
+  EXPECT_EQ(result.notWritten, (std::vector<std::string>{"random", "quiet"}));
+  EXPECT_TRUE(result.errors.empty());
 }
 
 }  // namespace

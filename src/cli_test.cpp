@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1036,6 +1038,55 @@ TEST_F(Cli, ListsServersChannelsAndConversations) {
     EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
     EXPECT_EQ(result.out, c.out);
   }
+}
+
+TEST_F(Cli, AServiceThatCannotBeReachedIsSaidAtOnce) {
+  const int port = testing::closedLoopbackPort();
+  ASSERT_NE(port, 0);
+  ScopedEnv connectTo("QUILLBOX_CONNECT_TO", fmt::format("discord.com:443:127.0.0.1:{}", port));
+  const auto started = std::chrono::steady_clock::now();
+  Outcome result = run({"guilds", "--token", kUserToken});
+  // Within the connect limit, not after the back-offs of three retries.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "quillbox: 网络请求失败: could not connect to discord.com: Connection refused\n");
+}
+
+TEST_F(Cli, ServeSaysWhyItCannotStart) {
+  // A port another program holds.
+  const int busy = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(bind(busy, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(listen(busy, 1), 0);
+  ASSERT_EQ(getsockname(busy, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const std::string busyPort = std::to_string(ntohs(address.sin_port));
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;  // the first line of standard error
+  };
+  const Case cases[] = {
+      {{"serve", "--port", "abc"}, 2, "quillbox serve: --port: Value abc not in range 0 to 65535"},
+      {{"serve", "--bogus"}, 2, "quillbox serve: The following argument was not expected: --bogus"},
+      {{"serve", "--port", busyPort},
+       1,
+       "quillbox serve: cannot listen on 127.0.0.1:" + busyPort +
+           ": Address already in use (another program uses this port: choose another with "
+           "--port)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(c.args, " ")));
+    Outcome result = run(c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    ASSERT_FALSE(lines(result.err).empty());
+    EXPECT_EQ(lines(result.err)[0], c.err);
+    EXPECT_EQ(result.out, "");
+  }
+  close(busy);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "tests/test_support.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -172,6 +176,22 @@ std::vector<std::string> idsOf(const std::vector<ChannelEntry>& channels) {
   std::vector<std::string> ids;
   for (const ChannelEntry& channel : channels) ids.push_back(channel.id);
   return ids;
+}
+
+// A loopback port that nothing listens on: bound once by the system's choice, then closed.
+int closedLoopbackPort() {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (socket >= 0) close(socket);
+    return 0;
+  }
+  close(socket);
+  return ntohs(address.sin_port);
 }
 
 std::shared_ptr<HttpClient> connectTo(const fake::FakeService& service) {

@@ -77,6 +77,10 @@ class ScopedEnv {
 
 std::string readFile(const std::string& path);
 
+// A loopback port that nothing listens on (bound once by the system's choice, then closed); 0
+// when none could be had.
+int closedLoopbackPort();
+
 // A request function that answers from a script, one step per call in order, and records every
 // call. Once the script runs out every call fails with "script exhausted", so that a loop over it
 // always ends. Thread-safe.

@@ -22,6 +22,18 @@ namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
+// A wait as the page shows it: its kind, how long it lasts, and the retry it leads to.
+json::value waitRecord(const std::optional<RequestWait>& wait) {
+  if (!wait) return nullptr;
+  const char* kind = wait->kind == RequestWait::Kind::RateLimit     ? "rateLimit"
+                     : wait->kind == RequestWait::Kind::ServerError ? "serverError"
+                                                                    : "lostConnection";
+  return json::object{{"kind", kind},
+                      {"seconds", wait->seconds},
+                      {"attempt", wait->attempt},
+                      {"maxAttempts", wait->maxAttempts}};
+}
+
 // Sends a run's progress to its page as events, at most one per kProgressInterval: an export of
 // small channels reports far faster than a page can draw.
 class ProgressEvents : public ExportProgress {
@@ -40,6 +52,28 @@ class ProgressEvents : public ExportProgress {
     waiting_ = note;
     send();  // rare, and the user should see at once what holds the export up
   }
+  void running(const std::vector<RunningChannel>& channels,
+               const std::optional<RequestWait>& lookupWait) override {
+    json::array list;
+    bool anyWait = lookupWait.has_value();
+    for (const RunningChannel& channel : channels) {
+      anyWait = anyWait || channel.wait.has_value();
+      list.push_back(json::object{{"channelId", channel.id},
+                                  {"name", channel.name},
+                                  {"percent", channel.percent},
+                                  {"messages", channel.messages},
+                                  {"wait", waitRecord(channel.wait)}});
+    }
+    // A channel that starts or ends changes the list at once; the rest is interval-bound.
+    const bool changed = list.size() != channels_.size();
+    channels_ = std::move(list);
+    lookupWait_ = waitRecord(lookupWait);
+    if (changed || anyWait) {
+      send();
+    } else {
+      maybeSend();
+    }
+  }
   // The state as it stands, whatever the interval.
   void flush() { send(); }
 
@@ -56,7 +90,9 @@ class ProgressEvents : public ExportProgress {
                                              {"percent", percent_},
                                              {"label", label_},
                                              {"messages", messages_},
-                                             {"waiting", waiting_}});
+                                             {"waiting", waiting_},
+                                             {"channels", channels_},
+                                             {"lookupWait", lookupWait_}});
   }
 
   EventSink sink_;
@@ -65,6 +101,8 @@ class ProgressEvents : public ExportProgress {
   std::string label_;
   int64_t messages_ = 0;
   std::string waiting_;
+  json::array channels_;  // the channels running, in the order of the run's list
+  json::value lookupWait_;
   std::chrono::steady_clock::time_point lastSent_{};
 };
 

@@ -205,7 +205,7 @@ json::object exportResultRecord(const ExportResult& result) {
       {"files", texts(result.files)},   {"count", result.count},
       {"errors", texts(result.errors)}, {"warnings", texts(result.warnings)},
       {"cancelled", result.cancelled},  {"unreachableIds", texts(result.unreachableIds)},
-      {"results", std::move(channels)}};
+      {"results", std::move(channels)}, {"notWritten", texts(result.notWritten)}};
 }
 
 }  // namespace quillbox::host

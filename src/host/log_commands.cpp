@@ -56,7 +56,13 @@ void addLogCommands(CommandTable& table, HostServices& services) {
                fs::create_directories(folder, error);
                // An opener that cannot be started is reported, so that the screen can say so.
                auto opened = services.desktop.openFolder(folder);
-               if (!opened.ok()) return Result<json::value>(folderNotOpened(opened.failure().text));
+               // The folder is named, so that it can be opened by hand.
+               if (!opened.ok()) {
+                 std::string reason(opened.failure().value("description"));
+                 if (reason.empty()) reason = renderText(opened.failure().text, TextRendering::English);
+                 return Result<json::value>(
+                     folderNotOpened(Failure::described(folder + ": " + reason).text));
+               }
                return Result<json::value>(json::value(folder));
              }});
 }

@@ -313,7 +313,13 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
       "file.openFolderFailed",
       {{"message", keyedFailure("description", {{"description", "no application for folders"}})}});
   EXPECT_EQ(keyedFailure(call("open_dir", json::object{{"path", "~/out"}})), notOpened);
-  EXPECT_EQ(keyedFailure(call("open_log_dir")), notOpened);
+  // The log folder is named, so that it can be opened by hand.
+  EXPECT_EQ(keyedFailure(call("open_log_dir")),
+            keyedFailure("file.openFolderFailed",
+                         {{"message", keyedFailure("description",
+                                                   {{"description",
+                                                     home("/.local/state/app.quillbox.Quillbox") +
+                                                         ": no application for folders"}})}}));
   desktop_.openAnswer = okStatus();
 
   // A bare or relative name is not opened: the desktop would open the file of that name in the

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "src/host/request_head.h"
 
@@ -63,7 +64,13 @@ RequestHeadGate::~RequestHeadGate() {
 }
 
 Status RequestHeadGate::listen(int port) {
-  const auto failed = [&] { return Failure::of(UserTextId::ServeCannotListen, {{"port", port}}); };
+  // With the system's reason: a port another program holds says "Address already in use".
+  const auto failed = [&] {
+    const int error = errno;
+    std::string reason = error != 0 ? std::strerror(error) : "the system gave no reason";
+    if (error == EADDRINUSE) reason += " (another program uses this port: choose another with --port)";
+    return Failure::of(UserTextId::ServeCannotListen, {{"port", port}, {"reason", reason}});
+  };
   listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (listening_ < 0) return failed();
   const int yes = 1;

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "src/commands.h"
 #include "src/host/native_host.h"
 #include "src/host/ui_server.h"
 
@@ -20,8 +21,13 @@ int serveCommand(const std::vector<std::string>& args) {
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error);
+    // CLI11's own exit codes (105, 109, …) mean nothing to a caller: a usage error is 2, as for
+    // every other command.
+    fmt::print(stderr, "quillbox serve: {}\nUsage: quillbox serve [--port N]\n", error.what());
+    return cli::kExitUsage;
   }
   // Blocked before any thread starts, so that every thread inherits it and sigwait below gets it.
   sigset_t stop;

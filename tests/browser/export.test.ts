@@ -1,7 +1,8 @@
 // The export screen in Chromium against `quillbox serve` and the fake service, as a user works
 // it: connect, pick channels in two servers and a direct conversation, pick a range on the
 // calendar, export in every format and find the files; a failing channel fills the problem box; a
-// long export, followed again after a reload, is cancelled and leaves no partial file; every control is reached with Tab and an
+// long export, followed again after a reload, is cancelled and leaves no partial file; under a
+// rate limit each running channel shows its own progress and wait; every control is reached with Tab and an
 // export is made from the keyboard alone; settings survive a restart of serve with the same home,
 // the token in the keyring and not in the settings file.
 import assert from 'node:assert/strict';
@@ -29,6 +30,7 @@ const CHANNEL_B = '710000000000000002'; // in the synthetic server
 const CHANNEL_DM = '710000000000000003'; // a direct conversation
 const CHANNEL_FAILING = '710000000000000004';
 const CHANNEL_LONG = '710000000000000005';
+const CHANNEL_WAIT = '710000000000000006'; // held up once by the service's rate limit
 const JAN_1_1AM = Date.UTC(2024, 0, 1, 1);
 
 // The showcase account with synthetic channels of January 2024 added, one of them refused.
@@ -40,6 +42,7 @@ function writeFixture(): string {
     { channelId: CHANNEL_DM, count: 40, startMs: JAN_1_1AM },
     { channelId: CHANNEL_FAILING, guildId: SERVER_B, count: 10, startMs: JAN_1_1AM },
     { channelId: CHANNEL_LONG, guildId: SERVER_B, count: 400000, startMs: JAN_1_1AM, stepMs: 5 },
+    { channelId: CHANNEL_WAIT, guildId: SERVER_B, count: 30, startMs: JAN_1_1AM },
   ];
   fixture.faults = [
     {
@@ -49,6 +52,8 @@ function writeFixture(): string {
       status: 403,
       body: '{"message": "Missing Access", "code": 50001}',
     },
+    // The first page of one channel is refused by the rate limit, with a wait to sit out.
+    { kind: 'rateLimited', pathPrefix: `/api/v10/channels/${CHANNEL_WAIT}/messages`, times: 1, retryAfter: '8' },
     // The long channel's pages come slowly, so that the export is still running when cancelled.
     { kind: 'slow', pathPrefix: `/api/v10/channels/${CHANNEL_LONG}/messages`, times: -1, delayMs: 40 },
   ];
@@ -380,6 +385,51 @@ describe('the export screen', () => {
     await page.getByRole('button', { name: 'Account: Quill Tester#0' }).waitFor({ timeout: 10000 });
     await page.getByRole('textbox', { name: 'Start time' }).fill('00:00:00');
     await page.getByRole('textbox', { name: 'Start time' }).press('Tab');
+  });
+
+  test('under a rate limit, each running channel shows its own progress and its wait', async () => {
+    await clearSelection(page, ['Synthetic Server']);
+    await pickChannels(page, [['Synthetic Server', [`synthetic-${CHANNEL_LONG}`, `synthetic-${CHANNEL_WAIT}`]]]);
+    const waitDir = mkdtempSync(path.join(tmpdir(), 'quillbox-export-wait-'));
+    await page.getByRole('textbox', { name: 'Output path' }).fill(`${waitDir}/`);
+    // The range of the synthetic messages, so that the long channel runs until cancelled.
+    const startDate = page.getByRole('textbox', { name: 'Start date' });
+    const startBefore = await startDate.inputValue();
+    await startDate.fill('2024/01/01');
+    await page.getByRole('button', { name: 'Export', exact: true }).click();
+    const running = page.getByRole('list', { name: 'Channels being exported' });
+    const waiting = running.getByRole('listitem').filter({ hasText: `synthetic-${CHANNEL_WAIT}` });
+    await waiting.filter({ hasText: "waiting for the service's rate limit ·" }).waitFor({ timeout: 15000 });
+    // Both channels are shown, each with its own percentage; the wait only beside its own.
+    const rows = (await running.getByRole('listitem').allTextContents()).map((row) => row.replace(/\s+/g, ' ').trim());
+    assert.equal(rows.length, 2, rows.join(' | '));
+    assert.match(rows.find((row) => row.includes(CHANNEL_LONG)) ?? '', new RegExp(`^synthetic-${CHANNEL_LONG} \\d+%$`));
+    assert.match(rows.find((row) => row.includes(CHANNEL_WAIT)) ?? '', /\d+% waiting for the service's rate limit · \d+ s$/);
+    await shootBothThemes(page, 'export-rate-limited');
+    // The wait passes, its channel is written; the long one is cancelled and named as not written.
+    await waiting.filter({ hasText: 'waiting' }).waitFor({ state: 'detached', timeout: 20000 });
+    await page.getByRole('button', { name: 'Cancel export' }).click();
+    await page.getByText(`Not written: synthetic-${CHANNEL_LONG}`).waitFor({ timeout: 30000 });
+    await shootBothThemes(page, 'export-cancelled-not-written');
+    await startDate.fill(startBefore);
+    await startDate.press('Tab');
+  });
+
+  test("the settings' connected dot is green like the header's", async () => {
+    await page.getByRole('navigation').getByRole('button', { name: 'Settings' }).click();
+    const dot = page.getByText('●', { exact: true });
+    await dot.waitFor();
+    const before = await theme(page);
+    for (const palette of ['light', 'dark']) {
+      await page.evaluate((value) => (document.documentElement.dataset.theme = value), palette);
+      const [color, dotOn] = await dot.evaluate((element) => [
+        getComputedStyle(element).color,
+        getComputedStyle(document.documentElement).getPropertyValue('--qb-dot-on').trim(),
+      ]);
+      assert.equal(color, 'rgb(16, 185, 129)', `${palette}: ${dotOn}`);
+    }
+    await page.evaluate((value) => (document.documentElement.dataset.theme = value), before);
+    await page.getByRole('navigation').getByRole('button', { name: 'Home' }).click();
   });
 
   test('every control is reached with Tab, and an export is made from the keyboard alone', async () => {

@@ -219,7 +219,31 @@ export interface ExportResult {
   cancelled: boolean;
   /** Typed ids that named nothing the account can read. */
   unreachableIds: string[];
+  /** In the order of the run's channels, whatever order they finished in. */
   results: ChannelExportResult[];
+  /** A cancelled run's channels that wrote nothing, by name, in the order of the run. */
+  notWritten: string[];
+}
+
+/** What holds a request up for now: a retry after a failure, or the service's rate limit. */
+export interface RequestWaitRecord {
+  kind: 'rateLimit' | 'serverError' | 'lostConnection';
+  /** How long the wait lasts from when it was reported. */
+  seconds: number;
+  /** The retry it leads to, from 1, and how many there may be. */
+  attempt: number;
+  maxAttempts: number;
+}
+
+/** A channel being exported. */
+export interface RunningChannel {
+  channelId: string;
+  name: string;
+  /** Of the channel's range, 0 to 100. */
+  percent: number;
+  messages: number;
+  /** Until its next progress report; null when nothing holds it up. */
+  wait: RequestWaitRecord | null;
 }
 
 export interface ExportProgress {
@@ -232,6 +256,10 @@ export interface ExportProgress {
   messages: number;
   /** What holds a channel up; "" when nothing does. */
   waiting: string;
+  /** The channels being exported, in the order of the run. */
+  channels: RunningChannel[];
+  /** What holds up the look-ups before the first channel starts; null when nothing does. */
+  lookupWait: RequestWaitRecord | null;
 }
 
 export interface ExportResultEvent {

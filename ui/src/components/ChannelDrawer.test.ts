@@ -279,6 +279,8 @@ describe('step two, the channel tree', () => {
       '# ideas (forum, not exportable)',
       '🔊 lounge',
     ]);
+    // The suffix stands apart from the name in the text itself, not only in the list above.
+    expect(channelRow('ideas')?.textContent).toContain('ideas (forum, not exportable)');
     expect(channelRow('orphaned')).toBeUndefined();
   });
 

@@ -230,7 +230,7 @@ export function engineText(text: string): string {
 }
 
 /** A keyed text as a command's failure carries it (./native's `KeyedText`). */
-interface KeyedValues {
+export interface KeyedValues {
   readonly key: string;
   readonly values: Readonly<Record<string, unknown>>;
 }

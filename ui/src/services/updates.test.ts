@@ -70,7 +70,8 @@ describe('the update flow', () => {
   });
 
   it.each([
-    [true, 'Update failed', 'warn'],
+    // Nothing was installed: the notice says the check failed, and why.
+    [true, 'Could not check for updates: update check failed: network', 'warn'],
     [false, '', ''],
   ])('a failed check with notices %s shows %j', async (notify, text, kind) => {
     fakeNative.answer('check_update', () => Promise.reject(new Error('update check failed: network')));

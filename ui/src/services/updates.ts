@@ -7,6 +7,7 @@ import { invoke, isInNativeHost } from '../native';
 import type { UpdateOffer } from '../protocol';
 import { translate as t } from '../i18n';
 import { withTimeout } from '../platform/bootstrap';
+import { failureReason } from './failureReason';
 import { useSnackbar } from './snackbar';
 import { useAppStore } from '../stores/app';
 
@@ -75,7 +76,8 @@ export async function checkForUpdates(notify: boolean): Promise<void> {
       );
     }
   } catch (error) {
-    if (notify) snackbar.show(t('update.failed'), 'warn');
+    // Nothing was installed: the notice says the check failed, and why.
+    if (notify) snackbar.show(t('update.checkFailed', { reason: failureReason(error) }), 'warn');
     console.warn('[quillbox] update check failed', error);
   } finally {
     state.checking = false;

@@ -27,7 +27,7 @@ export const SAVE_DELAY_MS = 400;
 export const DEFAULT_OUTPUT_FALLBACK = '~/Downloads/Quillbox';
 
 /** The export screen's range presets. */
-export type RangePreset = '1d' | '7d' | '30d' | 'month' | 'year' | 'custom';
+export type RangePreset = '1d' | '7d' | '30d' | 'month' | 'year' | 'all' | 'custom';
 
 function readFallback(): Record<string, unknown> | null {
   try {

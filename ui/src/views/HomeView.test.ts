@@ -99,7 +99,7 @@ describe('the export screen', () => {
     expect(document.querySelector('#channel-card')?.textContent).toContain('general and random');
     expect(store.exporting).toBe(true);
 
-    fakeNative.emit('export-progress', { exportId: 'run-1', percent: 42.7, label: 'Exporting general', messages: 9, waiting: '' });
+    fakeNative.emit('export-progress', { exportId: 'run-1', percent: 42.7, label: 'Exporting general', messages: 9, waiting: '', channels: [], lookupWait: null });
     await flushPromises();
     expect(document.body.textContent).toContain('Exporting 42%');
     expect(document.querySelector('.progress')?.textContent).toContain('Exporting general');
@@ -259,7 +259,7 @@ describe('the export screen', () => {
     fakeNative.answer('running_export', () => ({ exportId: 'run-7' }));
     const store = await mountConnected();
     expect(store.exporting).toBe(true);
-    fakeNative.emit('export-progress', { exportId: 'run-7', percent: 30, label: 'Exporting general', messages: 3, waiting: '' });
+    fakeNative.emit('export-progress', { exportId: 'run-7', percent: 30, label: 'Exporting general', messages: 3, waiting: '', channels: [], lookupWait: null });
     await flushPromises();
     expect(document.body.textContent).toContain('Exporting 30%');
     button('Cancel export').click();
@@ -354,5 +354,130 @@ describe('the export screen', () => {
     expect(document.activeElement).toBe(chip);
     expect(button('↓ Export').disabled).toBe(true);
     expect(button('↓ Export').title).toBe('Connect your Discord account first');
+  });
+});
+
+describe('the export screen following a run', () => {
+  const keyed = (key: string, values: Record<string, string>) => `\u001f${JSON.stringify({ key, values })}`;
+  const rateLimit = (seconds: number) => ({ kind: 'rateLimit' as const, seconds, attempt: 1, maxAttempts: 8 });
+
+  async function startRun(exportId: string): Promise<ReturnType<typeof useAppStore>> {
+    fakeNative.answer('start_export', () => ({ exportId }));
+    const store = await mountConnected();
+    button('↓ Export').click();
+    await flushPromises();
+    return store;
+  }
+
+  function progressLines(): string[] {
+    return [...document.querySelectorAll('.progress li')].map((item) => item.textContent!.replace(/\s+/g, ' ').trim());
+  }
+
+  it('shows each running channel with its own progress, and a wait as a wait that counts down', async () => {
+    vi.useFakeTimers({ toFake: ['Date', 'setInterval', 'clearInterval'] });
+    try {
+      await startRun('run-11');
+      // Before any channel runs, the look-up of the channels waits on the service.
+      fakeNative.emit('export-progress', {
+        exportId: 'run-11', percent: 0, label: '', messages: 0, waiting: 'x', channels: [], lookupWait: rateLimit(12),
+      });
+      await flushPromises();
+      expect(document.querySelector('.progress')?.textContent).toContain("waiting for the service's rate limit · 12 s");
+
+      const report = (percent: number) => ({
+        exportId: 'run-11',
+        percent: 20,
+        label: keyed('run.exportingChannel', { channel: 'random' }),
+        messages: 4,
+        waiting: '',
+        channels: [
+          { channelId: '12', name: 'random', percent: 0, messages: 0, wait: rateLimit(13) },
+          { channelId: '11', name: 'general', percent, messages: 4, wait: null },
+        ],
+        lookupWait: null,
+      });
+      fakeNative.emit('export-progress', report(40.6));
+      await flushPromises();
+      expect(progressLines()).toEqual(["random 0% waiting for the service's rate limit · 13 s", 'general 40%']);
+      // Three seconds on, with general reporting again: random's wait counts down from when it began.
+      vi.advanceTimersByTime(3000);
+      fakeNative.emit('export-progress', report(70));
+      await flushPromises();
+      expect(progressLines()).toEqual(["random 0% waiting for the service's rate limit · 10 s", 'general 70%']);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it('a cancelled run names the channels it did not write', async () => {
+    await startRun('run-12');
+    fakeNative.emit('export-result', {
+      exportId: 'run-12',
+      result: exportResultWith({ files: ['/out/general.txt'], count: 2, cancelled: true, notWritten: ['random', 'quiet'] }),
+    });
+    await flushPromises();
+    expect(document.querySelector('.result')?.textContent).toContain('Not written: random and quiet');
+  });
+
+  it('a token refused during the run leaves the account disconnected', async () => {
+    const store = await startRun('run-13');
+    fakeNative.emit('export-result', {
+      exportId: 'run-13',
+      result: exportResultWith({
+        errors: [keyed('run.channelFailed', { channel: 'general', message: keyed('job.tokenRefused', {}) })],
+      }),
+    });
+    await flushPromises();
+    expect(document.querySelector('.problems')?.textContent).toContain('general: Authentication token is invalid.');
+    expect(store.connected).toBe(false);
+  });
+
+  it('says why a file could not be revealed or its folder opened, and what to do instead', async () => {
+    fakeNative.answer('reveal_in_folder', () => {
+      throw new Error('打开文件夹失败: no desktop session to show the file in');
+    });
+    fakeNative.answer('open_dir', () => {
+      throw new Error('打开文件夹失败: no desktop session to open the folder in');
+    });
+    await startRun('run-14');
+    fakeNative.emit('export-result', { exportId: 'run-14', result: exportResultWith({ files: ['/out/a.txt'], count: 1 }) });
+    await flushPromises();
+    button('Reveal').click();
+    await flushPromises();
+    expect(useSnackbar().state).toMatchObject({
+      text: 'Could not reveal the file: no desktop session to show the file in. Open it yourself from the path shown.',
+      kind: 'warn',
+    });
+    button('Open containing folder').click();
+    await flushPromises();
+    expect(useSnackbar().state).toMatchObject({
+      text: 'Could not open the folder: no desktop session to open the folder in. Open it yourself from the path shown.',
+      kind: 'warn',
+    });
+  });
+
+  it('offers the whole history as a range', async () => {
+    fakeNative.answer('start_export', () => ({ exportId: 'run-15' }));
+    await mountConnected();
+    button('Whole history').click();
+    await flushPromises();
+    expect(named<HTMLInputElement>('Start date').value).toBe('2015/01/01');
+    button('↓ Export').click();
+    await flushPromises();
+    expect(fakeNative.argsOf('start_export')[0]!.request.after).toBe('2015/01/01 00:00:00');
+  });
+
+  it('Browse… chooses a folder, and a picker that cannot open says why and to type the path', async () => {
+    fakeNative.answer('pick_output_path', () => {
+      throw new Error('打开选择器失败: no window to show the panel in');
+    });
+    await mountConnected();
+    button('Browse…').click();
+    await flushPromises();
+    expect(fakeNative.argsOf('pick_output_path')[0]!.title).toBe('Choose output folder');
+    expect(useSnackbar().state).toMatchObject({
+      text: 'Cannot open the file picker: no window to show the panel in. Type the path into the field instead.',
+      kind: 'warn',
+    });
   });
 });

@@ -221,7 +221,11 @@ describe('media switches', () => {
     await flushPromises();
     expect(fakeNative.argsOf('pick_output_path')[0].defaultPath).toBeNull();
     expect(store.settings.assetsDirPath).toBe('');
-    expect(useSnackbar().state).toMatchObject({ text: 'Could not open the file picker', kind: 'warn' });
+    // Why, and what to do instead: in a browser tab of `serve` there is no window for the panel.
+    expect(useSnackbar().state).toMatchObject({
+      text: 'Cannot open the file picker: no dialog. Type the path into the field instead.',
+      kind: 'warn',
+    });
   });
 });
 
@@ -245,7 +249,7 @@ describe('default output path', () => {
     button('Browse…', rowOf('Default output path')).click();
     await flushPromises();
     expect(fakeNative.argsOf('pick_output_path')[0]).toEqual({
-      title: 'Choose output file',
+      title: 'Choose output folder',
       defaultPath: '/old',
     });
     expect(store.settings.defOutputPath).toBe('/picked/dir');
@@ -302,7 +306,11 @@ describe('default output path', () => {
     await flushPromises();
     expect(fakeNative.argsOf('pick_output_path')[0].defaultPath).toBeNull();
     expect(store.settings.defOutputPath).toBe('');
-    expect(useSnackbar().state).toMatchObject({ text: 'Could not open the file picker', kind: 'warn' });
+    // Why, and what to do instead: in a browser tab of `serve` there is no window for the panel.
+    expect(useSnackbar().state).toMatchObject({
+      text: 'Cannot open the file picker: no dialog. Type the path into the field instead.',
+      kind: 'warn',
+    });
   });
 });
 
@@ -351,6 +359,8 @@ describe('account', () => {
     store.selectedChannelIds = ['2'];
     await mountView();
     expect(rowOf('Connection status').textContent).toContain('● Connected · Ada');
+    // The symbol stands in an element of its own, which carries the header dot's green.
+    expect([...rowOf('Connection status').querySelectorAll('span')].some((span) => span.textContent === '●')).toBe(true);
     button('Clear credentials').click();
     await nextTick();
     expect(store).toMatchObject({
@@ -535,14 +545,19 @@ describe('advanced', () => {
     expect(valueOf('Active advanced options')).toBe('Reverse order · Custom assets directory');
   });
 
-  it('a failing log folder warns', async () => {
+  it('a failing log folder warns, naming the folder and why', async () => {
     fakeNative.answer('open_log_dir', () => {
-      throw new Error('no');
+      throw new Error('打开文件夹失败 (/home/ada/.local/state/app.quillbox.Quillbox): no application for folders');
     });
     await mountView();
     button('Open log directory').click();
     await flushPromises();
-    expect(useSnackbar().state).toMatchObject({ text: 'Could not open the log directory', kind: 'warn' });
+    expect(useSnackbar().state).toMatchObject({
+      text:
+        'Could not open the log folder: /home/ada/.local/state/app.quillbox.Quillbox: no application for folders. ' +
+        'Open that folder in your file manager instead.',
+      kind: 'warn',
+    });
   });
 
   it.each([

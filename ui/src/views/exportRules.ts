@@ -21,6 +21,7 @@ export const RANGE_PRESETS: ReadonlyArray<{ value: RangePreset; label: MessageKe
   { value: '30d', label: 'home.range.30d' },
   { value: 'month', label: 'home.range.month' },
   { value: 'year', label: 'home.range.year' },
+  { value: 'all', label: 'home.range.all' },
   { value: 'custom', label: 'home.range.custom' },
 ];
 
@@ -139,6 +140,10 @@ export function presetFields(preset: RangePreset, now: Date): RangeFields | null
       break;
     case 'year':
       start = new Date(now.getFullYear(), 0, 1);
+      break;
+    case 'all':
+      // The whole history: from before the service's first message (its ids start in 2015).
+      start = new Date(2015, 0, 1);
       break;
     default:
       return null;
@@ -295,4 +300,32 @@ export function optionTags(settings: Readonly<OptionSet>, t: Translate): Array<{
   }
   if (String(settings.assetsDirPath ?? '').trim()) add('home.adv.assetsDir');
   return tags;
+}
+
+// ---- What a run's problems say about the account ----------------------------------------------
+
+/** The catalogue keys of an engine text handed over as key and values, its values' included. */
+export function engineTextKeys(text: string): string[] {
+  const mark = text.indexOf('\u001f');
+  if (mark < 0) return [];
+  try {
+    const read = JSON.parse(text.slice(mark + 1)) as { key?: unknown; values?: unknown } | null;
+    if (typeof read?.key !== 'string') return [];
+    const keys = [read.key];
+    if (read.values && typeof read.values === 'object') {
+      for (const value of Object.values(read.values)) {
+        if (typeof value === 'string') keys.push(...engineTextKeys(value));
+      }
+    }
+    return keys;
+  } catch {
+    return [];
+  }
+}
+
+const TOKEN_REFUSED_KEYS: ReadonlySet<string> = new Set(['job.tokenRefused', 'status.invalidToken']);
+
+/** Whether one of a run's errors says that the service no longer takes the token. */
+export function refusesToken(errors: readonly string[]): boolean {
+  return errors.some((error) => engineTextKeys(error).some((key) => TOKEN_REFUSED_KEYS.has(key)));
 }

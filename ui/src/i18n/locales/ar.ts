@@ -12,6 +12,8 @@ const ar: Messages = {
   'common.pickOutputFile': 'اختيار ملف الإخراج',
   'common.pickAssetsDir': 'اختيار مجلد الوسائط',
   'common.quoted': '«{text}»',
+  'common.pickOutputFolder': 'اختر مجلد الإخراج',
+  'common.browseFailedWhy': 'تعذّر فتح منتقي الملفات: {reason}. اكتب المسار في الحقل بدلًا من ذلك.',
   // nav
   'nav.home': 'الرئيسية',
   'nav.help': 'المساعدة',
@@ -64,6 +66,7 @@ const ar: Messages = {
   'home.range.30d': 'آخر 30 يومًا',
   'home.range.month': 'هذا الشهر',
   'home.range.year': 'هذا العام',
+  'home.range.all': 'السجل بالكامل',
   'home.range.custom': 'مخصص',
   'home.range.start': 'من',
   'home.range.end': 'إلى',
@@ -155,11 +158,18 @@ const ar: Messages = {
   'home.export.progress': 'جارٍ التصدير',
   'home.export.cancel': 'إلغاء التصدير',
   'home.export.cancelling': 'جارٍ الإلغاء…',
+  'home.export.wait.rateLimit': 'في انتظار حدّ معدل الخدمة · {seconds} ث',
+  'home.export.wait.serverError': 'خطأ في الخدمة، إعادة المحاولة {attempt}/{max} · {seconds} ث',
+  'home.export.wait.lostConnection': 'انقطع الاتصال، إعادة المحاولة {attempt}/{max} · {seconds} ث',
+  'home.export.running.channels': 'القنوات الجاري تصديرها',
+  'home.export.notWritten': 'لم تُكتب: {channels}',
   // home.toast
   'home.toast.connectFirst': 'اربط حساب Discord أولًا',
   'home.toast.badRange': 'تنسيق النطاق الزمني غير صالح',
   'home.toast.cannotOpenFolder': 'تعذّر فتح المجلد',
   'home.toast.cannotLocate': 'تعذّر إظهار الملف',
+  'home.toast.cannotLocateWhy': 'تعذّر إظهار الملف: {reason}. افتحه بنفسك من المسار المعروض.',
+  'home.toast.cannotOpenFolderWhy': 'تعذّر فتح المجلد: {reason}. افتحه بنفسك من المسار المعروض.',
   'home.toast.pathFixed': 'اسم ملف ثابت بلا متغيرات — ستكتب القنوات فوق بعضها',
   'home.toast.range.startDate': 'يجب أن يكون تاريخ البدء بالتنسيق YYYY/MM/DD',
   'home.toast.range.endDate': 'يجب أن يكون تاريخ الانتهاء بالتنسيق YYYY/MM/DD',
@@ -517,6 +527,8 @@ const ar: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'تعذّر فتح منتقي الملفات',
   'settings.toast.cannotOpenLog': 'تعذّر فتح مجلد السجلات',
+  'settings.toast.cannotOpenLogWhy':
+    'تعذّر فتح مجلد السجلات: {reason}. افتحه في مدير الملفات بدلًا من ذلك.',
   // help.faq
   'help.faq.title': 'الأسئلة الشائعة',
   'help.faq.desc': 'انقر على سؤال لعرض إجابته.',
@@ -612,6 +624,7 @@ const ar: Messages = {
   'update.none': 'لديك أحدث إصدار',
   'update.checking': 'جارٍ البحث عن تحديثات…',
   'update.failed': 'فشل التحديث',
+  'update.checkFailed': 'تعذّر التحقق من التحديثات: {reason}',
   'update.installedRestartLater': 'تم تثبيت التحديث — أعد تشغيل التطبيق عند انتهاء التصدير',
   'update.packageManager': 'ثُبِّت Quillbox بواسطة مدير الحزم في نظامك — حدّثه من خلاله',
   // engine
@@ -741,7 +754,7 @@ const ar: Messages = {
   'command.noName': 'استدعاء غير صالح: لا يوجد اسم أمر',
   'window.closing': 'النافذة تُغلق',
   'window.noPanel': 'لا توجد نافذة لعرض اللوحة فيها',
-  'serve.cannotListen': 'تعذّر الاستماع على 127.0.0.1:{port}',
+  'serve.cannotListen': 'تعذّر الاستماع على 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'لا يوجد تصدير {id} لهذه الصفحة',
   'engine.noAccount': 'لا يوجد حساب متصل في هذه الصفحة',
   'engine.unknownTokenType': 'نوع رمز مميز غير معروف "{type}"',

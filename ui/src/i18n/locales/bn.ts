@@ -12,6 +12,8 @@ const bn: Messages = {
   'common.pickOutputFile': 'আউটপুট ফাইল বেছে নিন',
   'common.pickAssetsDir': 'মিডিয়া ফোল্ডার বেছে নিন',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'আউটপুট ফোল্ডার বাছুন',
+  'common.browseFailedWhy': 'ফাইল নির্বাচক খোলা যাচ্ছে না: {reason}। এর বদলে ঘরে পথটি লিখুন।',
   // nav
   'nav.home': 'হোম',
   'nav.help': 'সহায়তা',
@@ -52,6 +54,7 @@ const bn: Messages = {
   'home.range.30d': 'গত 30 দিন',
   'home.range.month': 'এই মাস',
   'home.range.year': 'এই বছর',
+  'home.range.all': 'সম্পূর্ণ ইতিহাস',
   'home.range.custom': 'কাস্টম',
   'home.range.start': 'শুরু',
   'home.range.end': 'শেষ',
@@ -124,11 +127,18 @@ const bn: Messages = {
   'home.export.progress': 'এক্সপোর্ট হচ্ছে',
   'home.export.cancel': 'এক্সপোর্ট বাতিল করুন',
   'home.export.cancelling': 'বাতিল করা হচ্ছে…',
+  'home.export.wait.rateLimit': 'সেবার হার সীমার অপেক্ষা · {seconds} সে.',
+  'home.export.wait.serverError': 'সেবায় ত্রুটি, আবার চেষ্টা {attempt}/{max} · {seconds} সে.',
+  'home.export.wait.lostConnection': 'সংযোগ বিচ্ছিন্ন, আবার চেষ্টা {attempt}/{max} · {seconds} সে.',
+  'home.export.running.channels': 'রপ্তানি হচ্ছে এমন চ্যানেল',
+  'home.export.notWritten': 'লেখা হয়নি: {channels}',
   // home.toast
   'home.toast.connectFirst': 'আগে আপনার Discord অ্যাকাউন্ট সংযুক্ত করুন',
   'home.toast.badRange': 'সময়সীমার ফরম্যাট অবৈধ',
   'home.toast.cannotOpenFolder': 'ফোল্ডার খোলা যায়নি',
   'home.toast.cannotLocate': 'ফাইলটি দেখানো যায়নি',
+  'home.toast.cannotLocateWhy': 'ফাইলটি দেখানো গেল না: {reason}। দেখানো পথ থেকে নিজে খুলুন।',
+  'home.toast.cannotOpenFolderWhy': 'ফোল্ডারটি খোলা গেল না: {reason}। দেখানো পথ থেকে নিজে খুলুন।',
   'home.toast.pathFixed':
     'ভেরিয়েবল ছাড়া নির্দিষ্ট ফাইলনাম — চ্যানেলগুলো একে অপরকে ওভাররাইট করবে',
   'home.toast.range.startDate': 'শুরুর তারিখ YYYY/MM/DD ফরম্যাটে হতে হবে',
@@ -444,6 +454,8 @@ const bn: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ফাইল নির্বাচক খোলা যায়নি',
   'settings.toast.cannotOpenLog': 'লগ ডিরেক্টরি খোলা যায়নি',
+  'settings.toast.cannotOpenLogWhy':
+    'লগ ফোল্ডার খোলা গেল না: {reason}। এর বদলে ফাইল ম্যানেজারে ফোল্ডারটি খুলুন।',
   // help.faq
   'help.faq.title': 'সাধারণ প্রশ্ন',
   'help.faq.desc': 'উত্তর দেখতে কোনো প্রশ্নে ক্লিক করুন।',
@@ -540,6 +552,7 @@ const bn: Messages = {
   'update.none': 'আপনি সর্বশেষ সংস্করণ ব্যবহার করছেন',
   'update.checking': 'আপডেট খোঁজা হচ্ছে…',
   'update.failed': 'আপডেট ব্যর্থ হয়েছে',
+  'update.checkFailed': 'আপডেট পরীক্ষা করা গেল না: {reason}',
   'update.installedRestartLater': 'আপডেট ইনস্টল হয়েছে — এক্সপোর্ট শেষ হলে অ্যাপটি আবার চালু করুন',
   'update.packageManager':
     'Quillbox আপনার সিস্টেমের প্যাকেজ ম্যানেজার দিয়ে ইনস্টল করা হয়েছে — এটির মাধ্যমেই আপডেট করুন',
@@ -657,7 +670,7 @@ const bn: Messages = {
   'command.noName': 'অবৈধ কল: কমান্ডের নাম নেই',
   'window.closing': 'উইন্ডো বন্ধ হচ্ছে',
   'window.noPanel': 'প্যানেল দেখানোর মতো কোনো উইন্ডো নেই',
-  'serve.cannotListen': '127.0.0.1:{port}-এ শোনা যাচ্ছে না',
+  'serve.cannotListen': '127.0.0.1:{port}-এ শোনা যাচ্ছে না: {reason}',
   'engine.noExport': 'এই পৃষ্ঠার কোনো এক্সপোর্ট {id} নেই',
   'engine.noAccount': 'এই পৃষ্ঠায় কোনো অ্যাকাউন্ট সংযুক্ত নেই',
   'engine.unknownTokenType': 'অজানা টোকেনের ধরন "{type}"',

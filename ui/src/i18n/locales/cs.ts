@@ -12,6 +12,8 @@ const cs: Messages = {
   'common.pickOutputFile': 'Vyberte výstupní soubor',
   'common.pickAssetsDir': 'Vyberte složku pro média',
   'common.quoted': '„{text}“',
+  'common.pickOutputFolder': 'Vybrat výstupní složku',
+  'common.browseFailedWhy': 'Výběr souboru nelze otevřít: {reason}. Napište cestu do pole.',
   // nav
   'nav.home': 'Domů',
   'nav.help': 'Nápověda',
@@ -58,6 +60,7 @@ const cs: Messages = {
   'home.range.30d': 'Posledních 30 dní',
   'home.range.month': 'Tento měsíc',
   'home.range.year': 'Tento rok',
+  'home.range.all': 'Celá historie',
   'home.range.custom': 'Vlastní',
   'home.range.start': 'Od',
   'home.range.end': 'Do',
@@ -140,11 +143,20 @@ const cs: Messages = {
   'home.export.progress': 'Exportuje se',
   'home.export.cancel': 'Zrušit export',
   'home.export.cancelling': 'Ruší se…',
+  'home.export.wait.rateLimit': 'čekání na limit požadavků služby · {seconds} s',
+  'home.export.wait.serverError': 'chyba služby, nový pokus {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'spojení přerušeno, nový pokus {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Exportované kanály',
+  'home.export.notWritten': 'Nezapsáno: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Nejprve připojte svůj účet Discord',
   'home.toast.badRange': 'Neplatný formát časového období',
   'home.toast.cannotOpenFolder': 'Složku se nepodařilo otevřít',
   'home.toast.cannotLocate': 'Soubor se nepodařilo zobrazit',
+  'home.toast.cannotLocateWhy':
+    'Soubor nelze zobrazit: {reason}. Otevřete jej sami podle zobrazené cesty.',
+  'home.toast.cannotOpenFolderWhy':
+    'Složku nelze otevřít: {reason}. Otevřete ji sami podle zobrazené cesty.',
   'home.toast.pathFixed':
     'Pevný název souboru bez proměnných – kanály se navzájem přepíší',
   'home.toast.range.startDate': 'Počáteční datum musí být ve formátu YYYY/MM/DD',
@@ -482,6 +494,8 @@ const cs: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Výběr souboru se nepodařilo otevřít',
   'settings.toast.cannotOpenLog': 'Složku protokolů se nepodařilo otevřít',
+  'settings.toast.cannotOpenLogWhy':
+    'Složku protokolů nelze otevřít: {reason}. Otevřete ji ve správci souborů.',
   // help.faq
   'help.faq.title': 'Časté dotazy',
   'help.faq.desc': 'Kliknutím na otázku zobrazíte odpověď.',
@@ -578,6 +592,7 @@ const cs: Messages = {
   'update.none': 'Máte nejnovější verzi',
   'update.checking': 'Hledání aktualizací…',
   'update.failed': 'Aktualizace se nezdařila',
+  'update.checkFailed': 'Aktualizace nelze zkontrolovat: {reason}',
   'update.installedRestartLater': 'Aktualizace nainstalována – po dokončení exportu aplikaci restartujte',
   'update.packageManager':
     'Nainstalováno správcem balíčků systému – aktualizujte Quillbox jeho prostřednictvím',
@@ -702,7 +717,7 @@ const cs: Messages = {
   'command.noName': 'neplatné volání: chybí název příkazu',
   'window.closing': 'okno se zavírá',
   'window.noPanel': 'žádné okno, ve kterém by šel panel zobrazit',
-  'serve.cannotListen': 'nelze naslouchat na 127.0.0.1:{port}',
+  'serve.cannotListen': 'nelze naslouchat na 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'tato stránka nemá export {id}',
   'engine.noAccount': 'na této stránce není připojen žádný účet',
   'engine.unknownTokenType': 'neznámý typ tokenu „{type}“',

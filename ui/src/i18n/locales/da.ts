@@ -12,6 +12,8 @@ const da: Messages = {
   'common.pickOutputFile': 'Vælg outputfil',
   'common.pickAssetsDir': 'Vælg mappe til medier',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Vælg outputmappe',
+  'common.browseFailedWhy': 'Filvælgeren kan ikke åbnes: {reason}. Skriv stien i feltet i stedet.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hjælp',
@@ -52,6 +54,7 @@ const da: Messages = {
   'home.range.30d': 'Seneste 30 dage',
   'home.range.month': 'Denne måned',
   'home.range.year': 'I år',
+  'home.range.all': 'Hele historikken',
   'home.range.custom': 'Tilpasset',
   'home.range.start': 'Fra',
   'home.range.end': 'Til',
@@ -124,11 +127,20 @@ const da: Messages = {
   'home.export.progress': 'Eksporterer',
   'home.export.cancel': 'Annuller eksport',
   'home.export.cancelling': 'Annullerer…',
+  'home.export.wait.rateLimit': 'venter på tjenestens hastighedsgrænse · {seconds} s',
+  'home.export.wait.serverError': 'tjenestefejl, prøver igen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'forbindelsen blev afbrudt, prøver igen {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Kanaler, der eksporteres',
+  'home.export.notWritten': 'Ikke skrevet: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Forbind først din Discord-konto',
   'home.toast.badRange': 'Ugyldigt format for tidsintervallet',
   'home.toast.cannotOpenFolder': 'Mappen kunne ikke åbnes',
   'home.toast.cannotLocate': 'Filen kunne ikke vises',
+  'home.toast.cannotLocateWhy': 'Filen kunne ikke vises: {reason}. Åbn den selv via den viste sti.',
+  'home.toast.cannotOpenFolderWhy':
+    'Mappen kunne ikke åbnes: {reason}. Åbn den selv via den viste sti.',
   'home.toast.pathFixed':
     'Fast filnavn uden variabler – kanalerne overskriver hinanden',
   'home.toast.range.startDate': 'Startdatoen skal have formatet YYYY/MM/DD',
@@ -444,6 +456,8 @@ const da: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Filvælgeren kunne ikke åbnes',
   'settings.toast.cannotOpenLog': 'Logmappen kunne ikke åbnes',
+  'settings.toast.cannotOpenLogWhy':
+    'Logmappen kunne ikke åbnes: {reason}. Åbn mappen i din filhåndtering i stedet.',
   // help.faq
   'help.faq.title': 'Ofte stillede spørgsmål',
   'help.faq.desc': 'Klik på et spørgsmål for at se svaret.',
@@ -540,6 +554,7 @@ const da: Messages = {
   'update.none': 'Du har den nyeste version',
   'update.checking': 'Søger efter opdateringer…',
   'update.failed': 'Opdateringen mislykkedes',
+  'update.checkFailed': 'Kunne ikke søge efter opdateringer: {reason}',
   'update.installedRestartLater': 'Opdateringen er installeret – genstart appen, når eksporten er færdig',
   'update.packageManager': 'Installeret af systemets pakkehåndtering – opdater Quillbox gennem den',
   // engine
@@ -657,7 +672,7 @@ const da: Messages = {
   'command.noName': 'ugyldigt kald: intet kommandonavn',
   'window.closing': 'vinduet lukkes',
   'window.noPanel': 'intet vindue at vise panelet i',
-  'serve.cannotListen': 'kan ikke lytte på 127.0.0.1:{port}',
+  'serve.cannotListen': 'kan ikke lytte på 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'ingen eksport {id} på denne side',
   'engine.noAccount': 'ingen konto er forbundet på denne side',
   'engine.unknownTokenType': 'ukendt tokentype "{type}"',

@@ -12,6 +12,9 @@ const de: Messages = {
   'common.pickOutputFile': 'Ausgabedatei wählen',
   'common.pickAssetsDir': 'Medienordner wählen',
   'common.quoted': '„{text}“',
+  'common.pickOutputFolder': 'Ausgabeordner wählen',
+  'common.browseFailedWhy':
+    'Die Dateiauswahl lässt sich nicht öffnen: {reason}. Gib den Pfad stattdessen in das Feld ein.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hilfe',
@@ -52,6 +55,7 @@ const de: Messages = {
   'home.range.30d': 'Letzte 30 Tage',
   'home.range.month': 'Dieser Monat',
   'home.range.year': 'Dieses Jahr',
+  'home.range.all': 'Gesamter Verlauf',
   'home.range.custom': 'Benutzerdefiniert',
   'home.range.start': 'Von',
   'home.range.end': 'Bis',
@@ -124,11 +128,21 @@ const de: Messages = {
   'home.export.progress': 'Export läuft',
   'home.export.cancel': 'Export abbrechen',
   'home.export.cancelling': 'Wird abgebrochen…',
+  'home.export.wait.rateLimit': 'Warte auf das Ratenlimit des Dienstes · {seconds} s',
+  'home.export.wait.serverError': 'Dienstfehler, neuer Versuch {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'Verbindung unterbrochen, neuer Versuch {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Kanäle im Export',
+  'home.export.notWritten': 'Nicht geschrieben: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Verbinden Sie zuerst Ihr Discord-Konto',
   'home.toast.badRange': 'Ungültiges Format des Zeitraums',
   'home.toast.cannotOpenFolder': 'Der Ordner konnte nicht geöffnet werden',
   'home.toast.cannotLocate': 'Die Datei konnte nicht angezeigt werden',
+  'home.toast.cannotLocateWhy':
+    'Die Datei konnte nicht angezeigt werden: {reason}. Öffne sie selbst über den angezeigten Pfad.',
+  'home.toast.cannotOpenFolderWhy':
+    'Der Ordner konnte nicht geöffnet werden: {reason}. Öffne ihn selbst über den angezeigten Pfad.',
   'home.toast.pathFixed':
     'Fester Dateiname ohne Variablen – die Kanäle überschreiben sich gegenseitig',
   'home.toast.range.startDate': 'Das Startdatum muss im Format YYYY/MM/DD angegeben werden',
@@ -444,6 +458,8 @@ const de: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Die Dateiauswahl konnte nicht geöffnet werden',
   'settings.toast.cannotOpenLog': 'Der Protokollordner konnte nicht geöffnet werden',
+  'settings.toast.cannotOpenLogWhy':
+    'Der Protokollordner konnte nicht geöffnet werden: {reason}. Öffne ihn stattdessen im Dateimanager.',
   // help.faq
   'help.faq.title': 'Häufige Fragen',
   'help.faq.desc': 'Klicken Sie auf eine Frage, um die Antwort anzuzeigen.',
@@ -540,6 +556,7 @@ const de: Messages = {
   'update.none': 'Sie verwenden die neueste Version',
   'update.checking': 'Suche nach Updates…',
   'update.failed': 'Update fehlgeschlagen',
+  'update.checkFailed': 'Nach Updates suchen fehlgeschlagen: {reason}',
   'update.installedRestartLater': 'Update installiert – starten Sie die App neu, wenn Ihr Export fertig ist',
   'update.packageManager':
     'Vom Paketmanager des Systems installiert – aktualisieren Sie Quillbox über ihn',
@@ -660,7 +677,7 @@ const de: Messages = {
   'command.noName': 'Ungültiger Aufruf: kein Befehlsname',
   'window.closing': 'Das Fenster wird geschlossen',
   'window.noPanel': 'Kein Fenster, in dem der Dialog angezeigt werden kann',
-  'serve.cannotListen': 'Auf 127.0.0.1:{port} kann nicht gelauscht werden',
+  'serve.cannotListen': 'Auf 127.0.0.1:{port} kann nicht gelauscht werden: {reason}',
   'engine.noExport': 'Kein Export {id} dieser Seite',
   'engine.noAccount': 'Auf dieser Seite ist kein Konto verbunden',
   'engine.unknownTokenType': 'Unbekannter Token-Typ „{type}“',

@@ -12,6 +12,9 @@ const el: Messages = {
   'common.pickOutputFile': 'Επιλογή αρχείου εξόδου',
   'common.pickAssetsDir': 'Επιλογή φακέλου πολυμέσων',
   'common.quoted': '«{text}»',
+  'common.pickOutputFolder': 'Επιλογή φακέλου εξόδου',
+  'common.browseFailedWhy':
+    'Δεν ανοίγει ο επιλογέας αρχείων: {reason}. Πληκτρολογήστε τη διαδρομή στο πεδίο.',
   // nav
   'nav.home': 'Αρχική',
   'nav.help': 'Βοήθεια',
@@ -52,6 +55,7 @@ const el: Messages = {
   'home.range.30d': 'Τελευταίες 30 ημέρες',
   'home.range.month': 'Αυτός ο μήνας',
   'home.range.year': 'Αυτό το έτος',
+  'home.range.all': 'Όλο το ιστορικό',
   'home.range.custom': 'Προσαρμοσμένο',
   'home.range.start': 'Από',
   'home.range.end': 'Έως',
@@ -125,11 +129,21 @@ const el: Messages = {
   'home.export.progress': 'Εξαγωγή',
   'home.export.cancel': 'Ακύρωση εξαγωγής',
   'home.export.cancelling': 'Ακύρωση…',
+  'home.export.wait.rateLimit': 'αναμονή για το όριο ρυθμού της υπηρεσίας · {seconds} δ',
+  'home.export.wait.serverError': 'σφάλμα υπηρεσίας, νέα προσπάθεια {attempt}/{max} · {seconds} δ',
+  'home.export.wait.lostConnection':
+    'η σύνδεση χάθηκε, νέα προσπάθεια {attempt}/{max} · {seconds} δ',
+  'home.export.running.channels': 'Κανάλια σε εξαγωγή',
+  'home.export.notWritten': 'Δεν γράφτηκαν: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Συνδέστε πρώτα τον λογαριασμό σας Discord',
   'home.toast.badRange': 'Μη έγκυρη μορφή χρονικού διαστήματος',
   'home.toast.cannotOpenFolder': 'Δεν ήταν δυνατό το άνοιγμα του φακέλου',
   'home.toast.cannotLocate': 'Δεν ήταν δυνατή η εμφάνιση του αρχείου',
+  'home.toast.cannotLocateWhy':
+    'Δεν ήταν δυνατή η εμφάνιση του αρχείου: {reason}. Ανοίξτε το μόνοι σας από τη διαδρομή που φαίνεται.',
+  'home.toast.cannotOpenFolderWhy':
+    'Δεν ήταν δυνατό το άνοιγμα του φακέλου: {reason}. Ανοίξτε τον μόνοι σας από τη διαδρομή που φαίνεται.',
   'home.toast.pathFixed':
     'Σταθερό όνομα αρχείου χωρίς μεταβλητές — τα κανάλια θα αντικαταστήσουν το ένα το άλλο',
   'home.toast.range.startDate': 'Η ημερομηνία έναρξης πρέπει να έχει τη μορφή YYYY/MM/DD',
@@ -445,6 +459,8 @@ const el: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Δεν ήταν δυνατό το άνοιγμα της επιλογής αρχείου',
   'settings.toast.cannotOpenLog': 'Δεν ήταν δυνατό το άνοιγμα του φακέλου αρχείων καταγραφής',
+  'settings.toast.cannotOpenLogWhy':
+    'Δεν ήταν δυνατό το άνοιγμα του φακέλου καταγραφής: {reason}. Ανοίξτε τον στη διαχείριση αρχείων.',
   // help.faq
   'help.faq.title': 'Συχνές ερωτήσεις',
   'help.faq.desc': 'Κάντε κλικ σε μια ερώτηση για να δείτε την απάντηση.',
@@ -541,6 +557,7 @@ const el: Messages = {
   'update.none': 'Έχετε την τελευταία έκδοση',
   'update.checking': 'Έλεγχος για ενημερώσεις…',
   'update.failed': 'Η ενημέρωση απέτυχε',
+  'update.checkFailed': 'Δεν ήταν δυνατός ο έλεγχος για ενημερώσεις: {reason}',
   'update.installedRestartLater':
     'Η ενημέρωση εγκαταστάθηκε — επανεκκινήστε την εφαρμογή όταν ολοκληρωθεί η εξαγωγή',
   'update.packageManager':
@@ -666,7 +683,7 @@ const el: Messages = {
   'command.noName': 'μη έγκυρη κλήση: δεν υπάρχει όνομα εντολής',
   'window.closing': 'το παράθυρο κλείνει',
   'window.noPanel': 'δεν υπάρχει παράθυρο για την εμφάνιση του πλαισίου',
-  'serve.cannotListen': 'δεν είναι δυνατή η ακρόαση στο 127.0.0.1:{port}',
+  'serve.cannotListen': 'δεν είναι δυνατή η ακρόαση στο 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'δεν υπάρχει εξαγωγή {id} αυτής της σελίδας',
   'engine.noAccount': 'δεν υπάρχει συνδεδεμένος λογαριασμός σε αυτή τη σελίδα',
   'engine.unknownTokenType': 'άγνωστος τύπος token «{type}»',

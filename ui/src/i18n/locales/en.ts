@@ -12,6 +12,9 @@ export const en = {
   'common.pickOutputFile': 'Choose output file',
   'common.pickAssetsDir': 'Choose assets folder',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Choose output folder',
+  'common.browseFailedWhy':
+    'Cannot open the file picker: {reason}. Type the path into the field instead.',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Help',
@@ -52,6 +55,7 @@ export const en = {
   'home.range.30d': 'Last 30 days',
   'home.range.month': 'This month',
   'home.range.year': 'This year',
+  'home.range.all': 'Whole history',
   'home.range.custom': 'Custom',
   'home.range.start': 'From',
   'home.range.end': 'To',
@@ -124,11 +128,20 @@ export const en = {
   'home.export.progress': 'Exporting',
   'home.export.cancel': 'Cancel export',
   'home.export.cancelling': 'Cancelling…',
+  'home.export.wait.rateLimit': 'waiting for the service\'s rate limit · {seconds} s',
+  'home.export.wait.serverError': 'service error, retrying {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'connection lost, retrying {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Channels being exported',
+  'home.export.notWritten': 'Not written: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Connect your Discord account first',
   'home.toast.badRange': 'Invalid time range format',
   'home.toast.cannotOpenFolder': 'Could not open the folder',
   'home.toast.cannotLocate': 'Could not reveal the file',
+  'home.toast.cannotLocateWhy':
+    'Could not reveal the file: {reason}. Open it yourself from the path shown.',
+  'home.toast.cannotOpenFolderWhy':
+    'Could not open the folder: {reason}. Open it yourself from the path shown.',
   'home.toast.pathFixed':
     'A fixed file name with no variables — channels will overwrite each other',
   'home.toast.range.startDate': 'Start date must be in YYYY/MM/DD format',
@@ -444,6 +457,8 @@ export const en = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Could not open the file picker',
   'settings.toast.cannotOpenLog': 'Could not open the log directory',
+  'settings.toast.cannotOpenLogWhy':
+    'Could not open the log folder: {reason}. Open that folder in your file manager instead.',
   // help.faq
   'help.faq.title': 'FAQ',
   'help.faq.desc': 'Click a question to expand the answer.',
@@ -540,6 +555,7 @@ export const en = {
   'update.none': 'You\'re on the latest version',
   'update.checking': 'Checking for updates…',
   'update.failed': 'Update failed',
+  'update.checkFailed': 'Could not check for updates: {reason}',
   'update.installedRestartLater': 'Update installed — restart the app when your export finishes',
   'update.packageManager':
     'Installed by your system\'s package manager — update Quillbox through it',
@@ -658,7 +674,7 @@ export const en = {
   'command.noName': 'invalid call: no command name',
   'window.closing': 'the window is closing',
   'window.noPanel': 'no window to show the panel in',
-  'serve.cannotListen': 'cannot listen on 127.0.0.1:{port}',
+  'serve.cannotListen': 'cannot listen on 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'no export {id} of this page',
   'engine.noAccount': 'no account connected on this page',
   'engine.unknownTokenType': 'unknown token type "{type}"',

@@ -12,6 +12,9 @@ const es: Messages = {
   'common.pickOutputFile': 'Elegir archivo de salida',
   'common.pickAssetsDir': 'Elegir carpeta de multimedia',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Elegir carpeta de salida',
+  'common.browseFailedWhy':
+    'No se puede abrir el selector de archivos: {reason}. Escribe la ruta en el campo.',
   // nav
   'nav.home': 'Inicio',
   'nav.help': 'Ayuda',
@@ -55,6 +58,7 @@ const es: Messages = {
   'home.range.30d': 'Últimos 30 días',
   'home.range.month': 'Este mes',
   'home.range.year': 'Este año',
+  'home.range.all': 'Todo el historial',
   'home.range.custom': 'Personalizado',
   'home.range.start': 'Desde',
   'home.range.end': 'Hasta',
@@ -133,11 +137,20 @@ const es: Messages = {
   'home.export.progress': 'Exportando',
   'home.export.cancel': 'Cancelar exportación',
   'home.export.cancelling': 'Cancelando…',
+  'home.export.wait.rateLimit': 'esperando el límite de frecuencia del servicio · {seconds} s',
+  'home.export.wait.serverError': 'error del servicio, reintentando {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'conexión perdida, reintentando {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Canales en exportación',
+  'home.export.notWritten': 'Sin escribir: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Primero conecta tu cuenta de Discord',
   'home.toast.badRange': 'Formato de intervalo de tiempo no válido',
   'home.toast.cannotOpenFolder': 'No se pudo abrir la carpeta',
   'home.toast.cannotLocate': 'No se pudo mostrar el archivo',
+  'home.toast.cannotLocateWhy':
+    'No se pudo mostrar el archivo: {reason}. Ábrelo tú mismo desde la ruta indicada.',
+  'home.toast.cannotOpenFolderWhy':
+    'No se pudo abrir la carpeta: {reason}. Ábrela tú mismo desde la ruta indicada.',
   'home.toast.pathFixed':
     'Nombre de archivo fijo sin variables: los canales se sobrescribirán entre sí',
   'home.toast.range.startDate': 'La fecha de inicio debe tener el formato YYYY/MM/DD',
@@ -466,6 +479,8 @@ const es: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'No se pudo abrir el selector de archivos',
   'settings.toast.cannotOpenLog': 'No se pudo abrir la carpeta de registros',
+  'settings.toast.cannotOpenLogWhy':
+    'No se pudo abrir la carpeta de registros: {reason}. Ábrela en tu gestor de archivos.',
   // help.faq
   'help.faq.title': 'Preguntas frecuentes',
   'help.faq.desc': 'Haz clic en una pregunta para ver la respuesta.',
@@ -564,6 +579,7 @@ const es: Messages = {
   'update.none': 'Tienes la última versión',
   'update.checking': 'Buscando actualizaciones…',
   'update.failed': 'Error en la actualización',
+  'update.checkFailed': 'No se pudieron buscar actualizaciones: {reason}',
   'update.installedRestartLater':
     'Actualización instalada: reinicia la aplicación cuando termine la exportación',
   'update.packageManager':
@@ -689,7 +705,7 @@ const es: Messages = {
   'command.noName': 'llamada no válida: falta el nombre del comando',
   'window.closing': 'la ventana se está cerrando',
   'window.noPanel': 'no hay ninguna ventana donde mostrar el panel',
-  'serve.cannotListen': 'no se puede escuchar en 127.0.0.1:{port}',
+  'serve.cannotListen': 'no se puede escuchar en 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'esta página no tiene ninguna exportación {id}',
   'engine.noAccount': 'no hay ninguna cuenta conectada en esta página',
   'engine.unknownTokenType': 'tipo de token desconocido «{type}»',

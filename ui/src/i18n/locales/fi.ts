@@ -12,6 +12,8 @@ const fi: Messages = {
   'common.pickOutputFile': 'Valitse tulostiedosto',
   'common.pickAssetsDir': 'Valitse mediakansio',
   'common.quoted': '”{text}”',
+  'common.pickOutputFolder': 'Valitse tulostekansio',
+  'common.browseFailedWhy': 'Tiedostonvalitsinta ei voi avata: {reason}. Kirjoita polku kenttään.',
   // nav
   'nav.home': 'Etusivu',
   'nav.help': 'Ohje',
@@ -52,6 +54,7 @@ const fi: Messages = {
   'home.range.30d': 'Viimeiset 30 päivää',
   'home.range.month': 'Tämä kuukausi',
   'home.range.year': 'Tämä vuosi',
+  'home.range.all': 'Koko historia',
   'home.range.custom': 'Mukautettu',
   'home.range.start': 'Alku',
   'home.range.end': 'Loppu',
@@ -124,11 +127,21 @@ const fi: Messages = {
   'home.export.progress': 'Viedään',
   'home.export.cancel': 'Peruuta vienti',
   'home.export.cancelling': 'Peruutetaan…',
+  'home.export.wait.rateLimit': 'odotetaan palvelun nopeusrajoitusta · {seconds} s',
+  'home.export.wait.serverError': 'palveluvirhe, yritetään uudelleen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'yhteys katkesi, yritetään uudelleen {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Vietävät kanavat',
+  'home.export.notWritten': 'Ei kirjoitettu: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Yhdistä ensin Discord-tilisi',
   'home.toast.badRange': 'Aikavälin muoto on virheellinen',
   'home.toast.cannotOpenFolder': 'Kansiota ei voitu avata',
   'home.toast.cannotLocate': 'Tiedostoa ei voitu näyttää',
+  'home.toast.cannotLocateWhy':
+    'Tiedostoa ei voitu näyttää: {reason}. Avaa se itse näytetystä polusta.',
+  'home.toast.cannotOpenFolderWhy':
+    'Kansiota ei voitu avata: {reason}. Avaa se itse näytetystä polusta.',
   'home.toast.pathFixed':
     'Kiinteä tiedostonimi ilman muuttujia – kanavat korvaavat toisensa',
   'home.toast.range.startDate': 'Alkupäivän on oltava muodossa YYYY/MM/DD',
@@ -444,6 +457,8 @@ const fi: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Tiedostonvalitsinta ei voitu avata',
   'settings.toast.cannotOpenLog': 'Lokikansiota ei voitu avata',
+  'settings.toast.cannotOpenLogWhy':
+    'Lokikansiota ei voitu avata: {reason}. Avaa kansio tiedostonhallinnassa.',
   // help.faq
   'help.faq.title': 'Usein kysytyt kysymykset',
   'help.faq.desc': 'Näet vastauksen napsauttamalla kysymystä.',
@@ -540,6 +555,7 @@ const fi: Messages = {
   'update.none': 'Käytössäsi on uusin versio',
   'update.checking': 'Tarkistetaan päivityksiä…',
   'update.failed': 'Päivitys epäonnistui',
+  'update.checkFailed': 'Päivityksiä ei voitu tarkistaa: {reason}',
   'update.installedRestartLater': 'Päivitys asennettu – käynnistä sovellus uudelleen, kun vienti on valmis',
   'update.packageManager':
     'Asennettu järjestelmän paketinhallinnalla – päivitä Quillbox sen kautta',
@@ -659,7 +675,7 @@ const fi: Messages = {
   'command.noName': 'virheellinen kutsu: komennon nimi puuttuu',
   'window.closing': 'ikkuna sulkeutuu',
   'window.noPanel': 'ei ikkunaa, jossa paneelin voisi näyttää',
-  'serve.cannotListen': 'osoitetta 127.0.0.1:{port} ei voi kuunnella',
+  'serve.cannotListen': 'osoitetta 127.0.0.1:{port} ei voi kuunnella: {reason}',
   'engine.noExport': 'tällä sivulla ei ole vientiä {id}',
   'engine.noAccount': 'tällä sivulla ei ole yhdistettyä tiliä',
   'engine.unknownTokenType': 'tuntematon tunnustyyppi ”{type}”',

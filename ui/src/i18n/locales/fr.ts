@@ -12,6 +12,9 @@ const fr: Messages = {
   'common.pickOutputFile': 'Choisir le fichier de sortie',
   'common.pickAssetsDir': 'Choisir le dossier des médias',
   'common.quoted': '« {text} »',
+  'common.pickOutputFolder': 'Choisir le dossier de sortie',
+  'common.browseFailedWhy':
+    'Impossible d\'ouvrir le sélecteur de fichiers : {reason}. Saisissez plutôt le chemin dans le champ.',
   // nav
   'nav.home': 'Accueil',
   'nav.help': 'Aide',
@@ -55,6 +58,7 @@ const fr: Messages = {
   'home.range.30d': '30 derniers jours',
   'home.range.month': 'Ce mois-ci',
   'home.range.year': 'Cette année',
+  'home.range.all': 'Tout l\'historique',
   'home.range.custom': 'Personnalisée',
   'home.range.start': 'Du',
   'home.range.end': 'Au',
@@ -133,11 +137,20 @@ const fr: Messages = {
   'home.export.progress': 'Export en cours',
   'home.export.cancel': 'Annuler l’export',
   'home.export.cancelling': 'Annulation…',
+  'home.export.wait.rateLimit': 'en attente de la limite de débit du service · {seconds} s',
+  'home.export.wait.serverError': 'erreur du service, nouvel essai {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'connexion perdue, nouvel essai {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Salons en cours d\'export',
+  'home.export.notWritten': 'Non écrits : {channels}',
   // home.toast
   'home.toast.connectFirst': 'Connectez d’abord votre compte Discord',
   'home.toast.badRange': 'Format de période non valide',
   'home.toast.cannotOpenFolder': 'Impossible d’ouvrir le dossier',
   'home.toast.cannotLocate': 'Impossible d’afficher le fichier',
+  'home.toast.cannotLocateWhy':
+    'Impossible d\'afficher le fichier : {reason}. Ouvrez-le vous-même à partir du chemin affiché.',
+  'home.toast.cannotOpenFolderWhy':
+    'Impossible d\'ouvrir le dossier : {reason}. Ouvrez-le vous-même à partir du chemin affiché.',
   'home.toast.pathFixed':
     'Nom de fichier fixe sans variable : les salons vont s’écraser les uns les autres',
   'home.toast.range.startDate': 'La date de début doit être au format YYYY/MM/DD',
@@ -466,6 +479,8 @@ const fr: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Impossible d’ouvrir le sélecteur de fichiers',
   'settings.toast.cannotOpenLog': 'Impossible d’ouvrir le dossier des journaux',
+  'settings.toast.cannotOpenLogWhy':
+    'Impossible d\'ouvrir le dossier des journaux : {reason}. Ouvrez-le plutôt dans votre gestionnaire de fichiers.',
   // help.faq
   'help.faq.title': 'FAQ',
   'help.faq.desc': 'Cliquez sur une question pour afficher la réponse.',
@@ -564,6 +579,7 @@ const fr: Messages = {
   'update.none': 'Vous avez la dernière version',
   'update.checking': 'Recherche de mises à jour…',
   'update.failed': 'Échec de la mise à jour',
+  'update.checkFailed': 'Impossible de rechercher des mises à jour : {reason}',
   'update.installedRestartLater':
     'Mise à jour installée : redémarrez l’application une fois l’export terminé',
   'update.packageManager':
@@ -689,7 +705,7 @@ const fr: Messages = {
   'command.noName': 'appel non valide : aucun nom de commande',
   'window.closing': 'la fenêtre se ferme',
   'window.noPanel': 'aucune fenêtre où afficher le panneau',
-  'serve.cannotListen': 'impossible d’écouter sur 127.0.0.1:{port}',
+  'serve.cannotListen': 'impossible d’écouter sur 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'aucune exportation {id} de cette page',
   'engine.noAccount': 'aucun compte connecté sur cette page',
   'engine.unknownTokenType': 'type de jeton inconnu « {type} »',

@@ -12,6 +12,9 @@ const he: Messages = {
   'common.pickOutputFile': 'בחירת קובץ פלט',
   'common.pickAssetsDir': 'בחירת תיקיית מדיה',
   'common.quoted': '"{text}"',
+  'common.pickOutputFolder': 'בחירת תיקיית פלט',
+  'common.browseFailedWhy':
+    'לא ניתן לפתוח את בוחר הקבצים: {reason}. הקלידו את הנתיב בשדה במקום זאת.',
   // nav
   'nav.home': 'בית',
   'nav.help': 'עזרה',
@@ -55,6 +58,7 @@ const he: Messages = {
   'home.range.30d': '30 הימים האחרונים',
   'home.range.month': 'החודש',
   'home.range.year': 'השנה',
+  'home.range.all': 'כל ההיסטוריה',
   'home.range.custom': 'מותאם אישית',
   'home.range.start': 'התחלה',
   'home.range.end': 'סיום',
@@ -131,11 +135,20 @@ const he: Messages = {
   'home.export.progress': 'מייצא',
   'home.export.cancel': 'ביטול הייצוא',
   'home.export.cancelling': 'מבטל…',
+  'home.export.wait.rateLimit': 'ממתין למגבלת הקצב של השירות · {seconds} שנ׳',
+  'home.export.wait.serverError': 'שגיאת שירות, ניסיון חוזר {attempt}/{max} · {seconds} שנ׳',
+  'home.export.wait.lostConnection': 'החיבור נותק, ניסיון חוזר {attempt}/{max} · {seconds} שנ׳',
+  'home.export.running.channels': 'ערוצים בייצוא',
+  'home.export.notWritten': 'לא נכתבו: {channels}',
   // home.toast
   'home.toast.connectFirst': 'יש לחבר קודם את חשבון ה-Discord',
   'home.toast.badRange': 'פורמט טווח הזמן שגוי',
   'home.toast.cannotOpenFolder': 'לא ניתן היה לפתוח את התיקייה',
   'home.toast.cannotLocate': 'לא ניתן היה להציג את הקובץ',
+  'home.toast.cannotLocateWhy':
+    'לא ניתן להציג את הקובץ: {reason}. פתחו אותו בעצמכם לפי הנתיב המוצג.',
+  'home.toast.cannotOpenFolderWhy':
+    'לא ניתן לפתוח את התיקייה: {reason}. פתחו אותה בעצמכם לפי הנתיב המוצג.',
   'home.toast.pathFixed': 'שם קובץ קבוע בלי משתנים — הערוצים ידרסו זה את זה',
   'home.toast.range.startDate': 'תאריך ההתחלה חייב להיות בפורמט YYYY/MM/DD',
   'home.toast.range.endDate': 'תאריך הסיום חייב להיות בפורמט YYYY/MM/DD',
@@ -460,6 +473,8 @@ const he: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'לא ניתן היה לפתוח את בוחר הקבצים',
   'settings.toast.cannotOpenLog': 'לא ניתן היה לפתוח את תיקיית היומנים',
+  'settings.toast.cannotOpenLogWhy':
+    'לא ניתן לפתוח את תיקיית היומנים: {reason}. פתחו אותה במנהל הקבצים במקום זאת.',
   // help.faq
   'help.faq.title': 'שאלות נפוצות',
   'help.faq.desc': 'יש ללחוץ על שאלה כדי להציג את התשובה.',
@@ -555,6 +570,7 @@ const he: Messages = {
   'update.none': 'הגרסה שלך היא האחרונה',
   'update.checking': 'בודק אם יש עדכונים…',
   'update.failed': 'העדכון נכשל',
+  'update.checkFailed': 'לא ניתן לבדוק עדכונים: {reason}',
   'update.installedRestartLater': 'העדכון הותקן — יש להפעיל מחדש את היישום בסיום הייצוא',
   'update.packageManager': 'הותקן על ידי מנהל החבילות של המערכת — יש לעדכן את Quillbox דרכו',
   // engine
@@ -671,7 +687,7 @@ const he: Messages = {
   'command.noName': 'קריאה לא תקינה: אין שם פקודה',
   'window.closing': 'החלון נסגר',
   'window.noPanel': 'אין חלון שבו אפשר להציג את החלונית',
-  'serve.cannotListen': 'לא ניתן להאזין ב-127.0.0.1:{port}',
+  'serve.cannotListen': 'לא ניתן להאזין ב-127.0.0.1:{port}: {reason}',
   'engine.noExport': 'אין לדף הזה ייצוא {id}',
   'engine.noAccount': 'אין חשבון מחובר בדף הזה',
   'engine.unknownTokenType': 'סוג אסימון לא ידוע "{type}"',

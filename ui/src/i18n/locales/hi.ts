@@ -12,6 +12,8 @@ const hi: Messages = {
   'common.pickOutputFile': 'आउटपुट फ़ाइल चुनें',
   'common.pickAssetsDir': 'मीडिया फ़ोल्डर चुनें',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'आउटपुट फ़ोल्डर चुनें',
+  'common.browseFailedWhy': 'फ़ाइल चयनकर्ता नहीं खुल सका: {reason}। इसके बजाय फ़ील्ड में पथ लिखें।',
   // nav
   'nav.home': 'होम',
   'nav.help': 'सहायता',
@@ -52,6 +54,7 @@ const hi: Messages = {
   'home.range.30d': 'पिछले 30 दिन',
   'home.range.month': 'यह महीना',
   'home.range.year': 'यह वर्ष',
+  'home.range.all': 'पूरा इतिहास',
   'home.range.custom': 'कस्टम',
   'home.range.start': 'से',
   'home.range.end': 'तक',
@@ -124,11 +127,20 @@ const hi: Messages = {
   'home.export.progress': 'एक्सपोर्ट हो रहा है',
   'home.export.cancel': 'एक्सपोर्ट रद्द करें',
   'home.export.cancelling': 'रद्द किया जा रहा है…',
+  'home.export.wait.rateLimit': 'सेवा की दर सीमा की प्रतीक्षा · {seconds} से.',
+  'home.export.wait.serverError': 'सेवा त्रुटि, फिर से प्रयास {attempt}/{max} · {seconds} से.',
+  'home.export.wait.lostConnection': 'कनेक्शन टूटा, फिर से प्रयास {attempt}/{max} · {seconds} से.',
+  'home.export.running.channels': 'निर्यात हो रहे चैनल',
+  'home.export.notWritten': 'नहीं लिखे गए: {channels}',
   // home.toast
   'home.toast.connectFirst': 'पहले अपना Discord खाता कनेक्ट करें',
   'home.toast.badRange': 'समय सीमा का फ़ॉर्मेट अमान्य है',
   'home.toast.cannotOpenFolder': 'फ़ोल्डर नहीं खुल सका',
   'home.toast.cannotLocate': 'फ़ाइल नहीं दिखाई जा सकी',
+  'home.toast.cannotLocateWhy':
+    'फ़ाइल नहीं दिखाई जा सकी: {reason}। दिखाए गए पथ से इसे स्वयं खोलें।',
+  'home.toast.cannotOpenFolderWhy':
+    'फ़ोल्डर नहीं खुल सका: {reason}। दिखाए गए पथ से इसे स्वयं खोलें।',
   'home.toast.pathFixed':
     'बिना वेरिएबल वाला स्थिर फ़ाइल नाम — चैनल एक-दूसरे को ओवरराइट कर देंगे',
   'home.toast.range.startDate': 'आरंभ तिथि YYYY/MM/DD फ़ॉर्मेट में होनी चाहिए',
@@ -444,6 +456,8 @@ const hi: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'फ़ाइल चयनकर्ता नहीं खुल सका',
   'settings.toast.cannotOpenLog': 'लॉग डायरेक्टरी नहीं खुल सकी',
+  'settings.toast.cannotOpenLogWhy':
+    'लॉग फ़ोल्डर नहीं खुल सका: {reason}। इसके बजाय उसे अपने फ़ाइल मैनेजर में खोलें।',
   // help.faq
   'help.faq.title': 'अक्सर पूछे जाने वाले प्रश्न',
   'help.faq.desc': 'उत्तर देखने के लिए किसी प्रश्न पर क्लिक करें।',
@@ -540,6 +554,7 @@ const hi: Messages = {
   'update.none': 'आपके पास नवीनतम संस्करण है',
   'update.checking': 'अपडेट की जाँच हो रही है…',
   'update.failed': 'अपडेट विफल रहा',
+  'update.checkFailed': 'अपडेट की जाँच नहीं हो सकी: {reason}',
   'update.installedRestartLater': 'अपडेट इंस्टॉल हो गया — एक्सपोर्ट पूरा होने पर ऐप फिर से शुरू करें',
   'update.packageManager':
     'सिस्टम के पैकेज मैनेजर से इंस्टॉल किया गया — Quillbox को उसी से अपडेट करें',
@@ -659,7 +674,7 @@ const hi: Messages = {
   'command.noName': 'अमान्य कॉल: कमांड का नाम नहीं है',
   'window.closing': 'विंडो बंद हो रही है',
   'window.noPanel': 'पैनल दिखाने के लिए कोई विंडो नहीं है',
-  'serve.cannotListen': '127.0.0.1:{port} पर सुन नहीं सकते',
+  'serve.cannotListen': '127.0.0.1:{port} पर सुन नहीं सकते: {reason}',
   'engine.noExport': 'इस पेज का कोई एक्सपोर्ट {id} नहीं है',
   'engine.noAccount': 'इस पेज पर कोई खाता कनेक्ट नहीं है',
   'engine.unknownTokenType': 'अज्ञात टोकन प्रकार "{type}"',

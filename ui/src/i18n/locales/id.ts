@@ -12,6 +12,9 @@ const id: Messages = {
   'common.pickOutputFile': 'Pilih file output',
   'common.pickAssetsDir': 'Pilih folder media',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Pilih folder keluaran',
+  'common.browseFailedWhy':
+    'Pemilih file tidak dapat dibuka: {reason}. Ketik jalurnya di kolom sebagai gantinya.',
   // nav
   'nav.home': 'Beranda',
   'nav.help': 'Bantuan',
@@ -49,6 +52,7 @@ const id: Messages = {
   'home.range.30d': '30 hari terakhir',
   'home.range.month': 'Bulan ini',
   'home.range.year': 'Tahun ini',
+  'home.range.all': 'Seluruh riwayat',
   'home.range.custom': 'Kustom',
   'home.range.start': 'Dari',
   'home.range.end': 'Sampai',
@@ -117,11 +121,21 @@ const id: Messages = {
   'home.export.progress': 'Mengekspor',
   'home.export.cancel': 'Batalkan ekspor',
   'home.export.cancelling': 'Membatalkan…',
+  'home.export.wait.rateLimit': 'menunggu batas laju layanan · {seconds} dtk',
+  'home.export.wait.serverError': 'galat layanan, mencoba lagi {attempt}/{max} · {seconds} dtk',
+  'home.export.wait.lostConnection':
+    'koneksi terputus, mencoba lagi {attempt}/{max} · {seconds} dtk',
+  'home.export.running.channels': 'Kanal yang sedang diekspor',
+  'home.export.notWritten': 'Tidak ditulis: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Hubungkan akun Discord Anda terlebih dahulu',
   'home.toast.badRange': 'Format rentang waktu tidak valid',
   'home.toast.cannotOpenFolder': 'Tidak dapat membuka folder',
   'home.toast.cannotLocate': 'Tidak dapat menampilkan file',
+  'home.toast.cannotLocateWhy':
+    'File tidak dapat ditampilkan: {reason}. Buka sendiri dari jalur yang ditampilkan.',
+  'home.toast.cannotOpenFolderWhy':
+    'Folder tidak dapat dibuka: {reason}. Buka sendiri dari jalur yang ditampilkan.',
   'home.toast.pathFixed': 'Nama file tetap tanpa variabel — saluran akan saling menimpa',
   'home.toast.range.startDate': 'Tanggal mulai harus berformat YYYY/MM/DD',
   'home.toast.range.endDate': 'Tanggal selesai harus berformat YYYY/MM/DD',
@@ -425,6 +439,8 @@ const id: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Tidak dapat membuka pemilih file',
   'settings.toast.cannotOpenLog': 'Tidak dapat membuka direktori log',
+  'settings.toast.cannotOpenLogWhy':
+    'Folder log tidak dapat dibuka: {reason}. Buka folder itu di pengelola file Anda.',
   // help.faq
   'help.faq.title': 'Tanya Jawab',
   'help.faq.desc': 'Klik pertanyaan untuk melihat jawabannya.',
@@ -520,6 +536,7 @@ const id: Messages = {
   'update.none': 'Anda menggunakan versi terbaru',
   'update.checking': 'Memeriksa pembaruan…',
   'update.failed': 'Pembaruan gagal',
+  'update.checkFailed': 'Tidak dapat memeriksa pembaruan: {reason}',
   'update.installedRestartLater':
     'Pembaruan terpasang — mulai ulang aplikasi setelah ekspor selesai',
   'update.packageManager': 'Dipasang oleh pengelola paket sistem — perbarui Quillbox melaluinya',
@@ -636,7 +653,7 @@ const id: Messages = {
   'command.noName': 'panggilan tidak valid: tidak ada nama perintah',
   'window.closing': 'jendela sedang ditutup',
   'window.noPanel': 'tidak ada jendela untuk menampilkan panel',
-  'serve.cannotListen': 'tidak dapat mendengarkan di 127.0.0.1:{port}',
+  'serve.cannotListen': 'tidak dapat mendengarkan di 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'tidak ada ekspor {id} dari halaman ini',
   'engine.noAccount': 'tidak ada akun yang terhubung di halaman ini',
   'engine.unknownTokenType': 'jenis token tidak dikenal "{type}"',

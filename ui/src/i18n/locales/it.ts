@@ -12,6 +12,9 @@ const it: Messages = {
   'common.pickOutputFile': 'Scegli il file di output',
   'common.pickAssetsDir': 'Scegli la cartella dei media',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Scegli la cartella di destinazione',
+  'common.browseFailedWhy':
+    'Impossibile aprire il selettore di file: {reason}. Scrivi invece il percorso nel campo.',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Guida',
@@ -55,6 +58,7 @@ const it: Messages = {
   'home.range.30d': 'Ultimi 30 giorni',
   'home.range.month': 'Questo mese',
   'home.range.year': 'Quest’anno',
+  'home.range.all': 'Tutta la cronologia',
   'home.range.custom': 'Personalizzato',
   'home.range.start': 'Da',
   'home.range.end': 'A',
@@ -133,11 +137,22 @@ const it: Messages = {
   'home.export.progress': 'Esportazione in corso',
   'home.export.cancel': 'Annulla l’esportazione',
   'home.export.cancelling': 'Annullamento…',
+  'home.export.wait.rateLimit': 'in attesa del limite di frequenza del servizio · {seconds} s',
+  'home.export.wait.serverError':
+    'errore del servizio, nuovo tentativo {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'connessione persa, nuovo tentativo {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Canali in esportazione',
+  'home.export.notWritten': 'Non scritti: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Prima connetti il tuo account Discord',
   'home.toast.badRange': 'Formato dell’intervallo di tempo non valido',
   'home.toast.cannotOpenFolder': 'Impossibile aprire la cartella',
   'home.toast.cannotLocate': 'Impossibile mostrare il file',
+  'home.toast.cannotLocateWhy':
+    'Impossibile mostrare il file: {reason}. Aprilo tu dal percorso indicato.',
+  'home.toast.cannotOpenFolderWhy':
+    'Impossibile aprire la cartella: {reason}. Aprila tu dal percorso indicato.',
   'home.toast.pathFixed':
     'Nome di file fisso senza variabili: i canali si sovrascriveranno a vicenda',
   'home.toast.range.startDate': 'La data di inizio deve essere nel formato YYYY/MM/DD',
@@ -464,6 +479,8 @@ const it: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Impossibile aprire la selezione file',
   'settings.toast.cannotOpenLog': 'Impossibile aprire la cartella dei log',
+  'settings.toast.cannotOpenLogWhy':
+    'Impossibile aprire la cartella dei log: {reason}. Aprila invece dal file manager.',
   // help.faq
   'help.faq.title': 'Domande frequenti',
   'help.faq.desc': 'Fai clic su una domanda per vedere la risposta.',
@@ -562,6 +579,7 @@ const it: Messages = {
   'update.none': 'Hai già l’ultima versione',
   'update.checking': 'Ricerca di aggiornamenti…',
   'update.failed': 'Aggiornamento non riuscito',
+  'update.checkFailed': 'Impossibile controllare gli aggiornamenti: {reason}',
   'update.installedRestartLater':
     'Aggiornamento installato: riavvia l’app al termine dell’esportazione',
   'update.packageManager':
@@ -688,7 +706,7 @@ const it: Messages = {
   'command.noName': 'chiamata non valida: manca il nome del comando',
   'window.closing': 'la finestra si sta chiudendo',
   'window.noPanel': 'nessuna finestra in cui mostrare il pannello',
-  'serve.cannotListen': 'impossibile restare in ascolto su 127.0.0.1:{port}',
+  'serve.cannotListen': 'impossibile restare in ascolto su 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'nessuna esportazione {id} di questa pagina',
   'engine.noAccount': 'nessun account connesso in questa pagina',
   'engine.unknownTokenType': 'tipo di token sconosciuto «{type}»',

@@ -12,6 +12,9 @@ const jv: Messages = {
   'common.pickOutputFile': 'Pilih berkas asil',
   'common.pickAssetsDir': 'Pilih folder media',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Pilih folder asil',
+  'common.browseFailedWhy':
+    'Pamilih berkas ora bisa dibukak: {reason}. Ketik dalane ing kolom wae.',
   // nav
   'nav.home': 'Ngarep',
   'nav.help': 'Pitulung',
@@ -49,6 +52,7 @@ const jv: Messages = {
   'home.range.30d': '30 dina pungkasan',
   'home.range.month': 'Sasi iki',
   'home.range.year': 'Taun iki',
+  'home.range.all': 'Kabèh riwayat',
   'home.range.custom': 'Atur dhéwé',
   'home.range.start': 'Saka',
   'home.range.end': 'Nganti',
@@ -117,11 +121,20 @@ const jv: Messages = {
   'home.export.progress': 'Lagi ngekspor',
   'home.export.cancel': 'Batalaké ekspor',
   'home.export.cancelling': 'Lagi mbatalaké…',
+  'home.export.wait.rateLimit': 'ngenteni watesan laju layanan · {seconds} dt',
+  'home.export.wait.serverError': 'layanan error, nyoba manèh {attempt}/{max} · {seconds} dt',
+  'home.export.wait.lostConnection': 'sambungan pedhot, nyoba manèh {attempt}/{max} · {seconds} dt',
+  'home.export.running.channels': 'Kanal sing lagi diekspor',
+  'home.export.notWritten': 'Ora ditulis: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Sambungaké akun Discord panjenengan dhisik',
   'home.toast.badRange': 'Format rentang wektu ora trep',
   'home.toast.cannotOpenFolder': 'Ora bisa mbukak folder',
   'home.toast.cannotLocate': 'Ora bisa nampilaké berkas',
+  'home.toast.cannotLocateWhy':
+    'Berkas ora bisa dituduhaké: {reason}. Bukaken dhéwé saka dalan sing katon.',
+  'home.toast.cannotOpenFolderWhy':
+    'Folder ora bisa dibukak: {reason}. Bukaken dhéwé saka dalan sing katon.',
   'home.toast.pathFixed': 'Jeneng berkas tetep tanpa variabel — kanal-kanal bakal padha nimpa',
   'home.toast.range.startDate': 'Tanggal wiwitan kudu nganggo format YYYY/MM/DD',
   'home.toast.range.endDate': 'Tanggal pungkasan kudu nganggo format YYYY/MM/DD',
@@ -425,6 +438,8 @@ const jv: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Ora bisa mbukak pamilih berkas',
   'settings.toast.cannotOpenLog': 'Ora bisa mbukak direktori log',
+  'settings.toast.cannotOpenLogWhy':
+    'Folder log ora bisa dibukak: {reason}. Bukaken folder kuwi ing pangatur berkas.',
   // help.faq
   'help.faq.title': 'Pitakonan umum',
   'help.faq.desc': 'Klik pitakonan kanggo mbukak wangsulané.',
@@ -520,6 +535,7 @@ const jv: Messages = {
   'update.none': 'Panjenengan wis nganggo versi paling anyar',
   'update.checking': 'Lagi mriksa nganyari…',
   'update.failed': 'Nganyari gagal',
+  'update.checkFailed': 'Ora bisa mriksa nganyari: {reason}',
   'update.installedRestartLater':
     'Nganyari wis dipasang — bukak ulang aplikasi sawisé ekspor rampung',
   'update.packageManager': 'Dipasang déning pangatur paket sistem — anyaraken Quillbox liwat iku',
@@ -636,7 +652,7 @@ const jv: Messages = {
   'command.noName': 'panggilan ora sah: ora ana jeneng prentah',
   'window.closing': 'jendhelané lagi ditutup',
   'window.noPanel': 'ora ana jendhela kanggo nuduhaké panel',
-  'serve.cannotListen': 'ora bisa ngrungokaké ing 127.0.0.1:{port}',
+  'serve.cannotListen': 'ora bisa ngrungokaké ing 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'ora ana ekspor {id} saka kaca iki',
   'engine.noAccount': 'ora ana akun sing kasambung ing kaca iki',
   'engine.unknownTokenType': 'jinis token ora dikenal "{type}"',

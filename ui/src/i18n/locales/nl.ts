@@ -12,6 +12,9 @@ const nl: Messages = {
   'common.pickOutputFile': 'Uitvoerbestand kiezen',
   'common.pickAssetsDir': 'Mediamap kiezen',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Uitvoermap kiezen',
+  'common.browseFailedWhy':
+    'Het bestandskeuzevenster kan niet worden geopend: {reason}. Typ het pad in het veld.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Help',
@@ -52,6 +55,7 @@ const nl: Messages = {
   'home.range.30d': 'Afgelopen 30 dagen',
   'home.range.month': 'Deze maand',
   'home.range.year': 'Dit jaar',
+  'home.range.all': 'Volledige geschiedenis',
   'home.range.custom': 'Aangepast',
   'home.range.start': 'Van',
   'home.range.end': 'Tot',
@@ -124,11 +128,21 @@ const nl: Messages = {
   'home.export.progress': 'Bezig met exporteren',
   'home.export.cancel': 'Export annuleren',
   'home.export.cancelling': 'Annuleren…',
+  'home.export.wait.rateLimit': 'wachten op de snelheidslimiet van de dienst · {seconds} s',
+  'home.export.wait.serverError': 'dienstfout, opnieuw proberen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'verbinding verbroken, opnieuw proberen {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Kanalen die worden geëxporteerd',
+  'home.export.notWritten': 'Niet geschreven: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Verbind eerst je Discord-account',
   'home.toast.badRange': 'Ongeldige notatie van de periode',
   'home.toast.cannotOpenFolder': 'Kan de map niet openen',
   'home.toast.cannotLocate': 'Kan het bestand niet tonen',
+  'home.toast.cannotLocateWhy':
+    'Het bestand kon niet worden getoond: {reason}. Open het zelf via het getoonde pad.',
+  'home.toast.cannotOpenFolderWhy':
+    'De map kon niet worden geopend: {reason}. Open hem zelf via het getoonde pad.',
   'home.toast.pathFixed':
     'Vaste bestandsnaam zonder variabelen – de kanalen overschrijven elkaar',
   'home.toast.range.startDate': 'De begindatum moet de notatie YYYY/MM/DD hebben',
@@ -444,6 +458,8 @@ const nl: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Kan de bestandskiezer niet openen',
   'settings.toast.cannotOpenLog': 'Kan de logmap niet openen',
+  'settings.toast.cannotOpenLogWhy':
+    'De logmap kon niet worden geopend: {reason}. Open die map in je bestandsbeheerder.',
   // help.faq
   'help.faq.title': 'Veelgestelde vragen',
   'help.faq.desc': 'Klik op een vraag om het antwoord te tonen.',
@@ -540,6 +556,7 @@ const nl: Messages = {
   'update.none': 'Je hebt de nieuwste versie',
   'update.checking': 'Controleren op updates…',
   'update.failed': 'Bijwerken mislukt',
+  'update.checkFailed': 'Kan niet op updates controleren: {reason}',
   'update.installedRestartLater': 'Update geïnstalleerd – start de app opnieuw als je export klaar is',
   'update.packageManager':
     'Geïnstalleerd door de pakketbeheerder van het systeem – werk Quillbox daarmee bij',
@@ -659,7 +676,7 @@ const nl: Messages = {
   'command.noName': 'ongeldige aanroep: geen opdrachtnaam',
   'window.closing': 'het venster wordt gesloten',
   'window.noPanel': 'geen venster om het paneel in te tonen',
-  'serve.cannotListen': 'kan niet luisteren op 127.0.0.1:{port}',
+  'serve.cannotListen': 'kan niet luisteren op 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'geen export {id} van deze pagina',
   'engine.noAccount': 'geen account verbonden op deze pagina',
   'engine.unknownTokenType': 'onbekend tokentype "{type}"',

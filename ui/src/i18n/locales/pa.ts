@@ -12,6 +12,9 @@ const pa: Messages = {
   'common.pickOutputFile': 'ਆਉਟਪੁੱਟ ਫ਼ਾਈਲ ਚੁਣੋ',
   'common.pickAssetsDir': 'ਮੀਡੀਆ ਫੋਲਡਰ ਚੁਣੋ',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'ਆਉਟਪੁੱਟ ਫੋਲਡਰ ਚੁਣੋ',
+  'common.browseFailedWhy':
+    'ਫਾਈਲ ਚੋਣਕਾਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: {reason}। ਇਸ ਦੀ ਬਜਾਏ ਖਾਨੇ ਵਿੱਚ ਮਾਰਗ ਲਿਖੋ।',
   // nav
   'nav.home': 'ਹੋਮ',
   'nav.help': 'ਮਦਦ',
@@ -52,6 +55,7 @@ const pa: Messages = {
   'home.range.30d': 'ਪਿਛਲੇ 30 ਦਿਨ',
   'home.range.month': 'ਇਹ ਮਹੀਨਾ',
   'home.range.year': 'ਇਹ ਸਾਲ',
+  'home.range.all': 'ਪੂਰਾ ਇਤਿਹਾਸ',
   'home.range.custom': 'ਕਸਟਮ',
   'home.range.start': 'ਤੋਂ',
   'home.range.end': 'ਤੱਕ',
@@ -124,11 +128,18 @@ const pa: Messages = {
   'home.export.progress': 'ਐਕਸਪੋਰਟ ਹੋ ਰਿਹਾ ਹੈ',
   'home.export.cancel': 'ਐਕਸਪੋਰਟ ਰੱਦ ਕਰੋ',
   'home.export.cancelling': 'ਰੱਦ ਕੀਤਾ ਜਾ ਰਿਹਾ ਹੈ…',
+  'home.export.wait.rateLimit': 'ਸੇਵਾ ਦੀ ਦਰ ਸੀਮਾ ਦੀ ਉਡੀਕ · {seconds} ਸ.',
+  'home.export.wait.serverError': 'ਸੇਵਾ ਗਲਤੀ, ਮੁੜ ਕੋਸ਼ਿਸ਼ {attempt}/{max} · {seconds} ਸ.',
+  'home.export.wait.lostConnection': 'ਕਨੈਕਸ਼ਨ ਟੁੱਟ ਗਿਆ, ਮੁੜ ਕੋਸ਼ਿਸ਼ {attempt}/{max} · {seconds} ਸ.',
+  'home.export.running.channels': 'ਨਿਰਯਾਤ ਹੋ ਰਹੇ ਚੈਨਲ',
+  'home.export.notWritten': 'ਨਹੀਂ ਲਿਖੇ ਗਏ: {channels}',
   // home.toast
   'home.toast.connectFirst': 'ਪਹਿਲਾਂ ਆਪਣਾ Discord ਖਾਤਾ ਕਨੈਕਟ ਕਰੋ',
   'home.toast.badRange': 'ਸਮਾਂ ਸੀਮਾ ਦਾ ਫਾਰਮੈਟ ਗਲਤ ਹੈ',
   'home.toast.cannotOpenFolder': 'ਫੋਲਡਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ',
   'home.toast.cannotLocate': 'ਫ਼ਾਈਲ ਨਹੀਂ ਦਿਖਾਈ ਜਾ ਸਕੀ',
+  'home.toast.cannotLocateWhy': 'ਫਾਈਲ ਨਹੀਂ ਦਿਖਾਈ ਜਾ ਸਕੀ: {reason}। ਦਿਖਾਏ ਮਾਰਗ ਤੋਂ ਖੁਦ ਖੋਲ੍ਹੋ।',
+  'home.toast.cannotOpenFolderWhy': 'ਫੋਲਡਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: {reason}। ਦਿਖਾਏ ਮਾਰਗ ਤੋਂ ਖੁਦ ਖੋਲ੍ਹੋ।',
   'home.toast.pathFixed':
     'ਵੇਰੀਏਬਲ ਤੋਂ ਬਿਨਾਂ ਸਥਿਰ ਫ਼ਾਈਲ ਨਾਂ — ਚੈਨਲ ਇੱਕ-ਦੂਜੇ ਨੂੰ ਓਵਰਰਾਈਟ ਕਰ ਦੇਣਗੇ',
   'home.toast.range.startDate': 'ਸ਼ੁਰੂਆਤੀ ਮਿਤੀ YYYY/MM/DD ਫਾਰਮੈਟ ਵਿੱਚ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ',
@@ -444,6 +455,8 @@ const pa: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ਫ਼ਾਈਲ ਚੋਣਕਾਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ',
   'settings.toast.cannotOpenLog': 'ਲੌਗ ਡਾਇਰੈਕਟਰੀ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕੀ',
+  'settings.toast.cannotOpenLogWhy':
+    'ਲੌਗ ਫੋਲਡਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: {reason}। ਇਸ ਦੀ ਬਜਾਏ ਉਸ ਨੂੰ ਫਾਈਲ ਮੈਨੇਜਰ ਵਿੱਚ ਖੋਲ੍ਹੋ।',
   // help.faq
   'help.faq.title': 'ਅਕਸਰ ਪੁੱਛੇ ਜਾਣ ਵਾਲੇ ਸਵਾਲ',
   'help.faq.desc': 'ਜਵਾਬ ਦੇਖਣ ਲਈ ਕਿਸੇ ਸਵਾਲ ’ਤੇ ਕਲਿੱਕ ਕਰੋ।',
@@ -540,6 +553,7 @@ const pa: Messages = {
   'update.none': 'ਤੁਹਾਡੇ ਕੋਲ ਨਵੀਨਤਮ ਵਰਜਨ ਹੈ',
   'update.checking': 'ਅੱਪਡੇਟ ਜਾਂਚੇ ਜਾ ਰਹੇ ਹਨ…',
   'update.failed': 'ਅੱਪਡੇਟ ਅਸਫਲ ਰਿਹਾ',
+  'update.checkFailed': 'ਅੱਪਡੇਟਾਂ ਦੀ ਜਾਂਚ ਨਹੀਂ ਹੋ ਸਕੀ: {reason}',
   'update.installedRestartLater': 'ਅੱਪਡੇਟ ਇੰਸਟਾਲ ਹੋ ਗਿਆ — ਐਕਸਪੋਰਟ ਪੂਰਾ ਹੋਣ ’ਤੇ ਐਪ ਮੁੜ ਸ਼ੁਰੂ ਕਰੋ',
   'update.packageManager':
     'ਸਿਸਟਮ ਦੇ ਪੈਕੇਜ ਮੈਨੇਜਰ ਨਾਲ ਇੰਸਟਾਲ ਕੀਤਾ ਗਿਆ — Quillbox ਨੂੰ ਉਸੇ ਰਾਹੀਂ ਅੱਪਡੇਟ ਕਰੋ',
@@ -657,7 +671,7 @@ const pa: Messages = {
   'command.noName': 'ਗਲਤ ਕਾਲ: ਕਮਾਂਡ ਦਾ ਨਾਮ ਨਹੀਂ ਹੈ',
   'window.closing': 'ਵਿੰਡੋ ਬੰਦ ਹੋ ਰਹੀ ਹੈ',
   'window.noPanel': 'ਪੈਨਲ ਦਿਖਾਉਣ ਲਈ ਕੋਈ ਵਿੰਡੋ ਨਹੀਂ',
-  'serve.cannotListen': '127.0.0.1:{port} ’ਤੇ ਸੁਣਿਆ ਨਹੀਂ ਜਾ ਸਕਦਾ',
+  'serve.cannotListen': '127.0.0.1:{port} ’ਤੇ ਸੁਣਿਆ ਨਹੀਂ ਜਾ ਸਕਦਾ: {reason}',
   'engine.noExport': 'ਇਸ ਪੰਨੇ ਦਾ ਕੋਈ ਐਕਸਪੋਰਟ {id} ਨਹੀਂ',
   'engine.noAccount': 'ਇਸ ਪੰਨੇ ’ਤੇ ਕੋਈ ਖਾਤਾ ਜੁੜਿਆ ਨਹੀਂ ਹੈ',
   'engine.unknownTokenType': 'ਅਣਜਾਣ ਟੋਕਨ ਕਿਸਮ "{type}"',

@@ -12,6 +12,8 @@ const pl: Messages = {
   'common.pickOutputFile': 'Wybierz plik wyjściowy',
   'common.pickAssetsDir': 'Wybierz folder multimediów',
   'common.quoted': '„{text}”',
+  'common.pickOutputFolder': 'Wybierz folder docelowy',
+  'common.browseFailedWhy': 'Nie można otworzyć okna wyboru pliku: {reason}. Wpisz ścieżkę w polu.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Pomoc',
@@ -58,6 +60,7 @@ const pl: Messages = {
   'home.range.30d': 'Ostatnie 30 dni',
   'home.range.month': 'Ten miesiąc',
   'home.range.year': 'Ten rok',
+  'home.range.all': 'Cała historia',
   'home.range.custom': 'Własny',
   'home.range.start': 'Od',
   'home.range.end': 'Do',
@@ -140,11 +143,21 @@ const pl: Messages = {
   'home.export.progress': 'Eksportowanie',
   'home.export.cancel': 'Anuluj eksport',
   'home.export.cancelling': 'Anulowanie…',
+  'home.export.wait.rateLimit': 'oczekiwanie na limit zapytań usługi · {seconds} s',
+  'home.export.wait.serverError': 'błąd usługi, ponowna próba {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'utracono połączenie, ponowna próba {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Eksportowane kanały',
+  'home.export.notWritten': 'Nie zapisano: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Najpierw połącz swoje konto Discord',
   'home.toast.badRange': 'Nieprawidłowy format zakresu czasu',
   'home.toast.cannotOpenFolder': 'Nie udało się otworzyć folderu',
   'home.toast.cannotLocate': 'Nie udało się pokazać pliku',
+  'home.toast.cannotLocateWhy':
+    'Nie udało się pokazać pliku: {reason}. Otwórz go samodzielnie z podanej ścieżki.',
+  'home.toast.cannotOpenFolderWhy':
+    'Nie udało się otworzyć folderu: {reason}. Otwórz go samodzielnie z podanej ścieżki.',
   'home.toast.pathFixed':
     'Stała nazwa pliku bez zmiennych – kanały będą się wzajemnie nadpisywać',
   'home.toast.range.startDate': 'Data początkowa musi mieć format YYYY/MM/DD',
@@ -482,6 +495,8 @@ const pl: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Nie udało się otworzyć okna wyboru pliku',
   'settings.toast.cannotOpenLog': 'Nie udało się otworzyć folderu dzienników',
+  'settings.toast.cannotOpenLogWhy':
+    'Nie udało się otworzyć folderu dzienników: {reason}. Otwórz go w menedżerze plików.',
   // help.faq
   'help.faq.title': 'Często zadawane pytania',
   'help.faq.desc': 'Kliknij pytanie, aby rozwinąć odpowiedź.',
@@ -578,6 +593,7 @@ const pl: Messages = {
   'update.none': 'Masz najnowszą wersję',
   'update.checking': 'Sprawdzanie aktualizacji…',
   'update.failed': 'Aktualizacja nie powiodła się',
+  'update.checkFailed': 'Nie udało się sprawdzić aktualizacji: {reason}',
   'update.installedRestartLater': 'Aktualizacja zainstalowana – uruchom ponownie aplikację po zakończeniu eksportu',
   'update.packageManager':
     'Zainstalowano menedżerem pakietów systemu – aktualizuj Quillbox za jego pomocą',
@@ -705,7 +721,7 @@ const pl: Messages = {
   'command.noName': 'nieprawidłowe wywołanie: brak nazwy polecenia',
   'window.closing': 'okno jest zamykane',
   'window.noPanel': 'brak okna, w którym można pokazać panel',
-  'serve.cannotListen': 'nie można nasłuchiwać na 127.0.0.1:{port}',
+  'serve.cannotListen': 'nie można nasłuchiwać na 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'ta strona nie ma eksportu {id}',
   'engine.noAccount': 'na tej stronie nie połączono żadnego konta',
   'engine.unknownTokenType': 'nieznany typ tokenu „{type}”',

@@ -12,6 +12,9 @@ const pt: Messages = {
   'common.pickOutputFile': 'Escolher ficheiro de saída',
   'common.pickAssetsDir': 'Escolher pasta de multimédia',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Escolher pasta de saída',
+  'common.browseFailedWhy':
+    'Não é possível abrir o seletor de ficheiros: {reason}. Escreva o caminho no campo.',
   // nav
   'nav.home': 'Início',
   'nav.help': 'Ajuda',
@@ -55,6 +58,7 @@ const pt: Messages = {
   'home.range.30d': 'Últimos 30 dias',
   'home.range.month': 'Este mês',
   'home.range.year': 'Este ano',
+  'home.range.all': 'Todo o histórico',
   'home.range.custom': 'Personalizado',
   'home.range.start': 'De',
   'home.range.end': 'Até',
@@ -133,11 +137,21 @@ const pt: Messages = {
   'home.export.progress': 'A exportar',
   'home.export.cancel': 'Cancelar exportação',
   'home.export.cancelling': 'A cancelar…',
+  'home.export.wait.rateLimit': 'a aguardar o limite de pedidos do serviço · {seconds} s',
+  'home.export.wait.serverError': 'erro do serviço, nova tentativa {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'ligação perdida, nova tentativa {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Canais em exportação',
+  'home.export.notWritten': 'Não escritos: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Ligue primeiro a sua conta do Discord',
   'home.toast.badRange': 'Formato de intervalo de tempo inválido',
   'home.toast.cannotOpenFolder': 'Não foi possível abrir a pasta',
   'home.toast.cannotLocate': 'Não foi possível mostrar o ficheiro',
+  'home.toast.cannotLocateWhy':
+    'Não foi possível mostrar o ficheiro: {reason}. Abra-o a partir do caminho indicado.',
+  'home.toast.cannotOpenFolderWhy':
+    'Não foi possível abrir a pasta: {reason}. Abra-a a partir do caminho indicado.',
   'home.toast.pathFixed':
     'Nome de ficheiro fixo sem variáveis — os canais vão substituir-se uns aos outros',
   'home.toast.range.startDate': 'A data de início tem de estar no formato YYYY/MM/DD',
@@ -464,6 +478,8 @@ const pt: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Não foi possível abrir o seletor de ficheiros',
   'settings.toast.cannotOpenLog': 'Não foi possível abrir a pasta de registos',
+  'settings.toast.cannotOpenLogWhy':
+    'Não foi possível abrir a pasta de registos: {reason}. Abra-a no gestor de ficheiros.',
   // help.faq
   'help.faq.title': 'Perguntas frequentes',
   'help.faq.desc': 'Clique numa pergunta para ver a resposta.',
@@ -562,6 +578,7 @@ const pt: Messages = {
   'update.none': 'Tem a versão mais recente',
   'update.checking': 'A procurar atualizações…',
   'update.failed': 'A atualização falhou',
+  'update.checkFailed': 'Não foi possível procurar atualizações: {reason}',
   'update.installedRestartLater':
     'Atualização instalada — reinicie a aplicação quando a exportação terminar',
   'update.packageManager':
@@ -687,7 +704,7 @@ const pt: Messages = {
   'command.noName': 'chamada inválida: sem nome de comando',
   'window.closing': 'a janela está a fechar',
   'window.noPanel': 'nenhuma janela onde mostrar o painel',
-  'serve.cannotListen': 'não é possível escutar em 127.0.0.1:{port}',
+  'serve.cannotListen': 'não é possível escutar em 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'nenhuma exportação {id} desta página',
   'engine.noAccount': 'nenhuma conta ligada nesta página',
   'engine.unknownTokenType': 'tipo de token desconhecido «{type}»',

@@ -12,6 +12,9 @@ const pt_BR: Messages = {
   'common.pickOutputFile': 'Escolher arquivo de saída',
   'common.pickAssetsDir': 'Escolher pasta de mídia',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Escolher pasta de saída',
+  'common.browseFailedWhy':
+    'Não foi possível abrir o seletor de arquivos: {reason}. Digite o caminho no campo.',
   // nav
   'nav.home': 'Início',
   'nav.help': 'Ajuda',
@@ -55,6 +58,7 @@ const pt_BR: Messages = {
   'home.range.30d': 'Últimos 30 dias',
   'home.range.month': 'Este mês',
   'home.range.year': 'Este ano',
+  'home.range.all': 'Todo o histórico',
   'home.range.custom': 'Personalizado',
   'home.range.start': 'De',
   'home.range.end': 'Até',
@@ -133,11 +137,21 @@ const pt_BR: Messages = {
   'home.export.progress': 'Exportando',
   'home.export.cancel': 'Cancelar exportação',
   'home.export.cancelling': 'Cancelando…',
+  'home.export.wait.rateLimit': 'aguardando o limite de taxa do serviço · {seconds} s',
+  'home.export.wait.serverError': 'erro do serviço, tentando de novo {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'conexão perdida, tentando de novo {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Canais em exportação',
+  'home.export.notWritten': 'Não gravados: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Conecte sua conta do Discord primeiro',
   'home.toast.badRange': 'Formato de intervalo de tempo inválido',
   'home.toast.cannotOpenFolder': 'Não foi possível abrir a pasta',
   'home.toast.cannotLocate': 'Não foi possível mostrar o arquivo',
+  'home.toast.cannotLocateWhy':
+    'Não foi possível mostrar o arquivo: {reason}. Abra-o você mesmo pelo caminho exibido.',
+  'home.toast.cannotOpenFolderWhy':
+    'Não foi possível abrir a pasta: {reason}. Abra-a você mesmo pelo caminho exibido.',
   'home.toast.pathFixed':
     'Nome de arquivo fixo sem variáveis — os canais vão se sobrescrever',
   'home.toast.range.startDate': 'A data de início deve estar no formato YYYY/MM/DD',
@@ -464,6 +478,8 @@ const pt_BR: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Não foi possível abrir o seletor de arquivos',
   'settings.toast.cannotOpenLog': 'Não foi possível abrir a pasta de logs',
+  'settings.toast.cannotOpenLogWhy':
+    'Não foi possível abrir a pasta de logs: {reason}. Abra-a no seu gerenciador de arquivos.',
   // help.faq
   'help.faq.title': 'Perguntas frequentes',
   'help.faq.desc': 'Clique em uma pergunta para ver a resposta.',
@@ -561,6 +577,7 @@ const pt_BR: Messages = {
   'update.none': 'Você está na versão mais recente',
   'update.checking': 'Verificando atualizações…',
   'update.failed': 'Falha na atualização',
+  'update.checkFailed': 'Não foi possível verificar atualizações: {reason}',
   'update.installedRestartLater':
     'Atualização instalada — reinicie o app quando a exportação terminar',
   'update.packageManager':
@@ -686,7 +703,7 @@ const pt_BR: Messages = {
   'command.noName': 'chamada inválida: sem nome de comando',
   'window.closing': 'a janela está sendo fechada',
   'window.noPanel': 'nenhuma janela para mostrar o painel',
-  'serve.cannotListen': 'não foi possível escutar em 127.0.0.1:{port}',
+  'serve.cannotListen': 'não foi possível escutar em 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'nenhuma exportação {id} desta página',
   'engine.noAccount': 'nenhuma conta conectada nesta página',
   'engine.unknownTokenType': 'tipo de token desconhecido "{type}"',

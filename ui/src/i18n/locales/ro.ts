@@ -12,6 +12,9 @@ const ro: Messages = {
   'common.pickOutputFile': 'Alegeți fișierul de ieșire',
   'common.pickAssetsDir': 'Alegeți dosarul pentru media',
   'common.quoted': '„{text}”',
+  'common.pickOutputFolder': 'Alege dosarul de ieșire',
+  'common.browseFailedWhy':
+    'Selectorul de fișiere nu se poate deschide: {reason}. Scrie calea în câmp.',
   // nav
   'nav.home': 'Acasă',
   'nav.help': 'Ajutor',
@@ -55,6 +58,7 @@ const ro: Messages = {
   'home.range.30d': 'Ultimele 30 de zile',
   'home.range.month': 'Luna aceasta',
   'home.range.year': 'Anul acesta',
+  'home.range.all': 'Tot istoricul',
   'home.range.custom': 'Personalizat',
   'home.range.start': 'De la',
   'home.range.end': 'Până la',
@@ -133,11 +137,22 @@ const ro: Messages = {
   'home.export.progress': 'Se exportă',
   'home.export.cancel': 'Anulează exportul',
   'home.export.cancelling': 'Se anulează…',
+  'home.export.wait.rateLimit': 'se așteaptă limita de cereri a serviciului · {seconds} s',
+  'home.export.wait.serverError':
+    'eroare a serviciului, nouă încercare {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'conexiune pierdută, nouă încercare {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Canale în export',
+  'home.export.notWritten': 'Nescrise: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Conectați mai întâi contul Discord',
   'home.toast.badRange': 'Formatul intervalului de timp nu este valid',
   'home.toast.cannotOpenFolder': 'Dosarul nu a putut fi deschis',
   'home.toast.cannotLocate': 'Fișierul nu a putut fi afișat',
+  'home.toast.cannotLocateWhy':
+    'Fișierul nu a putut fi afișat: {reason}. Deschide-l singur de la calea afișată.',
+  'home.toast.cannotOpenFolderWhy':
+    'Dosarul nu a putut fi deschis: {reason}. Deschide-l singur de la calea afișată.',
   'home.toast.pathFixed':
     'Nume de fișier fix, fără variabile — canalele se vor suprascrie unele pe altele',
   'home.toast.range.startDate': 'Data de început trebuie să fie în formatul YYYY/MM/DD',
@@ -464,6 +479,8 @@ const ro: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Selectorul de fișiere nu a putut fi deschis',
   'settings.toast.cannotOpenLog': 'Dosarul de jurnale nu a putut fi deschis',
+  'settings.toast.cannotOpenLogWhy':
+    'Dosarul de jurnale nu a putut fi deschis: {reason}. Deschide-l în managerul de fișiere.',
   // help.faq
   'help.faq.title': 'Întrebări frecvente',
   'help.faq.desc': 'Faceți clic pe o întrebare pentru a vedea răspunsul.',
@@ -562,6 +579,7 @@ const ro: Messages = {
   'update.none': 'Aveți cea mai recentă versiune',
   'update.checking': 'Se caută actualizări…',
   'update.failed': 'Actualizarea a eșuat',
+  'update.checkFailed': 'Nu s-au putut căuta actualizări: {reason}',
   'update.installedRestartLater':
     'Actualizare instalată — reporniți aplicația după ce se termină exportul',
   'update.packageManager':
@@ -687,7 +705,7 @@ const ro: Messages = {
   'command.noName': 'apel nevalid: lipsește numele comenzii',
   'window.closing': 'fereastra se închide',
   'window.noPanel': 'nu există nicio fereastră în care să se afișeze panoul',
-  'serve.cannotListen': 'nu se poate asculta pe 127.0.0.1:{port}',
+  'serve.cannotListen': 'nu se poate asculta pe 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'această pagină nu are exportul {id}',
   'engine.noAccount': 'niciun cont conectat pe această pagină',
   'engine.unknownTokenType': 'tip de token necunoscut „{type}”',

@@ -12,6 +12,9 @@ const ru: Messages = {
   'common.pickOutputFile': 'Выберите файл для сохранения',
   'common.pickAssetsDir': 'Выберите папку для медиафайлов',
   'common.quoted': '«{text}»',
+  'common.pickOutputFolder': 'Выбрать папку для экспорта',
+  'common.browseFailedWhy':
+    'Не удаётся открыть окно выбора файла: {reason}. Введите путь в поле вручную.',
   // nav
   'nav.home': 'Главная',
   'nav.help': 'Справка',
@@ -58,6 +61,7 @@ const ru: Messages = {
   'home.range.30d': 'Последние 30 дней',
   'home.range.month': 'Этот месяц',
   'home.range.year': 'Этот год',
+  'home.range.all': 'Вся история',
   'home.range.custom': 'Произвольный',
   'home.range.start': 'С',
   'home.range.end': 'По',
@@ -141,11 +145,20 @@ const ru: Messages = {
   'home.export.progress': 'Экспорт',
   'home.export.cancel': 'Отменить экспорт',
   'home.export.cancelling': 'Отмена…',
+  'home.export.wait.rateLimit': 'ожидание ограничения частоты запросов сервиса · {seconds} с',
+  'home.export.wait.serverError': 'ошибка сервиса, повтор {attempt}/{max} · {seconds} с',
+  'home.export.wait.lostConnection': 'соединение потеряно, повтор {attempt}/{max} · {seconds} с',
+  'home.export.running.channels': 'Экспортируемые каналы',
+  'home.export.notWritten': 'Не записаны: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Сначала подключите аккаунт Discord',
   'home.toast.badRange': 'Неверный формат периода',
   'home.toast.cannotOpenFolder': 'Не удалось открыть папку',
   'home.toast.cannotLocate': 'Не удалось показать файл',
+  'home.toast.cannotLocateWhy':
+    'Не удалось показать файл: {reason}. Откройте его сами по указанному пути.',
+  'home.toast.cannotOpenFolderWhy':
+    'Не удалось открыть папку: {reason}. Откройте её сами по указанному пути.',
   'home.toast.pathFixed':
     'Постоянное имя файла без переменных — каналы будут перезаписывать друг друга',
   'home.toast.range.startDate': 'Дата начала должна быть в формате YYYY/MM/DD',
@@ -483,6 +496,8 @@ const ru: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Не удалось открыть окно выбора файла',
   'settings.toast.cannotOpenLog': 'Не удалось открыть папку журналов',
+  'settings.toast.cannotOpenLogWhy':
+    'Не удалось открыть папку журналов: {reason}. Откройте её в файловом менеджере.',
   // help.faq
   'help.faq.title': 'Частые вопросы',
   'help.faq.desc': 'Нажмите на вопрос, чтобы увидеть ответ.',
@@ -579,6 +594,7 @@ const ru: Messages = {
   'update.none': 'У вас последняя версия',
   'update.checking': 'Проверка обновлений…',
   'update.failed': 'Не удалось обновить',
+  'update.checkFailed': 'Не удалось проверить обновления: {reason}',
   'update.installedRestartLater':
     'Обновление установлено — перезапустите приложение после завершения экспорта',
   'update.packageManager':
@@ -706,7 +722,7 @@ const ru: Messages = {
   'command.noName': 'недопустимый вызов: нет имени команды',
   'window.closing': 'окно закрывается',
   'window.noPanel': 'нет окна, в котором можно показать панель',
-  'serve.cannotListen': 'не удаётся слушать 127.0.0.1:{port}',
+  'serve.cannotListen': 'не удаётся слушать 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'у этой страницы нет экспорта {id}',
   'engine.noAccount': 'на этой странице не подключена учётная запись',
   'engine.unknownTokenType': 'неизвестный тип токена «{type}»',

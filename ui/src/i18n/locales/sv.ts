@@ -12,6 +12,9 @@ const sv: Messages = {
   'common.pickOutputFile': 'Välj utdatafil',
   'common.pickAssetsDir': 'Välj mediemapp',
   'common.quoted': '”{text}”',
+  'common.pickOutputFolder': 'Välj utdatamapp',
+  'common.browseFailedWhy':
+    'Filväljaren kan inte öppnas: {reason}. Skriv sökvägen i fältet i stället.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hjälp',
@@ -52,6 +55,7 @@ const sv: Messages = {
   'home.range.30d': 'Senaste 30 dagarna',
   'home.range.month': 'Den här månaden',
   'home.range.year': 'I år',
+  'home.range.all': 'Hela historiken',
   'home.range.custom': 'Anpassat',
   'home.range.start': 'Från',
   'home.range.end': 'Till',
@@ -124,11 +128,21 @@ const sv: Messages = {
   'home.export.progress': 'Exporterar',
   'home.export.cancel': 'Avbryt export',
   'home.export.cancelling': 'Avbryter…',
+  'home.export.wait.rateLimit': 'väntar på tjänstens hastighetsgräns · {seconds} s',
+  'home.export.wait.serverError': 'tjänstfel, försöker igen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection':
+    'anslutningen bröts, försöker igen {attempt}/{max} · {seconds} s',
+  'home.export.running.channels': 'Kanaler som exporteras',
+  'home.export.notWritten': 'Inte skrivna: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Anslut ditt Discord-konto först',
   'home.toast.badRange': 'Ogiltigt format på tidsintervallet',
   'home.toast.cannotOpenFolder': 'Det gick inte att öppna mappen',
   'home.toast.cannotLocate': 'Det gick inte att visa filen',
+  'home.toast.cannotLocateWhy':
+    'Filen kunde inte visas: {reason}. Öppna den själv via sökvägen som visas.',
+  'home.toast.cannotOpenFolderWhy':
+    'Mappen kunde inte öppnas: {reason}. Öppna den själv via sökvägen som visas.',
   'home.toast.pathFixed':
     'Fast filnamn utan variabler – kanalerna skriver över varandra',
   'home.toast.range.startDate': 'Startdatum måste anges i formatet YYYY/MM/DD',
@@ -444,6 +458,8 @@ const sv: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Det gick inte att öppna filväljaren',
   'settings.toast.cannotOpenLog': 'Det gick inte att öppna loggmappen',
+  'settings.toast.cannotOpenLogWhy':
+    'Loggmappen kunde inte öppnas: {reason}. Öppna mappen i filhanteraren i stället.',
   // help.faq
   'help.faq.title': 'Vanliga frågor',
   'help.faq.desc': 'Klicka på en fråga för att visa svaret.',
@@ -540,6 +556,7 @@ const sv: Messages = {
   'update.none': 'Du har den senaste versionen',
   'update.checking': 'Söker efter uppdateringar…',
   'update.failed': 'Uppdateringen misslyckades',
+  'update.checkFailed': 'Det gick inte att söka efter uppdateringar: {reason}',
   'update.installedRestartLater': 'Uppdateringen är installerad – starta om appen när exporten är klar',
   'update.packageManager': 'Installerad av systemets pakethanterare – uppdatera Quillbox via den',
   // engine
@@ -657,7 +674,7 @@ const sv: Messages = {
   'command.noName': 'ogiltigt anrop: inget kommandonamn',
   'window.closing': 'fönstret stängs',
   'window.noPanel': 'inget fönster att visa panelen i',
-  'serve.cannotListen': 'det går inte att lyssna på 127.0.0.1:{port}',
+  'serve.cannotListen': 'det går inte att lyssna på 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'ingen export {id} på den här sidan',
   'engine.noAccount': 'inget konto är anslutet på den här sidan',
   'engine.unknownTokenType': 'okänd tokentyp ”{type}”',

@@ -12,6 +12,9 @@ const ta: Messages = {
   'common.pickOutputFile': 'வெளியீட்டுக் கோப்பைத் தேர்ந்தெடு',
   'common.pickAssetsDir': 'மீடியா கோப்புறையைத் தேர்ந்தெடு',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'வெளியீட்டுக் கோப்புறையைத் தேர்வுசெய்',
+  'common.browseFailedWhy':
+    'கோப்புத் தேர்வியைத் திறக்க முடியவில்லை: {reason}. அதற்குப் பதிலாகப் பாதையைப் புலத்தில் தட்டச்சு செய்யவும்.',
   // nav
   'nav.home': 'முகப்பு',
   'nav.help': 'உதவி',
@@ -52,6 +55,7 @@ const ta: Messages = {
   'home.range.30d': 'கடந்த 30 நாட்கள்',
   'home.range.month': 'இந்த மாதம்',
   'home.range.year': 'இந்த ஆண்டு',
+  'home.range.all': 'முழு வரலாறு',
   'home.range.custom': 'தனிப்பயன்',
   'home.range.start': 'தொடக்கம்',
   'home.range.end': 'முடிவு',
@@ -124,11 +128,21 @@ const ta: Messages = {
   'home.export.progress': 'ஏற்றுமதி செய்யப்படுகிறது',
   'home.export.cancel': 'ஏற்றுமதியை ரத்துசெய்',
   'home.export.cancelling': 'ரத்துசெய்யப்படுகிறது…',
+  'home.export.wait.rateLimit': 'சேவையின் வீத வரம்புக்காகக் காத்திருக்கிறது · {seconds} வி',
+  'home.export.wait.serverError': 'சேவைப் பிழை, மீண்டும் முயல்கிறது {attempt}/{max} · {seconds} வி',
+  'home.export.wait.lostConnection':
+    'இணைப்பு துண்டிக்கப்பட்டது, மீண்டும் முயல்கிறது {attempt}/{max} · {seconds} வி',
+  'home.export.running.channels': 'ஏற்றுமதியாகும் சேனல்கள்',
+  'home.export.notWritten': 'எழுதப்படாதவை: {channels}',
   // home.toast
   'home.toast.connectFirst': 'முதலில் உங்கள் Discord கணக்கை இணையுங்கள்',
   'home.toast.badRange': 'நேர வரம்பின் வடிவம் தவறானது',
   'home.toast.cannotOpenFolder': 'கோப்புறையைத் திறக்க முடியவில்லை',
   'home.toast.cannotLocate': 'கோப்பைக் காட்ட முடியவில்லை',
+  'home.toast.cannotLocateWhy':
+    'கோப்பைக் காட்ட முடியவில்லை: {reason}. காட்டப்பட்ட பாதையிலிருந்து நீங்களே திறக்கவும்.',
+  'home.toast.cannotOpenFolderWhy':
+    'கோப்புறையைத் திறக்க முடியவில்லை: {reason}. காட்டப்பட்ட பாதையிலிருந்து நீங்களே திறக்கவும்.',
   'home.toast.pathFixed':
     'மாறிகள் இல்லாத நிலையான கோப்புப் பெயர் — சேனல்கள் ஒன்றையொன்று மேலெழுதும்',
   'home.toast.range.startDate': 'தொடக்கத் தேதி YYYY/MM/DD வடிவத்தில் இருக்க வேண்டும்',
@@ -444,6 +458,8 @@ const ta: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'கோப்புத் தேர்வியைத் திறக்க முடியவில்லை',
   'settings.toast.cannotOpenLog': 'பதிவுக் கோப்பகத்தைத் திறக்க முடியவில்லை',
+  'settings.toast.cannotOpenLogWhy':
+    'பதிவுக் கோப்புறையைத் திறக்க முடியவில்லை: {reason}. கோப்பு மேலாளரில் அதைத் திறக்கவும்.',
   // help.faq
   'help.faq.title': 'அடிக்கடி கேட்கப்படும் கேள்விகள்',
   'help.faq.desc': 'பதிலைக் காண ஒரு கேள்வியைக் கிளிக் செய்யுங்கள்.',
@@ -540,6 +556,7 @@ const ta: Messages = {
   'update.none': 'நீங்கள் சமீபத்திய பதிப்பில் உள்ளீர்கள்',
   'update.checking': 'புதுப்பிப்புகள் சரிபார்க்கப்படுகின்றன…',
   'update.failed': 'புதுப்பிப்பு தோல்வியடைந்தது',
+  'update.checkFailed': 'புதுப்பிப்புகளைச் சரிபார்க்க முடியவில்லை: {reason}',
   'update.installedRestartLater': 'புதுப்பிப்பு நிறுவப்பட்டது — ஏற்றுமதி முடிந்ததும் பயன்பாட்டை மீண்டும் தொடங்குங்கள்',
   'update.packageManager':
     'கணினியின் தொகுப்பு மேலாளரால் நிறுவப்பட்டது — Quillbox-ஐ அதன் மூலமே புதுப்பிக்கவும்',
@@ -659,7 +676,7 @@ const ta: Messages = {
   'command.noName': 'தவறான அழைப்பு: கட்டளைப் பெயர் இல்லை',
   'window.closing': 'சாளரம் மூடப்படுகிறது',
   'window.noPanel': 'பலகத்தைக் காட்ட சாளரம் இல்லை',
-  'serve.cannotListen': '127.0.0.1:{port} இல் கேட்க முடியவில்லை',
+  'serve.cannotListen': '127.0.0.1:{port} இல் கேட்க முடியவில்லை: {reason}',
   'engine.noExport': 'இந்தப் பக்கத்தில் {id} ஏற்றுமதி இல்லை',
   'engine.noAccount': 'இந்தப் பக்கத்தில் இணைக்கப்பட்ட கணக்கு இல்லை',
   'engine.unknownTokenType': 'அறியப்படாத டோக்கன் வகை "{type}"',

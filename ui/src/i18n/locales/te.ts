@@ -12,6 +12,9 @@ const te: Messages = {
   'common.pickOutputFile': 'అవుట్‌పుట్ ఫైల్‌ను ఎంచుకోండి',
   'common.pickAssetsDir': 'మీడియా ఫోల్డర్‌ను ఎంచుకోండి',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'అవుట్‌పుట్ ఫోల్డర్‌ను ఎంచుకోండి',
+  'common.browseFailedWhy':
+    'ఫైల్ ఎంపికను తెరవలేకపోయాం: {reason}. బదులుగా ఫీల్డ్‌లో పాత్‌ను టైప్ చేయండి.',
   // nav
   'nav.home': 'హోమ్',
   'nav.help': 'సహాయం',
@@ -52,6 +55,7 @@ const te: Messages = {
   'home.range.30d': 'గత 30 రోజులు',
   'home.range.month': 'ఈ నెల',
   'home.range.year': 'ఈ సంవత్సరం',
+  'home.range.all': 'పూర్తి చరిత్ర',
   'home.range.custom': 'అనుకూలం',
   'home.range.start': 'ప్రారంభం',
   'home.range.end': 'ముగింపు',
@@ -124,11 +128,20 @@ const te: Messages = {
   'home.export.progress': 'ఎగుమతి అవుతోంది',
   'home.export.cancel': 'ఎగుమతిని రద్దు చేయండి',
   'home.export.cancelling': 'రద్దు చేస్తోంది…',
+  'home.export.wait.rateLimit': 'సేవ రేట్ పరిమితి కోసం వేచి ఉంది · {seconds} సె',
+  'home.export.wait.serverError': 'సేవ లోపం, మళ్లీ ప్రయత్నిస్తోంది {attempt}/{max} · {seconds} సె',
+  'home.export.wait.lostConnection':
+    'కనెక్షన్ తెగిపోయింది, మళ్లీ ప్రయత్నిస్తోంది {attempt}/{max} · {seconds} సె',
+  'home.export.running.channels': 'ఎగుమతి అవుతున్న ఛానెల్‌లు',
+  'home.export.notWritten': 'రాయబడలేదు: {channels}',
   // home.toast
   'home.toast.connectFirst': 'ముందుగా మీ Discord ఖాతాను కనెక్ట్ చేయండి',
   'home.toast.badRange': 'సమయ పరిధి ఫార్మాట్ చెల్లదు',
   'home.toast.cannotOpenFolder': 'ఫోల్డర్‌ను తెరవలేకపోయాం',
   'home.toast.cannotLocate': 'ఫైల్‌ను చూపించలేకపోయాం',
+  'home.toast.cannotLocateWhy': 'ఫైల్‌ను చూపలేకపోయాం: {reason}. చూపిన పాత్ నుండి మీరే తెరవండి.',
+  'home.toast.cannotOpenFolderWhy':
+    'ఫోల్డర్‌ను తెరవలేకపోయాం: {reason}. చూపిన పాత్ నుండి మీరే తెరవండి.',
   'home.toast.pathFixed':
     'వేరియబుల్స్ లేని స్థిర ఫైల్ పేరు — ఛానెల్‌లు ఒకదాన్నొకటి ఓవర్‌రైట్ చేస్తాయి',
   'home.toast.range.startDate': 'ప్రారంభ తేదీ YYYY/MM/DD ఫార్మాట్‌లో ఉండాలి',
@@ -444,6 +457,8 @@ const te: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ఫైల్ ఎంపికను తెరవలేకపోయాం',
   'settings.toast.cannotOpenLog': 'లాగ్ డైరెక్టరీని తెరవలేకపోయాం',
+  'settings.toast.cannotOpenLogWhy':
+    'లాగ్ ఫోల్డర్‌ను తెరవలేకపోయాం: {reason}. బదులుగా ఫైల్ మేనేజర్‌లో దాన్ని తెరవండి.',
   // help.faq
   'help.faq.title': 'తరచుగా అడిగే ప్రశ్నలు',
   'help.faq.desc': 'సమాధానం చూడటానికి ఒక ప్రశ్నను క్లిక్ చేయండి.',
@@ -540,6 +555,7 @@ const te: Messages = {
   'update.none': 'మీరు తాజా వెర్షన్‌లో ఉన్నారు',
   'update.checking': 'అప్‌డేట్‌ల కోసం తనిఖీ చేస్తోంది…',
   'update.failed': 'అప్‌డేట్ విఫలమైంది',
+  'update.checkFailed': 'నవీకరణల కోసం తనిఖీ చేయలేకపోయాం: {reason}',
   'update.installedRestartLater': 'అప్‌డేట్ ఇన్‌స్టాల్ అయింది — ఎగుమతి పూర్తయ్యాక యాప్‌ను రీస్టార్ట్ చేయండి',
   'update.packageManager':
     'సిస్టమ్ ప్యాకేజీ మేనేజర్ ద్వారా ఇన్‌స్టాల్ చేయబడింది — Quillboxను దాని ద్వారానే అప్‌డేట్ చేయండి',
@@ -659,7 +675,7 @@ const te: Messages = {
   'command.noName': 'చెల్లని కాల్: ఆదేశం పేరు లేదు',
   'window.closing': 'విండో మూసివేయబడుతోంది',
   'window.noPanel': 'ప్యానెల్‌ను చూపడానికి విండో లేదు',
-  'serve.cannotListen': '127.0.0.1:{port} వద్ద వినలేము',
+  'serve.cannotListen': '127.0.0.1:{port} వద్ద వినలేము: {reason}',
   'engine.noExport': 'ఈ పేజీకి {id} ఎగుమతి లేదు',
   'engine.noAccount': 'ఈ పేజీలో కనెక్ట్ అయిన ఖాతా లేదు',
   'engine.unknownTokenType': 'తెలియని టోకెన్ రకం "{type}"',

@@ -12,6 +12,8 @@ const th: Messages = {
   'common.pickOutputFile': 'เลือกไฟล์ปลายทาง',
   'common.pickAssetsDir': 'เลือกโฟลเดอร์สื่อ',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'เลือกโฟลเดอร์ปลายทาง',
+  'common.browseFailedWhy': 'เปิดตัวเลือกไฟล์ไม่ได้: {reason} โปรดพิมพ์เส้นทางลงในช่องแทน',
   // nav
   'nav.home': 'หน้าแรก',
   'nav.help': 'ช่วยเหลือ',
@@ -49,6 +51,7 @@ const th: Messages = {
   'home.range.30d': '30 วันที่ผ่านมา',
   'home.range.month': 'เดือนนี้',
   'home.range.year': 'ปีนี้',
+  'home.range.all': 'ประวัติทั้งหมด',
   'home.range.custom': 'กำหนดเอง',
   'home.range.start': 'ตั้งแต่',
   'home.range.end': 'ถึง',
@@ -115,11 +118,19 @@ const th: Messages = {
   'home.export.progress': 'กำลังส่งออก',
   'home.export.cancel': 'ยกเลิกการส่งออก',
   'home.export.cancelling': 'กำลังยกเลิก…',
+  'home.export.wait.rateLimit': 'กำลังรอขีดจำกัดอัตราของบริการ · {seconds} วินาที',
+  'home.export.wait.serverError': 'บริการผิดพลาด กำลังลองใหม่ {attempt}/{max} · {seconds} วินาที',
+  'home.export.wait.lostConnection':
+    'การเชื่อมต่อขาด กำลังลองใหม่ {attempt}/{max} · {seconds} วินาที',
+  'home.export.running.channels': 'ช่องที่กำลังส่งออก',
+  'home.export.notWritten': 'ไม่ได้เขียน: {channels}',
   // home.toast
   'home.toast.connectFirst': 'โปรดเชื่อมต่อบัญชี Discord ก่อน',
   'home.toast.badRange': 'รูปแบบช่วงเวลาไม่ถูกต้อง',
   'home.toast.cannotOpenFolder': 'ไม่สามารถเปิดโฟลเดอร์ได้',
   'home.toast.cannotLocate': 'ไม่สามารถแสดงไฟล์ได้',
+  'home.toast.cannotLocateWhy': 'แสดงไฟล์ไม่ได้: {reason} โปรดเปิดเองจากเส้นทางที่แสดง',
+  'home.toast.cannotOpenFolderWhy': 'เปิดโฟลเดอร์ไม่ได้: {reason} โปรดเปิดเองจากเส้นทางที่แสดง',
   'home.toast.pathFixed': 'ชื่อไฟล์ตายตัวและไม่มีตัวแปร — ช่องต่าง ๆ จะเขียนทับกัน',
   'home.toast.range.startDate': 'วันที่เริ่มต้นต้องอยู่ในรูปแบบ YYYY/MM/DD',
   'home.toast.range.endDate': 'วันที่สิ้นสุดต้องอยู่ในรูปแบบ YYYY/MM/DD',
@@ -422,6 +433,8 @@ const th: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ไม่สามารถเปิดหน้าต่างเลือกไฟล์ได้',
   'settings.toast.cannotOpenLog': 'ไม่สามารถเปิดโฟลเดอร์บันทึกได้',
+  'settings.toast.cannotOpenLogWhy':
+    'เปิดโฟลเดอร์บันทึกไม่ได้: {reason} โปรดเปิดโฟลเดอร์นั้นในตัวจัดการไฟล์แทน',
   // help.faq
   'help.faq.title': 'คำถามที่พบบ่อย',
   'help.faq.desc': 'คลิกคำถามเพื่อดูคำตอบ',
@@ -517,6 +530,7 @@ const th: Messages = {
   'update.none': 'คุณใช้เวอร์ชันล่าสุดอยู่แล้ว',
   'update.checking': 'กำลังตรวจหาอัปเดต…',
   'update.failed': 'อัปเดตไม่สำเร็จ',
+  'update.checkFailed': 'ตรวจหาการอัปเดตไม่ได้: {reason}',
   'update.installedRestartLater': 'ติดตั้งอัปเดตแล้ว — รีสตาร์ทแอปเมื่อการส่งออกเสร็จสิ้น',
   'update.packageManager':
     'ติดตั้งโดยตัวจัดการแพ็กเกจของระบบ — อัปเดต Quillbox ผ่านตัวจัดการแพ็กเกจ',
@@ -632,7 +646,7 @@ const th: Messages = {
   'command.noName': 'การเรียกไม่ถูกต้อง: ไม่มีชื่อคำสั่ง',
   'window.closing': 'หน้าต่างกำลังปิด',
   'window.noPanel': 'ไม่มีหน้าต่างสำหรับแสดงแผง',
-  'serve.cannotListen': 'รอรับการเชื่อมต่อที่ 127.0.0.1:{port} ไม่ได้',
+  'serve.cannotListen': 'รอรับการเชื่อมต่อที่ 127.0.0.1:{port} ไม่ได้: {reason}',
   'engine.noExport': 'หน้านี้ไม่มีการส่งออก {id}',
   'engine.noAccount': 'ไม่มีบัญชีที่เชื่อมต่อในหน้านี้',
   'engine.unknownTokenType': 'ไม่รู้จักชนิดโทเค็น "{type}"',

@@ -12,6 +12,8 @@ const tr: Messages = {
   'common.pickOutputFile': 'Çıktı dosyasını seçin',
   'common.pickAssetsDir': 'Medya klasörünü seçin',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Çıktı klasörünü seç',
+  'common.browseFailedWhy': 'Dosya seçici açılamıyor: {reason}. Bunun yerine yolu alana yazın.',
   // nav
   'nav.home': 'Ana sayfa',
   'nav.help': 'Yardım',
@@ -52,6 +54,7 @@ const tr: Messages = {
   'home.range.30d': 'Son 30 gün',
   'home.range.month': 'Bu ay',
   'home.range.year': 'Bu yıl',
+  'home.range.all': 'Tüm geçmiş',
   'home.range.custom': 'Özel',
   'home.range.start': 'Başlangıç',
   'home.range.end': 'Bitiş',
@@ -125,11 +128,19 @@ const tr: Messages = {
   'home.export.progress': 'Dışa aktarılıyor',
   'home.export.cancel': 'Dışa aktarmayı iptal et',
   'home.export.cancelling': 'İptal ediliyor…',
+  'home.export.wait.rateLimit': 'hizmetin hız sınırı bekleniyor · {seconds} sn',
+  'home.export.wait.serverError': 'hizmet hatası, yeniden deneniyor {attempt}/{max} · {seconds} sn',
+  'home.export.wait.lostConnection':
+    'bağlantı koptu, yeniden deneniyor {attempt}/{max} · {seconds} sn',
+  'home.export.running.channels': 'Dışa aktarılan kanallar',
+  'home.export.notWritten': 'Yazılmadı: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Önce Discord hesabınızı bağlayın',
   'home.toast.badRange': 'Geçersiz zaman aralığı biçimi',
   'home.toast.cannotOpenFolder': 'Klasör açılamadı',
   'home.toast.cannotLocate': 'Dosya gösterilemedi',
+  'home.toast.cannotLocateWhy': 'Dosya gösterilemedi: {reason}. Gösterilen yoldan kendiniz açın.',
+  'home.toast.cannotOpenFolderWhy': 'Klasör açılamadı: {reason}. Gösterilen yoldan kendiniz açın.',
   'home.toast.pathFixed':
     'Değişkensiz sabit dosya adı — kanallar birbirinin üzerine yazacak',
   'home.toast.range.startDate': 'Başlangıç tarihi YYYY/MM/DD biçiminde olmalıdır',
@@ -445,6 +456,8 @@ const tr: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Dosya seçici açılamadı',
   'settings.toast.cannotOpenLog': 'Günlük klasörü açılamadı',
+  'settings.toast.cannotOpenLogWhy':
+    'Günlük klasörü açılamadı: {reason}. Bunun yerine dosya yöneticinizde açın.',
   // help.faq
   'help.faq.title': 'SSS',
   'help.faq.desc': 'Yanıtı görmek için bir soruya tıklayın.',
@@ -541,6 +554,7 @@ const tr: Messages = {
   'update.none': 'En son sürümü kullanıyorsunuz',
   'update.checking': 'Güncellemeler denetleniyor…',
   'update.failed': 'Güncelleme başarısız',
+  'update.checkFailed': 'Güncellemeler denetlenemedi: {reason}',
   'update.installedRestartLater':
     'Güncelleme yüklendi — dışa aktarma bitince uygulamayı yeniden başlatın',
   'update.packageManager':
@@ -660,7 +674,7 @@ const tr: Messages = {
   'command.noName': 'geçersiz çağrı: komut adı yok',
   'window.closing': 'pencere kapanıyor',
   'window.noPanel': 'paneli gösterecek pencere yok',
-  'serve.cannotListen': '127.0.0.1:{port} üzerinde dinlenemiyor',
+  'serve.cannotListen': '127.0.0.1:{port} üzerinde dinlenemiyor: {reason}',
   'engine.noExport': 'bu sayfanın {id} dışa aktarımı yok',
   'engine.noAccount': 'bu sayfada bağlı hesap yok',
   'engine.unknownTokenType': 'bilinmeyen token türü "{type}"',

@@ -12,6 +12,9 @@ const uk: Messages = {
   'common.pickOutputFile': 'Виберіть файл для збереження',
   'common.pickAssetsDir': 'Виберіть теку для медіафайлів',
   'common.quoted': '«{text}»',
+  'common.pickOutputFolder': 'Вибрати теку для експорту',
+  'common.browseFailedWhy':
+    'Не вдається відкрити вікно вибору файлу: {reason}. Введіть шлях у поле вручну.',
   // nav
   'nav.home': 'Головна',
   'nav.help': 'Довідка',
@@ -58,6 +61,7 @@ const uk: Messages = {
   'home.range.30d': 'Останні 30 днів',
   'home.range.month': 'Цей місяць',
   'home.range.year': 'Цей рік',
+  'home.range.all': 'Уся історія',
   'home.range.custom': 'Власний',
   'home.range.start': 'З',
   'home.range.end': 'По',
@@ -141,11 +145,20 @@ const uk: Messages = {
   'home.export.progress': 'Експорт',
   'home.export.cancel': 'Скасувати експорт',
   'home.export.cancelling': 'Скасування…',
+  'home.export.wait.rateLimit': 'очікування обмеження частоти запитів сервісу · {seconds} с',
+  'home.export.wait.serverError': 'помилка сервісу, повтор {attempt}/{max} · {seconds} с',
+  'home.export.wait.lostConnection': 'з\'єднання втрачено, повтор {attempt}/{max} · {seconds} с',
+  'home.export.running.channels': 'Канали, що експортуються',
+  'home.export.notWritten': 'Не записано: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Спочатку підключіть обліковий запис Discord',
   'home.toast.badRange': 'Неправильний формат періоду',
   'home.toast.cannotOpenFolder': 'Не вдалося відкрити теку',
   'home.toast.cannotLocate': 'Не вдалося показати файл',
+  'home.toast.cannotLocateWhy':
+    'Не вдалося показати файл: {reason}. Відкрийте його самі за вказаним шляхом.',
+  'home.toast.cannotOpenFolderWhy':
+    'Не вдалося відкрити теку: {reason}. Відкрийте її самі за вказаним шляхом.',
   'home.toast.pathFixed':
     'Стала назва файлу без змінних — канали перезаписуватимуть один одного',
   'home.toast.range.startDate': 'Дата початку має бути у форматі YYYY/MM/DD',
@@ -483,6 +496,8 @@ const uk: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Не вдалося відкрити вікно вибору файлу',
   'settings.toast.cannotOpenLog': 'Не вдалося відкрити теку журналів',
+  'settings.toast.cannotOpenLogWhy':
+    'Не вдалося відкрити теку журналів: {reason}. Відкрийте її у файловому менеджері.',
   // help.faq
   'help.faq.title': 'Поширені запитання',
   'help.faq.desc': 'Натисніть на запитання, щоб побачити відповідь.',
@@ -580,6 +595,7 @@ const uk: Messages = {
   'update.none': 'У вас найновіша версія',
   'update.checking': 'Перевірка оновлень…',
   'update.failed': 'Не вдалося оновити',
+  'update.checkFailed': 'Не вдалося перевірити оновлення: {reason}',
   'update.installedRestartLater':
     'Оновлення встановлено — перезапустіть застосунок після завершення експорту',
   'update.packageManager':
@@ -706,7 +722,7 @@ const uk: Messages = {
   'command.noName': 'неприпустимий виклик: немає назви команди',
   'window.closing': 'вікно закривається',
   'window.noPanel': 'немає вікна, в якому можна показати панель',
-  'serve.cannotListen': 'не вдається слухати 127.0.0.1:{port}',
+  'serve.cannotListen': 'не вдається слухати 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'ця сторінка не має експорту {id}',
   'engine.noAccount': 'на цій сторінці не під’єднано обліковий запис',
   'engine.unknownTokenType': 'невідомий тип токена «{type}»',

@@ -12,6 +12,9 @@ const ur: Messages = {
   'common.pickOutputFile': 'آؤٹ پٹ فائل منتخب کریں',
   'common.pickAssetsDir': 'میڈیا فولڈر منتخب کریں',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'آؤٹ پٹ فولڈر منتخب کریں',
+  'common.browseFailedWhy':
+    'فائل چننے والا نہیں کھل سکا: {reason}۔ اس کے بجائے خانے میں راستہ لکھیں۔',
   // nav
   'nav.home': 'ہوم',
   'nav.help': 'مدد',
@@ -52,6 +55,7 @@ const ur: Messages = {
   'home.range.30d': 'پچھلے 30 دن',
   'home.range.month': 'اس مہینے',
   'home.range.year': 'اس سال',
+  'home.range.all': 'پوری تاریخ',
   'home.range.custom': 'حسبِ منشا',
   'home.range.start': 'سے',
   'home.range.end': 'تک',
@@ -124,11 +128,19 @@ const ur: Messages = {
   'home.export.progress': 'ایکسپورٹ ہو رہا ہے',
   'home.export.cancel': 'ایکسپورٹ منسوخ کریں',
   'home.export.cancelling': 'منسوخ کیا جا رہا ہے…',
+  'home.export.wait.rateLimit': 'سروس کی شرح کی حد کا انتظار · {seconds} سیکنڈ',
+  'home.export.wait.serverError': 'سروس میں خرابی، دوبارہ کوشش {attempt}/{max} · {seconds} سیکنڈ',
+  'home.export.wait.lostConnection': 'کنکشن ٹوٹ گیا، دوبارہ کوشش {attempt}/{max} · {seconds} سیکنڈ',
+  'home.export.running.channels': 'برآمد ہونے والے چینل',
+  'home.export.notWritten': 'نہیں لکھے گئے: {channels}',
   // home.toast
   'home.toast.connectFirst': 'پہلے اپنا Discord اکاؤنٹ منسلک کریں',
   'home.toast.badRange': 'وقت کی حد کا فارمیٹ غلط ہے',
   'home.toast.cannotOpenFolder': 'فولڈر نہیں کھل سکا',
   'home.toast.cannotLocate': 'فائل نہیں دکھائی جا سکی',
+  'home.toast.cannotLocateWhy':
+    'فائل نہیں دکھائی جا سکی: {reason}۔ دکھائے گئے راستے سے خود کھولیں۔',
+  'home.toast.cannotOpenFolderWhy': 'فولڈر نہیں کھل سکا: {reason}۔ دکھائے گئے راستے سے خود کھولیں۔',
   'home.toast.pathFixed':
     'متغیرات کے بغیر مقررہ فائل نام — چینل ایک دوسرے کو اوور رائٹ کر دیں گے',
   'home.toast.range.startDate': 'آغاز کی تاریخ YYYY/MM/DD فارمیٹ میں ہونی چاہیے',
@@ -444,6 +456,8 @@ const ur: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'فائل منتخب کنندہ نہیں کھل سکا',
   'settings.toast.cannotOpenLog': 'لاگ ڈائریکٹری نہیں کھل سکی',
+  'settings.toast.cannotOpenLogWhy':
+    'لاگ فولڈر نہیں کھل سکا: {reason}۔ اس کے بجائے اسے فائل مینیجر میں کھولیں۔',
   // help.faq
   'help.faq.title': 'عمومی سوالات',
   'help.faq.desc': 'جواب دیکھنے کے لیے کسی سوال پر کلک کریں۔',
@@ -540,6 +554,7 @@ const ur: Messages = {
   'update.none': 'آپ کے پاس تازہ ترین ورژن ہے',
   'update.checking': 'اپ ڈیٹس چیک ہو رہی ہیں…',
   'update.failed': 'اپ ڈیٹ ناکام رہی',
+  'update.checkFailed': 'اپ ڈیٹس کی جانچ نہیں ہو سکی: {reason}',
   'update.installedRestartLater': 'اپ ڈیٹ انسٹال ہو گئی — ایکسپورٹ مکمل ہونے پر ایپ دوبارہ شروع کریں',
   'update.packageManager':
     'سسٹم کے پیکیج مینیجر سے انسٹال کیا گیا — Quillbox کو اسی کے ذریعے اپ ڈیٹ کریں',
@@ -658,7 +673,7 @@ const ur: Messages = {
   'command.noName': 'غلط کال: کمانڈ کا نام نہیں ہے',
   'window.closing': 'ونڈو بند ہو رہی ہے',
   'window.noPanel': 'پینل دکھانے کے لیے کوئی ونڈو نہیں',
-  'serve.cannotListen': '127.0.0.1:{port} پر سنا نہیں جا سکتا',
+  'serve.cannotListen': '127.0.0.1:{port} پر سنا نہیں جا سکتا: {reason}',
   'engine.noExport': 'اس صفحے کی کوئی ایکسپورٹ {id} نہیں',
   'engine.noAccount': 'اس صفحے پر کوئی اکاؤنٹ منسلک نہیں',
   'engine.unknownTokenType': 'نامعلوم ٹوکن کی قسم "{type}"',

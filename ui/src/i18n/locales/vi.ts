@@ -12,6 +12,8 @@ const vi: Messages = {
   'common.pickOutputFile': 'Chọn tệp đầu ra',
   'common.pickAssetsDir': 'Chọn thư mục phương tiện',
   'common.quoted': '“{text}”',
+  'common.pickOutputFolder': 'Chọn thư mục xuất',
+  'common.browseFailedWhy': 'Không thể mở trình chọn tệp: {reason}. Hãy nhập đường dẫn vào ô.',
   // nav
   'nav.home': 'Trang chủ',
   'nav.help': 'Trợ giúp',
@@ -49,6 +51,7 @@ const vi: Messages = {
   'home.range.30d': '30 ngày qua',
   'home.range.month': 'Tháng này',
   'home.range.year': 'Năm nay',
+  'home.range.all': 'Toàn bộ lịch sử',
   'home.range.custom': 'Tùy chỉnh',
   'home.range.start': 'Từ',
   'home.range.end': 'Đến',
@@ -117,11 +120,20 @@ const vi: Messages = {
   'home.export.progress': 'Đang xuất',
   'home.export.cancel': 'Hủy xuất',
   'home.export.cancelling': 'Đang hủy…',
+  'home.export.wait.rateLimit': 'đang chờ giới hạn tốc độ của dịch vụ · {seconds} giây',
+  'home.export.wait.serverError': 'lỗi dịch vụ, đang thử lại {attempt}/{max} · {seconds} giây',
+  'home.export.wait.lostConnection': 'mất kết nối, đang thử lại {attempt}/{max} · {seconds} giây',
+  'home.export.running.channels': 'Các kênh đang xuất',
+  'home.export.notWritten': 'Chưa ghi: {channels}',
   // home.toast
   'home.toast.connectFirst': 'Hãy kết nối tài khoản Discord trước',
   'home.toast.badRange': 'Định dạng khoảng thời gian không hợp lệ',
   'home.toast.cannotOpenFolder': 'Không thể mở thư mục',
   'home.toast.cannotLocate': 'Không thể hiện tệp',
+  'home.toast.cannotLocateWhy':
+    'Không thể hiển thị tệp: {reason}. Hãy tự mở theo đường dẫn hiển thị.',
+  'home.toast.cannotOpenFolderWhy':
+    'Không thể mở thư mục: {reason}. Hãy tự mở theo đường dẫn hiển thị.',
   'home.toast.pathFixed': 'Tên tệp cố định không có biến — các kênh sẽ ghi đè lên nhau',
   'home.toast.range.startDate': 'Ngày bắt đầu phải có định dạng YYYY/MM/DD',
   'home.toast.range.endDate': 'Ngày kết thúc phải có định dạng YYYY/MM/DD',
@@ -425,6 +437,8 @@ const vi: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Không thể mở hộp thoại chọn tệp',
   'settings.toast.cannotOpenLog': 'Không thể mở thư mục nhật ký',
+  'settings.toast.cannotOpenLogWhy':
+    'Không thể mở thư mục nhật ký: {reason}. Hãy mở thư mục đó trong trình quản lý tệp.',
   // help.faq
   'help.faq.title': 'Câu hỏi thường gặp',
   'help.faq.desc': 'Nhấp vào câu hỏi để xem câu trả lời.',
@@ -520,6 +534,7 @@ const vi: Messages = {
   'update.none': 'Bạn đang dùng phiên bản mới nhất',
   'update.checking': 'Đang kiểm tra cập nhật…',
   'update.failed': 'Cập nhật thất bại',
+  'update.checkFailed': 'Không thể kiểm tra bản cập nhật: {reason}',
   'update.installedRestartLater':
     'Đã cài bản cập nhật — hãy khởi động lại ứng dụng khi quá trình xuất hoàn tất',
   'update.packageManager':
@@ -637,7 +652,7 @@ const vi: Messages = {
   'command.noName': 'lời gọi không hợp lệ: thiếu tên lệnh',
   'window.closing': 'cửa sổ đang đóng',
   'window.noPanel': 'không có cửa sổ để hiển thị bảng chọn',
-  'serve.cannotListen': 'không thể lắng nghe trên 127.0.0.1:{port}',
+  'serve.cannotListen': 'không thể lắng nghe trên 127.0.0.1:{port}: {reason}',
   'engine.noExport': 'trang này không có lượt xuất {id}',
   'engine.noAccount': 'không có tài khoản nào được kết nối trên trang này',
   'engine.unknownTokenType': 'loại token không xác định "{type}"',
