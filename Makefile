@@ -1,8 +1,8 @@
 # The two commands of the project:
 #   make run    installs what is missing, builds, and runs the application: the window, or, without
 #               a display (neither DISPLAY nor WAYLAND_DISPLAY), `quillbox serve` for a browser
-#   make test   installs what is missing, checks the formatting of the C++ sources and the web
-#               UI's TypeScript and unit tests, builds, and
+#   make test   installs what is missing, checks the formatting of the C++ sources, the web UI's
+#               TypeScript, lint rules, formatting and unit tests, builds, and
 #               runs every test (with the fuzz corpus replay), also under AddressSanitizer +
 #               UndefinedBehaviorSanitizer and under ThreadSanitizer, the exported HTML pages in
 #               headless Chromium, and the window under Xvfb; last, clang-tidy (make tidy)
@@ -50,13 +50,14 @@ check: setup
 test-plain: build
 	@cd build && ctest --output-on-failure
 
-# The web UI's own checks: its TypeScript (vue-tsc) and its unit tests (vitest, ui/src/**/*.test.ts),
-# after installing its npm packages from the lock file when they are missing or older than it.
+# The web UI's own checks: its TypeScript (vue-tsc), its lint rules (ESLint) and formatting
+# (Prettier), and its unit tests (vitest, ui/src/**/*.test.ts), after installing its npm packages
+# from the lock file when they are missing or older than it.
 test-ui:
 	@cd ui && if [ ! -f node_modules/.package-lock.json ] || \
 		[ package-lock.json -nt node_modules/.package-lock.json ]; then \
 		npm ci --no-audit --no-fund --loglevel=error; fi
-	@cd ui && npx vue-tsc --noEmit && npx vitest run
+	@cd ui && npx vue-tsc --noEmit && npm run --silent lint && npx vitest run
 
 test-browser: build
 	@bash tests/browser/run.sh
@@ -103,6 +104,7 @@ tidy: setup
 
 format: setup
 	@clang-format -i $(FORMAT_FILES)
+	@cd ui && npx prettier --write --log-level warn .
 
 test: format-check test-ui test-plain test-browser test-window test-install test-asan test-tsan tidy
 
