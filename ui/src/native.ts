@@ -153,6 +153,8 @@ function commandError(text: string): Error {
 }
 
 /** The arguments of `invoke` after the name: optional for a command whose arguments all are. */
+// `{} extends T` asks whether every property of T is optional: the empty object type is the test.
+// eslint-disable-next-line @typescript-eslint/no-empty-object-type
 export type InvokeArgs<K extends CommandName> = {} extends ArgsOf<K> ? [args?: ArgsOf<K>] : [args: ArgsOf<K>];
 
 // Calls a native command; resolves with its result, rejects with a CommandError carrying the
