@@ -20,12 +20,12 @@
 // of this computer or its local network (local_network.h): every connection, including those
 // after redirects, is checked on the address it is about to connect to, which host names that
 // resolve there cannot get around. Such a request fails with RequestSendFailed ("网络请求失败:
-// refused to connect to ADDRESS, an address of this computer or its local network"). Allowed nonetheless, as choices of
-// the operator or of the service: connections for https URLs on the service's domains, connections
-// that QUILLBOX_CONNECT_TO sends to a host its entry names, and connections to the proxy of the
-// client's choice, or, when libcurl reads the environment, to a proxy named there (http_proxy,
-// https_proxy, all_proxy, in either case). The proxy reaches the target, so through it only URLs
-// naming a local address literally, or localhost, are refused.
+// refused to connect to ADDRESS, an address of this computer or its local network"). Allowed
+// nonetheless, as choices of the operator or of the service: connections for https URLs on the
+// service's domains, connections that QUILLBOX_CONNECT_TO sends to a host its entry names, and
+// connections to the proxy of the client's choice, or, when libcurl reads the environment, to a
+// proxy named there (http_proxy, https_proxy, all_proxy, in either case). The proxy reaches the
+// target, so through it only URLs naming a local address literally, or localhost, are refused.
 //
 // How it is built: each client has one libcurl multi handle, which owns the connection pool
 // (HTTP/1.1 keep-alive and HTTP/2 multiplexing), the DNS cache and, through a share, the TLS

@@ -59,7 +59,8 @@ void addLogCommands(CommandTable& table, HostServices& services) {
                // The folder is named, so that it can be opened by hand.
                if (!opened.ok()) {
                  std::string reason(opened.failure().value("description"));
-                 if (reason.empty()) reason = renderText(opened.failure().text, TextRendering::English);
+                 if (reason.empty())
+                   reason = renderText(opened.failure().text, TextRendering::English);
                  return Result<json::value>(
                      folderNotOpened(Failure::described(folder + ": " + reason).text));
                }

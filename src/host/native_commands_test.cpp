@@ -314,11 +314,12 @@ TEST_F(NativeCommandsTest, ThePanelAndTheFileManager) {
       {{"message", keyedFailure("description", {{"description", "no application for folders"}})}});
   EXPECT_EQ(keyedFailure(call("open_dir", json::object{{"path", "~/out"}})), notOpened);
   // The log folder is named, so that it can be opened by hand.
-  EXPECT_EQ(keyedFailure(call("open_log_dir")),
-            keyedFailure("file.openFolderFailed",
-                         {{"message", keyedFailure("description",
-                                                   {{"description",
-                                                     home("/.local/state/app.quillbox.Quillbox") +
+  EXPECT_EQ(
+      keyedFailure(call("open_log_dir")),
+      keyedFailure(
+          "file.openFolderFailed",
+          {{"message", keyedFailure("description",
+                                    {{"description", home("/.local/state/app.quillbox.Quillbox") +
                                                          ": no application for folders"}})}}));
   desktop_.openAnswer = okStatus();
 

@@ -68,7 +68,8 @@ Status RequestHeadGate::listen(int port) {
   const auto failed = [&] {
     const int error = errno;
     std::string reason = error != 0 ? std::strerror(error) : "the system gave no reason";
-    if (error == EADDRINUSE) reason += " (another program uses this port: choose another with --port)";
+    if (error == EADDRINUSE)
+      reason += " (another program uses this port: choose another with --port)";
     return Failure::of(UserTextId::ServeCannotListen, {{"port", port}, {"reason", reason}});
   };
   listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
