@@ -112,8 +112,9 @@ describe('the English table', () => {
     // The screens' 345 texts (the month title is the platform's), the 4 of cancelling an export,
     // the 1 of warnings without failures, the 4 of updating an archive, the 1 of a program that
     // the package manager updates, the separator of the problem box, the 2 counts of a connected
-    // account, the 1 of typed text that is no ID and the quotation marks around it.
-    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(360);
+    // account, the 1 of typed text that is no ID and the quotation marks around it, and the name
+    // of the notification region.
+    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(361);
   });
 
   it('has markup only in the markup keys, and some in each of them', () => {
