@@ -15,6 +15,7 @@ import {
   browserTestsDir,
   screenshotPath,
   seriousViolations,
+  snackbar,
   startBrowser,
   startFakeService,
   startServe,
@@ -270,7 +271,7 @@ describe('the export screen', () => {
 
     // serve without a display has no file panel to show: the screen says so.
     await page.getByRole('button', { name: 'Browse…' }).click();
-    await page.getByText('Cannot open the file picker').waitFor();
+    await snackbar(page).getByText('Cannot open the file picker').waitFor();
     await page.getByRole('textbox', { name: 'Output path' }).fill(`${outDir}/`);
     await page.getByRole('button', { name: 'Template variables' }).click();
     await shootBothThemes(page, 'export-variables');
@@ -313,7 +314,7 @@ describe('the export screen', () => {
     await shootBothThemes(page, 'export-result');
     // Revealing needs a file manager, which serve without a display has not: a notice says so.
     await page.getByRole('button', { name: 'Reveal' }).first().click();
-    await page.getByText('Could not reveal the file').waitFor();
+    await snackbar(page).getByText('Could not reveal the file').waitFor();
   });
 
   test('a failing channel fills the problem box', async () => {
@@ -375,7 +376,7 @@ describe('the export screen', () => {
     await page.getByRole('progressbar').waitFor();
     await page.getByRole('button', { name: 'Cancel export' }).click();
     await page.getByText(/⏹ Export cancelled · [\d,]+ messages written/).waitFor({ timeout: 30000 });
-    await page.getByText('Export cancelled: files of finished channels are kept').waitFor();
+    await snackbar(page).getByText('Export cancelled: files of finished channels are kept').waitFor();
     await page.getByRole('button', { name: 'Export', exact: true }).waitFor();
     assert.equal(await page.getByText('Export complete').count(), 0);
     assert.deepEqual(readdirSync(longDir), []);

@@ -7,7 +7,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, type BrowserContext, type Page } from 'playwright-core';
+import { chromium, type BrowserContext, type Locator, type Page } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 // Compiled files run from tests/browser/dist.
@@ -141,6 +141,14 @@ export async function startBrowser(
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+/**
+ * The snackbar's notification region. Its text is also copied for a moment into a hidden live
+ * region outside it, for screen readers: a message is looked for here.
+ */
+export function snackbar(page: Page): Locator {
+  return page.getByRole('region', { name: 'Notifications' });
 }
 
 export function screenshotPath(name: string): string {

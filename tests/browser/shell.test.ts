@@ -12,6 +12,7 @@ import {
   repoDir,
   screenshotPath,
   seriousViolations,
+  snackbar,
   startBrowser,
   startFakeService,
   startServe,
@@ -71,7 +72,7 @@ describe('the shell', () => {
     await field.fill(token);
     await field.press('Enter');
     await page.getByRole('button', { name: 'Account: Quill Tester#0' }).waitFor();
-    await page.getByText('Connected: Quill Tester').waitFor();
+    await snackbar(page).getByText('Connected: Quill Tester').waitFor();
     assert.equal(await dialog.count(), 0);
 
     await page.getByRole('button', { name: 'Account: Quill Tester#0' }).click();

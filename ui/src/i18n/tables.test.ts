@@ -113,8 +113,9 @@ describe('the English table', () => {
     // the 1 of warnings without failures, the 4 of updating an archive, the 1 of a program that
     // the package manager updates, the separator of the problem box, the 2 counts of a connected
     // account, the 1 of typed text that is no ID and the quotation marks around it, the 14 of the
-    // proxy setting, and the 12 of following a run and saying why an action failed.
-    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(386);
+    // proxy setting, the 12 of following a run and saying why an action failed, and the name
+    // of the notifications' region.
+    expect(englishKeys.filter((key) => !engineKeys.includes(key))).toHaveLength(387);
   });
 
   it('has markup only in the markup keys, and some in each of them', () => {

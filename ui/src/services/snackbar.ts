@@ -15,11 +15,19 @@ export interface SnackbarState {
   text: string;
   kind: SnackbarKind;
   action: SnackbarAction | null;
+  /** Counts the messages shown, so that a replacing message is a new one for the screen reader. */
+  serial: number;
 }
 
 export const DEFAULT_DURATION_MS = 2600;
 
-const state = reactive<SnackbarState>({ visible: false, text: '', kind: '', action: null });
+const state = reactive<SnackbarState>({
+  visible: false,
+  text: '',
+  kind: '',
+  action: null,
+  serial: 0,
+});
 let timer: ReturnType<typeof setTimeout> | null = null;
 
 function hide(): void {
@@ -40,6 +48,7 @@ function show(
   state.kind = kind;
   state.action = action;
   state.visible = true;
+  state.serial += 1;
   timer = setTimeout(hide, durationMs);
 }
 

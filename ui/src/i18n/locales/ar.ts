@@ -265,6 +265,7 @@ const ar: Messages = {
   'account.close': 'إغلاق',
   // drawer
   'drawer.aria': 'اختيار القنوات المراد تصديرها',
+  'snackbar.region': 'الإشعارات',
   'drawer.step1.title': 'اختر خادمًا',
   'drawer.step1.selected': {
     zero: 'لم تُحدَّد أي قناة',

@@ -215,6 +215,7 @@ const bn: Messages = {
   'account.close': 'বন্ধ করুন',
   // drawer
   'drawer.aria': 'এক্সপোর্ট করার চ্যানেল বেছে নিন',
+  'snackbar.region': 'বিজ্ঞপ্তি',
   'drawer.step1.title': 'একটি সার্ভার বেছে নিন',
   'drawer.step1.selected': {
     one: '{count}টি চ্যানেল নির্বাচিত',

@@ -243,6 +243,7 @@ const cs: Messages = {
   'account.close': 'Zavřít',
   // drawer
   'drawer.aria': 'Vyberte kanály k exportu',
+  'snackbar.region': 'Oznámení',
   'drawer.step1.title': 'Vyberte server',
   'drawer.step1.selected': {
     one: 'Vybrán {count} kanál',

@@ -217,6 +217,7 @@ const da: Messages = {
   'account.close': 'Luk',
   // drawer
   'drawer.aria': 'Vælg kanaler, der skal eksporteres',
+  'snackbar.region': 'Notifikationer',
   'drawer.step1.title': 'Vælg en server',
   'drawer.step1.selected': {
     one: '{count} kanal valgt',

@@ -219,6 +219,7 @@ const de: Messages = {
   'account.close': 'Schließen',
   // drawer
   'drawer.aria': 'Zu exportierende Kanäle wählen',
+  'snackbar.region': 'Benachrichtigungen',
   'drawer.step1.title': 'Server wählen',
   'drawer.step1.selected': {
     one: '{count} Kanal ausgewählt',

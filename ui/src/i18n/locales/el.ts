@@ -220,6 +220,7 @@ const el: Messages = {
   'account.close': 'Κλείσιμο',
   // drawer
   'drawer.aria': 'Επιλογή καναλιών προς εξαγωγή',
+  'snackbar.region': 'Ειδοποιήσεις',
   'drawer.step1.title': 'Επιλέξτε διακομιστή',
   'drawer.step1.selected': {
     one: '{count} κανάλι επιλεγμένο',

@@ -216,6 +216,8 @@ export const en = {
   'account.connect': 'Connect',
   'account.connecting': 'Connecting…',
   'account.close': 'Close',
+  // snackbar
+  'snackbar.region': 'Notifications',
   // drawer
   'drawer.aria': 'Choose channels to export',
   'drawer.step1.title': 'Choose a server',

@@ -232,6 +232,7 @@ const es: Messages = {
   'account.close': 'Cerrar',
   // drawer
   'drawer.aria': 'Elegir los canales que se exportarán',
+  'snackbar.region': 'Notificaciones',
   'drawer.step1.title': 'Elige un servidor',
   'drawer.step1.selected': {
     one: '{count} canal seleccionado',

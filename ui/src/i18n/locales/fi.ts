@@ -218,6 +218,7 @@ const fi: Messages = {
   'account.close': 'Sulje',
   // drawer
   'drawer.aria': 'Valitse vietävät kanavat',
+  'snackbar.region': 'Ilmoitukset',
   'drawer.step1.title': 'Valitse palvelin',
   'drawer.step1.selected': {
     one: '{count} kanava valittu',

@@ -232,6 +232,7 @@ const fr: Messages = {
   'account.close': 'Fermer',
   // drawer
   'drawer.aria': 'Choisir les salons à exporter',
+  'snackbar.region': 'Notifications',
   'drawer.step1.title': 'Choisir un serveur',
   'drawer.step1.selected': {
     one: '{count} salon sélectionné',

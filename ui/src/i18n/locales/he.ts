@@ -229,6 +229,7 @@ const he: Messages = {
   'account.close': 'סגירה',
   // drawer
   'drawer.aria': 'בחירת ערוצים לייצוא',
+  'snackbar.region': 'התראות',
   'drawer.step1.title': 'בחירת שרת',
   'drawer.step1.selected': {
     one: 'נבחר ערוץ אחד',

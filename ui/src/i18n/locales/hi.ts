@@ -217,6 +217,7 @@ const hi: Messages = {
   'account.close': 'बंद करें',
   // drawer
   'drawer.aria': 'एक्सपोर्ट करने के लिए चैनल चुनें',
+  'snackbar.region': 'सूचनाएँ',
   'drawer.step1.title': 'सर्वर चुनें',
   'drawer.step1.selected': {
     one: '{count} चैनल चुना गया',

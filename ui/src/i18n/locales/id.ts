@@ -206,6 +206,7 @@ const id: Messages = {
   'account.close': 'Tutup',
   // drawer
   'drawer.aria': 'Pilih saluran yang akan diekspor',
+  'snackbar.region': 'Notifikasi',
   'drawer.step1.title': 'Pilih server',
   'drawer.step1.selected': {
     other: '{count} saluran dipilih',

@@ -234,6 +234,7 @@ const it: Messages = {
   'account.close': 'Chiudi',
   // drawer
   'drawer.aria': 'Scegli i canali da esportare',
+  'snackbar.region': 'Notifiche',
   'drawer.step1.title': 'Scegli un server',
   'drawer.step1.selected': {
     one: '{count} canale selezionato',

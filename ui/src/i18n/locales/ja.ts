@@ -202,6 +202,7 @@ const ja: Messages = {
   'account.close': '閉じる',
   // drawer
   'drawer.aria': 'エクスポートするチャンネルを選択',
+  'snackbar.region': '通知',
   'drawer.step1.title': 'サーバーを選択',
   'drawer.step1.selected': {
     other: '{count} 件のチャンネルを選択中',

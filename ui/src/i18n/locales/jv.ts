@@ -205,6 +205,7 @@ const jv: Messages = {
   'account.close': 'Tutup',
   // drawer
   'drawer.aria': 'Pilih kanal sing arep diekspor',
+  'snackbar.region': 'Kabar',
   'drawer.step1.title': 'Pilih server',
   'drawer.step1.selected': {
     other: '{count} kanal dipilih',

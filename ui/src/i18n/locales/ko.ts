@@ -200,6 +200,7 @@ const ko: Messages = {
   'account.close': '닫기',
   // drawer
   'drawer.aria': '내보낼 채널 선택',
+  'snackbar.region': '알림',
   'drawer.step1.title': '서버 선택',
   'drawer.step1.selected': {
     other: '채널 {count}개 선택됨',

@@ -219,6 +219,7 @@ const nl: Messages = {
   'account.close': 'Sluiten',
   // drawer
   'drawer.aria': 'Kanalen kiezen om te exporteren',
+  'snackbar.region': 'Meldingen',
   'drawer.step1.title': 'Kies een server',
   'drawer.step1.selected': {
     one: '{count} kanaal geselecteerd',

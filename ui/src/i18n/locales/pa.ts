@@ -216,6 +216,7 @@ const pa: Messages = {
   'account.close': 'ਬੰਦ ਕਰੋ',
   // drawer
   'drawer.aria': 'ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਚੈਨਲ ਚੁਣੋ',
+  'snackbar.region': 'ਸੂਚਨਾਵਾਂ',
   'drawer.step1.title': 'ਸਰਵਰ ਚੁਣੋ',
   'drawer.step1.selected': {
     one: '{count} ਚੈਨਲ ਚੁਣਿਆ ਗਿਆ',

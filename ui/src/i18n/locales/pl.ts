@@ -244,6 +244,7 @@ const pl: Messages = {
   'account.close': 'Zamknij',
   // drawer
   'drawer.aria': 'Wybierz kanały do eksportu',
+  'snackbar.region': 'Powiadomienia',
   'drawer.step1.title': 'Wybierz serwer',
   'drawer.step1.selected': {
     one: 'Wybrano {count} kanał',

@@ -233,6 +233,7 @@ const pt: Messages = {
   'account.close': 'Fechar',
   // drawer
   'drawer.aria': 'Escolher os canais a exportar',
+  'snackbar.region': 'Notificações',
   'drawer.step1.title': 'Escolha um servidor',
   'drawer.step1.selected': {
     one: '{count} canal selecionado',

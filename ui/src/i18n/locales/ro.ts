@@ -234,6 +234,7 @@ const ro: Messages = {
   'account.close': 'Închide',
   // drawer
   'drawer.aria': 'Alegeți canalele de exportat',
+  'snackbar.region': 'Notificări',
   'drawer.step1.title': 'Alegeți un server',
   'drawer.step1.selected': {
     one: '{count} canal selectat',

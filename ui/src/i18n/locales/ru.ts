@@ -245,6 +245,7 @@ const ru: Messages = {
   'account.close': 'Закрыть',
   // drawer
   'drawer.aria': 'Выбор каналов для экспорта',
+  'snackbar.region': 'Уведомления',
   'drawer.step1.title': 'Выберите сервер',
   'drawer.step1.selected': {
     one: 'Выбран {count} канал',

@@ -219,6 +219,7 @@ const sv: Messages = {
   'account.close': 'Stäng',
   // drawer
   'drawer.aria': 'Välj kanaler att exportera',
+  'snackbar.region': 'Aviseringar',
   'drawer.step1.title': 'Välj en server',
   'drawer.step1.selected': {
     one: '{count} kanal vald',

@@ -219,6 +219,7 @@ const ta: Messages = {
   'account.close': 'மூடு',
   // drawer
   'drawer.aria': 'ஏற்றுமதி செய்ய வேண்டிய சேனல்களைத் தேர்ந்தெடு',
+  'snackbar.region': 'அறிவிப்புகள்',
   'drawer.step1.title': 'சர்வரைத் தேர்ந்தெடு',
   'drawer.step1.selected': {
     one: '{count} சேனல் தேர்ந்தெடுக்கப்பட்டது',

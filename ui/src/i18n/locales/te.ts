@@ -218,6 +218,7 @@ const te: Messages = {
   'account.close': 'మూసివేయి',
   // drawer
   'drawer.aria': 'ఎగుమతి చేయాల్సిన ఛానెల్‌లను ఎంచుకోండి',
+  'snackbar.region': 'నోటిఫికేషన్‌లు',
   'drawer.step1.title': 'సర్వర్‌ను ఎంచుకోండి',
   'drawer.step1.selected': {
     one: '{count} ఛానెల్ ఎంచుకోబడింది',

@@ -201,6 +201,7 @@ const th: Messages = {
   'account.close': 'ปิด',
   // drawer
   'drawer.aria': 'เลือกช่องที่จะส่งออก',
+  'snackbar.region': 'การแจ้งเตือน',
   'drawer.step1.title': 'เลือกเซิร์ฟเวอร์',
   'drawer.step1.selected': {
     other: 'เลือกแล้ว {count} ช่อง',

@@ -217,6 +217,7 @@ const tr: Messages = {
   'account.close': 'Kapat',
   // drawer
   'drawer.aria': 'Dışa aktarılacak kanalları seçin',
+  'snackbar.region': 'Bildirimler',
   'drawer.step1.title': 'Bir sunucu seçin',
   'drawer.step1.selected': {
     one: '{count} kanal seçildi',

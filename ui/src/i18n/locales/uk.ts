@@ -245,6 +245,7 @@ const uk: Messages = {
   'account.close': 'Закрити',
   // drawer
   'drawer.aria': 'Вибір каналів для експорту',
+  'snackbar.region': 'Сповіщення',
   'drawer.step1.title': 'Виберіть сервер',
   'drawer.step1.selected': {
     one: 'Вибрано {count} канал',

@@ -217,6 +217,7 @@ const ur: Messages = {
   'account.close': 'بند کریں',
   // drawer
   'drawer.aria': 'ایکسپورٹ کے لیے چینل منتخب کریں',
+  'snackbar.region': 'اطلاعات',
   'drawer.step1.title': 'سرور منتخب کریں',
   'drawer.step1.selected': {
     one: '{count} چینل منتخب ہوا',

@@ -204,6 +204,7 @@ const vi: Messages = {
   'account.close': 'Đóng',
   // drawer
   'drawer.aria': 'Chọn kênh để xuất',
+  'snackbar.region': 'Thông báo',
   'drawer.step1.title': 'Chọn máy chủ',
   'drawer.step1.selected': {
     other: 'Đã chọn {count} kênh',

@@ -196,6 +196,7 @@ const zh_CN: Messages = {
   'account.close': '关闭',
   // drawer
   'drawer.aria': '选择要导出的频道',
+  'snackbar.region': '通知',
   'drawer.step1.title': '选择服务器',
   'drawer.step1.selected': {
     other: '已选 {count} 个频道',

@@ -196,6 +196,7 @@ const zh_TW: Messages = {
   'account.close': '關閉',
   // drawer
   'drawer.aria': '選擇要匯出的頻道',
+  'snackbar.region': '通知',
   'drawer.step1.title': '選擇伺服器',
   'drawer.step1.selected': {
     other: '已選 {count} 個頻道',
