@@ -16,7 +16,10 @@ afterEach(() => {
 });
 
 function answer(status: number, body: string): void {
-  vi.stubGlobal('fetch', vi.fn(async () => new Response(body, { status })));
+  vi.stubGlobal(
+    'fetch',
+    vi.fn(async () => new Response(body, { status })),
+  );
 }
 
 test('a failed command rejects with its key and values, nested ones kept whole', async () => {

@@ -7,11 +7,14 @@ import type { invoke, listen } from './native';
 import { ARGUMENT_KINDS, EVENT_NAMES } from './protocol';
 import { parseCommandTable, parseEventNames } from './testing/commandTableSource';
 
-const hostSources = import.meta.glob<string>(['../../src/host/*.cpp', '../../src/host/*.h', '!../../src/host/*_test.cpp'], {
-  query: '?raw',
-  import: 'default',
-  eager: true,
-});
+const hostSources = import.meta.glob<string>(
+  ['../../src/host/*.cpp', '../../src/host/*.h', '!../../src/host/*_test.cpp'],
+  {
+    query: '?raw',
+    import: 'default',
+    eager: true,
+  },
+);
 const table = parseCommandTable(hostSources);
 
 describe('the command table of src/host/', () => {

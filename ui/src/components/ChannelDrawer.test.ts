@@ -44,9 +44,7 @@ const CHANNELS: ChannelEntry[] = [
   entry('g2-clips', 'clips', 'g2'),
   entry('c-only', 'Only a category', 'g3', { type: CATEGORY }),
 ];
-const DMS: ChannelEntry[] = [
-  entry('dm1', 'alice', '0', { guildName: 'Direct Messages', position: 0 }),
-];
+const DMS: ChannelEntry[] = [entry('dm1', 'alice', '0', { guildName: 'Direct Messages', position: 0 })];
 
 let wrapper: VueWrapper | null = null;
 let store: ReturnType<typeof useAppStore>;
@@ -79,15 +77,17 @@ function text(element: Element, withHidden = true): string {
     node.childNodes.forEach(walk);
   };
   walk(element);
-  return pieces.map((piece) => piece.trim()).filter(Boolean).join(' ');
+  return pieces
+    .map((piece) => piece.trim())
+    .filter(Boolean)
+    .join(' ');
 }
 
 /** A button by its visible text or accessible name. */
 function button(name: string): HTMLButtonElement {
   const found = inPicker().find(
     (element) =>
-      element instanceof HTMLButtonElement &&
-      (text(element) === name || element.getAttribute('aria-label') === name),
+      element instanceof HTMLButtonElement && (text(element) === name || element.getAttribute('aria-label') === name),
   );
   if (!found) throw new Error(`no button "${name}"`);
   return found as HTMLButtonElement;
@@ -112,15 +112,12 @@ function channelRows(): HTMLElement[] {
 
 /** A channel row by its accessible name: the channel's name, and the suffix of a forum. */
 function channelRow(name: string): HTMLElement | undefined {
-  return channelRows().find((row) =>
-    [name, `${name} (forum, not exportable)`].includes(text(row, false)),
-  );
+  return channelRows().find((row) => [name, `${name} (forum, not exportable)`].includes(text(row, false)));
 }
 
 function categoryToggle(name: string): HTMLButtonElement | undefined {
   return inPicker().find(
-    (element): element is HTMLButtonElement =>
-      element.hasAttribute('aria-expanded') && text(element).includes(name),
+    (element): element is HTMLButtonElement => element.hasAttribute('aria-expanded') && text(element).includes(name),
   );
 }
 
@@ -196,9 +193,7 @@ describe('step one, the server list', () => {
   it('lists the servers with their channel counts, and the direct messages only when there are any', async () => {
     await openPicker();
     expect(text(serverRow('Makers')!)).toBe('🏛 Makers 10 channels ›');
-    expect(serverRow('Gamers')!.querySelector('img')!.getAttribute('src')).toBe(
-      'https://cdn.example/gamers.png',
-    );
+    expect(serverRow('Gamers')!.querySelector('img')!.getAttribute('src')).toBe('https://cdn.example/gamers.png');
     // An icon that cannot be loaded gives way to the emoji.
     serverRow('Gamers')!.querySelector('img')!.dispatchEvent(new Event('error'));
     await flushPromises();
@@ -287,8 +282,7 @@ describe('step two, the channel tree', () => {
   it.each(['click', 'Enter', ' '])('ticks and unticks a channel by %j, in the order ticked', async (how) => {
     await openPicker();
     await choose('Makers');
-    const act = async (name: string) =>
-      how === 'click' ? click(channelRow(name)) : press(how, channelRow(name));
+    const act = async (name: string) => (how === 'click' ? click(channelRow(name)) : press(how, channelRow(name)));
     await act('welcome');
     await act('rules');
     expect(store.selectedChannelIds).toEqual(['welcome', 'rules']);
@@ -382,7 +376,16 @@ describe('step two, the channel tree', () => {
     // Every exportable channel of the server, in the store's order: the forum is left out, the
     // channel under an unlisted category is not.
     expect(store.selectedChannelIds).toEqual([
-      'g2-chat', 'rules', 'welcome', 'p1', 'p2', 'p3', 'p4', 'p5', 'orphan', 'lounge',
+      'g2-chat',
+      'rules',
+      'welcome',
+      'p1',
+      'p2',
+      'p3',
+      'p4',
+      'p5',
+      'orphan',
+      'lounge',
     ]);
     expect(button('Select all').disabled).toBe(true);
     expect(text(document.body.querySelector('.foot')!)).toContain('Makers · 9 selected in this server');
@@ -497,5 +500,4 @@ describe('a large account', () => {
     await click(channelRow('topic-1197'));
     expect(store.selectedChannelIds).toEqual(['big1197']);
   });
-
 });

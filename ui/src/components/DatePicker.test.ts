@@ -137,9 +137,7 @@ describe('opening', () => {
   it('shows the week from Monday and 42 days, moving by month with the arrows', async () => {
     mountPicker({ start: '', end: '2024/01/10' });
     await openPicker();
-    expect(weekdays()).toEqual([
-      'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun',
-    ]);
+    expect(weekdays()).toEqual(['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun']);
     expect(cells()).toHaveLength(42);
     expect(cells()[0]!.getAttribute('aria-label')).toBe('January 1, 2024'); // a Monday
     await click(byLabel('Previous month'));
@@ -351,16 +349,13 @@ describe('time', () => {
     expect(shownTime()).toEqual(['00', '00', '00']);
   });
 
-  it.each(['00:00:00', '08:00:00', '12:00:00', '23:59:59'])(
-    'the chip %s sets the time',
-    async (preset) => {
-      mountPicker({ start: '', end: '', endTime: '05:05:05' }, { withTime: true });
-      await openPicker();
-      await click(byText(preset));
-      expect(reports).toEqual([['endTime', preset]]);
-      expect(shownTime().join(':')).toBe(preset);
-    },
-  );
+  it.each(['00:00:00', '08:00:00', '12:00:00', '23:59:59'])('the chip %s sets the time', async (preset) => {
+    mountPicker({ start: '', end: '', endTime: '05:05:05' }, { withTime: true });
+    await openPicker();
+    await click(byText(preset));
+    expect(reports).toEqual([['endTime', preset]]);
+    expect(shownTime().join(':')).toBe(preset);
+  });
 
   it('Now sets the current local time', async () => {
     mountPicker({ start: '', end: '' }, { withTime: true });
@@ -440,7 +435,11 @@ describe('keyboard', () => {
     await press(key);
     expect(focusedName()).toBe(name);
     expect(title()).toBe(month);
-    expect(cells().filter((day) => day.tabIndex === 0).map((day) => day.getAttribute('aria-label'))).toEqual([name]);
+    expect(
+      cells()
+        .filter((day) => day.tabIndex === 0)
+        .map((day) => day.getAttribute('aria-label')),
+    ).toEqual([name]);
   });
 
   it('moving past the end of the month shows the next one; Enter and Space pick', async () => {
@@ -479,7 +478,10 @@ describe('placement', () => {
       return new DOMRect();
     });
     // A window of 1000 × 800, the pop-up's collision boundary.
-    for (const [side, size] of [['clientWidth', 1000], ['clientHeight', 800]] as const) {
+    for (const [side, size] of [
+      ['clientWidth', 1000],
+      ['clientHeight', 800],
+    ] as const) {
       Object.defineProperty(document.documentElement, side, { value: size, configurable: true });
     }
     mountPicker({ start: '', end: '' });

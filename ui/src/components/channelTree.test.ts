@@ -23,11 +23,7 @@ import {
 
 const TEXT = 0;
 
-function entry(
-  id: string,
-  name: string,
-  fields: Partial<ChannelEntry> = {},
-): ChannelEntry {
+function entry(id: string, name: string, fields: Partial<ChannelEntry> = {}): ChannelEntry {
   return { id, name, type: TEXT, guildId: 'g1', guildName: 'One', ...fields };
 }
 
@@ -66,10 +62,17 @@ describe('server rows', () => {
     const index = indexChannels([...listing, dm]);
     const rows = buildServerRows(guilds, index, countSelectedByGuild(['d1'], index), 'DMs');
     expect(rows.at(-1)).toEqual({
-      id: '0', name: 'DMs', iconUrl: null, isDm: true, channelCount: 1, selectedCount: 1,
+      id: '0',
+      name: 'DMs',
+      iconUrl: null,
+      isDm: true,
+      channelCount: 1,
+      selectedCount: 1,
     });
-    expect(buildServerRows(guilds, indexChannels(listing), new Map(), 'DMs').map((row) => row.id))
-      .toEqual(['g1', 'g2']);
+    expect(buildServerRows(guilds, indexChannels(listing), new Map(), 'DMs').map((row) => row.id)).toEqual([
+      'g1',
+      'g2',
+    ]);
   });
 
   it.each([
@@ -78,12 +81,7 @@ describe('server rows', () => {
     ['ONE', ['One']],
     ['zzz', []],
   ])('searched for %j show %j', (search, expected) => {
-    const rows = buildServerRows(
-      [...guilds, { id: 'g3', name: 'Twenty' }],
-      indexChannels([]),
-      new Map(),
-      'DMs',
-    );
+    const rows = buildServerRows([...guilds, { id: 'g3', name: 'Twenty' }], indexChannels([]), new Map(), 'DMs');
     expect(filterServers(rows, normalizeQuery(search)).map((row) => row.name)).toEqual(expected);
   });
 });
@@ -166,11 +164,38 @@ describe('search in the tree', () => {
   }
 
   it.each([
-    ['', [['General', ['rules']], ['Talk', ['Gaming', 'music']], ['Empty', []], ['(root)', ['dev-log', 'offtopic']]]],
+    [
+      '',
+      [
+        ['General', ['rules']],
+        ['Talk', ['Gaming', 'music']],
+        ['Empty', []],
+        ['(root)', ['dev-log', 'offtopic']],
+      ],
+    ],
     // "General" matches by its own name and is kept with none of its channels.
-    ['gen', [['General', []], ['(root)', []]]],
-    [' GA ', [['Talk', ['Gaming']], ['(root)', []]]],
-    ['u', [['General', ['rules']], ['Talk', ['music']], ['(root)', []]]],
+    [
+      'gen',
+      [
+        ['General', []],
+        ['(root)', []],
+      ],
+    ],
+    [
+      ' GA ',
+      [
+        ['Talk', ['Gaming']],
+        ['(root)', []],
+      ],
+    ],
+    [
+      'u',
+      [
+        ['General', ['rules']],
+        ['Talk', ['music']],
+        ['(root)', []],
+      ],
+    ],
     ['o', [['(root)', ['dev-log', 'offtopic']]]],
     ['nothing', [['(root)', []]]],
   ])('%j shows %j', (query, expected) => {

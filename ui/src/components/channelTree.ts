@@ -79,10 +79,7 @@ export function indexChannels(channels: readonly ChannelEntry[]): ChannelIndex {
 }
 
 /** The number of selected IDs per server; IDs of no known channel count nowhere. */
-export function countSelectedByGuild(
-  selection: readonly string[],
-  index: ChannelIndex,
-): Map<string, number> {
+export function countSelectedByGuild(selection: readonly string[], index: ChannelIndex): Map<string, number> {
   const counts = new Map<string, number>();
   for (const id of selection) {
     const guildId = index.guildOfChannel.get(id);
@@ -260,10 +257,7 @@ export function deselectIds(selection: readonly string[], ids: ReadonlySet<strin
 }
 
 /** Whether `channels` hold an exportable channel and every exportable one of them is selected. */
-export function allExportableSelected(
-  channels: readonly ChannelEntry[],
-  selected: ReadonlySet<string>,
-): boolean {
+export function allExportableSelected(channels: readonly ChannelEntry[], selected: ReadonlySet<string>): boolean {
   let any = false;
   for (const channel of channels) {
     if (!isExportable(channel)) continue;
@@ -277,10 +271,7 @@ export function allExportableSelected(
  * A category's check box: deselects the node's shown exportable channels when all are selected,
  * else appends those not yet selected. Channels hidden by the search are not touched.
  */
-export function toggleCategory(
-  selection: readonly string[],
-  shown: readonly ChannelEntry[],
-): string[] {
+export function toggleCategory(selection: readonly string[], shown: readonly ChannelEntry[]): string[] {
   if (allExportableSelected(shown, new Set(selection))) {
     return deselectIds(selection, new Set(shown.filter(isExportable).map((channel) => channel.id)));
   }
@@ -288,10 +279,6 @@ export function toggleCategory(
 }
 
 /** Every selected ID whose channel belongs to server `guildId` removed. */
-export function deselectGuild(
-  selection: readonly string[],
-  guildId: string,
-  index: ChannelIndex,
-): string[] {
+export function deselectGuild(selection: readonly string[], guildId: string, index: ChannelIndex): string[] {
   return selection.filter((id) => index.guildOfChannel.get(id) !== guildId);
 }

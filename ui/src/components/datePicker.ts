@@ -41,7 +41,7 @@ export function localTimeFields(instant: Date): TimeFields {
 /** The month `offset` months away; months past December or before January carry into the year. */
 export function addMonths({ year, month }: Month, offset: number): Month {
   const index = year * 12 + (month - 1) + offset;
-  return { year: Math.floor(index / 12), month: (index % 12 + 12) % 12 + 1 };
+  return { year: Math.floor(index / 12), month: (((index % 12) + 12) % 12) + 1 };
 }
 
 /**
@@ -60,11 +60,7 @@ export function monthOfText(text: string | undefined): Month | undefined {
 }
 
 /** The month shown on opening: that of `end`, or of `value` when `end` is empty, else `today`'s. */
-export function openingMonth(
-  end: string | undefined,
-  value: string | undefined,
-  today: Date,
-): Month {
+export function openingMonth(end: string | undefined, value: string | undefined, today: Date): Month {
   const text = end ? end : value;
   return monthOfText(text) ?? { year: today.getFullYear(), month: today.getMonth() + 1 };
 }
@@ -140,10 +136,7 @@ export interface Box {
  * What the pop-up is placed against: the anchor row's top and bottom (the pop-up opens below or
  * above the whole row, never over its fields) with the button's left and right edges.
  */
-export function anchorBox(
-  row: { top: number; bottom: number },
-  button: { left: number; right: number },
-): Box {
+export function anchorBox(row: { top: number; bottom: number }, button: { left: number; right: number }): Box {
   const width = button.right - button.left;
   const height = row.bottom - row.top;
   return {

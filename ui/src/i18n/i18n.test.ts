@@ -6,8 +6,8 @@ import en from './locales/en';
 import zhCN from './locales/zh_CN';
 
 // The codes of the tables present in locales/, as the table check finds them.
-const presentCodes = Object.keys(import.meta.glob(['./locales/*.ts', '!./locales/*.test.ts'])).map(
-  (path) => path.slice(path.lastIndexOf('/') + 1, -'.ts'.length),
+const presentCodes = Object.keys(import.meta.glob(['./locales/*.ts', '!./locales/*.test.ts'])).map((path) =>
+  path.slice(path.lastIndexOf('/') + 1, -'.ts'.length),
 );
 
 /** A fresh catalogue: English current, no table but English loaded. */
@@ -19,18 +19,46 @@ async function freshCatalogue(): Promise<typeof catalogue> {
 describe('LANGUAGES', () => {
   it('lists the 25 selectable languages in the drop-down order, with their own names', () => {
     expect(LANGUAGES.map((language) => `${language.code} ${language.label}`)).toEqual([
-      'en English', 'zh_CN 简体中文', 'zh_TW 繁體中文', 'ja 日本語', 'ko 한국어', 'es Español',
-      'pt_BR Português (Brasil)', 'pt Português', 'de Deutsch', 'fr Français', 'it Italiano',
-      'pl Polski', 'ru Русский', 'tr Türkçe', 'vi Tiếng Việt', 'id Bahasa Indonesia',
-      'th ภาษาไทย', 'hi हिन्दी', 'ar العربية', 'bn বাংলা', 'jv Basa Jawa', 'pa ਪੰਜਾਬੀ',
-      'ta தமிழ்', 'te తెలుగు', 'ur اردو',
+      'en English',
+      'zh_CN 简体中文',
+      'zh_TW 繁體中文',
+      'ja 日本語',
+      'ko 한국어',
+      'es Español',
+      'pt_BR Português (Brasil)',
+      'pt Português',
+      'de Deutsch',
+      'fr Français',
+      'it Italiano',
+      'pl Polski',
+      'ru Русский',
+      'tr Türkçe',
+      'vi Tiếng Việt',
+      'id Bahasa Indonesia',
+      'th ภาษาไทย',
+      'hi हिन्दी',
+      'ar العربية',
+      'bn বাংলা',
+      'jv Basa Jawa',
+      'pa ਪੰਜਾਬੀ',
+      'ta தமிழ்',
+      'te తెలుగు',
+      'ur اردو',
     ]);
   });
 
   it('offers every table code but those used only when stored', () => {
     const offered = new Set<string>(LANGUAGES.map((language) => language.code));
     expect(TABLE_CODES.filter((code) => !offered.has(code))).toEqual([
-      'uk', 'nl', 'sv', 'da', 'fi', 'cs', 'el', 'he', 'ro',
+      'uk',
+      'nl',
+      'sv',
+      'da',
+      'fi',
+      'cs',
+      'el',
+      'he',
+      'ro',
     ]);
   });
 });
@@ -281,9 +309,7 @@ describe('engineText', () => {
 
   it('keeps the words before a keyed text', async () => {
     const fresh = await freshCatalogue();
-    expect(fresh.engineText(`Export: ${keyed('run.nothingToExport')}`)).toBe(
-      'Export: No channel to export.',
-    );
+    expect(fresh.engineText(`Export: ${keyed('run.nothingToExport')}`)).toBe('Export: No channel to export.');
   });
 });
 
@@ -303,9 +329,7 @@ describe('errorText', () => {
 
   it('puts a command failure into words in the current language, the text it quotes too', async () => {
     const fresh = await freshCatalogue();
-    expect(fresh.errorText(notOpened)).toBe(
-      'Cannot open the folder: Not an absolute path: x{message}.html',
-    );
+    expect(fresh.errorText(notOpened)).toBe('Cannot open the folder: Not an absolute path: x{message}.html');
     await fresh.setLanguage('zh_CN');
     expect(fresh.errorText(notOpened)).toBe('打开文件夹失败：不是绝对路径：x{message}.html');
     await fresh.setLanguage('de');

@@ -40,9 +40,40 @@ export type { CatalogueText, MessageKey, Messages, PluralText };
 
 /** The codes of the 34 language tables: a table file of ./locales/ bears one of these names. */
 export const TABLE_CODES = [
-  'zh_CN', 'zh_TW', 'en', 'ja', 'ko', 'de', 'fr', 'es', 'pt_BR', 'pt', 'ru', 'uk', 'it', 'pl',
-  'vi', 'tr', 'th', 'hi', 'id', 'nl', 'sv', 'da', 'fi', 'cs', 'el', 'he', 'ro', 'ar', 'bn', 'ta',
-  'te', 'ur', 'jv', 'pa',
+  'zh_CN',
+  'zh_TW',
+  'en',
+  'ja',
+  'ko',
+  'de',
+  'fr',
+  'es',
+  'pt_BR',
+  'pt',
+  'ru',
+  'uk',
+  'it',
+  'pl',
+  'vi',
+  'tr',
+  'th',
+  'hi',
+  'id',
+  'nl',
+  'sv',
+  'da',
+  'fi',
+  'cs',
+  'el',
+  'he',
+  'ro',
+  'ar',
+  'bn',
+  'ta',
+  'te',
+  'ur',
+  'jv',
+  'pa',
 ] as const;
 
 export type LanguageCode = (typeof TABLE_CODES)[number];
@@ -107,11 +138,7 @@ export function textDirection(code: string): 'rtl' | 'ltr' {
 const PLACEHOLDER = /\{([A-Za-z][A-Za-z0-9]*)\}/g;
 
 // Every table but English, each behind a dynamic import: Vite makes one chunk per file.
-const loaders = import.meta.glob<{ default: Messages }>([
-  './locales/*.ts',
-  '!./locales/en.ts',
-  '!./locales/*.test.ts',
-]);
+const loaders = import.meta.glob<{ default: Messages }>(['./locales/*.ts', '!./locales/en.ts', '!./locales/*.test.ts']);
 
 function codeOfPath(path: string): string {
   return path.slice(path.lastIndexOf('/') + 1, -'.ts'.length);
@@ -146,10 +173,7 @@ function pluralForm(text: PluralText, code: string, count: number | string | und
  * "{name}" of a passed value is replaced by the value (no escaping), a number written as the
  * language writes numbers; placeholders without a value stay as they are.
  */
-export function translate(
-  key: MessageKey | (string & {}),
-  values?: Readonly<Record<string, string | number>>,
-): string {
+export function translate(key: MessageKey | (string & {}), values?: Readonly<Record<string, string | number>>): string {
   const code = loadedTables.has(current.value) ? current.value : 'en';
   const lookup = (messages: Messages): CatalogueText | undefined =>
     Object.prototype.hasOwnProperty.call(messages, key) ? messages[key as MessageKey] : undefined;
@@ -287,9 +311,7 @@ export function detectSystemLanguage(tag: string | null | undefined): LanguageCo
   const region = rest.find((part) => /^[a-z]{2}$/.test(part));
   const script = rest.find((part) => part.length === 4);
   if (base === 'zh') {
-    return script === 'hant' || region === 'tw' || region === 'hk' || region === 'mo'
-      ? 'zh_TW'
-      : 'zh_CN';
+    return script === 'hant' || region === 'tw' || region === 'hk' || region === 'mo' ? 'zh_TW' : 'zh_CN';
   }
   if (base === 'pt') return region === 'br' ? 'pt_BR' : 'pt';
   return LANGUAGES.find((language) => language.code.toLowerCase() === base)?.code ?? 'en';

@@ -26,8 +26,7 @@ export function pluralCategory(tag: string, count: number): PluralCategory {
 
 /** The plural categories a language distinguishes, as its rules name them. */
 export function pluralCategories(tag: string): readonly PluralCategory[] {
-  return cached(pluralRules, tag, () => new Intl.PluralRules(tag)).resolvedOptions()
-    .pluralCategories;
+  return cached(pluralRules, tag, () => new Intl.PluralRules(tag)).resolvedOptions().pluralCategories;
 }
 
 /** A number as the language writes it: "1,234" in English, "1.234" in German, "১,২৩৪" in Bengali. */
@@ -42,16 +41,12 @@ export function formatPercent(tag: string, share: number): string {
 
 /** Names joined as the language joins a list: "a, b and c", "a、b、c", "a وb وc". */
 export function formatList(tag: string, items: readonly string[]): string {
-  return cached(listFormats, tag, () => new Intl.ListFormat(tag, { type: 'conjunction' })).format(
-    items,
-  );
+  return cached(listFormats, tag, () => new Intl.ListFormat(tag, { type: 'conjunction' })).format(items);
 }
 
 /** The title of a month (1 to 12) of a year: "May 2024", "Mai 2024", "2024年5月". */
 export function formatMonth(tag: string, year: number, month: number): string {
-  return cached(
-    monthFormats,
-    tag,
-    () => new Intl.DateTimeFormat(tag, { year: 'numeric', month: 'long' }),
-  ).format(new Date(year, month - 1, 1));
+  return cached(monthFormats, tag, () => new Intl.DateTimeFormat(tag, { year: 'numeric', month: 'long' })).format(
+    new Date(year, month - 1, 1),
+  );
 }

@@ -87,13 +87,45 @@ describe('entryProblems', () => {
   const english = { one: '{count} file in {name}', other: '{count} files in {name}' };
   it.each([
     ['English plural forms in English', 'en', english, 0],
-    ['the four Russian categories', 'ru', { one: '{count} файл в {name}', few: '{count} файла в {name}', many: '{count} файлов в {name}', other: '{count} файла в {name}' }, 0],
+    [
+      'the four Russian categories',
+      'ru',
+      {
+        one: '{count} файл в {name}',
+        few: '{count} файла в {name}',
+        many: '{count} файлов в {name}',
+        other: '{count} файла в {name}',
+      },
+      0,
+    ],
     ['a Russian category missing', 'ru', { one: '{count} файл в {name}', other: '{count} файла в {name}' }, 1],
     ['a category the language lacks', 'ja', { one: '{name} の {count} 件', other: '{name} の {count} 件' }, 1],
     ['one text where English has forms', 'de', '{count} Dateien in {name}', 1],
     ['a form without {name}', 'de', { one: '{count} Datei', other: '{count} Dateien in {name}' }, 1],
-    ['Arabic "two" without {count}, it holds 2 alone', 'ar', { zero: '{count} ملف في {name}', one: 'ملف واحد في {name}', two: 'ملفان في {name}', few: '{count} ملفات في {name}', many: '{count} ملفًا في {name}', other: '{count} ملف في {name}' }, 0],
-    ['Russian "one" without {count}, it also holds 21', 'ru', { one: 'файл в {name}', few: '{count} файла в {name}', many: '{count} файлов в {name}', other: '{count} файла в {name}' }, 1],
+    [
+      'Arabic "two" without {count}, it holds 2 alone',
+      'ar',
+      {
+        zero: '{count} ملف في {name}',
+        one: 'ملف واحد في {name}',
+        two: 'ملفان في {name}',
+        few: '{count} ملفات في {name}',
+        many: '{count} ملفًا في {name}',
+        other: '{count} ملف في {name}',
+      },
+      0,
+    ],
+    [
+      'Russian "one" without {count}, it also holds 21',
+      'ru',
+      {
+        one: 'файл в {name}',
+        few: '{count} файла в {name}',
+        many: '{count} файлов в {name}',
+        other: '{count} файла в {name}',
+      },
+      1,
+    ],
     ['an empty form', 'de', { one: '', other: '{count} Dateien in {name}' }, 1],
   ])('counts the problems of %s', (_, code, entry, count) => {
     expect(entryProblems(entry, english, code)).toHaveLength(count);

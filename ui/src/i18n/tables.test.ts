@@ -15,10 +15,7 @@ import {
   type EngineText,
 } from './tableCheck';
 
-const modules = import.meta.glob<{ default: Messages }>(
-  ['./locales/*.ts', '!./locales/*.test.ts'],
-  { eager: true },
-);
+const modules = import.meta.glob<{ default: Messages }>(['./locales/*.ts', '!./locales/*.test.ts'], { eager: true });
 const tables = Object.entries(modules).map(([path, module]) => ({
   code: path.slice(path.lastIndexOf('/') + 1, -'.ts'.length),
   table: module.default as Readonly<Record<string, CatalogueText>>,
@@ -42,15 +39,24 @@ describe('the tables found in locales/', () => {
 describe.each(tables)('the $code table', ({ code, table }) => {
   it('has exactly the English keys', () => {
     const keys = Object.keys(table);
-    expect(englishKeys.filter((key) => !keys.includes(key)), 'missing').toEqual([]);
-    expect(keys.filter((key) => !(key in en)), 'not in English').toEqual([]);
+    expect(
+      englishKeys.filter((key) => !keys.includes(key)),
+      'missing',
+    ).toEqual([]);
+    expect(
+      keys.filter((key) => !(key in en)),
+      'not in English',
+    ).toEqual([]);
   });
 
   it('has texts, not empty strings', () => {
     const empty = englishKeys.filter((key) => {
       const entry = table[key];
-      return entry === undefined || (typeof entry !== 'string' && typeof entry !== 'object') ||
-        formsOf(entry).some((form) => typeof form !== 'string' || form === '');
+      return (
+        entry === undefined ||
+        (typeof entry !== 'string' && typeof entry !== 'object') ||
+        formsOf(entry).some((form) => typeof form !== 'string' || form === '')
+      );
     });
     expect(empty).toEqual([]);
   });

@@ -62,9 +62,7 @@ export async function probeHttpProxy(): Promise<void> {
     });
     info(`HTTP 代理探针：status=${response.status}（401/403 说明代理链路通，Token 无效属预期）`);
   } catch (error) {
-    info(
-      `HTTP 代理探针失败：${String(error)}（本机无法访问 Discord API 时属于环境限制，并非程序缺陷）`,
-    );
+    info(`HTTP 代理探针失败：${String(error)}（本机无法访问 Discord API 时属于环境限制，并非程序缺陷）`);
   }
 }
 

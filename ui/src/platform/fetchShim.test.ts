@@ -47,7 +47,11 @@ describe('the shim', () => {
   test('sends service requests through the native command', async () => {
     const response = await target.fetch('https://discord.com/api/v10/users/@me', {
       method: 'patch',
-      headers: [['Authorization', 'a'], ['X-Test', '1'], ['X-Test', '2']],
+      headers: [
+        ['Authorization', 'a'],
+        ['X-Test', '1'],
+        ['X-Test', '2'],
+      ],
       body: 'héllo',
     });
     expect(invoked()).toEqual([

@@ -41,7 +41,7 @@ test('a good token fills the account and the listings, trimmed, selection cleare
   expect(store.channels).toEqual([]);
 });
 
-test('a refused token leaves the account disconnected with the engine\'s text', async () => {
+test("a refused token leaves the account disconnected with the engine's text", async () => {
   fakeNative.answer('connect', () => {
     // As invoke rejects with a command's failure: its key and values.
     throw Object.assign(new Error('{"key":"status.invalidToken","values":{}}'), {

@@ -10,11 +10,7 @@ type AppStore = ReturnType<typeof useAppStore>;
 
 export type ConnectOutcome = { ok: true; warnings: string[] } | { ok: false; error: string };
 
-export async function connectWithToken(
-  token: string,
-  tokenType: TokenType,
-  store: AppStore,
-): Promise<ConnectOutcome> {
+export async function connectWithToken(token: string, tokenType: TokenType, store: AppStore): Promise<ConnectOutcome> {
   const trimmed = token.trim();
   store.loadingChannels = true;
   try {

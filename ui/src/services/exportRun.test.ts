@@ -30,7 +30,15 @@ const REQUEST: ExportRequest = {
   scope: { scope: 'channels', manualChannelIds: '' },
 };
 
-const progress = (exportId: string, percent: number) => ({ exportId, percent, label: '', messages: 0, waiting: '', channels: [], lookupWait: null });
+const progress = (exportId: string, percent: number) => ({
+  exportId,
+  percent,
+  label: '',
+  messages: 0,
+  waiting: '',
+  channels: [],
+  lookupWait: null,
+});
 const result = (files: string[]) => exportResultWith({ files, count: 3 });
 
 // start_export answers when the test says so.

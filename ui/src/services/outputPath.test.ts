@@ -1,12 +1,7 @@
 // The shared output path rules: directory mode, the folder a picker starts in, trailing
 // separators and inserting at the caret, with both kinds of separator.
 import { describe, expect, it } from 'vitest';
-import {
-  folderToStartIn,
-  insertAtCaret,
-  isDirectoryMode,
-  trimTrailingSeparators,
-} from './outputPath';
+import { folderToStartIn, insertAtCaret, isDirectoryMode, trimTrailingSeparators } from './outputPath';
 
 describe('isDirectoryMode', () => {
   it.each([

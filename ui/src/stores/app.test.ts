@@ -56,8 +56,17 @@ describe('load', () => {
     expect(store.settings.rateLimit).toBe('Optimal');
     expect('futureOption' in store.settings).toBe(false);
     expect(Object.keys(store.record())).toEqual([
-      'token', 'tokenType', 'isTokenPersisted', 'theme', 'language', 'settings', 'fmt',
-      'outputPath', 'rememberPath', 'pathTouched', 'proxy',
+      'token',
+      'tokenType',
+      'isTokenPersisted',
+      'theme',
+      'language',
+      'settings',
+      'fmt',
+      'outputPath',
+      'rememberPath',
+      'pathTouched',
+      'proxy',
     ]);
     expect(store.record().settings.futureOption).toBe('kept');
   });
@@ -108,7 +117,6 @@ describe('save', () => {
     await Promise.resolve();
     expect(saves()).toHaveLength(1);
   });
-
 
   test('ten changes 100 ms apart make one save 400 ms after the last', async () => {
     const store = useAppStore();

@@ -15,7 +15,8 @@ export interface CommandTableSource {
 
 const ADD_CALL = /\btable\.add\(/g;
 // {"name", {{"key", ArgKind::Kind}, ...}, ... as clang-format lays it out, over any line breaks.
-const COMMAND = /^\s*\{\s*"([a-z_]+)"\s*,\s*\{((?:\s*\{\s*"[A-Za-z0-9]+"\s*,\s*ArgKind::[A-Za-z]+\s*\}\s*,?)*)\s*\}\s*,/;
+const COMMAND =
+  /^\s*\{\s*"([a-z_]+)"\s*,\s*\{((?:\s*\{\s*"[A-Za-z0-9]+"\s*,\s*ArgKind::[A-Za-z]+\s*\}\s*,?)*)\s*\}\s*,/;
 const ARGUMENT = /\{\s*"([A-Za-z0-9]+)"\s*,\s*ArgKind::([A-Za-z]+)\s*\}/g;
 
 /** The commands that `table.add` registers in `sources` (file name to text). */

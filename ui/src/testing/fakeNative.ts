@@ -48,7 +48,17 @@ export function listingsWith(fields: Partial<Listings> = {}): Listings {
 
 /** A run's result as the export-result event carries it: nothing written, with what `fields` sets. */
 export function exportResultWith(fields: Partial<ExportResult> = {}): ExportResult {
-  return { files: [], count: 0, errors: [], warnings: [], cancelled: false, unreachableIds: [], results: [], notWritten: [], ...fields };
+  return {
+    files: [],
+    count: 0,
+    errors: [],
+    warnings: [],
+    cancelled: false,
+    unreachableIds: [],
+    results: [],
+    notWritten: [],
+    ...fields,
+  };
 }
 
 /** What `get_app_info` answers unless a test says otherwise. */

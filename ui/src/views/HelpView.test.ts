@@ -12,12 +12,20 @@ test('the first question starts open; questions open and close on their own', as
   const wrapper = mount(HelpView);
   const buttons = questions(wrapper);
   expect(buttons.map((button) => button.attributes('aria-expanded'))).toEqual([
-    'true', 'false', 'false', 'false', 'false',
+    'true',
+    'false',
+    'false',
+    'false',
+    'false',
   ]);
   await buttons[1]!.trigger('click');
   await buttons[0]!.trigger('click');
   expect(questions(wrapper).map((button) => button.attributes('aria-expanded'))).toEqual([
-    'false', 'true', 'false', 'false', 'false',
+    'false',
+    'true',
+    'false',
+    'false',
+    'false',
   ]);
 });
 
@@ -39,7 +47,10 @@ test('a jump opens its question, keeps the others open and highlights it', async
 
 test('"Open settings to troubleshoot" asks for the settings screen', async () => {
   const wrapper = mount(HelpView);
-  await wrapper.findAll('button').find((button) => button.text() === 'Open settings to troubleshoot')!.trigger('click');
+  await wrapper
+    .findAll('button')
+    .find((button) => button.text() === 'Open settings to troubleshoot')!
+    .trigger('click');
   expect(wrapper.emitted('navigate')).toEqual([['settings']]);
 });
 

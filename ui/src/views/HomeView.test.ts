@@ -99,13 +99,27 @@ describe('the export screen', () => {
     expect(document.querySelector('#channel-card')?.textContent).toContain('general and random');
     expect(store.exporting).toBe(true);
 
-    fakeNative.emit('export-progress', { exportId: 'run-1', percent: 42.7, label: 'Exporting general', messages: 9, waiting: '', channels: [], lookupWait: null });
+    fakeNative.emit('export-progress', {
+      exportId: 'run-1',
+      percent: 42.7,
+      label: 'Exporting general',
+      messages: 9,
+      waiting: '',
+      channels: [],
+      lookupWait: null,
+    });
     await flushPromises();
     expect(document.body.textContent).toContain('Exporting 42%');
     expect(document.querySelector('.progress')?.textContent).toContain('Exporting general');
     fakeNative.emit('export-result', {
       exportId: 'run-1',
-      result: exportResultWith({ files: ['/out/a.txt', '/out/b.txt'], count: 1234, errors: [], warnings: ['w'], cancelled: false }),
+      result: exportResultWith({
+        files: ['/out/a.txt', '/out/b.txt'],
+        count: 1234,
+        errors: [],
+        warnings: ['w'],
+        cancelled: false,
+      }),
     });
     await flushPromises();
     expect(store.exporting).toBe(false);
@@ -173,7 +187,10 @@ describe('the export screen', () => {
     await flushPromises();
     expect(document.querySelector('.result')?.textContent).toContain('⏹ Export cancelled · 5 messages written');
     expect(document.body.textContent).not.toContain('Export complete');
-    expect(useSnackbar().state).toMatchObject({ text: 'Export cancelled: files of finished channels are kept', kind: 'warn' });
+    expect(useSnackbar().state).toMatchObject({
+      text: 'Export cancelled: files of finished channels are kept',
+      kind: 'warn',
+    });
     expect(document.activeElement).toBe(button('↓ Export'));
   });
 
@@ -184,7 +201,13 @@ describe('the export screen', () => {
     await flushPromises();
     fakeNative.emit('export-result', {
       exportId: 'run-3',
-      result: exportResultWith({ files: [], count: 0, errors: ['Set an output path first.'], warnings: [], cancelled: false }),
+      result: exportResultWith({
+        files: [],
+        count: 0,
+        errors: ['Set an output path first.'],
+        warnings: [],
+        cancelled: false,
+      }),
     });
     await flushPromises();
     expect(document.querySelector('.result')).toBeNull();
@@ -213,7 +236,11 @@ describe('the export screen', () => {
         count: 5,
         warnings: [
           keyed('run.outputRenamed', { channel: 'general', path: '/out/a (2).txt' }),
-          keyed('run.mediaDownloadsFailedMore', { count: '7', files: 'https://cdn/a.png, https://cdn/b.png', more: '5' }),
+          keyed('run.mediaDownloadsFailedMore', {
+            count: '7',
+            files: 'https://cdn/a.png, https://cdn/b.png',
+            more: '5',
+          }),
         ],
       }),
     });
@@ -228,7 +255,9 @@ describe('the export screen', () => {
   it('updates the archive in the folder when the switch is on, and says per channel what was added', async () => {
     fakeNative.answer('start_export', () => ({ exportId: 'run-5' }));
     const store = await mountConnected();
-    const toggle = document.querySelector<HTMLButtonElement>('[role="switch"][aria-label="Update the archive in this folder"]')!;
+    const toggle = document.querySelector<HTMLButtonElement>(
+      '[role="switch"][aria-label="Update the archive in this folder"]',
+    )!;
     expect(toggle.getAttribute('aria-checked')).toBe('false');
     toggle.click();
     await flushPromises();
@@ -259,7 +288,15 @@ describe('the export screen', () => {
     fakeNative.answer('running_export', () => ({ exportId: 'run-7' }));
     const store = await mountConnected();
     expect(store.exporting).toBe(true);
-    fakeNative.emit('export-progress', { exportId: 'run-7', percent: 30, label: 'Exporting general', messages: 3, waiting: '', channels: [], lookupWait: null });
+    fakeNative.emit('export-progress', {
+      exportId: 'run-7',
+      percent: 30,
+      label: 'Exporting general',
+      messages: 3,
+      waiting: '',
+      channels: [],
+      lookupWait: null,
+    });
     await flushPromises();
     expect(document.body.textContent).toContain('Exporting 30%');
     button('Cancel export').click();
@@ -282,7 +319,10 @@ describe('the export screen', () => {
     button('↓ Export').click();
     await flushPromises();
     expect(fakeNative.names()).not.toContain('start_export');
-    expect(useSnackbar().state).toMatchObject({ text: 'The start time cannot be later than the end time', kind: 'warn' });
+    expect(useSnackbar().state).toMatchObject({
+      text: 'The start time cannot be later than the end time',
+      kind: 'warn',
+    });
   });
 
   it('a hand edit of the range makes it the custom one; a preset fills the fields', async () => {
@@ -310,7 +350,9 @@ describe('the export screen', () => {
     await typeInto(named('Output path'), '/out/chat.txt');
     expect(store.pathTouched).toBe(true);
     expect(document.body.textContent).toContain('A fixed file name with no variables');
-    const json = [...document.querySelectorAll<HTMLInputElement>('input[type="radio"]')].find((radio) => radio.value === 'JSON')!;
+    const json = [...document.querySelectorAll<HTMLInputElement>('input[type="radio"]')].find(
+      (radio) => radio.value === 'JSON',
+    )!;
     json.checked = true;
     json.dispatchEvent(new Event('change'));
     await flushPromises();
@@ -379,7 +421,13 @@ describe('the export screen following a run', () => {
       await startRun('run-11');
       // Before any channel runs, the look-up of the channels waits on the service.
       fakeNative.emit('export-progress', {
-        exportId: 'run-11', percent: 0, label: '', messages: 0, waiting: 'x', channels: [], lookupWait: rateLimit(12),
+        exportId: 'run-11',
+        percent: 0,
+        label: '',
+        messages: 0,
+        waiting: 'x',
+        channels: [],
+        lookupWait: rateLimit(12),
       });
       await flushPromises();
       expect(document.querySelector('.progress')?.textContent).toContain("waiting for the service's rate limit · 12 s");
@@ -413,7 +461,12 @@ describe('the export screen following a run', () => {
     await startRun('run-12');
     fakeNative.emit('export-result', {
       exportId: 'run-12',
-      result: exportResultWith({ files: ['/out/general.txt'], count: 2, cancelled: true, notWritten: ['random', 'quiet'] }),
+      result: exportResultWith({
+        files: ['/out/general.txt'],
+        count: 2,
+        cancelled: true,
+        notWritten: ['random', 'quiet'],
+      }),
     });
     await flushPromises();
     expect(document.querySelector('.result')?.textContent).toContain('Not written: random and quiet');
@@ -440,7 +493,10 @@ describe('the export screen following a run', () => {
       throw new Error('打开文件夹失败: no desktop session to open the folder in');
     });
     await startRun('run-14');
-    fakeNative.emit('export-result', { exportId: 'run-14', result: exportResultWith({ files: ['/out/a.txt'], count: 1 }) });
+    fakeNative.emit('export-result', {
+      exportId: 'run-14',
+      result: exportResultWith({ files: ['/out/a.txt'], count: 1 }),
+    });
     await flushPromises();
     button('Reveal').click();
     await flushPromises();

@@ -360,7 +360,9 @@ describe('account', () => {
     await mountView();
     expect(rowOf('Connection status').textContent).toContain('● Connected · Ada');
     // The symbol stands in an element of its own, which carries the header dot's green.
-    expect([...rowOf('Connection status').querySelectorAll('span')].some((span) => span.textContent === '●')).toBe(true);
+    expect([...rowOf('Connection status').querySelectorAll('span')].some((span) => span.textContent === '●')).toBe(
+      true,
+    );
     button('Clear credentials').click();
     await nextTick();
     expect(store).toMatchObject({
@@ -526,7 +528,9 @@ describe('advanced', () => {
       },
     ]);
     await flushPromises();
-    const rows = [...document.querySelectorAll('.results li')].map((row) => row.textContent?.replace(/\s+/g, ' ').trim());
+    const rows = [...document.querySelectorAll('.results li')].map((row) =>
+      row.textContent?.replace(/\s+/g, ' ').trim(),
+    );
     expect(rows).toEqual([
       'Discord API 连通（HTTP 401） · 120ms',
       'Discord CDN timed out · 8001ms · via socks5h://127.0.0.1:1080',

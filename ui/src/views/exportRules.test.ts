@@ -96,15 +96,18 @@ describe('the range', () => {
     ['30d', '2024/04/10', '15:30:45'],
     ['month', '2024/05/01', '00:00:00'],
     ['year', '2024/01/01', '00:00:00'],
-  ] satisfies Array<[RangePreset, string, string]>)('the preset %s starts on %s at %s and ends now', (preset, start, startTime) => {
-    const now = new Date(2024, 4, 10, 15, 30, 45);
-    expect(presetFields(preset, now)).toEqual({
-      start,
-      startTime,
-      end: '2024/05/10',
-      endTime: '15:30:45',
-    });
-  });
+  ] satisfies Array<[RangePreset, string, string]>)(
+    'the preset %s starts on %s at %s and ends now',
+    (preset, start, startTime) => {
+      const now = new Date(2024, 4, 10, 15, 30, 45);
+      expect(presetFields(preset, now)).toEqual({
+        start,
+        startTime,
+        end: '2024/05/10',
+        endTime: '15:30:45',
+      });
+    },
+  );
 
   it('leaves the fields alone for "custom"', () => {
     expect(presetFields('custom', new Date())).toBeNull();

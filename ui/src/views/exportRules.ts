@@ -86,12 +86,7 @@ export function normalizeDateText(text: string): string {
 /** "H:M" or "H:M:S", one or two digits each, within a day. */
 export function isValidTimePart(text: string): boolean {
   const match = TIME_PART.exec(text.trim());
-  return (
-    match !== null &&
-    Number(match[1]) <= 23 &&
-    Number(match[2]) <= 59 &&
-    Number(match[3] ?? '0') <= 59
-  );
+  return match !== null && Number(match[1]) <= 23 && Number(match[2]) <= 59 && Number(match[3] ?? '0') <= 59;
 }
 
 /**
@@ -177,10 +172,7 @@ export function rangeErrorKey(fields: RangeFields): MessageKey | null {
  * The bounds of the export: `after` from the start fields (24 hours before now when the start
  * date is empty), `before` from the end fields; null when either cannot be composed.
  */
-export function composeBounds(
-  fields: RangeFields,
-  now: Date,
-): { after: string; before: string } | null {
+export function composeBounds(fields: RangeFields, now: Date): { after: string; before: string } | null {
   const dayBefore = new Date(now.getTime() - DAY_MS);
   const after = fields.start.trim()
     ? composeExportTime(fields.start, fields.startTime)
@@ -253,16 +245,10 @@ export function channelCardLines(
   if (selected.length === 0) {
     return manualCount === 0
       ? [server, t('home.channel.none'), t('home.channel.pick')]
-      : [
-          server,
-          t('home.channel.manual', { count: manualCount }),
-          t('home.channel.manualIds', { count: manualCount }),
-        ];
+      : [server, t('home.channel.manual', { count: manualCount }), t('home.channel.manualIds', { count: manualCount })];
   }
   const names =
-    selected.length === 1 && manualCount === 0
-      ? selected[0]!.name
-      : joinList(selected.map((channel) => channel.name));
+    selected.length === 1 && manualCount === 0 ? selected[0]!.name : joinList(selected.map((channel) => channel.name));
   const detail =
     selected.length > 1
       ? t('home.channel.multi', { count: selected.length, extra })

@@ -5,7 +5,9 @@ import type { Messages } from '../i18n/locales/en';
 import { answerBlocks } from './helpAnswer';
 
 const modules = import.meta.glob<{ default: Messages }>(['../i18n/locales/*.ts'], { eager: true });
-const tables = Object.entries(modules).map(([file, module]) => [file.replace(/^.*\/|\.ts$/g, ''), module.default] as const);
+const tables = Object.entries(modules).map(
+  ([file, module]) => [file.replace(/^.*\/|\.ts$/g, ''), module.default] as const,
+);
 
 function shapes(answer: string) {
   return answerBlocks(answer).map((block) =>
@@ -17,7 +19,13 @@ describe('answerBlocks', () => {
   it('keeps text, and makes runs of spaced lines a table of cells', () => {
     expect(answerBlocks('Intro:\n\nA  one\nBB   two\n\nEnd\n\nmore')).toEqual([
       { text: 'Intro:' },
-      { rows: [['A', 'one'], ['BB', 'two']], columns: 2 },
+      {
+        rows: [
+          ['A', 'one'],
+          ['BB', 'two'],
+        ],
+        columns: 2,
+      },
       { text: 'End\n\nmore' },
     ]);
     expect(answerBlocks('one  two\n  three')).toEqual([{ rows: [['one', 'two']], columns: 2 }, { text: '  three' }]);

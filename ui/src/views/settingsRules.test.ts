@@ -40,9 +40,12 @@ describe('partitionValueAfterSwitch', () => {
     ['count', 'count', 'abc', 'abc'],
     ['size', 'none', '10mb', '10mb'],
     ['count', 'none', '', ''],
-  ] satisfies Array<[PartitionMode, PartitionMode, string, string]>)('%s → %s with %j gives %j', (previous, mode, value, expected) => {
-    expect(partitionValueAfterSwitch(previous, mode, value)).toBe(expected);
-  });
+  ] satisfies Array<[PartitionMode, PartitionMode, string, string]>)(
+    '%s → %s with %j gives %j',
+    (previous, mode, value, expected) => {
+      expect(partitionValueAfterSwitch(previous, mode, value)).toBe(expected);
+    },
+  );
 
   it('count "10mb" → size keeps it, → count again gives "100"', () => {
     const asSize = partitionValueAfterSwitch('count', 'size', '10mb');
@@ -169,8 +172,20 @@ describe('diagnostics report', () => {
   it('lists its fields in order, with the secret part of the token left out', () => {
     const record = diagnosticsRecord(source, environment, texts);
     expect(Object.keys(record)).toEqual([
-      'token', 'tokenType', 'connected', 'guilds', 'channels', 'selected', 'format',
-      'outputPath', 'range', 'settings', 'theme', 'language', 'platform', 'userAgent',
+      'token',
+      'tokenType',
+      'connected',
+      'guilds',
+      'channels',
+      'selected',
+      'format',
+      'outputPath',
+      'range',
+      'settings',
+      'theme',
+      'language',
+      'platform',
+      'userAgent',
       'systemLanguage',
     ]);
     expect(record).toMatchObject({

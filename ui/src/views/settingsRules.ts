@@ -64,13 +64,40 @@ export const TOKEN_TYPES: readonly (Choice<TokenType> & { hint: MessageKey })[] 
 
 /** Locales of the exported files, each shown under its own tag. */
 export const EXPORT_LOCALES: readonly string[] = [
-  'en-US', 'zh-CN', 'zh-TW', 'ja-JP', 'ko-KR', 'de-DE', 'fr-FR', 'es-ES', 'pt-BR',
-  'ru-RU', 'uk-UA', 'it-IT', 'ar-SA', 'hi-IN', 'id-ID', 'th-TH', 'tr-TR', 'vi-VN',
+  'en-US',
+  'zh-CN',
+  'zh-TW',
+  'ja-JP',
+  'ko-KR',
+  'de-DE',
+  'fr-FR',
+  'es-ES',
+  'pt-BR',
+  'ru-RU',
+  'uk-UA',
+  'it-IT',
+  'ar-SA',
+  'hi-IN',
+  'id-ID',
+  'th-TH',
+  'tr-TR',
+  'vi-VN',
 ];
 
 /** The path template variables in the order the default-path row offers them: the server's first. */
 export const DEFAULT_PATH_VARIABLES = pathVariablesIn([
-  '%G', '%g', '%T', '%t', '%C', '%c', '%P', '%p', '%a', '%b', '%d', '%%',
+  '%G',
+  '%g',
+  '%T',
+  '%t',
+  '%C',
+  '%c',
+  '%P',
+  '%p',
+  '%a',
+  '%b',
+  '%d',
+  '%%',
 ]);
 
 export const MIN_PARALLEL = 1;

@@ -28,8 +28,7 @@ const ar: Messages = {
   // home.empty
   'home.empty.title': 'غير متصل بـ Discord',
   'home.empty.action': 'ربط الحساب',
-  'home.empty.desc':
-    'انقر على شارة الحساب في الأعلى يسارًا، والصق الرمز المميز للاتصال وبدء التصدير.',
+  'home.empty.desc': 'انقر على شارة الحساب في الأعلى يسارًا، والصق الرمز المميز للاتصال وبدء التصدير.',
   // home.channel
   'home.channel.none': 'لم تُحدَّد أي قناة',
   'home.channel.manual': {
@@ -219,10 +218,8 @@ const ar: Messages = {
   'account.tab.user': 'رمز المستخدم المميز',
   'account.tab.bot': 'رمز البوت المميز',
   'account.token.placeholder': 'الصق الرمز المميز',
-  'account.token.hint.user':
-    'يستطيع رمز المستخدم المميز قراءة كل خادم انضممت إليه (وفق شروط خدمة Discord).',
-  'account.token.hint.bot':
-    'يستطيع رمز البوت المميز قراءة الخوادم التي أذن له مشرفها فقط.',
+  'account.token.hint.user': 'يستطيع رمز المستخدم المميز قراءة كل خادم انضممت إليه (وفق شروط خدمة Discord).',
+  'account.token.hint.bot': 'يستطيع رمز البوت المميز قراءة الخوادم التي أذن له مشرفها فقط.',
   'account.token.help.title': 'لا تعرف كيف تحصل على الرمز المميز؟',
   'account.token.user.steps':
     '<b>رمز المستخدم المميز</b>\n' +
@@ -353,8 +350,7 @@ const ar: Messages = {
   'date.week.6': 'أحد',
   // settings.account
   'settings.account.title': 'حساب Discord',
-  'settings.account.desc':
-    'يُستخدم الرمز المميز لقراءة القنوات والرسائل. ولك أن تختار ما إذا كان سيُحفظ على هذا الجهاز.',
+  'settings.account.desc': 'يُستخدم الرمز المميز لقراءة القنوات والرسائل. ولك أن تختار ما إذا كان سيُحفظ على هذا الجهاز.',
   'settings.account.status': 'حالة الاتصال',
   'settings.account.connected': '● متصل · {name}',
   'settings.account.disconnected': '○ غير متصل',
@@ -375,8 +371,7 @@ const ar: Messages = {
   'settings.scope.title': 'النطاق',
   'settings.scope.desc': 'اختر القنوات وسلاسل الرسائل المراد تصديرها',
   'settings.scope.label': 'نطاق التصدير',
-  'settings.scope.hint':
-    'انقر على بطاقة القناة في الرئيسية، واختر خادمًا، ثم اختر القنوات فيه. يظهر عددها هنا.',
+  'settings.scope.hint': 'انقر على بطاقة القناة في الرئيسية، واختر خادمًا، ثم اختر القنوات فيه. يظهر عددها هنا.',
   'settings.scope.selected': 'القنوات المحددة',
   'settings.scope.count': '{count}',
   'settings.scope.go': 'اختيار ←',
@@ -396,17 +391,14 @@ const ar: Messages = {
   'settings.output.title': 'الإخراج',
   'settings.output.desc': 'مسار الإخراج · التقسيم · التنسيق',
   'settings.output.path': 'مسار الإخراج الافتراضي',
-  'settings.output.path.hint':
-    'مسار ملف الإخراج أو مجلده. إذا حُدّد مجلد، تُنشأ أسماء الملفات تلقائيًا. متغيرات القالب:',
+  'settings.output.path.hint': 'مسار ملف الإخراج أو مجلده. إذا حُدّد مجلد، تُنشأ أسماء الملفات تلقائيًا. متغيرات القالب:',
   'settings.output.partition': 'التقسيم',
   'settings.output.partition.none': 'بلا تقسيم',
   'settings.output.partition.count': 'حسب عدد الرسائل',
   'settings.output.partition.size': 'حسب حجم الملف',
-  'settings.output.partition.hint':
-    'للحجم استخدم وحدات مثل 10mb / 500kb؛ وللعدد استخدم رقمًا عاديًا.',
+  'settings.output.partition.hint': 'للحجم استخدم وحدات مثل 10mb / 500kb؛ وللعدد استخدم رقمًا عاديًا.',
   'settings.output.format': 'التنسيق الافتراضي',
-  'settings.output.format.hint':
-    'تغيير التنسيق في الرئيسية يتجاوز هذا الافتراضي؛ ويعود إليه عند التشغيل التالي.',
+  'settings.output.format.hint': 'تغيير التنسيق في الرئيسية يتجاوز هذا الافتراضي؛ ويعود إليه عند التشغيل التالي.',
   // settings.filter
   'settings.filter.title': 'التصفية',
   'settings.filter.desc': 'تصفية الرسائل وترتيبها',
@@ -448,12 +440,10 @@ const ar: Messages = {
   'settings.ui.theme.system': 'حسب النظام',
   'settings.ui.language': 'لغة الواجهة',
   'settings.ui.language.system': 'حسب النظام',
-  'settings.ui.language.hint':
-    'تتبع لغة النظام كلما تغيّرت؛ وتُستخدم الإنجليزية إذا تعذّر تحديدها.',
+  'settings.ui.language.hint': 'تتبع لغة النظام كلما تغيّرت؛ وتُستخدم الإنجليزية إذا تعذّر تحديدها.',
   // settings.content
   'settings.content.title': 'المحتوى والمنطقة الزمنية',
-  'settings.content.desc':
-    'يحدد طريقة عرض الوقت والمحتوى في الملفات المُصدَّرة، بصرف النظر عن لغة الواجهة.',
+  'settings.content.desc': 'يحدد طريقة عرض الوقت والمحتوى في الملفات المُصدَّرة، بصرف النظر عن لغة الواجهة.',
   'settings.content.locale': 'الإعدادات الإقليمية',
   'settings.content.locale.system': 'حسب النظام',
   'settings.content.locale.hint': 'يؤثر في تنسيق التواريخ / الأرقام في الملفات المُصدَّرة',
@@ -471,14 +461,12 @@ const ar: Messages = {
     'يتحكم في معدل الطلبات والتوازي — القيم المرتفعة جدًا قد تؤدي إلى تفعيل حدود المعدل في Discord.',
   'settings.network.rate': 'استراتيجية حدود المعدل',
   'settings.network.rate.optimal': 'قياسية',
-  'settings.network.rate.optimal.hint':
-    'تلتزم بكل ترويسات حدود المعدل التي يعيدها Discord (الأكثر أمانًا، الافتراضية)',
+  'settings.network.rate.optimal.hint': 'تلتزم بكل ترويسات حدود المعدل التي يعيدها Discord (الأكثر أمانًا، الافتراضية)',
   'settings.network.rate.burst': 'مرنة',
   'settings.network.rate.burst.hint':
     'تلتزم بالحدود الاستشارية فقط لرموز المستخدم المميزة؛ وتعمل رموز البوت المميزة بلا قيود (مع إعادة المحاولة عند 429)',
   'settings.network.rate.disabled': 'هجومية',
-  'settings.network.rate.disabled.hint':
-    'تتجاهل حدود المعدل تمامًا — الأسرع، لكنها قد تسبب الخطأ 429',
+  'settings.network.rate.disabled.hint': 'تتجاهل حدود المعدل تمامًا — الأسرع، لكنها قد تسبب الخطأ 429',
   'settings.network.parallel': 'القنوات المتوازية',
   'settings.network.parallel.hint': 'عدد القنوات التي تُصدَّر في الوقت نفسه، من 1 إلى 16',
   'settings.network.proxy': 'الوكيل',
@@ -519,8 +507,7 @@ const ar: Messages = {
   'settings.about.version': 'الإصدار الحالي',
   'settings.about.download': 'الحصول على أحدث إصدار',
   'settings.about.download.btn': 'الانتقال إلى صفحة التنزيل',
-  'settings.about.download.hint':
-    'إذا لم يكن التحديث التلقائي متاحًا، فنزّل أحدث إصدار من صفحة التنزيل',
+  'settings.about.download.hint': 'إذا لم يكن التحديث التلقائي متاحًا، فنزّل أحدث إصدار من صفحة التنزيل',
   'settings.about.downloadFailed': 'تعذّر فتح صفحة التنزيل',
   'settings.about.update': 'التحديثات',
   'settings.about.update.btn': 'البحث عن تحديثات',
@@ -528,8 +515,7 @@ const ar: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'تعذّر فتح منتقي الملفات',
   'settings.toast.cannotOpenLog': 'تعذّر فتح مجلد السجلات',
-  'settings.toast.cannotOpenLogWhy':
-    'تعذّر فتح مجلد السجلات: {reason}. افتحه في مدير الملفات بدلًا من ذلك.',
+  'settings.toast.cannotOpenLogWhy': 'تعذّر فتح مجلد السجلات: {reason}. افتحه في مدير الملفات بدلًا من ذلك.',
   // help.faq
   'help.faq.title': 'الأسئلة الشائعة',
   'help.faq.desc': 'انقر على سؤال لعرض إجابته.',
@@ -581,8 +567,7 @@ const ar: Messages = {
   'help.token.user.title': 'رمز المستخدم المميز',
   'help.token.user.step1': 'افتح تطبيق Discord على الويب في المتصفح وسجّل الدخول',
   'help.token.user.step2': 'اضغط F12 ← علامة التبويب Network ← أعد تحميل الصفحة',
-  'help.token.user.step3':
-    'انسخ ترويسة authorization من أي طلب /api/v9/، ثم الصقها في نافذة الحساب',
+  'help.token.user.step3': 'انسخ ترويسة authorization من أي طلب /api/v9/، ثم الصقها في نافذة الحساب',
   'help.token.bot.title': 'رمز البوت المميز',
   'help.token.bot.step1': 'أنشئ تطبيقًا في بوابة مطوري Discord',
   'help.token.bot.step2': 'انتقل إلى Bot ثم Reset Token وانسخه (يُعرض مرة واحدة فقط)',
@@ -597,11 +582,9 @@ const ar: Messages = {
   'help.start.step1': 'اربط حسابك',
   'help.start.step1d': 'انقر على شارة الحساب في الأعلى يسارًا والصق رمز Discord المميز',
   'help.start.step2': 'اختر القنوات',
-  'help.start.step2d':
-    'انقر على بطاقة القناة في الرئيسية، واختر خادمًا، ثم حدد القنوات؛ وللنطاق الزمني خيارات جاهزة',
+  'help.start.step2d': 'انقر على بطاقة القناة في الرئيسية، واختر خادمًا، ثم حدد القنوات؛ وللنطاق الزمني خيارات جاهزة',
   'help.start.step3': 'صدّر',
-  'help.start.step3d':
-    'تأكد من موقع الإخراج والتنسيق، ثم انقر «تصدير». يمكنك إظهار الملف بعد ذلك مباشرة.',
+  'help.start.step3d': 'تأكد من موقع الإخراج والتنسيق، ثم انقر «تصدير». يمكنك إظهار الملف بعد ذلك مباشرة.',
   'help.start.link1': 'كيف أتصل؟',
   'help.start.link2': 'متغيرات المسار',
   'help.start.link3': 'مقارنة التنسيقات',
@@ -642,8 +625,7 @@ const ar: Messages = {
   'discovery.channelUnreachable': 'تعذّرت قراءة القناة {id}: {message}',
   'discovery.categoryOutsideServer': 'الفئة {id} ليست ضمن خادم ولا يمكن توسيعها',
   'discovery.categoryWithoutChannels': 'لا تحتوي الفئة {name} على أي قناة قابلة للتصدير',
-  'discovery.forumNotExportable':
-    'لا يمكن تصدير المنتدى {name} نفسه (فعّل تضمين سلاسل الرسائل لتصدير منشوراته)',
+  'discovery.forumNotExportable': 'لا يمكن تصدير المنتدى {name} نفسه (فعّل تضمين سلاسل الرسائل لتصدير منشوراته)',
   'discovery.notAnId': '«{text}» ليس معرّف قناة، وقد استُبعد',
   'run.nothingToExport': 'لا توجد قناة للتصدير.',
   'run.channelWithoutMessages': '{channel}: لا توجد رسائل',
@@ -678,7 +660,8 @@ const ar: Messages = {
     two: '{channel}: فشلت عمليتا بحث؛ قد تكون أسماء الأعضاء أو ألوان الأدوار أو مستخدمو التفاعلات أو الدعوات مفقودة',
     few: '{channel}: فشلت {count} عمليات بحث؛ قد تكون أسماء الأعضاء أو ألوان الأدوار أو مستخدمو التفاعلات أو الدعوات مفقودة',
     many: '{channel}: فشلت {count} عملية بحث؛ قد تكون أسماء الأعضاء أو ألوان الأدوار أو مستخدمو التفاعلات أو الدعوات مفقودة',
-    other: '{channel}: فشلت {count} عملية بحث؛ قد تكون أسماء الأعضاء أو ألوان الأدوار أو مستخدمو التفاعلات أو الدعوات مفقودة',
+    other:
+      '{channel}: فشلت {count} عملية بحث؛ قد تكون أسماء الأعضاء أو ألوان الأدوار أو مستخدمو التفاعلات أو الدعوات مفقودة',
   },
   'run.recordsSkipped': {
     zero: '{channel}: استُبعد {count} سجل ليس رسالة (أو بلا id)',
@@ -688,10 +671,8 @@ const ar: Messages = {
     many: '{channel}: استُبعد {count} سجلًا ليست رسائل (أو بلا id)',
     other: '{channel}: استُبعد {count} سجل ليست رسائل (أو بلا id)',
   },
-  'run.outputPathShared':
-    '{channel}: قناة أخرى في هذا التصدير تؤدي إلى الملف نفسه؛ لذا كُتبت هذه القناة في {path}',
-  'run.outputRenamed':
-    '{channel}: يوجد ملف بالاسم نفسه بالفعل وسيُحتفظ به؛ لذا كُتب هذا التصدير في {path}',
+  'run.outputPathShared': '{channel}: قناة أخرى في هذا التصدير تؤدي إلى الملف نفسه؛ لذا كُتبت هذه القناة في {path}',
+  'run.outputRenamed': '{channel}: يوجد ملف بالاسم نفسه بالفعل وسيُحتفظ به؛ لذا كُتب هذا التصدير في {path}',
   'run.upToDate': '{channel}: محدَّثة، لا جديد',
   'run.archiveMismatch':
     'كُتب الأرشيف في هذا المجلد باستخدام {option} {archived}، بينما يطلب هذا التصدير {asked}؛ استخدم الخيارات نفسها، أو صدّر إلى مجلد آخر لبدء أرشيف جديد',
@@ -744,10 +725,8 @@ const ar: Messages = {
   'settingsFile.createFolderFailed': 'تعذّر إنشاء مجلد الإعدادات: {message}',
   'command.notFound': 'الأمر {name} غير موجود',
   'command.argsNotMap': 'وسائط غير صالحة للأمر `{name}`: نوع غير صالح: {kind}، المتوقع كائن',
-  'command.argMissing':
-    'الوسيط `{key}` غير صالح للأمر `{name}`: ينقص الأمر {name} المفتاح المطلوب {key}',
-  'command.argWrongType':
-    'الوسيط `{key}` غير صالح للأمر `{name}`: نوع غير صالح: {kind}، المتوقع {expected}',
+  'command.argMissing': 'الوسيط `{key}` غير صالح للأمر `{name}`: ينقص الأمر {name} المفتاح المطلوب {key}',
+  'command.argWrongType': 'الوسيط `{key}` غير صالح للأمر `{name}`: نوع غير صالح: {kind}، المتوقع {expected}',
   'command.argInvalid': 'الوسيط `{key}` غير صالح للأمر `{name}`: {problem}',
   'command.failed': 'فشل الأمر {name}',
   'command.invalidCall': 'استدعاء غير صالح: {message}',
@@ -765,7 +744,7 @@ const ar: Messages = {
   'updater.notFound': 'لم يُعثر على التحديث {version}',
   'updater.relaunchFailed': 'فشلت إعادة التشغيل',
   'updater.notWebAddress': 'ليس عنوان ويب: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default ar;

@@ -28,8 +28,7 @@ const bn: Messages = {
   // home.empty
   'home.empty.title': 'Discord-এ সংযুক্ত নয়',
   'home.empty.action': 'অ্যাকাউন্ট সংযুক্ত করুন',
-  'home.empty.desc':
-    'উপরে ডানদিকে অ্যাকাউন্ট চিপে ক্লিক করুন, সংযুক্ত করতে আপনার টোকেন পেস্ট করুন এবং এক্সপোর্ট শুরু করুন।',
+  'home.empty.desc': 'উপরে ডানদিকে অ্যাকাউন্ট চিপে ক্লিক করুন, সংযুক্ত করতে আপনার টোকেন পেস্ট করুন এবং এক্সপোর্ট শুরু করুন।',
   // home.channel
   'home.channel.none': 'কোনো চ্যানেল নির্বাচিত হয়নি',
   'home.channel.manual': {
@@ -69,8 +68,7 @@ const bn: Messages = {
   'home.output.vars.title': 'পাথ টেমপ্লেট ভেরিয়েবল দেখান',
   'home.output.path': 'আউটপুট পাথ',
   'home.output.remember': 'মনে রাখুন',
-  'home.output.modeDir':
-    'ডিরেক্টরি মোড: প্রতিটি চ্যানেল আলাদা ফাইলে সংরক্ষিত হয়, নাম স্বয়ংক্রিয়ভাবে দেওয়া হয়।',
+  'home.output.modeDir': 'ডিরেক্টরি মোড: প্রতিটি চ্যানেল আলাদা ফাইলে সংরক্ষিত হয়, নাম স্বয়ংক্রিয়ভাবে দেওয়া হয়।',
   'home.output.modeFile': 'ফাইল মোড: পাথ যেমন আছে তেমনই ব্যবহৃত হয়; %C / %G প্রতিটি চ্যানেলের জন্য প্রতিস্থাপিত হয়।',
   'home.output.update': 'এই ফোল্ডারের আর্কাইভ আপডেট করুন',
   'home.output.updateHint':
@@ -139,8 +137,7 @@ const bn: Messages = {
   'home.toast.cannotLocate': 'ফাইলটি দেখানো যায়নি',
   'home.toast.cannotLocateWhy': 'ফাইলটি দেখানো গেল না: {reason}। দেখানো পথ থেকে নিজে খুলুন।',
   'home.toast.cannotOpenFolderWhy': 'ফোল্ডারটি খোলা গেল না: {reason}। দেখানো পথ থেকে নিজে খুলুন।',
-  'home.toast.pathFixed':
-    'ভেরিয়েবল ছাড়া নির্দিষ্ট ফাইলনাম — চ্যানেলগুলো একে অপরকে ওভাররাইট করবে',
+  'home.toast.pathFixed': 'ভেরিয়েবল ছাড়া নির্দিষ্ট ফাইলনাম — চ্যানেলগুলো একে অপরকে ওভাররাইট করবে',
   'home.toast.range.startDate': 'শুরুর তারিখ YYYY/MM/DD ফরম্যাটে হতে হবে',
   'home.toast.range.endDate': 'শেষের তারিখ YYYY/MM/DD ফরম্যাটে হতে হবে',
   'home.toast.range.startTime': 'শুরুর সময় HH:mm:ss ফরম্যাটে হতে হবে',
@@ -179,8 +176,7 @@ const bn: Messages = {
   'account.token.placeholder': 'টোকেন পেস্ট করুন',
   'account.token.hint.user':
     'ইউজার টোকেন দিয়ে আপনার যোগ দেওয়া প্রতিটি সার্ভার পড়া যায় (Discord-এর পরিষেবার শর্তাবলি সাপেক্ষে)।',
-  'account.token.hint.bot':
-    'বট টোকেন কেবল সেই সার্ভারগুলো পড়তে পারে যেগুলোর জন্য সার্ভার অ্যাডমিন তাকে অনুমোদন দিয়েছেন।',
+  'account.token.hint.bot': 'বট টোকেন কেবল সেই সার্ভারগুলো পড়তে পারে যেগুলোর জন্য সার্ভার অ্যাডমিন তাকে অনুমোদন দিয়েছেন।',
   'account.token.help.title': 'টোকেন কীভাবে পাবেন জানেন না?',
   'account.token.user.steps':
     '<b>ইউজার টোকেন</b>\n' +
@@ -328,11 +324,9 @@ const bn: Messages = {
   'settings.output.partition.none': 'কিছু নয়',
   'settings.output.partition.count': 'বার্তার সংখ্যা অনুযায়ী',
   'settings.output.partition.size': 'ফাইলের আকার অনুযায়ী',
-  'settings.output.partition.hint':
-    'আকারের জন্য 10mb / 500kb-এর মতো একক লিখুন; সংখ্যার জন্য শুধু একটি সংখ্যা।',
+  'settings.output.partition.hint': 'আকারের জন্য 10mb / 500kb-এর মতো একক লিখুন; সংখ্যার জন্য শুধু একটি সংখ্যা।',
   'settings.output.format': 'ডিফল্ট ফরম্যাট',
-  'settings.output.format.hint':
-    'হোমে ফরম্যাট বদলালে তা এই ডিফল্টের জায়গা নেয়; পরের বার চালু করলে আবার এটিই ফিরে আসে।',
+  'settings.output.format.hint': 'হোমে ফরম্যাট বদলালে তা এই ডিফল্টের জায়গা নেয়; পরের বার চালু করলে আবার এটিই ফিরে আসে।',
   // settings.filter
   'settings.filter.title': 'ফিল্টার',
   'settings.filter.desc': 'বার্তা ফিল্টার ও ক্রম',
@@ -374,8 +368,7 @@ const bn: Messages = {
   'settings.ui.theme.system': 'সিস্টেম অনুযায়ী',
   'settings.ui.language': 'ইন্টারফেসের ভাষা',
   'settings.ui.language.system': 'সিস্টেম অনুযায়ী',
-  'settings.ui.language.hint':
-    'সিস্টেমের ভাষা বদলালে এটিও বদলায়; ভাষা নির্ধারণ করা না গেলে English ব্যবহৃত হয়।',
+  'settings.ui.language.hint': 'সিস্টেমের ভাষা বদলালে এটিও বদলায়; ভাষা নির্ধারণ করা না গেলে English ব্যবহৃত হয়।',
   // settings.content
   'settings.content.title': 'বিষয়বস্তু ও সময় অঞ্চল',
   'settings.content.desc':
@@ -389,22 +382,18 @@ const bn: Messages = {
   'settings.content.thread.none': 'কিছু নয়',
   'settings.content.thread.active': 'শুধু সক্রিয়',
   'settings.content.thread.all': 'সব',
-  'settings.content.thread.hint':
-    'থ্রেডের জন্য অতিরিক্ত API অনুরোধ লাগে এবং গতি কমে; ফোরাম চ্যানেলের থ্রেড আলাদাভাবে আনা হয়',
+  'settings.content.thread.hint': 'থ্রেডের জন্য অতিরিক্ত API অনুরোধ লাগে এবং গতি কমে; ফোরাম চ্যানেলের থ্রেড আলাদাভাবে আনা হয়',
   // settings.network
   'settings.network.title': 'নেটওয়ার্ক ও সমান্তরালতা',
-  'settings.network.desc':
-    'অনুরোধের হার ও সমান্তরালতা নিয়ন্ত্রণ করে — খুব বেশি হলে Discord-এর রেট লিমিট লাগতে পারে।',
+  'settings.network.desc': 'অনুরোধের হার ও সমান্তরালতা নিয়ন্ত্রণ করে — খুব বেশি হলে Discord-এর রেট লিমিট লাগতে পারে।',
   'settings.network.rate': 'রেট লিমিট নীতি',
   'settings.network.rate.optimal': 'স্ট্যান্ডার্ড',
-  'settings.network.rate.optimal.hint':
-    'Discord-এর পাঠানো প্রতিটি রেট-লিমিট হেডার মেনে চলে (সবচেয়ে নিরাপদ, ডিফল্ট)',
+  'settings.network.rate.optimal.hint': 'Discord-এর পাঠানো প্রতিটি রেট-লিমিট হেডার মেনে চলে (সবচেয়ে নিরাপদ, ডিফল্ট)',
   'settings.network.rate.burst': 'শিথিল',
   'settings.network.rate.burst.hint':
     'শুধু ইউজার টোকেনের জন্য পরামর্শমূলক সীমা মানে; বট টোকেন বিধিনিষেধ ছাড়াই চলে (429 হলে তবুও আবার চেষ্টা করে)',
   'settings.network.rate.disabled': 'আগ্রাসী',
-  'settings.network.rate.disabled.hint':
-    'রেট লিমিট পুরোপুরি উপেক্ষা করে — সবচেয়ে দ্রুত, তবে 429 আসতে পারে',
+  'settings.network.rate.disabled.hint': 'রেট লিমিট পুরোপুরি উপেক্ষা করে — সবচেয়ে দ্রুত, তবে 429 আসতে পারে',
   'settings.network.parallel': 'সমান্তরাল চ্যানেল',
   'settings.network.parallel.hint': 'একসঙ্গে কতগুলো চ্যানেল এক্সপোর্ট হবে, 1–16',
   'settings.network.proxy': 'প্রক্সি',
@@ -414,8 +403,7 @@ const bn: Messages = {
   'settings.network.proxy.hint.system':
     'ডেস্কটপের প্রক্সি সেটিংস, অথবা http_proxy ও https_proxy এনভায়রনমেন্ট ভেরিয়েবল ব্যবহার করে',
   'settings.network.proxy.hint.none': 'কোনো প্রক্সি ছাড়াই সরাসরি সংযোগ করে',
-  'settings.network.proxy.hint.custom':
-    'প্রতিটি অনুরোধ এই প্রক্সির মধ্য দিয়ে যায়; HTTPS এর ভেতর দিয়ে টানেল হিসেবে যায়',
+  'settings.network.proxy.hint.custom': 'প্রতিটি অনুরোধ এই প্রক্সির মধ্য দিয়ে যায়; HTTPS এর ভেতর দিয়ে টানেল হিসেবে যায়',
   'settings.network.proxy.address': 'প্রক্সির ঠিকানা',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// অথবা socks5h:// (হোস্টের নাম প্রক্সি নির্ণয় করে), তারপর হোস্ট:পোর্ট',
@@ -423,8 +411,7 @@ const bn: Messages = {
     'এটি প্রক্সির ঠিকানা নয়: http://, https://, socks5:// অথবা socks5h:// দিয়ে শুরু করুন এবং একটি হোস্ট দিন',
   'settings.network.proxy.username': 'ব্যবহারকারীর নাম',
   'settings.network.proxy.password': 'পাসওয়ার্ড',
-  'settings.network.proxy.credentials.hint':
-    'ঐচ্ছিক। পাসওয়ার্ড সিস্টেমের কীরিং-এ রাখা হয়, সেটিংস ফাইলে কখনো নয়',
+  'settings.network.proxy.credentials.hint': 'ঐচ্ছিক। পাসওয়ার্ড সিস্টেমের কীরিং-এ রাখা হয়, সেটিংস ফাইলে কখনো নয়',
   // settings.advanced
   'settings.advanced.title': 'উন্নত',
   'settings.advanced.desc': 'ডায়াগনস্টিকস ও পরিচিতি।',
@@ -446,8 +433,7 @@ const bn: Messages = {
   'settings.about.version': 'বর্তমান সংস্করণ',
   'settings.about.download': 'সর্বশেষ সংস্করণ পান',
   'settings.about.download.btn': 'ডাউনলোড পেজে যান',
-  'settings.about.download.hint':
-    'স্বয়ংক্রিয় আপডেট না পাওয়া গেলে ডাউনলোড পেজ থেকে সর্বশেষ বিল্ড নিন',
+  'settings.about.download.hint': 'স্বয়ংক্রিয় আপডেট না পাওয়া গেলে ডাউনলোড পেজ থেকে সর্বশেষ বিল্ড নিন',
   'settings.about.downloadFailed': 'ডাউনলোড পেজ খোলা যাচ্ছে না',
   'settings.about.update': 'আপডেট',
   'settings.about.update.btn': 'আপডেট খুঁজুন',
@@ -455,8 +441,7 @@ const bn: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ফাইল নির্বাচক খোলা যায়নি',
   'settings.toast.cannotOpenLog': 'লগ ডিরেক্টরি খোলা যায়নি',
-  'settings.toast.cannotOpenLogWhy':
-    'লগ ফোল্ডার খোলা গেল না: {reason}। এর বদলে ফাইল ম্যানেজারে ফোল্ডারটি খুলুন।',
+  'settings.toast.cannotOpenLogWhy': 'লগ ফোল্ডার খোলা গেল না: {reason}। এর বদলে ফাইল ম্যানেজারে ফোল্ডারটি খুলুন।',
   // help.faq
   'help.faq.title': 'সাধারণ প্রশ্ন',
   'help.faq.desc': 'উত্তর দেখতে কোনো প্রশ্নে ক্লিক করুন।',
@@ -508,13 +493,11 @@ const bn: Messages = {
   'help.token.user.title': 'ইউজার টোকেন',
   'help.token.user.step1': 'ব্রাউজারে Discord ওয়েব অ্যাপ খুলে সাইন ইন করুন',
   'help.token.user.step2': 'F12 চাপুন → Network ট্যাব → পেজ রিলোড করুন',
-  'help.token.user.step3':
-    'যেকোনো /api/v9/ অনুরোধ থেকে authorization হেডার কপি করুন, তারপর অ্যাকাউন্ট ডায়ালগে পেস্ট করুন',
+  'help.token.user.step3': 'যেকোনো /api/v9/ অনুরোধ থেকে authorization হেডার কপি করুন, তারপর অ্যাকাউন্ট ডায়ালগে পেস্ট করুন',
   'help.token.bot.title': 'বট টোকেন',
   'help.token.bot.step1': 'Discord Developer Portal-এ একটি অ্যাপ্লিকেশন তৈরি করুন',
   'help.token.bot.step2': 'Bot → Reset Token → কপি করুন (কেবল একবার দেখানো হয়)',
-  'help.token.bot.step3':
-    'বটকে আপনার সার্ভারে আমন্ত্রণ জানান, তারপর টোকেনটি অ্যাকাউন্ট ডায়ালগে পেস্ট করুন',
+  'help.token.bot.step3': 'বটকে আপনার সার্ভারে আমন্ত্রণ জানান, তারপর টোকেনটি অ্যাকাউন্ট ডায়ালগে পেস্ট করুন',
   'help.token.btn': 'টোকেন ছাড়া এক্সপোর্ট (ব্রাউজার এক্সটেনশন)',
   'help.token.note':
     'ব্রাউজার এক্সটেনশনের টোকেন লাগে না: আপনি যে Discord ট্যাবে আগে থেকেই সাইন ইন আছেন সেটি পড়ে সবকিছু স্থানীয়ভাবে এক্সপোর্ট করে।',
@@ -528,8 +511,7 @@ const bn: Messages = {
   'help.start.step2d':
     'হোমে চ্যানেল কার্ডে ক্লিক করুন, একটি সার্ভার বেছে নিন, তারপর চ্যানেলে টিক দিন; সময়সীমার জন্য প্রিসেট আছে',
   'help.start.step3': 'এক্সপোর্ট',
-  'help.start.step3d':
-    'আউটপুট অবস্থান ও ফরম্যাট নিশ্চিত করে এক্সপোর্ট চাপুন। এরপরই ফাইলটি দেখতে পারবেন।',
+  'help.start.step3d': 'আউটপুট অবস্থান ও ফরম্যাট নিশ্চিত করে এক্সপোর্ট চাপুন। এরপরই ফাইলটি দেখতে পারবেন।',
   'help.start.link1': 'কীভাবে সংযুক্ত করবেন?',
   'help.start.link2': 'পাথ ভেরিয়েবল',
   'help.start.link3': 'ফরম্যাটের তুলনা',
@@ -555,8 +537,7 @@ const bn: Messages = {
   'update.failed': 'আপডেট ব্যর্থ হয়েছে',
   'update.checkFailed': 'আপডেট পরীক্ষা করা গেল না: {reason}',
   'update.installedRestartLater': 'আপডেট ইনস্টল হয়েছে — এক্সপোর্ট শেষ হলে অ্যাপটি আবার চালু করুন',
-  'update.packageManager':
-    'Quillbox আপনার সিস্টেমের প্যাকেজ ম্যানেজার দিয়ে ইনস্টল করা হয়েছে — এটির মাধ্যমেই আপডেট করুন',
+  'update.packageManager': 'Quillbox আপনার সিস্টেমের প্যাকেজ ম্যানেজার দিয়ে ইনস্টল করা হয়েছে — এটির মাধ্যমেই আপডেট করুন',
   // engine
   'account.emptyToken': 'একটি টোকেন দিন।',
   'listing.serverUnreachable': 'সার্ভার {id} পড়া যাচ্ছে না: {message}',
@@ -595,14 +576,14 @@ const bn: Messages = {
   },
   'run.lookupsFailed': {
     one: '{channel}: {count}টি অনুসন্ধান ব্যর্থ হয়েছে; সদস্যের নাম, রোলের রং, রিঅ্যাকশন দেওয়া ইউজার বা আমন্ত্রণ অনুপস্থিত থাকতে পারে',
-    other: '{channel}: {count}টি অনুসন্ধান ব্যর্থ হয়েছে; সদস্যের নাম, রোলের রং, রিঅ্যাকশন দেওয়া ইউজার বা আমন্ত্রণ অনুপস্থিত থাকতে পারে',
+    other:
+      '{channel}: {count}টি অনুসন্ধান ব্যর্থ হয়েছে; সদস্যের নাম, রোলের রং, রিঅ্যাকশন দেওয়া ইউজার বা আমন্ত্রণ অনুপস্থিত থাকতে পারে',
   },
   'run.recordsSkipped': {
     one: '{channel}: বার্তা নয় (বা id নেই) এমন {count}টি রেকর্ড বাদ দেওয়া হয়েছে',
     other: '{channel}: বার্তা নয় (বা id নেই) এমন {count}টি রেকর্ড বাদ দেওয়া হয়েছে',
   },
-  'run.outputPathShared':
-    '{channel}: এই এক্সপোর্টের আরেকটি চ্যানেল একই ফাইলে গিয়ে পড়ে; এটি {path}-এ লেখা হচ্ছে',
+  'run.outputPathShared': '{channel}: এই এক্সপোর্টের আরেকটি চ্যানেল একই ফাইলে গিয়ে পড়ে; এটি {path}-এ লেখা হচ্ছে',
   'run.outputRenamed':
     '{channel}: এই নামের একটি ফাইল আগে থেকেই আছে এবং সেটি রাখা হচ্ছে; এই এক্সপোর্টটি {path}-এ লেখা হচ্ছে',
   'run.upToDate': '{channel}: হালনাগাদ, নতুন কিছু নেই',
@@ -611,8 +592,7 @@ const bn: Messages = {
   'run.archiveBusy': 'আরেকটি এক্সপোর্ট {path}-এর আর্কাইভ আপডেট করছে; সেটি শেষ হলে আবার চেষ্টা করুন',
   'run.archiveUnreadable': 'আর্কাইভ রেকর্ড {path} পড়া যাচ্ছে না: {message}',
   'run.archiveNeedsFolder': 'আর্কাইভ আপডেট করতে আউটপুট পাথ একটি ফোল্ডার বা টেমপ্লেট হতে হবে',
-  'run.archiveForwardOnly':
-    'আর্কাইভ সবচেয়ে পুরোনো বার্তা থেকে শুরু করে আপডেট হয়: বিপরীত ক্রম বন্ধ করুন',
+  'run.archiveForwardOnly': 'আর্কাইভ সবচেয়ে পুরোনো বার্তা থেকে শুরু করে আপডেট হয়: বিপরীত ক্রম বন্ধ করুন',
   'job.timeError': 'এক্সপোর্টের সময়ে ত্রুটি।',
   'job.endBeforeStart': 'শেষের সময় শুরুর সময়ের চেয়ে পরে হতে হবে।',
   'job.tokenRefused': 'প্রমাণীকরণ টোকেন অবৈধ।',
@@ -620,8 +600,7 @@ const bn: Messages = {
   'job.channelNotFound': 'প্রদত্ত ID-এর কোনো চ্যানেল পাওয়া যায়নি।',
   'job.channelInfoFailed': 'চ্যানেলের তথ্য আনা যায়নি',
   'job.apiError': 'Discord API ত্রুটি: {status}',
-  'job.pagingStalled':
-    'বার্তার পেজ এগোয়নি: পরিষেবা একটি পেজ পুনরাবৃত্তি করেছে বা পিছিয়ে গেছে।',
+  'job.pagingStalled': 'বার্তার পেজ এগোয়নি: পরিষেবা একটি পেজ পুনরাবৃত্তি করেছে বা পিছিয়ে গেছে।',
   'job.exportFailed': 'এক্সপোর্ট ব্যর্থ হয়েছে',
   'job.exportFailedWithReason': 'এক্সপোর্ট ব্যর্থ: {reason}',
   'job.exportCancelled': 'এক্সপোর্ট বাতিল করা হয়েছে।',
@@ -658,12 +637,9 @@ const bn: Messages = {
   'settingsFile.writeFailed': 'সেটিংস লেখা যাচ্ছে না: {message}',
   'settingsFile.createFolderFailed': 'সেটিংসের ফোল্ডার তৈরি করা যাচ্ছে না: {message}',
   'command.notFound': '{name} কমান্ড পাওয়া যায়নি',
-  'command.argsNotMap':
-    '`{name}` কমান্ডের আর্গুমেন্ট অবৈধ: অবৈধ ধরন: {kind}, একটি অবজেক্ট প্রত্যাশিত',
-  'command.argMissing':
-    '`{name}` কমান্ডের `{key}` আর্গুমেন্ট অবৈধ: {name} কমান্ডে আবশ্যক কী {key} নেই',
-  'command.argWrongType':
-    '`{name}` কমান্ডের `{key}` আর্গুমেন্ট অবৈধ: অবৈধ ধরন: {kind}, {expected} প্রত্যাশিত',
+  'command.argsNotMap': '`{name}` কমান্ডের আর্গুমেন্ট অবৈধ: অবৈধ ধরন: {kind}, একটি অবজেক্ট প্রত্যাশিত',
+  'command.argMissing': '`{name}` কমান্ডের `{key}` আর্গুমেন্ট অবৈধ: {name} কমান্ডে আবশ্যক কী {key} নেই',
+  'command.argWrongType': '`{name}` কমান্ডের `{key}` আর্গুমেন্ট অবৈধ: অবৈধ ধরন: {kind}, {expected} প্রত্যাশিত',
   'command.argInvalid': '`{name}` কমান্ডের `{key}` আর্গুমেন্ট অবৈধ: {problem}',
   'command.failed': '{name} কমান্ড ব্যর্থ হয়েছে',
   'command.invalidCall': 'অবৈধ কল: {message}',
@@ -681,7 +657,7 @@ const bn: Messages = {
   'updater.notFound': '{version} আপডেট পাওয়া যায়নি',
   'updater.relaunchFailed': 'আবার চালু করা ব্যর্থ',
   'updater.notWebAddress': 'এটি ওয়েব ঠিকানা নয়: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default bn;

@@ -28,8 +28,7 @@ const cs: Messages = {
   // home.empty
   'home.empty.title': 'Nepřipojeno k Discordu',
   'home.empty.action': 'Připojit účet',
-  'home.empty.desc':
-    'Klikněte na tlačítko účtu vpravo nahoře, vložte svůj token, připojte se a začněte exportovat.',
+  'home.empty.desc': 'Klikněte na tlačítko účtu vpravo nahoře, vložte svůj token, připojte se a začněte exportovat.',
   // home.channel
   'home.channel.none': 'Není vybrán žádný kanál',
   'home.channel.manual': {
@@ -75,8 +74,7 @@ const cs: Messages = {
   'home.output.vars.title': 'Zobrazit proměnné šablony cesty',
   'home.output.path': 'Výstupní cesta',
   'home.output.remember': 'Zapamatovat',
-  'home.output.modeDir':
-    'Režim složky: každý kanál se uloží do vlastního souboru s automaticky vytvořeným názvem.',
+  'home.output.modeDir': 'Režim složky: každý kanál se uloží do vlastního souboru s automaticky vytvořeným názvem.',
   'home.output.modeFile': 'Režim souboru: cesta se použije tak, jak je; %C / %G se nahradí pro každý kanál.',
   'home.output.update': 'Aktualizovat archiv v této složce',
   'home.output.updateHint':
@@ -153,12 +151,9 @@ const cs: Messages = {
   'home.toast.badRange': 'Neplatný formát časového období',
   'home.toast.cannotOpenFolder': 'Složku se nepodařilo otevřít',
   'home.toast.cannotLocate': 'Soubor se nepodařilo zobrazit',
-  'home.toast.cannotLocateWhy':
-    'Soubor nelze zobrazit: {reason}. Otevřete jej sami podle zobrazené cesty.',
-  'home.toast.cannotOpenFolderWhy':
-    'Složku nelze otevřít: {reason}. Otevřete ji sami podle zobrazené cesty.',
-  'home.toast.pathFixed':
-    'Pevný název souboru bez proměnných – kanály se navzájem přepíší',
+  'home.toast.cannotLocateWhy': 'Soubor nelze zobrazit: {reason}. Otevřete jej sami podle zobrazené cesty.',
+  'home.toast.cannotOpenFolderWhy': 'Složku nelze otevřít: {reason}. Otevřete ji sami podle zobrazené cesty.',
+  'home.toast.pathFixed': 'Pevný název souboru bez proměnných – kanály se navzájem přepíší',
   'home.toast.range.startDate': 'Počáteční datum musí být ve formátu YYYY/MM/DD',
   'home.toast.range.endDate': 'Koncové datum musí být ve formátu YYYY/MM/DD',
   'home.toast.range.startTime': 'Počáteční čas musí být ve formátu HH:mm:ss',
@@ -321,8 +316,7 @@ const cs: Messages = {
   'date.week.6': 'Ne',
   // settings.account
   'settings.account.title': 'Účet Discord',
-  'settings.account.desc':
-    'Token slouží ke čtení kanálů a zpráv. Zda se uloží v tomto počítači, je na vás.',
+  'settings.account.desc': 'Token slouží ke čtení kanálů a zpráv. Zda se uloží v tomto počítači, je na vás.',
   'settings.account.status': 'Stav připojení',
   'settings.account.connected': '● Připojeno · {name}',
   'settings.account.disconnected': '○ Nepřipojeno',
@@ -368,8 +362,7 @@ const cs: Messages = {
   'settings.output.partition.none': 'Žádné',
   'settings.output.partition.count': 'Podle počtu zpráv',
   'settings.output.partition.size': 'Podle velikosti souboru',
-  'settings.output.partition.hint':
-    'Velikost zadejte s jednotkou, např. 10mb / 500kb; počet jako prosté číslo.',
+  'settings.output.partition.hint': 'Velikost zadejte s jednotkou, např. 10mb / 500kb; počet jako prosté číslo.',
   'settings.output.format': 'Výchozí formát',
   'settings.output.format.hint':
     'Změna formátu na stránce Domů přepíše toto výchozí nastavení; při dalším spuštění platí opět ono.',
@@ -443,8 +436,7 @@ const cs: Messages = {
   'settings.network.rate.burst.hint':
     'Doporučené limity respektuje jen u uživatelských tokenů; tokeny botů běží bez omezení (429 se stále opakuje)',
   'settings.network.rate.disabled': 'Agresivní',
-  'settings.network.rate.disabled.hint':
-    'Zcela ignoruje omezení rychlosti – nejrychlejší, ale může vyvolat 429',
+  'settings.network.rate.disabled.hint': 'Zcela ignoruje omezení rychlosti – nejrychlejší, ale může vyvolat 429',
   'settings.network.parallel': 'Paralelní kanály',
   'settings.network.parallel.hint': 'Kolik kanálů se exportuje současně, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -454,8 +446,7 @@ const cs: Messages = {
   'settings.network.proxy.hint.system':
     'Použije nastavení proxy pracovního prostředí nebo proměnné prostředí http_proxy a https_proxy',
   'settings.network.proxy.hint.none': 'Připojuje se přímo, bez proxy',
-  'settings.network.proxy.hint.custom':
-    'Každý požadavek jde přes tuto proxy; HTTPS jí prochází jako tunel',
+  'settings.network.proxy.hint.custom': 'Každý požadavek jde přes tuto proxy; HTTPS jí prochází jako tunel',
   'settings.network.proxy.address': 'Adresa proxy',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// nebo socks5h:// (proxy překládá názvy hostitelů), pak hostitel:port',
@@ -495,8 +486,7 @@ const cs: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Výběr souboru se nepodařilo otevřít',
   'settings.toast.cannotOpenLog': 'Složku protokolů se nepodařilo otevřít',
-  'settings.toast.cannotOpenLogWhy':
-    'Složku protokolů nelze otevřít: {reason}. Otevřete ji ve správci souborů.',
+  'settings.toast.cannotOpenLogWhy': 'Složku protokolů nelze otevřít: {reason}. Otevřete ji ve správci souborů.',
   // help.faq
   'help.faq.title': 'Časté dotazy',
   'help.faq.desc': 'Kliknutím na otázku zobrazíte odpověď.',
@@ -553,8 +543,7 @@ const cs: Messages = {
   'help.token.bot.title': 'Token bota',
   'help.token.bot.step1': 'Vytvořte aplikaci v Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → zkopírujte jej (zobrazí se jen jednou)',
-  'help.token.bot.step3':
-    'Pozvěte bota na svůj server a potom vložte token do okna účtu',
+  'help.token.bot.step3': 'Pozvěte bota na svůj server a potom vložte token do okna účtu',
   'help.token.btn': 'Exportovat bez tokenu (rozšíření prohlížeče)',
   'help.token.note':
     'Rozšíření prohlížeče nepotřebuje token: čte kartu Discordu, ve které jste již přihlášeni, a vše exportuje místně.',
@@ -568,8 +557,7 @@ const cs: Messages = {
   'help.start.step2d':
     'Na stránce Domů klikněte na kartu kanálů, vyberte server a zaškrtněte kanály; časové období má předvolby',
   'help.start.step3': 'Exportujte',
-  'help.start.step3d':
-    'Potvrďte umístění výstupu a formát a klikněte na Exportovat. Soubor pak můžete hned zobrazit.',
+  'help.start.step3d': 'Potvrďte umístění výstupu a formát a klikněte na Exportovat. Soubor pak můžete hned zobrazit.',
   'help.start.link1': 'Jak se připojit?',
   'help.start.link2': 'Proměnné cesty',
   'help.start.link3': 'Srovnání formátů',
@@ -595,8 +583,7 @@ const cs: Messages = {
   'update.failed': 'Aktualizace se nezdařila',
   'update.checkFailed': 'Aktualizace nelze zkontrolovat: {reason}',
   'update.installedRestartLater': 'Aktualizace nainstalována – po dokončení exportu aplikaci restartujte',
-  'update.packageManager':
-    'Nainstalováno správcem balíčků systému – aktualizujte Quillbox jeho prostřednictvím',
+  'update.packageManager': 'Nainstalováno správcem balíčků systému – aktualizujte Quillbox jeho prostřednictvím',
   // engine
   'account.emptyToken': 'Zadejte token.',
   'listing.serverUnreachable': 'Server {id} nelze načíst: {message}',
@@ -635,13 +622,15 @@ const cs: Messages = {
     one: '{count} mediální soubor se nepodařilo stáhnout; jeho odkaz vede na online verzi: {files} a {more} dalších',
     few: '{count} mediální soubory se nepodařilo stáhnout; jejich odkazy vedou na online verzi: {files} a {more} dalších',
     many: '{count} mediálního souboru se nepodařilo stáhnout; jejich odkazy vedou na online verzi: {files} a {more} dalších',
-    other: '{count} mediálních souborů se nepodařilo stáhnout; jejich odkazy vedou na online verzi: {files} a {more} dalších',
+    other:
+      '{count} mediálních souborů se nepodařilo stáhnout; jejich odkazy vedou na online verzi: {files} a {more} dalších',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} vyhledávání se nezdařilo; mohou chybět jména členů, barvy rolí, uživatelé reakcí nebo pozvánky',
     few: '{channel}: {count} vyhledávání se nezdařila; mohou chybět jména členů, barvy rolí, uživatelé reakcí nebo pozvánky',
     many: '{channel}: {count} vyhledávání se nezdařilo; mohou chybět jména členů, barvy rolí, uživatelé reakcí nebo pozvánky',
-    other: '{channel}: {count} vyhledávání se nezdařilo; mohou chybět jména členů, barvy rolí, uživatelé reakcí nebo pozvánky',
+    other:
+      '{channel}: {count} vyhledávání se nezdařilo; mohou chybět jména členů, barvy rolí, uživatelé reakcí nebo pozvánky',
   },
   'run.recordsSkipped': {
     one: '{channel}: vynechán {count} záznam, který není zprávou (nebo nemá ID)',
@@ -649,8 +638,7 @@ const cs: Messages = {
     many: '{channel}: vynecháno {count} záznamu, které nejsou zprávami (nebo nemají ID)',
     other: '{channel}: vynecháno {count} záznamů, které nejsou zprávami (nebo nemají ID)',
   },
-  'run.outputPathShared':
-    '{channel}: jiný kanál tohoto exportu vede do stejného souboru; tento se zapíše do {path}',
+  'run.outputPathShared': '{channel}: jiný kanál tohoto exportu vede do stejného souboru; tento se zapíše do {path}',
   'run.outputRenamed':
     '{channel}: soubor s tímto názvem už existuje a zůstane zachován; tento export se zapíše do {path}',
   'run.upToDate': '{channel}: aktuální, nic nového',
@@ -667,8 +655,7 @@ const cs: Messages = {
   'job.channelNotFound': 'Kanál se zadaným ID nebyl nalezen.',
   'job.channelInfoFailed': 'Informace o kanálu se nepodařilo načíst',
   'job.apiError': 'Chyba Discord API: {status}',
-  'job.pagingStalled':
-    'Stránky zpráv se neposunuly: služba zopakovala stránku nebo se vrátila zpět.',
+  'job.pagingStalled': 'Stránky zpráv se neposunuly: služba zopakovala stránku nebo se vrátila zpět.',
   'job.exportFailed': 'Export se nezdařil',
   'job.exportFailedWithReason': 'Export se nezdařil: {reason}',
   'job.exportCancelled': 'Export zrušen.',
@@ -705,12 +692,9 @@ const cs: Messages = {
   'settingsFile.writeFailed': 'Nelze zapsat nastavení: {message}',
   'settingsFile.createFolderFailed': 'Nelze vytvořit složku nastavení: {message}',
   'command.notFound': 'příkaz {name} nebyl nalezen',
-  'command.argsNotMap':
-    'neplatné argumenty příkazu `{name}`: neplatný typ: {kind}, očekáván objekt',
-  'command.argMissing':
-    'neplatný argument `{key}` příkazu `{name}`: příkazu {name} chybí povinný klíč {key}',
-  'command.argWrongType':
-    'neplatný argument `{key}` příkazu `{name}`: neplatný typ: {kind}, očekáváno: {expected}',
+  'command.argsNotMap': 'neplatné argumenty příkazu `{name}`: neplatný typ: {kind}, očekáván objekt',
+  'command.argMissing': 'neplatný argument `{key}` příkazu `{name}`: příkazu {name} chybí povinný klíč {key}',
+  'command.argWrongType': 'neplatný argument `{key}` příkazu `{name}`: neplatný typ: {kind}, očekáváno: {expected}',
   'command.argInvalid': 'neplatný argument `{key}` příkazu `{name}`: {problem}',
   'command.failed': 'příkaz {name} selhal',
   'command.invalidCall': 'neplatné volání: {message}',
@@ -728,7 +712,7 @@ const cs: Messages = {
   'updater.notFound': 'aktualizace {version} nebyla nalezena',
   'updater.relaunchFailed': 'restart selhal',
   'updater.notWebAddress': 'nejde o webovou adresu: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default cs;

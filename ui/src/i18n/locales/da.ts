@@ -69,8 +69,7 @@ const da: Messages = {
   'home.output.vars.title': 'Vis variabler til stiskabelonen',
   'home.output.path': 'Outputsti',
   'home.output.remember': 'Husk',
-  'home.output.modeDir':
-    'Mappetilstand: hver kanal gemmes som sin egen fil med et automatisk navn.',
+  'home.output.modeDir': 'Mappetilstand: hver kanal gemmes som sin egen fil med et automatisk navn.',
   'home.output.modeFile': 'Filtilstand: stien bruges, som den er; %C / %G erstattes for hver kanal.',
   'home.output.update': 'Opdater arkivet i denne mappe',
   'home.output.updateHint':
@@ -129,8 +128,7 @@ const da: Messages = {
   'home.export.cancelling': 'Annullerer…',
   'home.export.wait.rateLimit': 'venter på tjenestens hastighedsgrænse · {seconds} s',
   'home.export.wait.serverError': 'tjenestefejl, prøver igen {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'forbindelsen blev afbrudt, prøver igen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'forbindelsen blev afbrudt, prøver igen {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Kanaler, der eksporteres',
   'home.export.notWritten': 'Ikke skrevet: {channels}',
   // home.toast
@@ -139,10 +137,8 @@ const da: Messages = {
   'home.toast.cannotOpenFolder': 'Mappen kunne ikke åbnes',
   'home.toast.cannotLocate': 'Filen kunne ikke vises',
   'home.toast.cannotLocateWhy': 'Filen kunne ikke vises: {reason}. Åbn den selv via den viste sti.',
-  'home.toast.cannotOpenFolderWhy':
-    'Mappen kunne ikke åbnes: {reason}. Åbn den selv via den viste sti.',
-  'home.toast.pathFixed':
-    'Fast filnavn uden variabler – kanalerne overskriver hinanden',
+  'home.toast.cannotOpenFolderWhy': 'Mappen kunne ikke åbnes: {reason}. Åbn den selv via den viste sti.',
+  'home.toast.pathFixed': 'Fast filnavn uden variabler – kanalerne overskriver hinanden',
   'home.toast.range.startDate': 'Startdatoen skal have formatet YYYY/MM/DD',
   'home.toast.range.endDate': 'Slutdatoen skal have formatet YYYY/MM/DD',
   'home.toast.range.startTime': 'Starttidspunktet skal have formatet HH:mm:ss',
@@ -330,8 +326,7 @@ const da: Messages = {
   'settings.output.partition.none': 'Ingen',
   'settings.output.partition.count': 'Efter antal beskeder',
   'settings.output.partition.size': 'Efter filstørrelse',
-  'settings.output.partition.hint':
-    'Angiv størrelse med enheder som 10mb / 500kb; angiv antal som et almindeligt tal.',
+  'settings.output.partition.hint': 'Angiv størrelse med enheder som 10mb / 500kb; angiv antal som et almindeligt tal.',
   'settings.output.format': 'Standardformat',
   'settings.output.format.hint':
     'Ændrer du formatet på Start, tilsidesættes denne standard; ved næste start gælder den igen.',
@@ -376,8 +371,7 @@ const da: Messages = {
   'settings.ui.theme.system': 'Følg systemet',
   'settings.ui.language': 'Sprog i brugerfladen',
   'settings.ui.language.system': 'Følg systemet',
-  'settings.ui.language.hint':
-    'Følger systemsproget, også når det ændres; kan det ikke bestemmes, bruges engelsk.',
+  'settings.ui.language.hint': 'Følger systemsproget, også når det ændres; kan det ikke bestemmes, bruges engelsk.',
   // settings.content
   'settings.content.title': 'Indhold og tidszone',
   'settings.content.desc':
@@ -405,8 +399,7 @@ const da: Messages = {
   'settings.network.rate.burst.hint':
     'Overholder kun vejledende grænser for brugertokens; bottokens kører ubegrænset (429 forsøges stadig igen)',
   'settings.network.rate.disabled': 'Aggressiv',
-  'settings.network.rate.disabled.hint':
-    'Ignorerer hastighedsbegrænsninger helt – hurtigst, men kan udløse 429',
+  'settings.network.rate.disabled.hint': 'Ignorerer hastighedsbegrænsninger helt – hurtigst, men kan udløse 429',
   'settings.network.parallel': 'Parallelle kanaler',
   'settings.network.parallel.hint': 'Hvor mange kanaler der eksporteres på én gang, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -416,8 +409,7 @@ const da: Messages = {
   'settings.network.proxy.hint.system':
     'Bruger skrivebordets proxyindstillinger eller miljøvariablerne http_proxy og https_proxy',
   'settings.network.proxy.hint.none': 'Forbinder direkte, uden proxy',
-  'settings.network.proxy.hint.custom':
-    'Hver forespørgsel går gennem denne proxy; HTTPS passerer den som en tunnel',
+  'settings.network.proxy.hint.custom': 'Hver forespørgsel går gennem denne proxy; HTTPS passerer den som en tunnel',
   'settings.network.proxy.address': 'Proxyadresse',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// eller socks5h:// (proxyen slår værtsnavne op), derefter vært:port',
@@ -457,8 +449,7 @@ const da: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Filvælgeren kunne ikke åbnes',
   'settings.toast.cannotOpenLog': 'Logmappen kunne ikke åbnes',
-  'settings.toast.cannotOpenLogWhy':
-    'Logmappen kunne ikke åbnes: {reason}. Åbn mappen i din filhåndtering i stedet.',
+  'settings.toast.cannotOpenLogWhy': 'Logmappen kunne ikke åbnes: {reason}. Åbn mappen i din filhåndtering i stedet.',
   // help.faq
   'help.faq.title': 'Ofte stillede spørgsmål',
   'help.faq.desc': 'Klik på et spørgsmål for at se svaret.',
@@ -515,8 +506,7 @@ const da: Messages = {
   'help.token.bot.title': 'Bottoken',
   'help.token.bot.step1': 'Opret en applikation i Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → kopier det (vises kun én gang)',
-  'help.token.bot.step3':
-    'Inviter botten til din server, og indsæt derefter tokenet i kontodialogen',
+  'help.token.bot.step3': 'Inviter botten til din server, og indsæt derefter tokenet i kontodialogen',
   'help.token.btn': 'Eksporter uden token (browserudvidelse)',
   'help.token.note':
     'Browserudvidelsen kræver intet token: den læser den Discord-fane, du allerede er logget ind i, og eksporterer alt lokalt.',
@@ -530,8 +520,7 @@ const da: Messages = {
   'help.start.step2d':
     'Klik på kanalkortet på Start, vælg en server, og marker kanalerne; tidsintervallet har foruddefinerede valg',
   'help.start.step3': 'Eksporter',
-  'help.start.step3d':
-    'Bekræft outputplacering og format, og klik på Eksporter. Bagefter kan du straks vise filen.',
+  'help.start.step3d': 'Bekræft outputplacering og format, og klik på Eksporter. Bagefter kan du straks vise filen.',
   'help.start.link1': 'Hvordan forbinder jeg?',
   'help.start.link2': 'Stivariabler',
   'help.start.link3': 'Sammenligning af formater',
@@ -596,14 +585,14 @@ const da: Messages = {
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} opslag mislykkedes; medlemsnavne, rollefarver, brugere bag reaktioner eller invitationer kan mangle',
-    other: '{channel}: {count} opslag mislykkedes; medlemsnavne, rollefarver, brugere bag reaktioner eller invitationer kan mangle',
+    other:
+      '{channel}: {count} opslag mislykkedes; medlemsnavne, rollefarver, brugere bag reaktioner eller invitationer kan mangle',
   },
   'run.recordsSkipped': {
     one: '{channel}: {count} post, der ikke er en besked (eller mangler id), blev udeladt',
     other: '{channel}: {count} poster, der ikke er beskeder (eller mangler id), blev udeladt',
   },
-  'run.outputPathShared':
-    '{channel}: en anden kanal i denne eksport fører til den samme fil; denne skrives til {path}',
+  'run.outputPathShared': '{channel}: en anden kanal i denne eksport fører til den samme fil; denne skrives til {path}',
   'run.outputRenamed':
     '{channel}: der findes allerede en fil med det navn, og den bevares; denne eksport skrives til {path}',
   'run.upToDate': '{channel}: ajour, intet nyt',
@@ -611,10 +600,8 @@ const da: Messages = {
     'arkivet i denne mappe blev skrevet med {option} {archived}, denne eksport beder om {asked}; brug de samme indstillinger, eller eksportér til en anden mappe for at starte et nyt arkiv',
   'run.archiveBusy': 'En anden eksport opdaterer arkivet i {path}; prøv igen, når den er færdig',
   'run.archiveUnreadable': 'Arkivets oplysninger i {path} kan ikke læses: {message}',
-  'run.archiveNeedsFolder':
-    'For at opdatere et arkiv skal outputstien være en mappe eller en skabelon',
-  'run.archiveForwardOnly':
-    'Et arkiv opdateres med den ældste besked først: slå omvendt rækkefølge fra',
+  'run.archiveNeedsFolder': 'For at opdatere et arkiv skal outputstien være en mappe eller en skabelon',
+  'run.archiveForwardOnly': 'Et arkiv opdateres med den ældste besked først: slå omvendt rækkefølge fra',
   'job.timeError': 'Fejl i eksporttiden.',
   'job.endBeforeStart': 'Sluttidspunktet skal ligge efter starttidspunktet.',
   'job.tokenRefused': 'Godkendelsestokenet er ugyldigt.',
@@ -622,8 +609,7 @@ const da: Messages = {
   'job.channelNotFound': 'Der blev ikke fundet nogen kanal med det angivne id.',
   'job.channelInfoFailed': 'Kanaloplysningerne kunne ikke hentes',
   'job.apiError': 'Discord API-fejl: {status}',
-  'job.pagingStalled':
-    'Beskedsiderne kom ikke videre: tjenesten gentog en side eller gik tilbage.',
+  'job.pagingStalled': 'Beskedsiderne kom ikke videre: tjenesten gentog en side eller gik tilbage.',
   'job.exportFailed': 'Eksporten mislykkedes',
   'job.exportFailedWithReason': 'Eksporten mislykkedes: {reason}',
   'job.exportCancelled': 'Eksporten blev annulleret.',
@@ -660,8 +646,7 @@ const da: Messages = {
   'settingsFile.writeFailed': 'Indstillingerne kan ikke skrives: {message}',
   'settingsFile.createFolderFailed': 'Mappen til indstillingerne kan ikke oprettes: {message}',
   'command.notFound': 'kommandoen {name} blev ikke fundet',
-  'command.argsNotMap':
-    'ugyldige argumenter til kommandoen `{name}`: ugyldig type: {kind}, forventede et objekt',
+  'command.argsNotMap': 'ugyldige argumenter til kommandoen `{name}`: ugyldig type: {kind}, forventede et objekt',
   'command.argMissing':
     'ugyldigt argument `{key}` til kommandoen `{name}`: kommandoen {name} mangler den påkrævede nøgle {key}',
   'command.argWrongType':
@@ -683,7 +668,7 @@ const da: Messages = {
   'updater.notFound': 'ingen opdatering {version} blev fundet',
   'updater.relaunchFailed': 'genstart mislykkedes',
   'updater.notWebAddress': 'ikke en webadresse: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default da;

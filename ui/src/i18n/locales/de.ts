@@ -70,8 +70,7 @@ const de: Messages = {
   'home.output.vars.title': 'Variablen für die Pfadvorlage anzeigen',
   'home.output.path': 'Ausgabepfad',
   'home.output.remember': 'Merken',
-  'home.output.modeDir':
-    'Ordnermodus: Jeder Kanal wird als eigene Datei mit automatisch erzeugtem Namen gespeichert.',
+  'home.output.modeDir': 'Ordnermodus: Jeder Kanal wird als eigene Datei mit automatisch erzeugtem Namen gespeichert.',
   'home.output.modeFile': 'Dateimodus: Der Pfad wird unverändert verwendet; %C / %G werden je Kanal ersetzt.',
   'home.output.update': 'Archiv in diesem Ordner aktualisieren',
   'home.output.updateHint':
@@ -130,8 +129,7 @@ const de: Messages = {
   'home.export.cancelling': 'Wird abgebrochen…',
   'home.export.wait.rateLimit': 'Warte auf das Ratenlimit des Dienstes · {seconds} s',
   'home.export.wait.serverError': 'Dienstfehler, neuer Versuch {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'Verbindung unterbrochen, neuer Versuch {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'Verbindung unterbrochen, neuer Versuch {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Kanäle im Export',
   'home.export.notWritten': 'Nicht geschrieben: {channels}',
   // home.toast
@@ -143,8 +141,7 @@ const de: Messages = {
     'Die Datei konnte nicht angezeigt werden: {reason}. Öffne sie selbst über den angezeigten Pfad.',
   'home.toast.cannotOpenFolderWhy':
     'Der Ordner konnte nicht geöffnet werden: {reason}. Öffne ihn selbst über den angezeigten Pfad.',
-  'home.toast.pathFixed':
-    'Fester Dateiname ohne Variablen – die Kanäle überschreiben sich gegenseitig',
+  'home.toast.pathFixed': 'Fester Dateiname ohne Variablen – die Kanäle überschreiben sich gegenseitig',
   'home.toast.range.startDate': 'Das Startdatum muss im Format YYYY/MM/DD angegeben werden',
   'home.toast.range.endDate': 'Das Enddatum muss im Format YYYY/MM/DD angegeben werden',
   'home.toast.range.startTime': 'Die Startzeit muss im Format HH:mm:ss angegeben werden',
@@ -418,8 +415,7 @@ const de: Messages = {
   'settings.network.proxy.hint.system':
     'Verwendet die Proxy-Einstellungen des Desktops oder die Umgebungsvariablen http_proxy und https_proxy',
   'settings.network.proxy.hint.none': 'Verbindet direkt, ohne Proxy',
-  'settings.network.proxy.hint.custom':
-    'Jede Anfrage geht über diesen Proxy; HTTPS läuft als Tunnel hindurch',
+  'settings.network.proxy.hint.custom': 'Jede Anfrage geht über diesen Proxy; HTTPS läuft als Tunnel hindurch',
   'settings.network.proxy.address': 'Proxy-Adresse',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// oder socks5h:// (der Proxy löst Hostnamen auf), dann Host:Port',
@@ -517,8 +513,7 @@ const de: Messages = {
   'help.token.bot.title': 'Bot-Token',
   'help.token.bot.step1': 'Erstellen Sie eine Anwendung im Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → kopieren (wird nur einmal angezeigt)',
-  'help.token.bot.step3':
-    'Laden Sie den Bot auf Ihren Server ein und fügen Sie den Token dann in den Kontodialog ein',
+  'help.token.bot.step3': 'Laden Sie den Bot auf Ihren Server ein und fügen Sie den Token dann in den Kontodialog ein',
   'help.token.btn': 'Ohne Token exportieren (Browsererweiterung)',
   'help.token.note':
     'Die Browsererweiterung braucht keinen Token: Sie liest den Discord-Tab, in dem Sie bereits angemeldet sind, und exportiert alles lokal.',
@@ -559,8 +554,7 @@ const de: Messages = {
   'update.failed': 'Update fehlgeschlagen',
   'update.checkFailed': 'Nach Updates suchen fehlgeschlagen: {reason}',
   'update.installedRestartLater': 'Update installiert – starten Sie die App neu, wenn Ihr Export fertig ist',
-  'update.packageManager':
-    'Vom Paketmanager des Systems installiert – aktualisieren Sie Quillbox über ihn',
+  'update.packageManager': 'Vom Paketmanager des Systems installiert – aktualisieren Sie Quillbox über ihn',
   // engine
   'account.emptyToken': 'Geben Sie einen Token ein.',
   'listing.serverUnreachable': 'Server {id} kann nicht gelesen werden: {message}',
@@ -591,15 +585,18 @@ const de: Messages = {
     'Beim Export mehrerer Kanäle muss der Ausgabepfad ein Ordner sein oder einen Kanalplatzhalter wie %C enthalten; sonst überschreiben sich die Kanäle gegenseitig.',
   'run.mediaDownloadsFailed': {
     one: '{count} Mediendatei konnte nicht heruntergeladen werden; ihr Link verweist auf die Online-Version: {files}',
-    other: '{count} Mediendateien konnten nicht heruntergeladen werden; ihre Links verweisen auf die Online-Version: {files}',
+    other:
+      '{count} Mediendateien konnten nicht heruntergeladen werden; ihre Links verweisen auf die Online-Version: {files}',
   },
   'run.mediaDownloadsFailedMore': {
     one: '{count} Mediendatei konnte nicht heruntergeladen werden; ihr Link verweist auf die Online-Version: {files} und {more} weitere',
-    other: '{count} Mediendateien konnten nicht heruntergeladen werden; ihre Links verweisen auf die Online-Version: {files} und {more} weitere',
+    other:
+      '{count} Mediendateien konnten nicht heruntergeladen werden; ihre Links verweisen auf die Online-Version: {files} und {more} weitere',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} Abfrage fehlgeschlagen; Mitgliedernamen, Rollenfarben, Reaktionen oder Einladungen können fehlen',
-    other: '{channel}: {count} Abfragen fehlgeschlagen; Mitgliedernamen, Rollenfarben, Reaktionen oder Einladungen können fehlen',
+    other:
+      '{channel}: {count} Abfragen fehlgeschlagen; Mitgliedernamen, Rollenfarben, Reaktionen oder Einladungen können fehlen',
   },
   'run.recordsSkipped': {
     one: '{channel}: {count} Eintrag ausgelassen, der keine Nachricht ist (oder keine ID hat)',
@@ -615,8 +612,7 @@ const de: Messages = {
   'run.archiveBusy':
     'Ein anderer Export aktualisiert gerade das Archiv in {path}; versuchen Sie es erneut, sobald er abgeschlossen ist',
   'run.archiveUnreadable': 'Die Archivdaten {path} können nicht gelesen werden: {message}',
-  'run.archiveNeedsFolder':
-    'Zum Aktualisieren eines Archivs muss der Ausgabepfad ein Ordner oder eine Vorlage sein',
+  'run.archiveNeedsFolder': 'Zum Aktualisieren eines Archivs muss der Ausgabepfad ein Ordner oder eine Vorlage sein',
   'run.archiveForwardOnly':
     'Ein Archiv wird von der ältesten Nachricht an aktualisiert: Schalten Sie die umgekehrte Reihenfolge aus',
   'job.timeError': 'Fehler in der Exportzeit.',
@@ -648,8 +644,7 @@ const de: Messages = {
   'diag.reachable': 'erreichbar (HTTP {status})',
   'diag.timedOut': 'Zeitüberschreitung (Netzwerk nicht erreichbar)',
   'diag.refused': 'Verbindung abgelehnt (Netzwerk nicht erreichbar)',
-  'file.writeRefusedNul':
-    'Die Datei kann nicht geschrieben werden: Der Pfad enthält ein NUL-Zeichen',
+  'file.writeRefusedNul': 'Die Datei kann nicht geschrieben werden: Der Pfad enthält ein NUL-Zeichen',
   'file.pathRefusedNul': 'Ungültiger Pfad: Er enthält ein NUL-Zeichen',
   'file.listRefusedNul': 'Der Ordner kann nicht gelesen werden: Der Pfad enthält ein NUL-Zeichen',
   'file.pathNotAbsolute': 'Kein absoluter Pfad: {path}',
@@ -665,8 +660,7 @@ const de: Messages = {
   'settingsFile.writeFailed': 'Die Einstellungen können nicht geschrieben werden: {message}',
   'settingsFile.createFolderFailed': 'Der Einstellungsordner kann nicht erstellt werden: {message}',
   'command.notFound': 'Befehl {name} nicht gefunden',
-  'command.argsNotMap':
-    'Ungültige Argumente für den Befehl `{name}`: ungültiger Typ: {kind}, erwartet wird ein Objekt',
+  'command.argsNotMap': 'Ungültige Argumente für den Befehl `{name}`: ungültiger Typ: {kind}, erwartet wird ein Objekt',
   'command.argMissing':
     'Ungültiges Argument `{key}` für den Befehl `{name}`: dem Befehl {name} fehlt der erforderliche Schlüssel {key}',
   'command.argWrongType':
@@ -688,7 +682,7 @@ const de: Messages = {
   'updater.notFound': 'Kein Update {version} gefunden',
   'updater.relaunchFailed': 'Neustart fehlgeschlagen',
   'updater.notWebAddress': 'Keine Webadresse: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default de;

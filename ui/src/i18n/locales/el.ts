@@ -13,8 +13,7 @@ const el: Messages = {
   'common.pickAssetsDir': 'Επιλογή φακέλου πολυμέσων',
   'common.quoted': '«{text}»',
   'common.pickOutputFolder': 'Επιλογή φακέλου εξόδου',
-  'common.browseFailedWhy':
-    'Δεν ανοίγει ο επιλογέας αρχείων: {reason}. Πληκτρολογήστε τη διαδρομή στο πεδίο.',
+  'common.browseFailedWhy': 'Δεν ανοίγει ο επιλογέας αρχείων: {reason}. Πληκτρολογήστε τη διαδρομή στο πεδίο.',
   // nav
   'nav.home': 'Αρχική',
   'nav.help': 'Βοήθεια',
@@ -70,8 +69,7 @@ const el: Messages = {
   'home.output.vars.title': 'Εμφάνιση μεταβλητών προτύπου διαδρομής',
   'home.output.path': 'Διαδρομή εξόδου',
   'home.output.remember': 'Απομνημόνευση',
-  'home.output.modeDir':
-    'Λειτουργία φακέλου: κάθε κανάλι αποθηκεύεται σε δικό του αρχείο με αυτόματο όνομα.',
+  'home.output.modeDir': 'Λειτουργία φακέλου: κάθε κανάλι αποθηκεύεται σε δικό του αρχείο με αυτόματο όνομα.',
   'home.output.modeFile':
     'Λειτουργία αρχείου: η διαδρομή χρησιμοποιείται ως έχει· τα %C / %G αντικαθίστανται για κάθε κανάλι.',
   'home.output.update': 'Ενημέρωση αρχειοθήκης σε αυτόν τον φάκελο',
@@ -131,8 +129,7 @@ const el: Messages = {
   'home.export.cancelling': 'Ακύρωση…',
   'home.export.wait.rateLimit': 'αναμονή για το όριο ρυθμού της υπηρεσίας · {seconds} δ',
   'home.export.wait.serverError': 'σφάλμα υπηρεσίας, νέα προσπάθεια {attempt}/{max} · {seconds} δ',
-  'home.export.wait.lostConnection':
-    'η σύνδεση χάθηκε, νέα προσπάθεια {attempt}/{max} · {seconds} δ',
+  'home.export.wait.lostConnection': 'η σύνδεση χάθηκε, νέα προσπάθεια {attempt}/{max} · {seconds} δ',
   'home.export.running.channels': 'Κανάλια σε εξαγωγή',
   'home.export.notWritten': 'Δεν γράφτηκαν: {channels}',
   // home.toast
@@ -144,8 +141,7 @@ const el: Messages = {
     'Δεν ήταν δυνατή η εμφάνιση του αρχείου: {reason}. Ανοίξτε το μόνοι σας από τη διαδρομή που φαίνεται.',
   'home.toast.cannotOpenFolderWhy':
     'Δεν ήταν δυνατό το άνοιγμα του φακέλου: {reason}. Ανοίξτε τον μόνοι σας από τη διαδρομή που φαίνεται.',
-  'home.toast.pathFixed':
-    'Σταθερό όνομα αρχείου χωρίς μεταβλητές — τα κανάλια θα αντικαταστήσουν το ένα το άλλο',
+  'home.toast.pathFixed': 'Σταθερό όνομα αρχείου χωρίς μεταβλητές — τα κανάλια θα αντικαταστήσουν το ένα το άλλο',
   'home.toast.range.startDate': 'Η ημερομηνία έναρξης πρέπει να έχει τη μορφή YYYY/MM/DD',
   'home.toast.range.endDate': 'Η ημερομηνία λήξης πρέπει να έχει τη μορφή YYYY/MM/DD',
   'home.toast.range.startTime': 'Η ώρα έναρξης πρέπει να έχει τη μορφή HH:mm:ss',
@@ -408,8 +404,7 @@ const el: Messages = {
   'settings.network.rate.burst.hint':
     'Τηρεί μόνο τα συνιστώμενα όρια για token χρήστη· τα token bot λειτουργούν χωρίς περιορισμό (το 429 επαναλαμβάνεται ούτως ή άλλως)',
   'settings.network.rate.disabled': 'Επιθετική',
-  'settings.network.rate.disabled.hint':
-    'Αγνοεί εντελώς τα όρια ρυθμού — ταχύτερη, αλλά μπορεί να προκαλέσει 429',
+  'settings.network.rate.disabled.hint': 'Αγνοεί εντελώς τα όρια ρυθμού — ταχύτερη, αλλά μπορεί να προκαλέσει 429',
   'settings.network.parallel': 'Παράλληλα κανάλια',
   'settings.network.parallel.hint': 'Πόσα κανάλια εξάγονται ταυτόχρονα, 1–16',
   'settings.network.proxy': 'Διακομιστής μεσολάβησης',
@@ -518,8 +513,7 @@ const el: Messages = {
   'help.token.bot.title': 'Token bot',
   'help.token.bot.step1': 'Δημιουργήστε μια εφαρμογή στην Πύλη προγραμματιστών του Discord',
   'help.token.bot.step2': 'Bot → Reset Token → αντιγράψτε το (εμφανίζεται μόνο μία φορά)',
-  'help.token.bot.step3':
-    'Προσκαλέστε το bot στον διακομιστή σας και επικολλήστε το token στο παράθυρο λογαριασμού',
+  'help.token.bot.step3': 'Προσκαλέστε το bot στον διακομιστή σας και επικολλήστε το token στο παράθυρο λογαριασμού',
   'help.token.btn': 'Εξαγωγή χωρίς token (επέκταση προγράμματος περιήγησης)',
   'help.token.note':
     'Η επέκταση προγράμματος περιήγησης δεν χρειάζεται token: διαβάζει την καρτέλα του Discord όπου είστε ήδη συνδεδεμένοι και εξάγει τα πάντα τοπικά.',
@@ -559,10 +553,8 @@ const el: Messages = {
   'update.checking': 'Έλεγχος για ενημερώσεις…',
   'update.failed': 'Η ενημέρωση απέτυχε',
   'update.checkFailed': 'Δεν ήταν δυνατός ο έλεγχος για ενημερώσεις: {reason}',
-  'update.installedRestartLater':
-    'Η ενημέρωση εγκαταστάθηκε — επανεκκινήστε την εφαρμογή όταν ολοκληρωθεί η εξαγωγή',
-  'update.packageManager':
-    'Εγκαταστάθηκε από τη διαχείριση πακέτων του συστήματος — ενημερώστε το Quillbox μέσω αυτής',
+  'update.installedRestartLater': 'Η ενημέρωση εγκαταστάθηκε — επανεκκινήστε την εφαρμογή όταν ολοκληρωθεί η εξαγωγή',
+  'update.packageManager': 'Εγκαταστάθηκε από τη διαχείριση πακέτων του συστήματος — ενημερώστε το Quillbox μέσω αυτής',
   // engine
   'account.emptyToken': 'Εισαγάγετε ένα token.',
   'listing.serverUnreachable': 'Δεν είναι δυνατή η ανάγνωση του διακομιστή {id}: {message}',
@@ -597,11 +589,13 @@ const el: Messages = {
   },
   'run.mediaDownloadsFailedMore': {
     one: '{count} αρχείο πολυμέσων δεν ήταν δυνατό να ληφθεί· ο σύνδεσμός του παραπέμπει στο διαδίκτυο: {files} και {more} ακόμη',
-    other: '{count} αρχεία πολυμέσων δεν ήταν δυνατό να ληφθούν· οι σύνδεσμοί τους παραπέμπουν στο διαδίκτυο: {files} και {more} ακόμη',
+    other:
+      '{count} αρχεία πολυμέσων δεν ήταν δυνατό να ληφθούν· οι σύνδεσμοί τους παραπέμπουν στο διαδίκτυο: {files} και {more} ακόμη',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} αναζήτηση απέτυχε· ενδέχεται να λείπουν ονόματα μελών, χρώματα ρόλων, χρήστες αντιδράσεων ή προσκλήσεις',
-    other: '{channel}: {count} αναζητήσεις απέτυχαν· ενδέχεται να λείπουν ονόματα μελών, χρώματα ρόλων, χρήστες αντιδράσεων ή προσκλήσεις',
+    other:
+      '{channel}: {count} αναζητήσεις απέτυχαν· ενδέχεται να λείπουν ονόματα μελών, χρώματα ρόλων, χρήστες αντιδράσεων ή προσκλήσεις',
   },
   'run.recordsSkipped': {
     one: '{channel}: παραλείφθηκε {count} εγγραφή που δεν είναι μήνυμα (ή δεν έχει id)',
@@ -614,10 +608,8 @@ const el: Messages = {
   'run.upToDate': '{channel}: ενημερωμένο, τίποτα καινούργιο',
   'run.archiveMismatch':
     'η αρχειοθήκη σε αυτόν τον φάκελο γράφτηκε με {option} {archived}, αυτή η εξαγωγή ζητά {asked}· χρησιμοποιήστε τις ίδιες επιλογές ή κάντε εξαγωγή σε άλλο φάκελο για να ξεκινήσετε νέα αρχειοθήκη',
-  'run.archiveBusy':
-    'Μια άλλη εξαγωγή ενημερώνει την αρχειοθήκη στο {path}· δοκιμάστε ξανά μόλις ολοκληρωθεί',
-  'run.archiveUnreadable':
-    'Δεν είναι δυνατή η ανάγνωση της καταγραφής αρχειοθήκης {path}: {message}',
+  'run.archiveBusy': 'Μια άλλη εξαγωγή ενημερώνει την αρχειοθήκη στο {path}· δοκιμάστε ξανά μόλις ολοκληρωθεί',
+  'run.archiveUnreadable': 'Δεν είναι δυνατή η ανάγνωση της καταγραφής αρχειοθήκης {path}: {message}',
   'run.archiveNeedsFolder': 'Η ενημέρωση αρχειοθήκης απαιτεί φάκελο ή πρότυπο ως διαδρομή εξόδου',
   'run.archiveForwardOnly':
     'Μια αρχειοθήκη ενημερώνεται ξεκινώντας από το παλαιότερο μήνυμα: απενεργοποιήστε την αντίστροφη σειρά',
@@ -628,8 +620,7 @@ const el: Messages = {
   'job.channelNotFound': 'Δεν βρέθηκε κανάλι με το συγκεκριμένο ID.',
   'job.channelInfoFailed': 'Αποτυχία λήψης πληροφοριών καναλιού',
   'job.apiError': 'Σφάλμα API του Discord: {status}',
-  'job.pagingStalled':
-    'Οι σελίδες μηνυμάτων δεν προχωρούν: η υπηρεσία επανέλαβε μια σελίδα ή γύρισε πίσω.',
+  'job.pagingStalled': 'Οι σελίδες μηνυμάτων δεν προχωρούν: η υπηρεσία επανέλαβε μια σελίδα ή γύρισε πίσω.',
   'job.exportFailed': 'Η εξαγωγή απέτυχε',
   'job.exportFailedWithReason': 'Η εξαγωγή απέτυχε: {reason}',
   'job.exportCancelled': 'Η εξαγωγή ακυρώθηκε.',
@@ -644,19 +635,15 @@ const el: Messages = {
   'request.bodyReadFailed': 'Η ανάγνωση της απόκρισης απέτυχε: {message}',
   'request.bodyUndecodable': 'Δεν είναι δυνατή η αποκωδικοποίηση του σώματος του αιτήματος: {message}',
   'request.clientFailed': 'Δεν είναι δυνατή η ρύθμιση του προγράμματος-πελάτη HTTP: {message}',
-  'request.proxyUnreachable':
-    'Δεν είναι δυνατή η σύνδεση με τον διακομιστή μεσολάβησης {proxy}: {message}',
+  'request.proxyUnreachable': 'Δεν είναι δυνατή η σύνδεση με τον διακομιστή μεσολάβησης {proxy}: {message}',
   'request.proxyRefused': 'Ο διακομιστής μεσολάβησης {proxy} απέρριψε το αίτημα: {message}',
-  'request.proxyCredentials':
-    'Ο διακομιστής μεσολάβησης {proxy} ζητά άλλα διαπιστευτήρια: {message}',
+  'request.proxyCredentials': 'Ο διακομιστής μεσολάβησης {proxy} ζητά άλλα διαπιστευτήρια: {message}',
   'diag.reachable': 'προσβάσιμο (HTTP {status})',
   'diag.timedOut': 'λήξη χρονικού ορίου (δίκτυο μη προσβάσιμο)',
   'diag.refused': 'η σύνδεση απορρίφθηκε (δίκτυο μη προσβάσιμο)',
-  'file.writeRefusedNul':
-    'Δεν είναι δυνατή η εγγραφή του αρχείου: η διαδρομή περιέχει χαρακτήρα NUL',
+  'file.writeRefusedNul': 'Δεν είναι δυνατή η εγγραφή του αρχείου: η διαδρομή περιέχει χαρακτήρα NUL',
   'file.pathRefusedNul': 'Μη έγκυρη διαδρομή: περιέχει χαρακτήρα NUL',
-  'file.listRefusedNul':
-    'Δεν είναι δυνατή η ανάγνωση του φακέλου: η διαδρομή περιέχει χαρακτήρα NUL',
+  'file.listRefusedNul': 'Δεν είναι δυνατή η ανάγνωση του φακέλου: η διαδρομή περιέχει χαρακτήρα NUL',
   'file.pathNotAbsolute': 'Δεν είναι απόλυτη διαδρομή: {path}',
   'file.listFailed': 'Δεν είναι δυνατή η ανάγνωση του φακέλου ({path}): {message}',
   'file.downloadFailed': 'Η λήψη απέτυχε ({url}): {message}',
@@ -668,11 +655,9 @@ const el: Messages = {
   'settingsFile.readFailed': 'Δεν είναι δυνατή η ανάγνωση των ρυθμίσεων: {message}',
   'settingsFile.parseFailed': 'Δεν είναι δυνατή η ανάλυση των ρυθμίσεων: {message}',
   'settingsFile.writeFailed': 'Δεν είναι δυνατή η εγγραφή των ρυθμίσεων: {message}',
-  'settingsFile.createFolderFailed':
-    'Δεν είναι δυνατή η δημιουργία του φακέλου ρυθμίσεων: {message}',
+  'settingsFile.createFolderFailed': 'Δεν είναι δυνατή η δημιουργία του φακέλου ρυθμίσεων: {message}',
   'command.notFound': 'η εντολή {name} δεν βρέθηκε',
-  'command.argsNotMap':
-    'μη έγκυρα ορίσματα για την εντολή `{name}`: μη έγκυρος τύπος: {kind}, αναμενόταν αντικείμενο',
+  'command.argsNotMap': 'μη έγκυρα ορίσματα για την εντολή `{name}`: μη έγκυρος τύπος: {kind}, αναμενόταν αντικείμενο',
   'command.argMissing':
     'μη έγκυρο όρισμα `{key}` για την εντολή `{name}`: από την εντολή {name} λείπει το απαιτούμενο κλειδί {key}',
   'command.argWrongType':
@@ -694,7 +679,7 @@ const el: Messages = {
   'updater.notFound': 'δεν βρέθηκε η ενημέρωση {version}',
   'updater.relaunchFailed': 'η επανεκκίνηση απέτυχε',
   'updater.notWebAddress': 'δεν είναι διεύθυνση ιστού: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default el;

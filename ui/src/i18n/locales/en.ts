@@ -13,8 +13,7 @@ export const en = {
   'common.pickAssetsDir': 'Choose assets folder',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'Choose output folder',
-  'common.browseFailedWhy':
-    'Cannot open the file picker: {reason}. Type the path into the field instead.',
+  'common.browseFailedWhy': 'Cannot open the file picker: {reason}. Type the path into the field instead.',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Help',
@@ -29,8 +28,7 @@ export const en = {
   // home.empty
   'home.empty.title': 'Not connected to Discord',
   'home.empty.action': 'Connect account',
-  'home.empty.desc':
-    'Click the account chip in the top right, paste your Token to connect and start exporting.',
+  'home.empty.desc': 'Click the account chip in the top right, paste your Token to connect and start exporting.',
   // home.channel
   'home.channel.none': 'No channel selected',
   'home.channel.manual': {
@@ -70,8 +68,7 @@ export const en = {
   'home.output.vars.title': 'Show path template variables',
   'home.output.path': 'Output path',
   'home.output.remember': 'Remember',
-  'home.output.modeDir':
-    'Directory mode: each channel is saved as its own file, named automatically.',
+  'home.output.modeDir': 'Directory mode: each channel is saved as its own file, named automatically.',
   'home.output.modeFile': 'File mode: the path is used as-is; %C / %G are replaced per channel.',
   'home.output.update': 'Update the archive in this folder',
   'home.output.updateHint':
@@ -128,7 +125,7 @@ export const en = {
   'home.export.progress': 'Exporting',
   'home.export.cancel': 'Cancel export',
   'home.export.cancelling': 'Cancelling…',
-  'home.export.wait.rateLimit': 'waiting for the service\'s rate limit · {seconds} s',
+  'home.export.wait.rateLimit': "waiting for the service's rate limit · {seconds} s",
   'home.export.wait.serverError': 'service error, retrying {attempt}/{max} · {seconds} s',
   'home.export.wait.lostConnection': 'connection lost, retrying {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Channels being exported',
@@ -138,12 +135,9 @@ export const en = {
   'home.toast.badRange': 'Invalid time range format',
   'home.toast.cannotOpenFolder': 'Could not open the folder',
   'home.toast.cannotLocate': 'Could not reveal the file',
-  'home.toast.cannotLocateWhy':
-    'Could not reveal the file: {reason}. Open it yourself from the path shown.',
-  'home.toast.cannotOpenFolderWhy':
-    'Could not open the folder: {reason}. Open it yourself from the path shown.',
-  'home.toast.pathFixed':
-    'A fixed file name with no variables — channels will overwrite each other',
+  'home.toast.cannotLocateWhy': 'Could not reveal the file: {reason}. Open it yourself from the path shown.',
+  'home.toast.cannotOpenFolderWhy': 'Could not open the folder: {reason}. Open it yourself from the path shown.',
+  'home.toast.pathFixed': 'A fixed file name with no variables — channels will overwrite each other',
   'home.toast.range.startDate': 'Start date must be in YYYY/MM/DD format',
   'home.toast.range.endDate': 'End date must be in YYYY/MM/DD format',
   'home.toast.range.startTime': 'Start time must be in HH:mm:ss format',
@@ -180,8 +174,7 @@ export const en = {
   'account.tab.user': 'User Token',
   'account.tab.bot': 'Bot Token',
   'account.token.placeholder': 'Paste Token',
-  'account.token.hint.user':
-    'A user token can read every server you have joined (subject to Discord’s TOS).',
+  'account.token.hint.user': 'A user token can read every server you have joined (subject to Discord’s TOS).',
   'account.token.hint.bot':
     'A bot token can only read the servers it has been authorized for, configured by the server admin.',
   'account.token.help.title': 'Don’t know how to get a Token?',
@@ -332,11 +325,9 @@ export const en = {
   'settings.output.partition.none': 'None',
   'settings.output.partition.count': 'By message count',
   'settings.output.partition.size': 'By file size',
-  'settings.output.partition.hint':
-    'For size use units like 10mb / 500kb; for count use a plain number.',
+  'settings.output.partition.hint': 'For size use units like 10mb / 500kb; for count use a plain number.',
   'settings.output.format': 'Default format',
-  'settings.output.format.hint':
-    'Changing the format on Home overrides this default; the next launch returns to it.',
+  'settings.output.format.hint': 'Changing the format on Home overrides this default; the next launch returns to it.',
   // settings.filter
   'settings.filter.title': 'Filter',
   'settings.filter.desc': 'Message filtering and order',
@@ -397,18 +388,15 @@ export const en = {
     'Threads need extra API requests and are slower; threads under Forum channels are fetched separately',
   // settings.network
   'settings.network.title': 'Network & concurrency',
-  'settings.network.desc':
-    'Controls request rate and parallelism — too high may trigger Discord rate limits.',
+  'settings.network.desc': 'Controls request rate and parallelism — too high may trigger Discord rate limits.',
   'settings.network.rate': 'Rate limit strategy',
   'settings.network.rate.optimal': 'Standard',
-  'settings.network.rate.optimal.hint':
-    'Honors every rate-limit header Discord returns (safest, default)',
+  'settings.network.rate.optimal.hint': 'Honors every rate-limit header Discord returns (safest, default)',
   'settings.network.rate.burst': 'Relaxed',
   'settings.network.rate.burst.hint':
     'Only honors advisory limits for user tokens; bot tokens run unrestricted (429 still retried)',
   'settings.network.rate.disabled': 'Aggressive',
-  'settings.network.rate.disabled.hint':
-    'Ignores rate limits entirely — fastest, but may trigger 429',
+  'settings.network.rate.disabled.hint': 'Ignores rate limits entirely — fastest, but may trigger 429',
   'settings.network.parallel': 'Parallel channels',
   'settings.network.parallel.hint': 'How many channels export at once, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -416,10 +404,9 @@ export const en = {
   'settings.network.proxy.none': 'None',
   'settings.network.proxy.custom': 'Custom',
   'settings.network.proxy.hint.system':
-    'Uses the desktop\'s proxy settings, or the http_proxy and https_proxy environment variables',
+    "Uses the desktop's proxy settings, or the http_proxy and https_proxy environment variables",
   'settings.network.proxy.hint.none': 'Connects directly, without any proxy',
-  'settings.network.proxy.hint.custom':
-    'Every request goes through this proxy; HTTPS passes through it as a tunnel',
+  'settings.network.proxy.hint.custom': 'Every request goes through this proxy; HTTPS passes through it as a tunnel',
   'settings.network.proxy.address': 'Proxy address',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// or socks5h:// (the proxy resolves host names), then host:port',
@@ -450,8 +437,7 @@ export const en = {
   'settings.about.version': 'Current version',
   'settings.about.download': 'Get the latest version',
   'settings.about.download.btn': 'Go to download page',
-  'settings.about.download.hint':
-    'If auto-update is unavailable, grab the latest build from the download page',
+  'settings.about.download.hint': 'If auto-update is unavailable, grab the latest build from the download page',
   'settings.about.downloadFailed': 'Cannot open the download page',
   'settings.about.update': 'Updates',
   'settings.about.update.btn': 'Check for updates',
@@ -517,8 +503,7 @@ export const en = {
   'help.token.bot.title': 'Bot Token',
   'help.token.bot.step1': 'Create an application in the Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → copy it (shown only once)',
-  'help.token.bot.step3':
-    'Invite the bot to your server, then paste the token into the account dialog',
+  'help.token.bot.step3': 'Invite the bot to your server, then paste the token into the account dialog',
   'help.token.btn': 'Export without a token (browser extension)',
   'help.token.note':
     'The browser extension needs no token: it reads the Discord tab you are already signed in to and exports everything locally.',
@@ -529,11 +514,9 @@ export const en = {
   'help.start.step1': 'Connect your account',
   'help.start.step1d': 'Click the account chip in the top right and paste your Discord token',
   'help.start.step2': 'Choose channels',
-  'help.start.step2d':
-    'Click the channel card on Home, pick a server, then check the channels; time range has presets',
+  'help.start.step2d': 'Click the channel card on Home, pick a server, then check the channels; time range has presets',
   'help.start.step3': 'Export',
-  'help.start.step3d':
-    'Confirm the output location and format, then hit Export. You can reveal the file right after.',
+  'help.start.step3d': 'Confirm the output location and format, then hit Export. You can reveal the file right after.',
   'help.start.link1': 'How to connect?',
   'help.start.link2': 'Path variables',
   'help.start.link3': 'Format comparison',
@@ -554,13 +537,12 @@ export const en = {
   'update.available': 'Version {version} is available',
   'update.install': 'Update',
   'update.downloading': 'Downloading update…',
-  'update.none': 'You\'re on the latest version',
+  'update.none': "You're on the latest version",
   'update.checking': 'Checking for updates…',
   'update.failed': 'Update failed',
   'update.checkFailed': 'Could not check for updates: {reason}',
   'update.installedRestartLater': 'Update installed — restart the app when your export finishes',
-  'update.packageManager':
-    'Installed by your system\'s package manager — update Quillbox through it',
+  'update.packageManager': "Installed by your system's package manager — update Quillbox through it",
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'Enter a token.',
@@ -608,17 +590,14 @@ export const en = {
   },
   'run.outputPathShared':
     '{channel}: another channel of this export resolves to the same file; this one is written to {path}',
-  'run.outputRenamed':
-    '{channel}: a file of that name already exists and is kept; this export is written to {path}',
+  'run.outputRenamed': '{channel}: a file of that name already exists and is kept; this export is written to {path}',
   'run.upToDate': '{channel}: up to date, nothing new',
   'run.archiveMismatch':
     'the archive in this folder was written with {option} {archived}, this export asks for {asked}; use the same options, or export into another folder to start a new archive',
-  'run.archiveBusy':
-    'Another export is updating the archive in {path}; try again once it has finished',
+  'run.archiveBusy': 'Another export is updating the archive in {path}; try again once it has finished',
   'run.archiveUnreadable': 'The archive record {path} cannot be read: {message}',
   'run.archiveNeedsFolder': 'Updating an archive needs a folder or a template as the output path',
-  'run.archiveForwardOnly':
-    'An archive is updated oldest message first: turn off the reverse order',
+  'run.archiveForwardOnly': 'An archive is updated oldest message first: turn off the reverse order',
   'job.timeError': 'The export time error.',
   'job.endBeforeStart': 'The end time must be greater than the start time.',
   'job.tokenRefused': 'Authentication token is invalid.',
@@ -626,8 +605,7 @@ export const en = {
   'job.channelNotFound': 'A channel with the provided ID was not found.',
   'job.channelInfoFailed': 'Failed to fetch channel info',
   'job.apiError': 'Discord API error: {status}',
-  'job.pagingStalled':
-    'The message pages did not advance: the service repeated a page or went back.',
+  'job.pagingStalled': 'The message pages did not advance: the service repeated a page or went back.',
   'job.exportFailed': 'Export failed',
   'job.exportFailedWithReason': 'Export failed: {reason}',
   'job.exportCancelled': 'Export cancelled.',
@@ -665,10 +643,8 @@ export const en = {
   'settingsFile.createFolderFailed': 'Cannot create the settings folder: {message}',
   'command.notFound': 'command {name} not found',
   'command.argsNotMap': 'invalid args for command `{name}`: invalid type: {kind}, expected a map',
-  'command.argMissing':
-    'invalid args `{key}` for command `{name}`: command {name} missing required key {key}',
-  'command.argWrongType':
-    'invalid args `{key}` for command `{name}`: invalid type: {kind}, expected {expected}',
+  'command.argMissing': 'invalid args `{key}` for command `{name}`: command {name} missing required key {key}',
+  'command.argWrongType': 'invalid args `{key}` for command `{name}`: invalid type: {kind}, expected {expected}',
   'command.argInvalid': 'invalid args `{key}` for command `{name}`: {problem}',
   'command.failed': 'command {name} failed',
   'command.invalidCall': 'invalid call: {message}',
@@ -686,7 +662,7 @@ export const en = {
   'updater.notFound': 'no update {version} was found',
   'updater.relaunchFailed': 'relaunch failed',
   'updater.notWebAddress': 'not a web address: {url}',
-  'description': '{description}',
+  description: '{description}',
 } as const;
 
 /** A key of the text catalogue. */

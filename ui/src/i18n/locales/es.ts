@@ -13,8 +13,7 @@ const es: Messages = {
   'common.pickAssetsDir': 'Elegir carpeta de multimedia',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'Elegir carpeta de salida',
-  'common.browseFailedWhy':
-    'No se puede abrir el selector de archivos: {reason}. Escribe la ruta en el campo.',
+  'common.browseFailedWhy': 'No se puede abrir el selector de archivos: {reason}. Escribe la ruta en el campo.',
   // nav
   'nav.home': 'Inicio',
   'nav.help': 'Ayuda',
@@ -73,10 +72,8 @@ const es: Messages = {
   'home.output.vars.title': 'Mostrar las variables de la plantilla de ruta',
   'home.output.path': 'Ruta de salida',
   'home.output.remember': 'Recordar',
-  'home.output.modeDir':
-    'Modo carpeta: cada canal se guarda en su propio archivo, con un nombre automático.',
-  'home.output.modeFile':
-    'Modo archivo: la ruta se usa tal cual; %C / %G se sustituyen para cada canal.',
+  'home.output.modeDir': 'Modo carpeta: cada canal se guarda en su propio archivo, con un nombre automático.',
+  'home.output.modeFile': 'Modo archivo: la ruta se usa tal cual; %C / %G se sustituyen para cada canal.',
   'home.output.update': 'Actualizar el histórico de esta carpeta',
   'home.output.updateHint':
     'Exporta solo los mensajes posteriores al último que ya está en esta carpeta, en archivos nuevos junto a los anteriores. Los mensajes editados o eliminados después de archivarse se quedan como estaban.',
@@ -147,12 +144,9 @@ const es: Messages = {
   'home.toast.badRange': 'Formato de intervalo de tiempo no válido',
   'home.toast.cannotOpenFolder': 'No se pudo abrir la carpeta',
   'home.toast.cannotLocate': 'No se pudo mostrar el archivo',
-  'home.toast.cannotLocateWhy':
-    'No se pudo mostrar el archivo: {reason}. Ábrelo tú mismo desde la ruta indicada.',
-  'home.toast.cannotOpenFolderWhy':
-    'No se pudo abrir la carpeta: {reason}. Ábrela tú mismo desde la ruta indicada.',
-  'home.toast.pathFixed':
-    'Nombre de archivo fijo sin variables: los canales se sobrescribirán entre sí',
+  'home.toast.cannotLocateWhy': 'No se pudo mostrar el archivo: {reason}. Ábrelo tú mismo desde la ruta indicada.',
+  'home.toast.cannotOpenFolderWhy': 'No se pudo abrir la carpeta: {reason}. Ábrela tú mismo desde la ruta indicada.',
+  'home.toast.pathFixed': 'Nombre de archivo fijo sin variables: los canales se sobrescribirán entre sí',
   'home.toast.range.startDate': 'La fecha de inicio debe tener el formato YYYY/MM/DD',
   'home.toast.range.endDate': 'La fecha de fin debe tener el formato YYYY/MM/DD',
   'home.toast.range.startTime': 'La hora de inicio debe tener el formato HH:mm:ss',
@@ -305,8 +299,7 @@ const es: Messages = {
   'date.week.6': 'dom',
   // settings.account
   'settings.account.title': 'Cuenta de Discord',
-  'settings.account.desc':
-    'El token se usa para leer canales y mensajes. Tú decides si se guarda en este equipo.',
+  'settings.account.desc': 'El token se usa para leer canales y mensajes. Tú decides si se guarda en este equipo.',
   'settings.account.status': 'Estado de la conexión',
   'settings.account.connected': '● Conectado · {name}',
   'settings.account.disconnected': '○ Sin conectar',
@@ -351,8 +344,7 @@ const es: Messages = {
   'settings.output.partition.none': 'Ninguna',
   'settings.output.partition.count': 'Por número de mensajes',
   'settings.output.partition.size': 'Por tamaño de archivo',
-  'settings.output.partition.hint':
-    'Para el tamaño usa unidades como 10mb / 500kb; para el número, un número sin más.',
+  'settings.output.partition.hint': 'Para el tamaño usa unidades como 10mb / 500kb; para el número, un número sin más.',
   'settings.output.format': 'Formato predeterminado',
   'settings.output.format.hint':
     'Cambiar el formato en Inicio anula este valor predeterminado; en el próximo inicio se vuelve a él.',
@@ -381,8 +373,7 @@ const es: Messages = {
   'settings.media.title': 'Multimedia',
   'settings.media.desc': 'Descarga y reutilización de archivos adjuntos',
   'settings.media.download': 'Descargar multimedia',
-  'settings.media.download.hint':
-    'Las imágenes y los archivos adjuntos de los chats se descargan en local',
+  'settings.media.download.hint': 'Las imágenes y los archivos adjuntos de los chats se descargan en local',
   'settings.media.reuse': 'Reutilizar multimedia',
   'settings.media.dir': 'Carpeta de multimedia',
   'settings.media.dir.placeholder': 'Vacío = se deduce de la ruta de salida',
@@ -406,8 +397,7 @@ const es: Messages = {
     'Determina cómo se muestran las horas y el contenido en los archivos exportados, con independencia del idioma de la interfaz.',
   'settings.content.locale': 'Configuración regional',
   'settings.content.locale.system': 'Seguir al sistema',
-  'settings.content.locale.hint':
-    'Determina el formato de fechas y números en los archivos exportados',
+  'settings.content.locale.hint': 'Determina el formato de fechas y números en los archivos exportados',
   'settings.content.utc': 'Normalización UTC',
   'settings.content.utc.hint': 'Convertir todas las horas a UTC',
   'settings.content.thread': 'Inclusión de hilos',
@@ -439,8 +429,7 @@ const es: Messages = {
   'settings.network.proxy.hint.system':
     'Usa la configuración de proxy del escritorio, o las variables de entorno http_proxy y https_proxy',
   'settings.network.proxy.hint.none': 'Se conecta directamente, sin proxy',
-  'settings.network.proxy.hint.custom':
-    'Todas las solicitudes pasan por este proxy; HTTPS lo atraviesa como túnel',
+  'settings.network.proxy.hint.custom': 'Todas las solicitudes pasan por este proxy; HTTPS lo atraviesa como túnel',
   'settings.network.proxy.address': 'Dirección del proxy',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// o socks5h:// (el proxy resuelve los nombres de host), y luego host:puerto',
@@ -538,8 +527,7 @@ const es: Messages = {
   'help.token.bot.title': 'Token de bot',
   'help.token.bot.step1': 'Crea una aplicación en el Portal para desarrolladores de Discord',
   'help.token.bot.step2': 'Bot → Reset Token → cópialo (solo se muestra una vez)',
-  'help.token.bot.step3':
-    'Invita al bot a tu servidor y luego pega el token en el cuadro de diálogo de la cuenta',
+  'help.token.bot.step3': 'Invita al bot a tu servidor y luego pega el token en el cuadro de diálogo de la cuenta',
   'help.token.btn': 'Exportar sin token (extensión de navegador)',
   'help.token.note':
     'La extensión de navegador no necesita token: lee la pestaña de Discord en la que ya has iniciado sesión y lo exporta todo en local.',
@@ -548,8 +536,7 @@ const es: Messages = {
   'help.start.title': 'Primeros pasos',
   'help.start.desc': 'Tres pasos para tu primera exportación.',
   'help.start.step1': 'Conecta tu cuenta',
-  'help.start.step1d':
-    'Haz clic en el botón de cuenta arriba a la derecha y pega tu token de Discord',
+  'help.start.step1d': 'Haz clic en el botón de cuenta arriba a la derecha y pega tu token de Discord',
   'help.start.step2': 'Elige los canales',
   'help.start.step2d':
     'Haz clic en la tarjeta de canales de Inicio, elige un servidor y marca los canales; el intervalo de tiempo tiene opciones predefinidas',
@@ -565,8 +552,7 @@ const es: Messages = {
   'help.more.settings': 'Abrir la configuración para resolver problemas',
   'help.more.site': 'Visitar el sitio web de Quillbox',
   // footer
-  'footer.poweredBy':
-    'Quillbox — Creadores de herramientas profesionales para Discord. 👉 Más herramientas',
+  'footer.poweredBy': 'Quillbox — Creadores de herramientas profesionales para Discord. 👉 Más herramientas',
   // app
   'app.autoConnect.failed': 'Error en la conexión automática: {error}',
   // settings.diag
@@ -581,10 +567,8 @@ const es: Messages = {
   'update.checking': 'Buscando actualizaciones…',
   'update.failed': 'Error en la actualización',
   'update.checkFailed': 'No se pudieron buscar actualizaciones: {reason}',
-  'update.installedRestartLater':
-    'Actualización instalada: reinicia la aplicación cuando termine la exportación',
-  'update.packageManager':
-    'Instalado por el gestor de paquetes del sistema: actualiza Quillbox desde él',
+  'update.installedRestartLater': 'Actualización instalada: reinicia la aplicación cuando termine la exportación',
+  'update.packageManager': 'Instalado por el gestor de paquetes del sistema: actualiza Quillbox desde él',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Introduce un token.',
   'listing.serverUnreachable': 'No se puede leer el servidor {id}: {message}',
@@ -597,8 +581,7 @@ const es: Messages = {
   'status.requestFailedWithDetail': 'Error en la solicitud: {detail}',
   'status.requestFailed': 'Error en la solicitud ({status}).',
   'discovery.channelUnreachable': 'No se puede leer el canal {id}: {message}',
-  'discovery.categoryOutsideServer':
-    'La categoría {id} no pertenece a ningún servidor y no se puede expandir',
+  'discovery.categoryOutsideServer': 'La categoría {id} no pertenece a ningún servidor y no se puede expandir',
   'discovery.categoryWithoutChannels': 'La categoría {name} no tiene ningún canal exportable',
   'discovery.forumNotExportable':
     'El foro {name} no se puede exportar por sí mismo (activa la inclusión de hilos para exportar sus publicaciones)',
@@ -622,30 +605,29 @@ const es: Messages = {
   'run.mediaDownloadsFailedMore': {
     one: 'No se pudo descargar {count} archivo multimedia; su enlace apunta a la versión en línea: {files} y {more} más',
     many: 'No se pudieron descargar {count} de archivos multimedia; sus enlaces apuntan a la versión en línea: {files} y {more} más',
-    other: 'No se pudieron descargar {count} archivos multimedia; sus enlaces apuntan a la versión en línea: {files} y {more} más',
+    other:
+      'No se pudieron descargar {count} archivos multimedia; sus enlaces apuntan a la versión en línea: {files} y {more} más',
   },
   'run.lookupsFailed': {
     one: '{channel}: falló {count} consulta; pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
     many: '{channel}: fallaron {count} de consultas; pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
-    other: '{channel}: fallaron {count} consultas; pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
+    other:
+      '{channel}: fallaron {count} consultas; pueden faltar nombres de miembros, colores de roles, usuarios de reacciones o invitaciones',
   },
   'run.recordsSkipped': {
     one: '{channel}: se omitió {count} registro que no es un mensaje (o no tiene id)',
     many: '{channel}: se omitieron {count} de registros que no son mensajes (o no tienen id)',
     other: '{channel}: se omitieron {count} registros que no son mensajes (o no tienen id)',
   },
-  'run.outputPathShared':
-    '{channel}: otro canal de esta exportación da el mismo archivo; este se escribe en {path}',
+  'run.outputPathShared': '{channel}: otro canal de esta exportación da el mismo archivo; este se escribe en {path}',
   'run.outputRenamed':
     '{channel}: ya existe un archivo con ese nombre y se conserva; esta exportación se escribe en {path}',
   'run.upToDate': '{channel}: al día, no hay nada nuevo',
   'run.archiveMismatch':
     'el histórico de esta carpeta se escribió con {option} {archived} y esta exportación pide {asked}; usa las mismas opciones o exporta a otra carpeta para empezar un histórico nuevo',
-  'run.archiveBusy':
-    'Otra exportación está actualizando el histórico de {path}; vuelve a intentarlo cuando termine',
+  'run.archiveBusy': 'Otra exportación está actualizando el histórico de {path}; vuelve a intentarlo cuando termine',
   'run.archiveUnreadable': 'No se puede leer el registro del histórico {path}: {message}',
-  'run.archiveNeedsFolder':
-    'Para actualizar un histórico, la ruta de salida debe ser una carpeta o una plantilla',
+  'run.archiveNeedsFolder': 'Para actualizar un histórico, la ruta de salida debe ser una carpeta o una plantilla',
   'run.archiveForwardOnly':
     'Un histórico se actualiza empezando por el mensaje más antiguo: desactiva el orden inverso',
   'job.timeError': 'Error en la hora de la exportación.',
@@ -655,8 +637,7 @@ const es: Messages = {
   'job.channelNotFound': 'No se encontró ningún canal con el ID indicado.',
   'job.channelInfoFailed': 'No se pudo obtener la información del canal',
   'job.apiError': 'Error de la API de Discord: {status}',
-  'job.pagingStalled':
-    'Las páginas de mensajes no avanzaron: el servicio repitió una página o retrocedió.',
+  'job.pagingStalled': 'Las páginas de mensajes no avanzaron: el servicio repitió una página o retrocedió.',
   'job.exportFailed': 'Error en la exportación',
   'job.exportFailedWithReason': 'Error en la exportación: {reason}',
   'job.exportCancelled': 'Exportación cancelada.',
@@ -693,8 +674,7 @@ const es: Messages = {
   'settingsFile.writeFailed': 'No se pueden escribir los ajustes: {message}',
   'settingsFile.createFolderFailed': 'No se puede crear la carpeta de ajustes: {message}',
   'command.notFound': 'no se encontró el comando {name}',
-  'command.argsNotMap':
-    'argumentos no válidos para el comando `{name}`: tipo no válido: {kind}, se esperaba un objeto',
+  'command.argsNotMap': 'argumentos no válidos para el comando `{name}`: tipo no válido: {kind}, se esperaba un objeto',
   'command.argMissing':
     'argumento `{key}` no válido para el comando `{name}`: al comando {name} le falta la clave obligatoria {key}',
   'command.argWrongType':
@@ -716,7 +696,7 @@ const es: Messages = {
   'updater.notFound': 'no se encontró la actualización {version}',
   'updater.relaunchFailed': 'no se pudo reiniciar',
   'updater.notWebAddress': 'no es una dirección web: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default es;

@@ -69,8 +69,7 @@ const fi: Messages = {
   'home.output.vars.title': 'Näytä polkumallin muuttujat',
   'home.output.path': 'Tallennuspolku',
   'home.output.remember': 'Muista',
-  'home.output.modeDir':
-    'Kansiotila: jokainen kanava tallennetaan omaksi tiedostokseen automaattisesti nimettynä.',
+  'home.output.modeDir': 'Kansiotila: jokainen kanava tallennetaan omaksi tiedostokseen automaattisesti nimettynä.',
   'home.output.modeFile': 'Tiedostotila: polkua käytetään sellaisenaan; %C / %G korvataan kanavakohtaisesti.',
   'home.output.update': 'Päivitä tämän kansion arkisto',
   'home.output.updateHint':
@@ -129,8 +128,7 @@ const fi: Messages = {
   'home.export.cancelling': 'Peruutetaan…',
   'home.export.wait.rateLimit': 'odotetaan palvelun nopeusrajoitusta · {seconds} s',
   'home.export.wait.serverError': 'palveluvirhe, yritetään uudelleen {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'yhteys katkesi, yritetään uudelleen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'yhteys katkesi, yritetään uudelleen {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Vietävät kanavat',
   'home.export.notWritten': 'Ei kirjoitettu: {channels}',
   // home.toast
@@ -138,12 +136,9 @@ const fi: Messages = {
   'home.toast.badRange': 'Aikavälin muoto on virheellinen',
   'home.toast.cannotOpenFolder': 'Kansiota ei voitu avata',
   'home.toast.cannotLocate': 'Tiedostoa ei voitu näyttää',
-  'home.toast.cannotLocateWhy':
-    'Tiedostoa ei voitu näyttää: {reason}. Avaa se itse näytetystä polusta.',
-  'home.toast.cannotOpenFolderWhy':
-    'Kansiota ei voitu avata: {reason}. Avaa se itse näytetystä polusta.',
-  'home.toast.pathFixed':
-    'Kiinteä tiedostonimi ilman muuttujia – kanavat korvaavat toisensa',
+  'home.toast.cannotLocateWhy': 'Tiedostoa ei voitu näyttää: {reason}. Avaa se itse näytetystä polusta.',
+  'home.toast.cannotOpenFolderWhy': 'Kansiota ei voitu avata: {reason}. Avaa se itse näytetystä polusta.',
+  'home.toast.pathFixed': 'Kiinteä tiedostonimi ilman muuttujia – kanavat korvaavat toisensa',
   'home.toast.range.startDate': 'Alkupäivän on oltava muodossa YYYY/MM/DD',
   'home.toast.range.endDate': 'Loppupäivän on oltava muodossa YYYY/MM/DD',
   'home.toast.range.startTime': 'Alkuajan on oltava muodossa HH:mm:ss',
@@ -308,8 +303,7 @@ const fi: Messages = {
   'settings.scope.title': 'Laajuus',
   'settings.scope.desc': 'Valitse vietävät kanavat ja ketjut',
   'settings.scope.label': 'Viennin laajuus',
-  'settings.scope.hint':
-    'Napsauta etusivun kanavakorttia, valitse palvelin ja sitten sen kanavat. Määrä näkyy tässä.',
+  'settings.scope.hint': 'Napsauta etusivun kanavakorttia, valitse palvelin ja sitten sen kanavat. Määrä näkyy tässä.',
   'settings.scope.selected': 'Valitut kanavat',
   'settings.scope.count': '{count}',
   'settings.scope.go': 'Valitse →',
@@ -331,8 +325,7 @@ const fi: Messages = {
   'settings.output.partition.none': 'Ei mitään',
   'settings.output.partition.count': 'Viestimäärän mukaan',
   'settings.output.partition.size': 'Tiedostokoon mukaan',
-  'settings.output.partition.hint':
-    'Anna koko yksiköllä, kuten 10mb / 500kb; anna määrä pelkkänä lukuna.',
+  'settings.output.partition.hint': 'Anna koko yksiköllä, kuten 10mb / 500kb; anna määrä pelkkänä lukuna.',
   'settings.output.format': 'Oletusmuoto',
   'settings.output.format.hint':
     'Etusivulla vaihdettu muoto ohittaa tämän oletuksen; seuraavalla käynnistyskerralla palataan siihen.',
@@ -406,8 +399,7 @@ const fi: Messages = {
   'settings.network.rate.burst.hint':
     'Noudattaa suositusrajoja vain käyttäjän tokeneille; botin tokenit toimivat rajoituksetta (429 yritetään silti uudelleen)',
   'settings.network.rate.disabled': 'Aggressiivinen',
-  'settings.network.rate.disabled.hint':
-    'Ohittaa nopeusrajoitukset kokonaan – nopein, mutta voi aiheuttaa virheen 429',
+  'settings.network.rate.disabled.hint': 'Ohittaa nopeusrajoitukset kokonaan – nopein, mutta voi aiheuttaa virheen 429',
   'settings.network.parallel': 'Rinnakkaiset kanavat',
   'settings.network.parallel.hint': 'Montako kanavaa viedään yhtä aikaa, 1–16',
   'settings.network.proxy': 'Välityspalvelin',
@@ -449,8 +441,7 @@ const fi: Messages = {
   'settings.about.version': 'Nykyinen versio',
   'settings.about.download': 'Hanki uusin versio',
   'settings.about.download.btn': 'Siirry lataussivulle',
-  'settings.about.download.hint':
-    'Jos automaattinen päivitys ei ole käytettävissä, lataa uusin versio lataussivulta',
+  'settings.about.download.hint': 'Jos automaattinen päivitys ei ole käytettävissä, lataa uusin versio lataussivulta',
   'settings.about.downloadFailed': 'Lataussivua ei voi avata',
   'settings.about.update': 'Päivitykset',
   'settings.about.update.btn': 'Tarkista päivitykset',
@@ -458,8 +449,7 @@ const fi: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Tiedostonvalitsinta ei voitu avata',
   'settings.toast.cannotOpenLog': 'Lokikansiota ei voitu avata',
-  'settings.toast.cannotOpenLogWhy':
-    'Lokikansiota ei voitu avata: {reason}. Avaa kansio tiedostonhallinnassa.',
+  'settings.toast.cannotOpenLogWhy': 'Lokikansiota ei voitu avata: {reason}. Avaa kansio tiedostonhallinnassa.',
   // help.faq
   'help.faq.title': 'Usein kysytyt kysymykset',
   'help.faq.desc': 'Näet vastauksen napsauttamalla kysymystä.',
@@ -511,13 +501,11 @@ const fi: Messages = {
   'help.token.user.title': 'Käyttäjän token',
   'help.token.user.step1': 'Avaa Discordin verkkosovellus selaimessa ja kirjaudu sisään',
   'help.token.user.step2': 'Paina F12 → Network-välilehti → lataa sivu uudelleen',
-  'help.token.user.step3':
-    'Kopioi authorization-otsake mistä tahansa /api/v9/-pyynnöstä ja liitä se tili-ikkunaan',
+  'help.token.user.step3': 'Kopioi authorization-otsake mistä tahansa /api/v9/-pyynnöstä ja liitä se tili-ikkunaan',
   'help.token.bot.title': 'Botin token',
   'help.token.bot.step1': 'Luo sovellus Discord Developer Portalissa',
   'help.token.bot.step2': 'Bot → Reset Token → kopioi se (näytetään vain kerran)',
-  'help.token.bot.step3':
-    'Kutsu botti palvelimellesi ja liitä sitten token tili-ikkunaan',
+  'help.token.bot.step3': 'Kutsu botti palvelimellesi ja liitä sitten token tili-ikkunaan',
   'help.token.btn': 'Vie ilman tokenia (selainlaajennus)',
   'help.token.note':
     'Selainlaajennus ei tarvitse tokenia: se lukee Discord-välilehteä, jolla olet jo kirjautuneena, ja vie kaiken paikallisesti.',
@@ -531,8 +519,7 @@ const fi: Messages = {
   'help.start.step2d':
     'Napsauta etusivun kanavakorttia, valitse palvelin ja merkitse kanavat; aikavälille on valmiita vaihtoehtoja',
   'help.start.step3': 'Vie',
-  'help.start.step3d':
-    'Tarkista tallennussijainti ja muoto ja napsauta Vie. Voit näyttää tiedoston heti sen jälkeen.',
+  'help.start.step3d': 'Tarkista tallennussijainti ja muoto ja napsauta Vie. Voit näyttää tiedoston heti sen jälkeen.',
   'help.start.link1': 'Miten yhdistän?',
   'help.start.link2': 'Polkumuuttujat',
   'help.start.link3': 'Muotojen vertailu',
@@ -558,8 +545,7 @@ const fi: Messages = {
   'update.failed': 'Päivitys epäonnistui',
   'update.checkFailed': 'Päivityksiä ei voitu tarkistaa: {reason}',
   'update.installedRestartLater': 'Päivitys asennettu – käynnistä sovellus uudelleen, kun vienti on valmis',
-  'update.packageManager':
-    'Asennettu järjestelmän paketinhallinnalla – päivitä Quillbox sen kautta',
+  'update.packageManager': 'Asennettu järjestelmän paketinhallinnalla – päivitä Quillbox sen kautta',
   // engine
   'account.emptyToken': 'Anna token.',
   'listing.serverUnreachable': 'Palvelinta {id} ei voi lukea: {message}',
@@ -598,7 +584,8 @@ const fi: Messages = {
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} haku epäonnistui; jäsenten nimiä, roolien värejä, reaktioiden käyttäjiä tai kutsuja voi puuttua',
-    other: '{channel}: {count} hakua epäonnistui; jäsenten nimiä, roolien värejä, reaktioiden käyttäjiä tai kutsuja voi puuttua',
+    other:
+      '{channel}: {count} hakua epäonnistui; jäsenten nimiä, roolien värejä, reaktioiden käyttäjiä tai kutsuja voi puuttua',
   },
   'run.recordsSkipped': {
     one: '{channel}: {count} tietue, joka ei ole viesti (tai jolla ei ole tunnusta), jätettiin pois',
@@ -611,13 +598,10 @@ const fi: Messages = {
   'run.upToDate': '{channel}: ajan tasalla, ei mitään uutta',
   'run.archiveMismatch':
     'tämän kansion arkisto on kirjoitettu asetuksella {option} {archived}, mutta tämä vienti pyytää arvoa {asked}; käytä samoja asetuksia tai vie toiseen kansioon aloittaaksesi uuden arkiston',
-  'run.archiveBusy':
-    'Toinen vienti päivittää parhaillaan arkistoa kohteessa {path}; yritä uudelleen, kun se on valmis',
+  'run.archiveBusy': 'Toinen vienti päivittää parhaillaan arkistoa kohteessa {path}; yritä uudelleen, kun se on valmis',
   'run.archiveUnreadable': 'Arkiston tietoja {path} ei voi lukea: {message}',
-  'run.archiveNeedsFolder':
-    'Arkiston päivittäminen edellyttää, että tallennuspolku on kansio tai malli',
-  'run.archiveForwardOnly':
-    'Arkisto päivitetään vanhimmasta viestistä alkaen: poista käänteinen järjestys käytöstä',
+  'run.archiveNeedsFolder': 'Arkiston päivittäminen edellyttää, että tallennuspolku on kansio tai malli',
+  'run.archiveForwardOnly': 'Arkisto päivitetään vanhimmasta viestistä alkaen: poista käänteinen järjestys käytöstä',
   'job.timeError': 'Viennin aikavirhe.',
   'job.endBeforeStart': 'Loppuajan on oltava alkuajan jälkeen.',
   'job.tokenRefused': 'Todennustoken on virheellinen.',
@@ -625,8 +609,7 @@ const fi: Messages = {
   'job.channelNotFound': 'Annetulla tunnuksella ei löytynyt kanavaa.',
   'job.channelInfoFailed': 'Kanavan tietojen haku epäonnistui',
   'job.apiError': 'Discord API -virhe: {status}',
-  'job.pagingStalled':
-    'Viestisivut eivät edenneet: palvelu toisti sivun tai palasi taaksepäin.',
+  'job.pagingStalled': 'Viestisivut eivät edenneet: palvelu toisti sivun tai palasi taaksepäin.',
   'job.exportFailed': 'Vienti epäonnistui',
   'job.exportFailedWithReason': 'Vienti epäonnistui: {reason}',
   'job.exportCancelled': 'Vienti peruttu.',
@@ -663,8 +646,7 @@ const fi: Messages = {
   'settingsFile.writeFailed': 'Asetuksia ei voi kirjoittaa: {message}',
   'settingsFile.createFolderFailed': 'Asetuskansiota ei voi luoda: {message}',
   'command.notFound': 'komentoa {name} ei löydy',
-  'command.argsNotMap':
-    'virheelliset argumentit komennolle `{name}`: virheellinen tyyppi: {kind}, odotettiin objektia',
+  'command.argsNotMap': 'virheelliset argumentit komennolle `{name}`: virheellinen tyyppi: {kind}, odotettiin objektia',
   'command.argMissing':
     'virheellinen argumentti `{key}` komennolle `{name}`: komennolta {name} puuttuu pakollinen avain {key}',
   'command.argWrongType':
@@ -686,7 +668,7 @@ const fi: Messages = {
   'updater.notFound': 'päivitystä {version} ei löytynyt',
   'updater.relaunchFailed': 'uudelleenkäynnistys epäonnistui',
   'updater.notWebAddress': 'ei verkko-osoite: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default fi;

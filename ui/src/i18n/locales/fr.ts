@@ -14,7 +14,7 @@ const fr: Messages = {
   'common.quoted': '« {text} »',
   'common.pickOutputFolder': 'Choisir le dossier de sortie',
   'common.browseFailedWhy':
-    'Impossible d\'ouvrir le sélecteur de fichiers : {reason}. Saisissez plutôt le chemin dans le champ.',
+    "Impossible d'ouvrir le sélecteur de fichiers : {reason}. Saisissez plutôt le chemin dans le champ.",
   // nav
   'nav.home': 'Accueil',
   'nav.help': 'Aide',
@@ -58,7 +58,7 @@ const fr: Messages = {
   'home.range.30d': '30 derniers jours',
   'home.range.month': 'Ce mois-ci',
   'home.range.year': 'Cette année',
-  'home.range.all': 'Tout l\'historique',
+  'home.range.all': "Tout l'historique",
   'home.range.custom': 'Personnalisée',
   'home.range.start': 'Du',
   'home.range.end': 'Au',
@@ -73,10 +73,8 @@ const fr: Messages = {
   'home.output.vars.title': 'Afficher les variables du modèle de chemin',
   'home.output.path': 'Chemin de sortie',
   'home.output.remember': 'Mémoriser',
-  'home.output.modeDir':
-    'Mode dossier : chaque salon est enregistré dans son propre fichier, nommé automatiquement.',
-  'home.output.modeFile':
-    'Mode fichier : le chemin est utilisé tel quel ; %C / %G sont remplacés pour chaque salon.',
+  'home.output.modeDir': 'Mode dossier : chaque salon est enregistré dans son propre fichier, nommé automatiquement.',
+  'home.output.modeFile': 'Mode fichier : le chemin est utilisé tel quel ; %C / %G sont remplacés pour chaque salon.',
   'home.output.update': 'Mettre à jour l’archive de ce dossier',
   'home.output.updateHint':
     'Exporte uniquement les messages postérieurs au dernier déjà présent dans ce dossier, dans de nouveaux fichiers à côté des précédents. Les messages modifiés ou supprimés depuis leur archivage restent tels qu’ils ont été archivés.',
@@ -140,7 +138,7 @@ const fr: Messages = {
   'home.export.wait.rateLimit': 'en attente de la limite de débit du service · {seconds} s',
   'home.export.wait.serverError': 'erreur du service, nouvel essai {attempt}/{max} · {seconds} s',
   'home.export.wait.lostConnection': 'connexion perdue, nouvel essai {attempt}/{max} · {seconds} s',
-  'home.export.running.channels': 'Salons en cours d\'export',
+  'home.export.running.channels': "Salons en cours d'export",
   'home.export.notWritten': 'Non écrits : {channels}',
   // home.toast
   'home.toast.connectFirst': 'Connectez d’abord votre compte Discord',
@@ -148,11 +146,10 @@ const fr: Messages = {
   'home.toast.cannotOpenFolder': 'Impossible d’ouvrir le dossier',
   'home.toast.cannotLocate': 'Impossible d’afficher le fichier',
   'home.toast.cannotLocateWhy':
-    'Impossible d\'afficher le fichier : {reason}. Ouvrez-le vous-même à partir du chemin affiché.',
+    "Impossible d'afficher le fichier : {reason}. Ouvrez-le vous-même à partir du chemin affiché.",
   'home.toast.cannotOpenFolderWhy':
-    'Impossible d\'ouvrir le dossier : {reason}. Ouvrez-le vous-même à partir du chemin affiché.',
-  'home.toast.pathFixed':
-    'Nom de fichier fixe sans variable : les salons vont s’écraser les uns les autres',
+    "Impossible d'ouvrir le dossier : {reason}. Ouvrez-le vous-même à partir du chemin affiché.",
+  'home.toast.pathFixed': 'Nom de fichier fixe sans variable : les salons vont s’écraser les uns les autres',
   'home.toast.range.startDate': 'La date de début doit être au format YYYY/MM/DD',
   'home.toast.range.endDate': 'La date de fin doit être au format YYYY/MM/DD',
   'home.toast.range.startTime': 'L’heure de début doit être au format HH:mm:ss',
@@ -381,8 +378,7 @@ const fr: Messages = {
   'settings.media.title': 'Médias',
   'settings.media.desc': 'Téléchargement et réutilisation des pièces jointes',
   'settings.media.download': 'Télécharger les médias',
-  'settings.media.download.hint':
-    'Les images et pièces jointes des discussions sont téléchargées en local',
+  'settings.media.download.hint': 'Les images et pièces jointes des discussions sont téléchargées en local',
   'settings.media.reuse': 'Réutiliser les médias',
   'settings.media.dir': 'Dossier des médias',
   'settings.media.dir.placeholder': 'Vide = déduit du chemin de sortie',
@@ -406,8 +402,7 @@ const fr: Messages = {
     'Détermine l’affichage des heures et du contenu dans les fichiers exportés, indépendamment de la langue de l’interface.',
   'settings.content.locale': 'Paramètres régionaux',
   'settings.content.locale.system': 'Suivre le système',
-  'settings.content.locale.hint':
-    'Détermine le format des dates et des nombres dans les fichiers exportés',
+  'settings.content.locale.hint': 'Détermine le format des dates et des nombres dans les fichiers exportés',
   'settings.content.utc': 'Normalisation UTC',
   'settings.content.utc.hint': 'Convertir toutes les heures en UTC',
   'settings.content.thread': 'Inclusion des fils',
@@ -437,16 +432,15 @@ const fr: Messages = {
   'settings.network.proxy.none': 'Aucun',
   'settings.network.proxy.custom': 'Personnalisé',
   'settings.network.proxy.hint.system':
-    'Utilise les réglages de proxy du bureau, ou les variables d\'environnement http_proxy et https_proxy',
+    "Utilise les réglages de proxy du bureau, ou les variables d'environnement http_proxy et https_proxy",
   'settings.network.proxy.hint.none': 'Se connecte directement, sans proxy',
-  'settings.network.proxy.hint.custom':
-    'Chaque requête passe par ce proxy ; HTTPS le traverse dans un tunnel',
+  'settings.network.proxy.hint.custom': 'Chaque requête passe par ce proxy ; HTTPS le traverse dans un tunnel',
   'settings.network.proxy.address': 'Adresse du proxy',
   'settings.network.proxy.address.hint':
-    'http://, https://, socks5:// ou socks5h:// (le proxy résout les noms d\'hôte), puis hôte:port',
+    "http://, https://, socks5:// ou socks5h:// (le proxy résout les noms d'hôte), puis hôte:port",
   'settings.network.proxy.invalid':
-    'Ce n\'est pas une adresse de proxy : commencez par http://, https://, socks5:// ou socks5h:// et indiquez un hôte',
-  'settings.network.proxy.username': 'Nom d\'utilisateur',
+    "Ce n'est pas une adresse de proxy : commencez par http://, https://, socks5:// ou socks5h:// et indiquez un hôte",
+  'settings.network.proxy.username': "Nom d'utilisateur",
   'settings.network.proxy.password': 'Mot de passe',
   'settings.network.proxy.credentials.hint':
     'Facultatif. Le mot de passe est conservé dans le trousseau du système, jamais dans le fichier de réglages',
@@ -481,7 +475,7 @@ const fr: Messages = {
   'settings.toast.cannotOpenPicker': 'Impossible d’ouvrir le sélecteur de fichiers',
   'settings.toast.cannotOpenLog': 'Impossible d’ouvrir le dossier des journaux',
   'settings.toast.cannotOpenLogWhy':
-    'Impossible d\'ouvrir le dossier des journaux : {reason}. Ouvrez-le plutôt dans votre gestionnaire de fichiers.',
+    "Impossible d'ouvrir le dossier des journaux : {reason}. Ouvrez-le plutôt dans votre gestionnaire de fichiers.",
   // help.faq
   'help.faq.title': 'FAQ',
   'help.faq.desc': 'Cliquez sur une question pour afficher la réponse.',
@@ -538,8 +532,7 @@ const fr: Messages = {
   'help.token.bot.title': 'Token de bot',
   'help.token.bot.step1': 'Créez une application dans le portail des développeurs Discord',
   'help.token.bot.step2': 'Bot → Reset Token → copiez-le (affiché une seule fois)',
-  'help.token.bot.step3':
-    'Invitez le bot sur votre serveur, puis collez le token dans la fenêtre du compte',
+  'help.token.bot.step3': 'Invitez le bot sur votre serveur, puis collez le token dans la fenêtre du compte',
   'help.token.btn': 'Exporter sans token (extension de navigateur)',
   'help.token.note':
     'L’extension de navigateur n’a pas besoin de token : elle lit l’onglet Discord où vous êtes déjà connecté et exporte tout en local.',
@@ -548,8 +541,7 @@ const fr: Messages = {
   'help.start.title': 'Premiers pas',
   'help.start.desc': 'Trois étapes pour votre premier export.',
   'help.start.step1': 'Connectez votre compte',
-  'help.start.step1d':
-    'Cliquez sur le badge du compte en haut à droite et collez votre token Discord',
+  'help.start.step1d': 'Cliquez sur le badge du compte en haut à droite et collez votre token Discord',
   'help.start.step2': 'Choisissez les salons',
   'help.start.step2d':
     'Cliquez sur la carte des salons dans l’accueil, choisissez un serveur, puis cochez les salons ; des périodes prédéfinies sont proposées',
@@ -565,8 +557,7 @@ const fr: Messages = {
   'help.more.settings': 'Ouvrir les paramètres pour dépanner',
   'help.more.site': 'Visiter le site de Quillbox',
   // footer
-  'footer.poweredBy':
-    'Quillbox — Créateurs d’outils Discord professionnels. 👉 Plus d’outils',
+  'footer.poweredBy': 'Quillbox — Créateurs d’outils Discord professionnels. 👉 Plus d’outils',
   // app
   'app.autoConnect.failed': 'Échec de la connexion automatique : {error}',
   // settings.diag
@@ -581,10 +572,8 @@ const fr: Messages = {
   'update.checking': 'Recherche de mises à jour…',
   'update.failed': 'Échec de la mise à jour',
   'update.checkFailed': 'Impossible de rechercher des mises à jour : {reason}',
-  'update.installedRestartLater':
-    'Mise à jour installée : redémarrez l’application une fois l’export terminé',
-  'update.packageManager':
-    'Installé par le gestionnaire de paquets du système — mettez à jour Quillbox avec celui-ci',
+  'update.installedRestartLater': 'Mise à jour installée : redémarrez l’application une fois l’export terminé',
+  'update.packageManager': 'Installé par le gestionnaire de paquets du système — mettez à jour Quillbox avec celui-ci',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Saisissez un token.',
   'listing.serverUnreachable': 'Impossible de lire le serveur {id} : {message}',
@@ -597,8 +586,7 @@ const fr: Messages = {
   'status.requestFailedWithDetail': 'Échec de la requête : {detail}',
   'status.requestFailed': 'Échec de la requête ({status}).',
   'discovery.channelUnreachable': 'Impossible de lire le salon {id} : {message}',
-  'discovery.categoryOutsideServer':
-    'La catégorie {id} n’appartient à aucun serveur et ne peut pas être développée',
+  'discovery.categoryOutsideServer': 'La catégorie {id} n’appartient à aucun serveur et ne peut pas être développée',
   'discovery.categoryWithoutChannels': 'La catégorie {name} ne contient aucun salon exportable',
   'discovery.forumNotExportable':
     'Le forum {name} ne peut pas être exporté lui-même (activez l’inclusion des fils pour exporter ses publications)',
@@ -622,12 +610,14 @@ const fr: Messages = {
   'run.mediaDownloadsFailedMore': {
     one: 'Impossible de télécharger {count} fichier média ; son lien pointe vers la version en ligne : {files} et {more} autre',
     many: 'Impossible de télécharger {count} de fichiers média ; leurs liens pointent vers la version en ligne : {files} et {more} autres',
-    other: 'Impossible de télécharger {count} fichiers média ; leurs liens pointent vers la version en ligne : {files} et {more} autres',
+    other:
+      'Impossible de télécharger {count} fichiers média ; leurs liens pointent vers la version en ligne : {files} et {more} autres',
   },
   'run.lookupsFailed': {
     one: '{channel} : échec de {count} recherche ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
     many: '{channel} : échec de {count} de recherches ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
-    other: '{channel} : échec de {count} recherches ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
+    other:
+      '{channel} : échec de {count} recherches ; des noms de membres, couleurs de rôles, auteurs de réactions ou invitations peuvent manquer',
   },
   'run.recordsSkipped': {
     one: '{channel} : {count} enregistrement ignoré (pas un message ou sans id)',
@@ -641,11 +631,9 @@ const fr: Messages = {
   'run.upToDate': '{channel} : à jour, rien de nouveau',
   'run.archiveMismatch':
     'l’archive de ce dossier a été écrite avec {option} {archived}, cet export demande {asked} ; utilisez les mêmes options, ou exportez dans un autre dossier pour commencer une nouvelle archive',
-  'run.archiveBusy':
-    'Un autre export met à jour l’archive dans {path} ; réessayez une fois qu’il sera terminé',
+  'run.archiveBusy': 'Un autre export met à jour l’archive dans {path} ; réessayez une fois qu’il sera terminé',
   'run.archiveUnreadable': 'Impossible de lire le registre de l’archive {path} : {message}',
-  'run.archiveNeedsFolder':
-    'La mise à jour d’une archive nécessite un dossier ou un modèle comme chemin de sortie',
+  'run.archiveNeedsFolder': 'La mise à jour d’une archive nécessite un dossier ou un modèle comme chemin de sortie',
   'run.archiveForwardOnly':
     'Une archive se met à jour en commençant par le message le plus ancien : désactivez l’ordre inversé',
   'job.timeError': 'Erreur d’heure dans l’export.',
@@ -655,8 +643,7 @@ const fr: Messages = {
   'job.channelNotFound': 'Aucun salon trouvé avec l’ID indiqué.',
   'job.channelInfoFailed': 'Impossible de récupérer les informations du salon',
   'job.apiError': 'Erreur de l’API Discord : {status}',
-  'job.pagingStalled':
-    'Les pages de messages n’avancent plus : le service a répété une page ou est revenu en arrière.',
+  'job.pagingStalled': 'Les pages de messages n’avancent plus : le service a répété une page ou est revenu en arrière.',
   'job.exportFailed': 'Échec de l’export',
   'job.exportFailedWithReason': 'Échec de l’export : {reason}',
   'job.exportCancelled': 'Export annulé.',
@@ -673,7 +660,7 @@ const fr: Messages = {
   'request.clientFailed': 'Impossible de configurer le client HTTP : {message}',
   'request.proxyUnreachable': 'Impossible de joindre le proxy {proxy} : {message}',
   'request.proxyRefused': 'Le proxy {proxy} a refusé la requête : {message}',
-  'request.proxyCredentials': 'Le proxy {proxy} demande d\'autres identifiants : {message}',
+  'request.proxyCredentials': "Le proxy {proxy} demande d'autres identifiants : {message}",
   'diag.reachable': 'joignable (HTTP {status})',
   'diag.timedOut': 'délai d’attente dépassé (réseau injoignable)',
   'diag.refused': 'connexion refusée (réseau injoignable)',
@@ -716,7 +703,7 @@ const fr: Messages = {
   'updater.notFound': 'aucune mise à jour {version} trouvée',
   'updater.relaunchFailed': 'échec du redémarrage',
   'updater.notWebAddress': 'pas une adresse web : {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default fr;

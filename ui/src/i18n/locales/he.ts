@@ -13,8 +13,7 @@ const he: Messages = {
   'common.pickAssetsDir': 'בחירת תיקיית מדיה',
   'common.quoted': '"{text}"',
   'common.pickOutputFolder': 'בחירת תיקיית פלט',
-  'common.browseFailedWhy':
-    'לא ניתן לפתוח את בוחר הקבצים: {reason}. הקלידו את הנתיב בשדה במקום זאת.',
+  'common.browseFailedWhy': 'לא ניתן לפתוח את בוחר הקבצים: {reason}. הקלידו את הנתיב בשדה במקום זאת.',
   // nav
   'nav.home': 'בית',
   'nav.help': 'עזרה',
@@ -29,8 +28,7 @@ const he: Messages = {
   // home.empty
   'home.empty.title': 'אין חיבור ל-Discord',
   'home.empty.action': 'חיבור חשבון',
-  'home.empty.desc':
-    'יש ללחוץ על סמל החשבון בפינה השמאלית העליונה ולהדביק את הטוקן כדי להתחבר ולהתחיל לייצא.',
+  'home.empty.desc': 'יש ללחוץ על סמל החשבון בפינה השמאלית העליונה ולהדביק את הטוקן כדי להתחבר ולהתחיל לייצא.',
   // home.channel
   'home.channel.none': 'לא נבחר ערוץ',
   'home.channel.manual': {
@@ -145,10 +143,8 @@ const he: Messages = {
   'home.toast.badRange': 'פורמט טווח הזמן שגוי',
   'home.toast.cannotOpenFolder': 'לא ניתן היה לפתוח את התיקייה',
   'home.toast.cannotLocate': 'לא ניתן היה להציג את הקובץ',
-  'home.toast.cannotLocateWhy':
-    'לא ניתן להציג את הקובץ: {reason}. פתחו אותו בעצמכם לפי הנתיב המוצג.',
-  'home.toast.cannotOpenFolderWhy':
-    'לא ניתן לפתוח את התיקייה: {reason}. פתחו אותה בעצמכם לפי הנתיב המוצג.',
+  'home.toast.cannotLocateWhy': 'לא ניתן להציג את הקובץ: {reason}. פתחו אותו בעצמכם לפי הנתיב המוצג.',
+  'home.toast.cannotOpenFolderWhy': 'לא ניתן לפתוח את התיקייה: {reason}. פתחו אותה בעצמכם לפי הנתיב המוצג.',
   'home.toast.pathFixed': 'שם קובץ קבוע בלי משתנים — הערוצים ידרסו זה את זה',
   'home.toast.range.startDate': 'תאריך ההתחלה חייב להיות בפורמט YYYY/MM/DD',
   'home.toast.range.endDate': 'תאריך הסיום חייב להיות בפורמט YYYY/MM/DD',
@@ -189,10 +185,8 @@ const he: Messages = {
   'account.tab.user': 'טוקן משתמש',
   'account.tab.bot': 'טוקן בוט',
   'account.token.placeholder': 'הדבקת טוקן',
-  'account.token.hint.user':
-    'טוקן משתמש יכול לקרוא כל שרת שהצטרפת אליו (בכפוף לתנאי השימוש של Discord).',
-  'account.token.hint.bot':
-    'טוקן בוט יכול לקרוא רק שרתים שמנהל השרת הרשה לו לגשת אליהם.',
+  'account.token.hint.user': 'טוקן משתמש יכול לקרוא כל שרת שהצטרפת אליו (בכפוף לתנאי השימוש של Discord).',
+  'account.token.hint.bot': 'טוקן בוט יכול לקרוא רק שרתים שמנהל השרת הרשה לו לגשת אליהם.',
   'account.token.help.title': 'לא יודעים איך להשיג טוקן?',
   'account.token.user.steps':
     '<b>טוקן משתמש</b>\n' +
@@ -302,8 +296,7 @@ const he: Messages = {
   'date.week.6': 'א׳',
   // settings.account
   'settings.account.title': 'חשבון Discord',
-  'settings.account.desc':
-    'הטוקן משמש לקריאת ערוצים והודעות. ההחלטה אם לשמור אותו במחשב הזה היא שלך.',
+  'settings.account.desc': 'הטוקן משמש לקריאת ערוצים והודעות. ההחלטה אם לשמור אותו במחשב הזה היא שלך.',
   'settings.account.status': 'מצב החיבור',
   'settings.account.connected': '● מחובר · {name}',
   'settings.account.disconnected': '○ לא מחובר',
@@ -324,8 +317,7 @@ const he: Messages = {
   'settings.scope.title': 'היקף',
   'settings.scope.desc': 'בחירת הערוצים והשרשורים לייצוא',
   'settings.scope.label': 'היקף הייצוא',
-  'settings.scope.hint':
-    'יש ללחוץ על כרטיס הערוץ בדף הבית, לבחור שרת ואז את הערוצים שבו. מספרם מוצג כאן.',
+  'settings.scope.hint': 'יש ללחוץ על כרטיס הערוץ בדף הבית, לבחור שרת ואז את הערוצים שבו. מספרם מוצג כאן.',
   'settings.scope.selected': 'ערוצים שנבחרו',
   'settings.scope.count': '{count}',
   'settings.scope.go': 'בחירה ←',
@@ -348,11 +340,9 @@ const he: Messages = {
   'settings.output.partition.none': 'ללא',
   'settings.output.partition.count': 'לפי מספר הודעות',
   'settings.output.partition.size': 'לפי גודל קובץ',
-  'settings.output.partition.hint':
-    'לגודל יש להשתמש ביחידות כמו 10mb / 500kb; למספר הודעות — במספר פשוט.',
+  'settings.output.partition.hint': 'לגודל יש להשתמש ביחידות כמו 10mb / 500kb; למספר הודעות — במספר פשוט.',
   'settings.output.format': 'פורמט ברירת מחדל',
-  'settings.output.format.hint':
-    'שינוי הפורמט בדף הבית גובר על ברירת המחדל הזו; בהפעלה הבאה היא חוזרת.',
+  'settings.output.format.hint': 'שינוי הפורמט בדף הבית גובר על ברירת המחדל הזו; בהפעלה הבאה היא חוזרת.',
   // settings.filter
   'settings.filter.title': 'מסנן',
   'settings.filter.desc': 'סינון וסדר של הודעות',
@@ -394,12 +384,10 @@ const he: Messages = {
   'settings.ui.theme.system': 'לפי המערכת',
   'settings.ui.language': 'שפת הממשק',
   'settings.ui.language.system': 'לפי המערכת',
-  'settings.ui.language.hint':
-    'עוקבת אחר שפת המערכת בכל פעם שהיא משתנה; אם לא ניתן לזהות אותה, נעשה שימוש באנגלית.',
+  'settings.ui.language.hint': 'עוקבת אחר שפת המערכת בכל פעם שהיא משתנה; אם לא ניתן לזהות אותה, נעשה שימוש באנגלית.',
   // settings.content
   'settings.content.title': 'תוכן ואזור זמן',
-  'settings.content.desc':
-    'קובע איך הזמן והתוכן מוצגים בקבצים המיוצאים, בלי קשר לשפת הממשק.',
+  'settings.content.desc': 'קובע איך הזמן והתוכן מוצגים בקבצים המיוצאים, בלי קשר לשפת הממשק.',
   'settings.content.locale': 'אזור',
   'settings.content.locale.system': 'לפי המערכת',
   'settings.content.locale.hint': 'משפיע על עיצוב התאריכים והמספרים בקבצים המיוצאים',
@@ -409,22 +397,19 @@ const he: Messages = {
   'settings.content.thread.none': 'ללא',
   'settings.content.thread.active': 'פעילים בלבד',
   'settings.content.thread.all': 'הכול',
-  'settings.content.thread.hint':
-    'שרשורים דורשים בקשות API נוספות ואיטיים יותר; שרשורים בערוצי פורום נטענים בנפרד',
+  'settings.content.thread.hint': 'שרשורים דורשים בקשות API נוספות ואיטיים יותר; שרשורים בערוצי פורום נטענים בנפרד',
   // settings.network
   'settings.network.title': 'רשת ומקביליות',
   'settings.network.desc':
     'קובע את קצב הבקשות ואת המקביליות — ערכים גבוהים מדי עלולים להפעיל את מגבלות הקצב של Discord.',
   'settings.network.rate': 'אסטרטגיית הגבלת קצב',
   'settings.network.rate.optimal': 'רגילה',
-  'settings.network.rate.optimal.hint':
-    'מכבדת כל כותרת הגבלת קצב ש-Discord מחזיר (הבטוחה ביותר, ברירת מחדל)',
+  'settings.network.rate.optimal.hint': 'מכבדת כל כותרת הגבלת קצב ש-Discord מחזיר (הבטוחה ביותר, ברירת מחדל)',
   'settings.network.rate.burst': 'מקלה',
   'settings.network.rate.burst.hint':
     'בטוקן משתמש מכבדת רק מגבלות מומלצות; טוקן בוט פועל ללא הגבלה (על 429 עדיין מתבצע ניסיון חוזר)',
   'settings.network.rate.disabled': 'אגרסיבית',
-  'settings.network.rate.disabled.hint':
-    'מתעלמת לגמרי ממגבלות הקצב — המהירה ביותר, אבל עלולה לגרום ל-429',
+  'settings.network.rate.disabled.hint': 'מתעלמת לגמרי ממגבלות הקצב — המהירה ביותר, אבל עלולה לגרום ל-429',
   'settings.network.parallel': 'ערוצים במקביל',
   'settings.network.parallel.hint': 'כמה ערוצים מיוצאים בו-זמנית, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -442,8 +427,7 @@ const he: Messages = {
     'זו אינה כתובת proxy: יש להתחיל ב-http://‏, https://‏, socks5://‏ או socks5h://‏ ולציין מארח',
   'settings.network.proxy.username': 'שם משתמש',
   'settings.network.proxy.password': 'סיסמה',
-  'settings.network.proxy.credentials.hint':
-    'אופציונלי. הסיסמה נשמרת במחזיק המפתחות של המערכת, לעולם לא בקובץ ההגדרות',
+  'settings.network.proxy.credentials.hint': 'אופציונלי. הסיסמה נשמרת במחזיק המפתחות של המערכת, לעולם לא בקובץ ההגדרות',
   // settings.advanced
   'settings.advanced.title': 'מתקדם',
   'settings.advanced.desc': 'אבחון ומידע על היישום.',
@@ -465,8 +449,7 @@ const he: Messages = {
   'settings.about.version': 'הגרסה הנוכחית',
   'settings.about.download': 'הורדת הגרסה האחרונה',
   'settings.about.download.btn': 'מעבר לדף ההורדה',
-  'settings.about.download.hint':
-    'אם העדכון האוטומטי לא זמין, אפשר להוריד את הגרסה האחרונה מדף ההורדה',
+  'settings.about.download.hint': 'אם העדכון האוטומטי לא זמין, אפשר להוריד את הגרסה האחרונה מדף ההורדה',
   'settings.about.downloadFailed': 'לא ניתן לפתוח את דף ההורדה',
   'settings.about.update': 'עדכונים',
   'settings.about.update.btn': 'בדיקת עדכונים',
@@ -474,8 +457,7 @@ const he: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'לא ניתן היה לפתוח את בוחר הקבצים',
   'settings.toast.cannotOpenLog': 'לא ניתן היה לפתוח את תיקיית היומנים',
-  'settings.toast.cannotOpenLogWhy':
-    'לא ניתן לפתוח את תיקיית היומנים: {reason}. פתחו אותה במנהל הקבצים במקום זאת.',
+  'settings.toast.cannotOpenLogWhy': 'לא ניתן לפתוח את תיקיית היומנים: {reason}. פתחו אותה במנהל הקבצים במקום זאת.',
   // help.faq
   'help.faq.title': 'שאלות נפוצות',
   'help.faq.desc': 'יש ללחוץ על שאלה כדי להציג את התשובה.',
@@ -527,15 +509,13 @@ const he: Messages = {
   'help.token.user.title': 'טוקן משתמש',
   'help.token.user.step1': 'יש לפתוח בדפדפן את אפליקציית הרשת של Discord ולהתחבר',
   'help.token.user.step2': 'יש ללחוץ על F12 ← לשונית Network ← לרענן את הדף',
-  'help.token.user.step3':
-    'יש להעתיק את הכותרת authorization מבקשה כלשהי של /api/v9/ ולהדביק אותה בחלון החשבון',
+  'help.token.user.step3': 'יש להעתיק את הכותרת authorization מבקשה כלשהי של /api/v9/ ולהדביק אותה בחלון החשבון',
   'help.token.bot.title': 'טוקן בוט',
   'help.token.bot.step1': 'יש ליצור יישום בפורטל המפתחים של Discord',
   'help.token.bot.step2': 'יש לעבור אל Bot, ללחוץ על Reset Token ולהעתיק אותו (מוצג פעם אחת בלבד)',
   'help.token.bot.step3': 'יש להזמין את הבוט לשרת ולהדביק את הטוקן בחלון החשבון',
   'help.token.btn': 'ייצוא בלי טוקן (תוסף דפדפן)',
-  'help.token.note':
-    'תוסף הדפדפן לא צריך טוקן: הוא קורא את לשונית ה-Discord שבה כבר התחברת ומייצא הכול באופן מקומי.',
+  'help.token.note': 'תוסף הדפדפן לא צריך טוקן: הוא קורא את לשונית ה-Discord שבה כבר התחברת ומייצא הכול באופן מקומי.',
   'help.token.url': 'https://quillbox.app/extension',
   // help.start
   'help.start.title': 'תחילת העבודה',
@@ -543,11 +523,9 @@ const he: Messages = {
   'help.start.step1': 'חיבור החשבון',
   'help.start.step1d': 'יש ללחוץ על סמל החשבון בפינה השמאלית העליונה ולהדביק את טוקן ה-Discord',
   'help.start.step2': 'בחירת ערוצים',
-  'help.start.step2d':
-    'יש ללחוץ על כרטיס הערוץ בדף הבית, לבחור שרת ולסמן את הערוצים; לטווח הזמן יש אפשרויות מוכנות',
+  'help.start.step2d': 'יש ללחוץ על כרטיס הערוץ בדף הבית, לבחור שרת ולסמן את הערוצים; לטווח הזמן יש אפשרויות מוכנות',
   'help.start.step3': 'ייצוא',
-  'help.start.step3d':
-    'יש לאשר את מיקום הפלט והפורמט וללחוץ על ייצוא. אפשר להציג את הקובץ מיד לאחר מכן.',
+  'help.start.step3d': 'יש לאשר את מיקום הפלט והפורמט וללחוץ על ייצוא. אפשר להציג את הקובץ מיד לאחר מכן.',
   'help.start.link1': 'איך מתחברים?',
   'help.start.link2': 'משתני נתיב',
   'help.start.link3': 'השוואת פורמטים',
@@ -622,8 +600,7 @@ const he: Messages = {
     two: '{channel}: הושמטו שתי רשומות שאינן הודעות (או שאין להן id)',
     other: '{channel}: הושמטו {count} רשומות שאינן הודעות (או שאין להן id)',
   },
-  'run.outputPathShared':
-    '{channel}: ערוץ אחר בייצוא הזה מופנה לאותו קובץ; הערוץ הזה נכתב אל {path}',
+  'run.outputPathShared': '{channel}: ערוץ אחר בייצוא הזה מופנה לאותו קובץ; הערוץ הזה נכתב אל {path}',
   'run.outputRenamed': '{channel}: כבר קיים קובץ בשם הזה והוא נשמר; הייצוא הזה נכתב אל {path}',
   'run.upToDate': '{channel}: מעודכן, אין שום דבר חדש',
   'run.archiveMismatch':
@@ -677,10 +654,8 @@ const he: Messages = {
   'settingsFile.createFolderFailed': 'לא ניתן ליצור את תיקיית ההגדרות: {message}',
   'command.notFound': 'הפקודה {name} לא נמצאה',
   'command.argsNotMap': 'ארגומנטים לא תקינים לפקודה `{name}`: סוג לא תקין: {kind}, נדרש אובייקט',
-  'command.argMissing':
-    'ארגומנט `{key}` לא תקין לפקודה `{name}`: לפקודה {name} חסר המפתח הנדרש {key}',
-  'command.argWrongType':
-    'ארגומנט `{key}` לא תקין לפקודה `{name}`: סוג לא תקין: {kind}, נדרש {expected}',
+  'command.argMissing': 'ארגומנט `{key}` לא תקין לפקודה `{name}`: לפקודה {name} חסר המפתח הנדרש {key}',
+  'command.argWrongType': 'ארגומנט `{key}` לא תקין לפקודה `{name}`: סוג לא תקין: {kind}, נדרש {expected}',
   'command.argInvalid': 'ארגומנט `{key}` לא תקין לפקודה `{name}`: {problem}',
   'command.failed': 'הפקודה {name} נכשלה',
   'command.invalidCall': 'קריאה לא תקינה: {message}',
@@ -698,7 +673,7 @@ const he: Messages = {
   'updater.notFound': 'העדכון {version} לא נמצא',
   'updater.relaunchFailed': 'ההפעלה מחדש נכשלה',
   'updater.notWebAddress': 'לא כתובת אינטרנט: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default he;

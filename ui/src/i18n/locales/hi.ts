@@ -28,8 +28,7 @@ const hi: Messages = {
   // home.empty
   'home.empty.title': 'Discord से कनेक्ट नहीं है',
   'home.empty.action': 'खाता कनेक्ट करें',
-  'home.empty.desc':
-    'ऊपर दाईं ओर खाता चिप पर क्लिक करें, कनेक्ट करने के लिए अपना टोकन पेस्ट करें और एक्सपोर्ट शुरू करें।',
+  'home.empty.desc': 'ऊपर दाईं ओर खाता चिप पर क्लिक करें, कनेक्ट करने के लिए अपना टोकन पेस्ट करें और एक्सपोर्ट शुरू करें।',
   // home.channel
   'home.channel.none': 'कोई चैनल नहीं चुना गया',
   'home.channel.manual': {
@@ -69,8 +68,7 @@ const hi: Messages = {
   'home.output.vars.title': 'पाथ टेम्पलेट वेरिएबल दिखाएँ',
   'home.output.path': 'आउटपुट पाथ',
   'home.output.remember': 'याद रखें',
-  'home.output.modeDir':
-    'डायरेक्टरी मोड: हर चैनल अपनी अलग फ़ाइल में सहेजा जाता है, जिसका नाम अपने-आप रखा जाता है।',
+  'home.output.modeDir': 'डायरेक्टरी मोड: हर चैनल अपनी अलग फ़ाइल में सहेजा जाता है, जिसका नाम अपने-आप रखा जाता है।',
   'home.output.modeFile': 'फ़ाइल मोड: पाथ जैसा है वैसा ही उपयोग होता है; %C / %G हर चैनल के लिए बदले जाते हैं।',
   'home.output.update': 'इस फ़ोल्डर का आर्काइव अपडेट करें',
   'home.output.updateHint':
@@ -137,12 +135,9 @@ const hi: Messages = {
   'home.toast.badRange': 'समय सीमा का फ़ॉर्मेट अमान्य है',
   'home.toast.cannotOpenFolder': 'फ़ोल्डर नहीं खुल सका',
   'home.toast.cannotLocate': 'फ़ाइल नहीं दिखाई जा सकी',
-  'home.toast.cannotLocateWhy':
-    'फ़ाइल नहीं दिखाई जा सकी: {reason}। दिखाए गए पथ से इसे स्वयं खोलें।',
-  'home.toast.cannotOpenFolderWhy':
-    'फ़ोल्डर नहीं खुल सका: {reason}। दिखाए गए पथ से इसे स्वयं खोलें।',
-  'home.toast.pathFixed':
-    'बिना वेरिएबल वाला स्थिर फ़ाइल नाम — चैनल एक-दूसरे को ओवरराइट कर देंगे',
+  'home.toast.cannotLocateWhy': 'फ़ाइल नहीं दिखाई जा सकी: {reason}। दिखाए गए पथ से इसे स्वयं खोलें।',
+  'home.toast.cannotOpenFolderWhy': 'फ़ोल्डर नहीं खुल सका: {reason}। दिखाए गए पथ से इसे स्वयं खोलें।',
+  'home.toast.pathFixed': 'बिना वेरिएबल वाला स्थिर फ़ाइल नाम — चैनल एक-दूसरे को ओवरराइट कर देंगे',
   'home.toast.range.startDate': 'आरंभ तिथि YYYY/MM/DD फ़ॉर्मेट में होनी चाहिए',
   'home.toast.range.endDate': 'अंतिम तिथि YYYY/MM/DD फ़ॉर्मेट में होनी चाहिए',
   'home.toast.range.startTime': 'आरंभ समय HH:mm:ss फ़ॉर्मेट में होना चाहिए',
@@ -179,8 +174,7 @@ const hi: Messages = {
   'account.tab.user': 'यूज़र टोकन',
   'account.tab.bot': 'बॉट टोकन',
   'account.token.placeholder': 'टोकन पेस्ट करें',
-  'account.token.hint.user':
-    'यूज़र टोकन से आपके जुड़े हुए हर सर्वर को पढ़ा जा सकता है (Discord की सेवा शर्तों के अधीन)।',
+  'account.token.hint.user': 'यूज़र टोकन से आपके जुड़े हुए हर सर्वर को पढ़ा जा सकता है (Discord की सेवा शर्तों के अधीन)।',
   'account.token.hint.bot':
     'बॉट टोकन केवल उन्हीं सर्वरों को पढ़ सकता है जिनके लिए उसे अधिकृत किया गया है; इसे सर्वर एडमिन सेट करता है।',
   'account.token.help.title': 'टोकन पाना नहीं आता?',
@@ -285,8 +279,7 @@ const hi: Messages = {
   'date.week.6': 'रवि',
   // settings.account
   'settings.account.title': 'Discord खाता',
-  'settings.account.desc':
-    'टोकन का उपयोग चैनल और संदेश पढ़ने के लिए होता है। इसे इस कंप्यूटर पर सहेजना है या नहीं, यह आपकी पसंद है।',
+  'settings.account.desc': 'टोकन का उपयोग चैनल और संदेश पढ़ने के लिए होता है। इसे इस कंप्यूटर पर सहेजना है या नहीं, यह आपकी पसंद है।',
   'settings.account.status': 'कनेक्शन स्थिति',
   'settings.account.connected': '● कनेक्टेड · {name}',
   'settings.account.disconnected': '○ कनेक्ट नहीं है',
@@ -307,8 +300,7 @@ const hi: Messages = {
   'settings.scope.title': 'दायरा',
   'settings.scope.desc': 'एक्सपोर्ट करने के लिए चैनल और थ्रेड चुनें',
   'settings.scope.label': 'एक्सपोर्ट का दायरा',
-  'settings.scope.hint':
-    'होम पर चैनल कार्ड पर क्लिक करें, एक सर्वर चुनें, फिर उसमें चैनल चुनें। संख्या यहाँ दिखाई जाती है।',
+  'settings.scope.hint': 'होम पर चैनल कार्ड पर क्लिक करें, एक सर्वर चुनें, फिर उसमें चैनल चुनें। संख्या यहाँ दिखाई जाती है।',
   'settings.scope.selected': 'चुने गए चैनल',
   'settings.scope.count': '{count}',
   'settings.scope.go': 'चुनें →',
@@ -324,14 +316,12 @@ const hi: Messages = {
   'settings.output.title': 'आउटपुट',
   'settings.output.desc': 'आउटपुट पाथ · विभाजन · फ़ॉर्मेट',
   'settings.output.path': 'डिफ़ॉल्ट आउटपुट पाथ',
-  'settings.output.path.hint':
-    'आउटपुट फ़ाइल या डायरेक्टरी का पाथ। डायरेक्टरी देने पर फ़ाइल नाम अपने-आप बनते हैं। टेम्पलेट वेरिएबल:',
+  'settings.output.path.hint': 'आउटपुट फ़ाइल या डायरेक्टरी का पाथ। डायरेक्टरी देने पर फ़ाइल नाम अपने-आप बनते हैं। टेम्पलेट वेरिएबल:',
   'settings.output.partition': 'विभाजन',
   'settings.output.partition.none': 'कोई नहीं',
   'settings.output.partition.count': 'संदेशों की संख्या से',
   'settings.output.partition.size': 'फ़ाइल आकार से',
-  'settings.output.partition.hint':
-    'आकार के लिए 10mb / 500kb जैसी इकाइयाँ लिखें; संख्या के लिए केवल अंक लिखें।',
+  'settings.output.partition.hint': 'आकार के लिए 10mb / 500kb जैसी इकाइयाँ लिखें; संख्या के लिए केवल अंक लिखें।',
   'settings.output.format': 'डिफ़ॉल्ट फ़ॉर्मेट',
   'settings.output.format.hint':
     'होम पर बदला गया फ़ॉर्मेट इस डिफ़ॉल्ट की जगह लेता है; अगली बार ऐप खोलने पर फिर यही डिफ़ॉल्ट लागू होता है।',
@@ -376,12 +366,10 @@ const hi: Messages = {
   'settings.ui.theme.system': 'सिस्टम के अनुसार',
   'settings.ui.language': 'इंटरफ़ेस भाषा',
   'settings.ui.language.system': 'सिस्टम के अनुसार',
-  'settings.ui.language.hint':
-    'सिस्टम की भाषा बदलने पर यह भी बदलती है; भाषा का पता न चलने पर English उपयोग होती है।',
+  'settings.ui.language.hint': 'सिस्टम की भाषा बदलने पर यह भी बदलती है; भाषा का पता न चलने पर English उपयोग होती है।',
   // settings.content
   'settings.content.title': 'सामग्री और समय क्षेत्र',
-  'settings.content.desc':
-    'एक्सपोर्ट की गई फ़ाइलों में समय और सामग्री कैसे दिखें, यह तय करता है — इंटरफ़ेस भाषा से अलग।',
+  'settings.content.desc': 'एक्सपोर्ट की गई फ़ाइलों में समय और सामग्री कैसे दिखें, यह तय करता है — इंटरफ़ेस भाषा से अलग।',
   'settings.content.locale': 'लोकेल',
   'settings.content.locale.system': 'सिस्टम के अनुसार',
   'settings.content.locale.hint': 'एक्सपोर्ट की गई फ़ाइलों में तिथि / संख्या के फ़ॉर्मेट को प्रभावित करता है',
@@ -391,22 +379,18 @@ const hi: Messages = {
   'settings.content.thread.none': 'कोई नहीं',
   'settings.content.thread.active': 'केवल सक्रिय',
   'settings.content.thread.all': 'सभी',
-  'settings.content.thread.hint':
-    'थ्रेड के लिए अतिरिक्त API अनुरोध लगते हैं और यह धीमा है; फ़ोरम चैनलों के थ्रेड अलग से लाए जाते हैं',
+  'settings.content.thread.hint': 'थ्रेड के लिए अतिरिक्त API अनुरोध लगते हैं और यह धीमा है; फ़ोरम चैनलों के थ्रेड अलग से लाए जाते हैं',
   // settings.network
   'settings.network.title': 'नेटवर्क और समानांतरता',
-  'settings.network.desc':
-    'अनुरोध की दर और समानांतरता नियंत्रित करता है — बहुत अधिक होने पर Discord की रेट लिमिट लग सकती है।',
+  'settings.network.desc': 'अनुरोध की दर और समानांतरता नियंत्रित करता है — बहुत अधिक होने पर Discord की रेट लिमिट लग सकती है।',
   'settings.network.rate': 'रेट लिमिट नीति',
   'settings.network.rate.optimal': 'मानक',
-  'settings.network.rate.optimal.hint':
-    'Discord द्वारा लौटाए गए हर रेट-लिमिट हेडर का पालन करता है (सबसे सुरक्षित, डिफ़ॉल्ट)',
+  'settings.network.rate.optimal.hint': 'Discord द्वारा लौटाए गए हर रेट-लिमिट हेडर का पालन करता है (सबसे सुरक्षित, डिफ़ॉल्ट)',
   'settings.network.rate.burst': 'ढीली',
   'settings.network.rate.burst.hint':
     'केवल यूज़र टोकन के लिए सलाहकारी सीमाओं का पालन करता है; बॉट टोकन बिना रोक चलते हैं (429 पर फिर भी दोबारा प्रयास)',
   'settings.network.rate.disabled': 'आक्रामक',
-  'settings.network.rate.disabled.hint':
-    'रेट लिमिट को पूरी तरह अनदेखा करता है — सबसे तेज़, पर 429 आ सकता है',
+  'settings.network.rate.disabled.hint': 'रेट लिमिट को पूरी तरह अनदेखा करता है — सबसे तेज़, पर 429 आ सकता है',
   'settings.network.parallel': 'समानांतर चैनल',
   'settings.network.parallel.hint': 'एक साथ कितने चैनल एक्सपोर्ट हों, 1–16',
   'settings.network.proxy': 'प्रॉक्सी',
@@ -416,8 +400,7 @@ const hi: Messages = {
   'settings.network.proxy.hint.system':
     'डेस्कटॉप की प्रॉक्सी सेटिंग्स, या http_proxy और https_proxy एनवायरनमेंट वेरिएबल का उपयोग करता है',
   'settings.network.proxy.hint.none': 'बिना प्रॉक्सी के सीधे कनेक्ट करता है',
-  'settings.network.proxy.hint.custom':
-    'हर अनुरोध इसी प्रॉक्सी से होकर जाता है; HTTPS इसमें से सुरंग की तरह गुज़रता है',
+  'settings.network.proxy.hint.custom': 'हर अनुरोध इसी प्रॉक्सी से होकर जाता है; HTTPS इसमें से सुरंग की तरह गुज़रता है',
   'settings.network.proxy.address': 'प्रॉक्सी का पता',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// या socks5h:// (होस्ट नाम प्रॉक्सी हल करता है), फिर होस्ट:पोर्ट',
@@ -425,8 +408,7 @@ const hi: Messages = {
     'यह प्रॉक्सी का पता नहीं है: http://, https://, socks5:// या socks5h:// से शुरू करें और होस्ट बताएँ',
   'settings.network.proxy.username': 'उपयोगकर्ता नाम',
   'settings.network.proxy.password': 'पासवर्ड',
-  'settings.network.proxy.credentials.hint':
-    'वैकल्पिक। पासवर्ड सिस्टम की कीरिंग में रखा जाता है, सेटिंग्स फ़ाइल में कभी नहीं',
+  'settings.network.proxy.credentials.hint': 'वैकल्पिक। पासवर्ड सिस्टम की कीरिंग में रखा जाता है, सेटिंग्स फ़ाइल में कभी नहीं',
   // settings.advanced
   'settings.advanced.title': 'उन्नत',
   'settings.advanced.desc': 'निदान और परिचय।',
@@ -448,8 +430,7 @@ const hi: Messages = {
   'settings.about.version': 'वर्तमान संस्करण',
   'settings.about.download': 'नवीनतम संस्करण पाएँ',
   'settings.about.download.btn': 'डाउनलोड पेज पर जाएँ',
-  'settings.about.download.hint':
-    'अगर ऑटो-अपडेट उपलब्ध नहीं है, तो डाउनलोड पेज से नवीनतम बिल्ड लें',
+  'settings.about.download.hint': 'अगर ऑटो-अपडेट उपलब्ध नहीं है, तो डाउनलोड पेज से नवीनतम बिल्ड लें',
   'settings.about.downloadFailed': 'डाउनलोड पेज नहीं खुल सका',
   'settings.about.update': 'अपडेट',
   'settings.about.update.btn': 'अपडेट जाँचें',
@@ -457,8 +438,7 @@ const hi: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'फ़ाइल चयनकर्ता नहीं खुल सका',
   'settings.toast.cannotOpenLog': 'लॉग डायरेक्टरी नहीं खुल सकी',
-  'settings.toast.cannotOpenLogWhy':
-    'लॉग फ़ोल्डर नहीं खुल सका: {reason}। इसके बजाय उसे अपने फ़ाइल मैनेजर में खोलें।',
+  'settings.toast.cannotOpenLogWhy': 'लॉग फ़ोल्डर नहीं खुल सका: {reason}। इसके बजाय उसे अपने फ़ाइल मैनेजर में खोलें।',
   // help.faq
   'help.faq.title': 'अक्सर पूछे जाने वाले प्रश्न',
   'help.faq.desc': 'उत्तर देखने के लिए किसी प्रश्न पर क्लिक करें।',
@@ -510,13 +490,11 @@ const hi: Messages = {
   'help.token.user.title': 'यूज़र टोकन',
   'help.token.user.step1': 'ब्राउज़र में Discord वेब ऐप खोलें और साइन इन करें',
   'help.token.user.step2': 'F12 दबाएँ → Network टैब → पेज रीलोड करें',
-  'help.token.user.step3':
-    'किसी भी /api/v9/ अनुरोध से authorization हेडर कॉपी करें, फिर उसे खाता डायलॉग में पेस्ट करें',
+  'help.token.user.step3': 'किसी भी /api/v9/ अनुरोध से authorization हेडर कॉपी करें, फिर उसे खाता डायलॉग में पेस्ट करें',
   'help.token.bot.title': 'बॉट टोकन',
   'help.token.bot.step1': 'Discord Developer Portal में एक एप्लिकेशन बनाएँ',
   'help.token.bot.step2': 'Bot → Reset Token → उसे कॉपी करें (केवल एक बार दिखता है)',
-  'help.token.bot.step3':
-    'बॉट को अपने सर्वर में आमंत्रित करें, फिर टोकन को खाता डायलॉग में पेस्ट करें',
+  'help.token.bot.step3': 'बॉट को अपने सर्वर में आमंत्रित करें, फिर टोकन को खाता डायलॉग में पेस्ट करें',
   'help.token.btn': 'बिना टोकन के एक्सपोर्ट करें (ब्राउज़र एक्सटेंशन)',
   'help.token.note':
     'ब्राउज़र एक्सटेंशन को टोकन की ज़रूरत नहीं: यह उस Discord टैब को पढ़ता है जिसमें आप पहले से साइन इन हैं और सब कुछ स्थानीय रूप से एक्सपोर्ट करता है।',
@@ -527,11 +505,9 @@ const hi: Messages = {
   'help.start.step1': 'अपना खाता कनेक्ट करें',
   'help.start.step1d': 'ऊपर दाईं ओर खाता चिप पर क्लिक करें और अपना Discord टोकन पेस्ट करें',
   'help.start.step2': 'चैनल चुनें',
-  'help.start.step2d':
-    'होम पर चैनल कार्ड पर क्लिक करें, एक सर्वर चुनें, फिर चैनलों पर निशान लगाएँ; समय सीमा के लिए प्रीसेट उपलब्ध हैं',
+  'help.start.step2d': 'होम पर चैनल कार्ड पर क्लिक करें, एक सर्वर चुनें, फिर चैनलों पर निशान लगाएँ; समय सीमा के लिए प्रीसेट उपलब्ध हैं',
   'help.start.step3': 'एक्सपोर्ट करें',
-  'help.start.step3d':
-    'आउटपुट स्थान और फ़ॉर्मेट की पुष्टि करें, फिर एक्सपोर्ट दबाएँ। इसके तुरंत बाद आप फ़ाइल देख सकते हैं।',
+  'help.start.step3d': 'आउटपुट स्थान और फ़ॉर्मेट की पुष्टि करें, फिर एक्सपोर्ट दबाएँ। इसके तुरंत बाद आप फ़ाइल देख सकते हैं।',
   'help.start.link1': 'कनेक्ट कैसे करें?',
   'help.start.link2': 'पाथ वेरिएबल',
   'help.start.link3': 'फ़ॉर्मेट की तुलना',
@@ -557,8 +533,7 @@ const hi: Messages = {
   'update.failed': 'अपडेट विफल रहा',
   'update.checkFailed': 'अपडेट की जाँच नहीं हो सकी: {reason}',
   'update.installedRestartLater': 'अपडेट इंस्टॉल हो गया — एक्सपोर्ट पूरा होने पर ऐप फिर से शुरू करें',
-  'update.packageManager':
-    'सिस्टम के पैकेज मैनेजर से इंस्टॉल किया गया — Quillbox को उसी से अपडेट करें',
+  'update.packageManager': 'सिस्टम के पैकेज मैनेजर से इंस्टॉल किया गया — Quillbox को उसी से अपडेट करें',
   // engine
   'account.emptyToken': 'टोकन दर्ज करें।',
   'listing.serverUnreachable': 'सर्वर {id} पढ़ा नहीं जा सकता: {message}',
@@ -603,20 +578,15 @@ const hi: Messages = {
     one: '{channel}: संदेश न होने वाला (या बिना id वाला) {count} रिकॉर्ड छोड़ दिया गया',
     other: '{channel}: संदेश न होने वाले (या बिना id वाले) {count} रिकॉर्ड छोड़ दिए गए',
   },
-  'run.outputPathShared':
-    '{channel}: इस एक्सपोर्ट का एक और चैनल उसी फ़ाइल पर पहुँचता है; यह चैनल {path} में लिखा जाता है',
-  'run.outputRenamed':
-    '{channel}: इस नाम की फ़ाइल पहले से मौजूद है और उसे रखा गया है; यह एक्सपोर्ट {path} में लिखा जाता है',
+  'run.outputPathShared': '{channel}: इस एक्सपोर्ट का एक और चैनल उसी फ़ाइल पर पहुँचता है; यह चैनल {path} में लिखा जाता है',
+  'run.outputRenamed': '{channel}: इस नाम की फ़ाइल पहले से मौजूद है और उसे रखा गया है; यह एक्सपोर्ट {path} में लिखा जाता है',
   'run.upToDate': '{channel}: अप-टू-डेट, कुछ नया नहीं',
   'run.archiveMismatch':
     'इस फ़ोल्डर का आर्काइव {option} {archived} के साथ लिखा गया था, जबकि यह एक्सपोर्ट {asked} माँगता है; वही विकल्प इस्तेमाल करें, या नया आर्काइव शुरू करने के लिए किसी दूसरे फ़ोल्डर में एक्सपोर्ट करें',
-  'run.archiveBusy':
-    'कोई दूसरा एक्सपोर्ट {path} में आर्काइव अपडेट कर रहा है; उसके पूरा होने के बाद फिर से कोशिश करें',
+  'run.archiveBusy': 'कोई दूसरा एक्सपोर्ट {path} में आर्काइव अपडेट कर रहा है; उसके पूरा होने के बाद फिर से कोशिश करें',
   'run.archiveUnreadable': 'आर्काइव रिकॉर्ड {path} पढ़ा नहीं जा सका: {message}',
-  'run.archiveNeedsFolder':
-    'आर्काइव अपडेट करने के लिए आउटपुट पाथ एक फ़ोल्डर या टेम्पलेट होना चाहिए',
-  'run.archiveForwardOnly':
-    'आर्काइव सबसे पुराने संदेश से शुरू करके अपडेट होता है: उल्टा क्रम बंद करें',
+  'run.archiveNeedsFolder': 'आर्काइव अपडेट करने के लिए आउटपुट पाथ एक फ़ोल्डर या टेम्पलेट होना चाहिए',
+  'run.archiveForwardOnly': 'आर्काइव सबसे पुराने संदेश से शुरू करके अपडेट होता है: उल्टा क्रम बंद करें',
   'job.timeError': 'एक्सपोर्ट का समय गलत है।',
   'job.endBeforeStart': 'अंतिम समय आरंभ समय से बाद का होना चाहिए।',
   'job.tokenRefused': 'प्रमाणीकरण टोकन अमान्य है।',
@@ -624,8 +594,7 @@ const hi: Messages = {
   'job.channelNotFound': 'दी गई ID वाला चैनल नहीं मिला।',
   'job.channelInfoFailed': 'चैनल की जानकारी नहीं मिल सकी',
   'job.apiError': 'Discord API त्रुटि: {status}',
-  'job.pagingStalled':
-    'संदेशों के पेज आगे नहीं बढ़े: सेवा ने कोई पेज दोहराया या पीछे चली गई।',
+  'job.pagingStalled': 'संदेशों के पेज आगे नहीं बढ़े: सेवा ने कोई पेज दोहराया या पीछे चली गई।',
   'job.exportFailed': 'एक्सपोर्ट विफल रहा',
   'job.exportFailedWithReason': 'एक्सपोर्ट विफल रहा: {reason}',
   'job.exportCancelled': 'एक्सपोर्ट रद्द किया गया।',
@@ -662,12 +631,9 @@ const hi: Messages = {
   'settingsFile.writeFailed': 'सेटिंग्स नहीं लिखी जा सकीं: {message}',
   'settingsFile.createFolderFailed': 'सेटिंग्स फ़ोल्डर नहीं बनाया जा सका: {message}',
   'command.notFound': 'कमांड {name} नहीं मिला',
-  'command.argsNotMap':
-    'कमांड `{name}` के लिए अमान्य तर्क: अमान्य प्रकार: {kind}, ऑब्जेक्ट अपेक्षित है',
-  'command.argMissing':
-    'कमांड `{name}` के लिए अमान्य तर्क `{key}`: कमांड {name} में आवश्यक कुंजी {key} नहीं है',
-  'command.argWrongType':
-    'कमांड `{name}` के लिए अमान्य तर्क `{key}`: अमान्य प्रकार: {kind}, {expected} अपेक्षित है',
+  'command.argsNotMap': 'कमांड `{name}` के लिए अमान्य तर्क: अमान्य प्रकार: {kind}, ऑब्जेक्ट अपेक्षित है',
+  'command.argMissing': 'कमांड `{name}` के लिए अमान्य तर्क `{key}`: कमांड {name} में आवश्यक कुंजी {key} नहीं है',
+  'command.argWrongType': 'कमांड `{name}` के लिए अमान्य तर्क `{key}`: अमान्य प्रकार: {kind}, {expected} अपेक्षित है',
   'command.argInvalid': 'कमांड `{name}` के लिए अमान्य तर्क `{key}`: {problem}',
   'command.failed': 'कमांड {name} विफल रहा',
   'command.invalidCall': 'अमान्य कॉल: {message}',
@@ -685,7 +651,7 @@ const hi: Messages = {
   'updater.notFound': 'कोई अपडेट {version} नहीं मिला',
   'updater.relaunchFailed': 'फिर से शुरू करना विफल रहा',
   'updater.notWebAddress': 'यह वेब पता नहीं है: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default hi;

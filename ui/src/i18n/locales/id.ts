@@ -13,8 +13,7 @@ const id: Messages = {
   'common.pickAssetsDir': 'Pilih folder media',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'Pilih folder keluaran',
-  'common.browseFailedWhy':
-    'Pemilih file tidak dapat dibuka: {reason}. Ketik jalurnya di kolom sebagai gantinya.',
+  'common.browseFailedWhy': 'Pemilih file tidak dapat dibuka: {reason}. Ketik jalurnya di kolom sebagai gantinya.',
   // nav
   'nav.home': 'Beranda',
   'nav.help': 'Bantuan',
@@ -29,8 +28,7 @@ const id: Messages = {
   // home.empty
   'home.empty.title': 'Belum terhubung ke Discord',
   'home.empty.action': 'Hubungkan akun',
-  'home.empty.desc':
-    'Klik tombol akun di kanan atas, tempel Token Anda untuk terhubung, lalu mulai mengekspor.',
+  'home.empty.desc': 'Klik tombol akun di kanan atas, tempel Token Anda untuk terhubung, lalu mulai mengekspor.',
   // home.channel
   'home.channel.none': 'Belum ada saluran yang dipilih',
   'home.channel.manual': {
@@ -67,10 +65,8 @@ const id: Messages = {
   'home.output.vars.title': 'Tampilkan variabel templat jalur',
   'home.output.path': 'Jalur output',
   'home.output.remember': 'Ingat',
-  'home.output.modeDir':
-    'Mode direktori: setiap saluran disimpan sebagai file tersendiri, dengan nama otomatis.',
-  'home.output.modeFile':
-    'Mode file: jalur digunakan apa adanya; %C / %G diganti untuk tiap saluran.',
+  'home.output.modeDir': 'Mode direktori: setiap saluran disimpan sebagai file tersendiri, dengan nama otomatis.',
+  'home.output.modeFile': 'Mode file: jalur digunakan apa adanya; %C / %G diganti untuk tiap saluran.',
   'home.output.update': 'Perbarui arsip di folder ini',
   'home.output.updateHint':
     'Hanya mengekspor pesan setelah pesan terakhir yang sudah ada di folder ini, ke file baru di samping file sebelumnya. Pesan yang diedit atau dihapus setelah diarsipkan tetap seperti semula.',
@@ -123,8 +119,7 @@ const id: Messages = {
   'home.export.cancelling': 'Membatalkan…',
   'home.export.wait.rateLimit': 'menunggu batas laju layanan · {seconds} dtk',
   'home.export.wait.serverError': 'galat layanan, mencoba lagi {attempt}/{max} · {seconds} dtk',
-  'home.export.wait.lostConnection':
-    'koneksi terputus, mencoba lagi {attempt}/{max} · {seconds} dtk',
+  'home.export.wait.lostConnection': 'koneksi terputus, mencoba lagi {attempt}/{max} · {seconds} dtk',
   'home.export.running.channels': 'Kanal yang sedang diekspor',
   'home.export.notWritten': 'Tidak ditulis: {channels}',
   // home.toast
@@ -132,10 +127,8 @@ const id: Messages = {
   'home.toast.badRange': 'Format rentang waktu tidak valid',
   'home.toast.cannotOpenFolder': 'Tidak dapat membuka folder',
   'home.toast.cannotLocate': 'Tidak dapat menampilkan file',
-  'home.toast.cannotLocateWhy':
-    'File tidak dapat ditampilkan: {reason}. Buka sendiri dari jalur yang ditampilkan.',
-  'home.toast.cannotOpenFolderWhy':
-    'Folder tidak dapat dibuka: {reason}. Buka sendiri dari jalur yang ditampilkan.',
+  'home.toast.cannotLocateWhy': 'File tidak dapat ditampilkan: {reason}. Buka sendiri dari jalur yang ditampilkan.',
+  'home.toast.cannotOpenFolderWhy': 'Folder tidak dapat dibuka: {reason}. Buka sendiri dari jalur yang ditampilkan.',
   'home.toast.pathFixed': 'Nama file tetap tanpa variabel — saluran akan saling menimpa',
   'home.toast.range.startDate': 'Tanggal mulai harus berformat YYYY/MM/DD',
   'home.toast.range.endDate': 'Tanggal selesai harus berformat YYYY/MM/DD',
@@ -382,8 +375,7 @@ const id: Messages = {
     'Mengatur laju permintaan dan paralelisme — terlalu tinggi dapat memicu pembatasan laju Discord.',
   'settings.network.rate': 'Strategi pembatasan laju',
   'settings.network.rate.optimal': 'Standar',
-  'settings.network.rate.optimal.hint':
-    'Mematuhi setiap header pembatasan laju dari Discord (paling aman, default)',
+  'settings.network.rate.optimal.hint': 'Mematuhi setiap header pembatasan laju dari Discord (paling aman, default)',
   'settings.network.rate.burst': 'Longgar',
   'settings.network.rate.burst.hint':
     'Hanya mematuhi batas anjuran untuk token pengguna; token bot berjalan tanpa batas (429 tetap dicoba ulang)',
@@ -399,8 +391,7 @@ const id: Messages = {
   'settings.network.proxy.hint.system':
     'Memakai pengaturan proxy desktop, atau variabel lingkungan http_proxy dan https_proxy',
   'settings.network.proxy.hint.none': 'Terhubung langsung, tanpa proxy',
-  'settings.network.proxy.hint.custom':
-    'Setiap permintaan melewati proxy ini; HTTPS melintasinya sebagai terowongan',
+  'settings.network.proxy.hint.custom': 'Setiap permintaan melewati proxy ini; HTTPS melintasinya sebagai terowongan',
   'settings.network.proxy.address': 'Alamat proxy',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// atau socks5h:// (proxy yang menerjemahkan nama host), lalu host:port',
@@ -431,8 +422,7 @@ const id: Messages = {
   'settings.about.version': 'Versi saat ini',
   'settings.about.download': 'Dapatkan versi terbaru',
   'settings.about.download.btn': 'Buka halaman unduhan',
-  'settings.about.download.hint':
-    'Jika pembaruan otomatis tidak tersedia, ambil versi terbaru dari halaman unduhan',
+  'settings.about.download.hint': 'Jika pembaruan otomatis tidak tersedia, ambil versi terbaru dari halaman unduhan',
   'settings.about.downloadFailed': 'Tidak dapat membuka halaman unduhan',
   'settings.about.update': 'Pembaruan',
   'settings.about.update.btn': 'Periksa pembaruan',
@@ -440,8 +430,7 @@ const id: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Tidak dapat membuka pemilih file',
   'settings.toast.cannotOpenLog': 'Tidak dapat membuka direktori log',
-  'settings.toast.cannotOpenLogWhy':
-    'Folder log tidak dapat dibuka: {reason}. Buka folder itu di pengelola file Anda.',
+  'settings.toast.cannotOpenLogWhy': 'Folder log tidak dapat dibuka: {reason}. Buka folder itu di pengelola file Anda.',
   // help.faq
   'help.faq.title': 'Tanya Jawab',
   'help.faq.desc': 'Klik pertanyaan untuk melihat jawabannya.',
@@ -493,8 +482,7 @@ const id: Messages = {
   'help.token.user.title': 'Token Pengguna',
   'help.token.user.step1': 'Buka aplikasi web Discord di browser dan masuk',
   'help.token.user.step2': 'Tekan F12 → tab Network (Jaringan) → muat ulang halaman',
-  'help.token.user.step3':
-    'Salin header authorization dari permintaan /api/v9/ apa saja, lalu tempel ke dialog akun',
+  'help.token.user.step3': 'Salin header authorization dari permintaan /api/v9/ apa saja, lalu tempel ke dialog akun',
   'help.token.bot.title': 'Token Bot',
   'help.token.bot.step1': 'Buat aplikasi di Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → salin (hanya ditampilkan sekali)',
@@ -538,8 +526,7 @@ const id: Messages = {
   'update.checking': 'Memeriksa pembaruan…',
   'update.failed': 'Pembaruan gagal',
   'update.checkFailed': 'Tidak dapat memeriksa pembaruan: {reason}',
-  'update.installedRestartLater':
-    'Pembaruan terpasang — mulai ulang aplikasi setelah ekspor selesai',
+  'update.installedRestartLater': 'Pembaruan terpasang — mulai ulang aplikasi setelah ekspor selesai',
   'update.packageManager': 'Dipasang oleh pengelola paket sistem — perbarui Quillbox melaluinya',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
@@ -554,8 +541,7 @@ const id: Messages = {
   'status.requestFailedWithDetail': 'Permintaan gagal: {detail}',
   'status.requestFailed': 'Permintaan gagal ({status}).',
   'discovery.channelUnreachable': 'Saluran {id} tidak dapat dibaca: {message}',
-  'discovery.categoryOutsideServer':
-    'Kategori {id} tidak berada di server mana pun dan tidak dapat diperluas',
+  'discovery.categoryOutsideServer': 'Kategori {id} tidak berada di server mana pun dan tidak dapat diperluas',
   'discovery.categoryWithoutChannels': 'Kategori {name} tidak memiliki saluran yang dapat diekspor',
   'discovery.forumNotExportable':
     'Forum {name} sendiri tidak dapat diekspor (aktifkan penyertaan utas untuk mengekspor postingannya)',
@@ -575,26 +561,25 @@ const id: Messages = {
     other: '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files}',
   },
   'run.mediaDownloadsFailedMore': {
-    other: '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files} dan {more} lainnya',
+    other:
+      '{count} file media tidak dapat diunduh; tautannya tetap mengarah ke versi daring: {files} dan {more} lainnya',
   },
   'run.lookupsFailed': {
-    other: '{channel}: {count} pencarian data gagal; nama anggota, warna peran, pengguna reaksi, atau undangan mungkin tidak ada',
+    other:
+      '{channel}: {count} pencarian data gagal; nama anggota, warna peran, pengguna reaksi, atau undangan mungkin tidak ada',
   },
   'run.recordsSkipped': {
     other: '{channel}: {count} catatan yang bukan pesan (atau tanpa ID) dilewati',
   },
   'run.outputPathShared':
     '{channel}: saluran lain dalam ekspor ini mengarah ke file yang sama; saluran ini ditulis ke {path}',
-  'run.outputRenamed':
-    '{channel}: file dengan nama itu sudah ada dan tetap disimpan; ekspor ini ditulis ke {path}',
+  'run.outputRenamed': '{channel}: file dengan nama itu sudah ada dan tetap disimpan; ekspor ini ditulis ke {path}',
   'run.upToDate': '{channel}: sudah terbaru, tidak ada yang baru',
   'run.archiveMismatch':
     'arsip di folder ini ditulis dengan {option} {archived}, sedangkan ekspor ini meminta {asked}; gunakan opsi yang sama, atau ekspor ke folder lain untuk memulai arsip baru',
-  'run.archiveBusy':
-    'Ekspor lain sedang memperbarui arsip di {path}; coba lagi setelah ekspor itu selesai',
+  'run.archiveBusy': 'Ekspor lain sedang memperbarui arsip di {path}; coba lagi setelah ekspor itu selesai',
   'run.archiveUnreadable': 'Catatan arsip {path} tidak dapat dibaca: {message}',
-  'run.archiveNeedsFolder':
-    'Untuk memperbarui arsip, jalur output harus berupa folder atau templat',
+  'run.archiveNeedsFolder': 'Untuk memperbarui arsip, jalur output harus berupa folder atau templat',
   'run.archiveForwardOnly': 'Arsip diperbarui mulai dari pesan terlama: matikan urutan terbalik',
   'job.timeError': 'Waktu ekspor tidak valid.',
   'job.endBeforeStart': 'Waktu selesai harus setelah waktu mulai.',
@@ -603,8 +588,7 @@ const id: Messages = {
   'job.channelNotFound': 'Saluran dengan ID tersebut tidak ditemukan.',
   'job.channelInfoFailed': 'Gagal mengambil info saluran',
   'job.apiError': 'Kesalahan Discord API: {status}',
-  'job.pagingStalled':
-    'Halaman pesan tidak bergerak maju: layanan mengulang halaman atau mundur.',
+  'job.pagingStalled': 'Halaman pesan tidak bergerak maju: layanan mengulang halaman atau mundur.',
   'job.exportFailed': 'Ekspor gagal',
   'job.exportFailedWithReason': 'Ekspor gagal: {reason}',
   'job.exportCancelled': 'Ekspor dibatalkan.',
@@ -641,8 +625,7 @@ const id: Messages = {
   'settingsFile.writeFailed': 'Tidak dapat menulis pengaturan: {message}',
   'settingsFile.createFolderFailed': 'Tidak dapat membuat folder pengaturan: {message}',
   'command.notFound': 'perintah {name} tidak ditemukan',
-  'command.argsNotMap':
-    'argumen tidak valid untuk perintah `{name}`: tipe tidak valid: {kind}, seharusnya objek',
+  'command.argsNotMap': 'argumen tidak valid untuk perintah `{name}`: tipe tidak valid: {kind}, seharusnya objek',
   'command.argMissing':
     'argumen `{key}` tidak valid untuk perintah `{name}`: perintah {name} tidak memiliki kunci wajib {key}',
   'command.argWrongType':
@@ -664,7 +647,7 @@ const id: Messages = {
   'updater.notFound': 'pembaruan {version} tidak ditemukan',
   'updater.relaunchFailed': 'gagal memulai ulang',
   'updater.notWebAddress': 'bukan alamat web: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default id;

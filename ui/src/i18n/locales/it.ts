@@ -13,8 +13,7 @@ const it: Messages = {
   'common.pickAssetsDir': 'Scegli la cartella dei media',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'Scegli la cartella di destinazione',
-  'common.browseFailedWhy':
-    'Impossibile aprire il selettore di file: {reason}. Scrivi invece il percorso nel campo.',
+  'common.browseFailedWhy': 'Impossibile aprire il selettore di file: {reason}. Scrivi invece il percorso nel campo.',
   // nav
   'nav.home': 'Home',
   'nav.help': 'Guida',
@@ -73,8 +72,7 @@ const it: Messages = {
   'home.output.vars.title': 'Mostra le variabili del modello di percorso',
   'home.output.path': 'Percorso di output',
   'home.output.remember': 'Ricorda',
-  'home.output.modeDir':
-    'Modalità cartella: ogni canale viene salvato in un file separato, con nome automatico.',
+  'home.output.modeDir': 'Modalità cartella: ogni canale viene salvato in un file separato, con nome automatico.',
   'home.output.modeFile':
     'Modalità file: il percorso viene usato così com’è; %C / %G vengono sostituiti per ogni canale.',
   'home.output.update': 'Aggiorna l’archivio in questa cartella',
@@ -138,10 +136,8 @@ const it: Messages = {
   'home.export.cancel': 'Annulla l’esportazione',
   'home.export.cancelling': 'Annullamento…',
   'home.export.wait.rateLimit': 'in attesa del limite di frequenza del servizio · {seconds} s',
-  'home.export.wait.serverError':
-    'errore del servizio, nuovo tentativo {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'connessione persa, nuovo tentativo {attempt}/{max} · {seconds} s',
+  'home.export.wait.serverError': 'errore del servizio, nuovo tentativo {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'connessione persa, nuovo tentativo {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Canali in esportazione',
   'home.export.notWritten': 'Non scritti: {channels}',
   // home.toast
@@ -149,12 +145,9 @@ const it: Messages = {
   'home.toast.badRange': 'Formato dell’intervallo di tempo non valido',
   'home.toast.cannotOpenFolder': 'Impossibile aprire la cartella',
   'home.toast.cannotLocate': 'Impossibile mostrare il file',
-  'home.toast.cannotLocateWhy':
-    'Impossibile mostrare il file: {reason}. Aprilo tu dal percorso indicato.',
-  'home.toast.cannotOpenFolderWhy':
-    'Impossibile aprire la cartella: {reason}. Aprila tu dal percorso indicato.',
-  'home.toast.pathFixed':
-    'Nome di file fisso senza variabili: i canali si sovrascriveranno a vicenda',
+  'home.toast.cannotLocateWhy': 'Impossibile mostrare il file: {reason}. Aprilo tu dal percorso indicato.',
+  'home.toast.cannotOpenFolderWhy': 'Impossibile aprire la cartella: {reason}. Aprila tu dal percorso indicato.',
+  'home.toast.pathFixed': 'Nome di file fisso senza variabili: i canali si sovrascriveranno a vicenda',
   'home.toast.range.startDate': 'La data di inizio deve essere nel formato YYYY/MM/DD',
   'home.toast.range.endDate': 'La data di fine deve essere nel formato YYYY/MM/DD',
   'home.toast.range.startTime': 'L’ora di inizio deve essere nel formato HH:mm:ss',
@@ -353,8 +346,7 @@ const it: Messages = {
   'settings.output.partition.none': 'Nessuna',
   'settings.output.partition.count': 'Per numero di messaggi',
   'settings.output.partition.size': 'Per dimensione del file',
-  'settings.output.partition.hint':
-    'Per la dimensione usa unità come 10mb / 500kb; per il numero, un numero semplice.',
+  'settings.output.partition.hint': 'Per la dimensione usa unità come 10mb / 500kb; per il numero, un numero semplice.',
   'settings.output.format': 'Formato predefinito',
   'settings.output.format.hint':
     'Cambiare il formato nella Home sostituisce questa impostazione predefinita; al prossimo avvio torna a valere.',
@@ -437,10 +429,9 @@ const it: Messages = {
   'settings.network.proxy.none': 'Nessuno',
   'settings.network.proxy.custom': 'Personalizzato',
   'settings.network.proxy.hint.system':
-    'Usa le impostazioni proxy del desktop, o le variabili d\'ambiente http_proxy e https_proxy',
+    "Usa le impostazioni proxy del desktop, o le variabili d'ambiente http_proxy e https_proxy",
   'settings.network.proxy.hint.none': 'Si connette direttamente, senza proxy',
-  'settings.network.proxy.hint.custom':
-    'Ogni richiesta passa da questo proxy; HTTPS lo attraversa in un tunnel',
+  'settings.network.proxy.hint.custom': 'Ogni richiesta passa da questo proxy; HTTPS lo attraversa in un tunnel',
   'settings.network.proxy.address': 'Indirizzo del proxy',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// o socks5h:// (il proxy risolve i nomi host), poi host:porta',
@@ -538,8 +529,7 @@ const it: Messages = {
   'help.token.bot.title': 'Token bot',
   'help.token.bot.step1': 'Crea un’applicazione nel Portale sviluppatori di Discord',
   'help.token.bot.step2': 'Bot → Reset Token → copialo (viene mostrato una sola volta)',
-  'help.token.bot.step3':
-    'Invita il bot nel tuo server, poi incolla il token nella finestra dell’account',
+  'help.token.bot.step3': 'Invita il bot nel tuo server, poi incolla il token nella finestra dell’account',
   'help.token.btn': 'Esporta senza token (estensione per browser)',
   'help.token.note':
     'L’estensione per browser non richiede un token: legge la scheda di Discord in cui hai già effettuato l’accesso ed esporta tutto in locale.',
@@ -548,8 +538,7 @@ const it: Messages = {
   'help.start.title': 'Per iniziare',
   'help.start.desc': 'Tre passaggi per la tua prima esportazione.',
   'help.start.step1': 'Connetti il tuo account',
-  'help.start.step1d':
-    'Fai clic sul badge dell’account in alto a destra e incolla il tuo token Discord',
+  'help.start.step1d': 'Fai clic sul badge dell’account in alto a destra e incolla il tuo token Discord',
   'help.start.step2': 'Scegli i canali',
   'help.start.step2d':
     'Fai clic sulla scheda dei canali nella Home, scegli un server e seleziona i canali; per l’intervallo di tempo ci sono valori predefiniti',
@@ -565,8 +554,7 @@ const it: Messages = {
   'help.more.settings': 'Apri le impostazioni per risolvere i problemi',
   'help.more.site': 'Visita il sito di Quillbox',
   // footer
-  'footer.poweredBy':
-    'Quillbox — Creatori di strumenti professionali per Discord. 👉 Altri strumenti',
+  'footer.poweredBy': 'Quillbox — Creatori di strumenti professionali per Discord. 👉 Altri strumenti',
   // app
   'app.autoConnect.failed': 'Connessione automatica non riuscita: {error}',
   // settings.diag
@@ -581,10 +569,8 @@ const it: Messages = {
   'update.checking': 'Ricerca di aggiornamenti…',
   'update.failed': 'Aggiornamento non riuscito',
   'update.checkFailed': 'Impossibile controllare gli aggiornamenti: {reason}',
-  'update.installedRestartLater':
-    'Aggiornamento installato: riavvia l’app al termine dell’esportazione',
-  'update.packageManager':
-    'Installato dal gestore di pacchetti del sistema: aggiorna Quillbox tramite esso',
+  'update.installedRestartLater': 'Aggiornamento installato: riavvia l’app al termine dell’esportazione',
+  'update.packageManager': 'Installato dal gestore di pacchetti del sistema: aggiorna Quillbox tramite esso',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Inserisci un token.',
   'listing.serverUnreachable': 'Impossibile leggere il server {id}: {message}',
@@ -597,8 +583,7 @@ const it: Messages = {
   'status.requestFailedWithDetail': 'Richiesta non riuscita: {detail}',
   'status.requestFailed': 'Richiesta non riuscita ({status}).',
   'discovery.channelUnreachable': 'Impossibile leggere il canale {id}: {message}',
-  'discovery.categoryOutsideServer':
-    'La categoria {id} non appartiene a un server e non può essere espansa',
+  'discovery.categoryOutsideServer': 'La categoria {id} non appartiene a un server e non può essere espansa',
   'discovery.categoryWithoutChannels': 'La categoria {name} non ha canali esportabili',
   'discovery.forumNotExportable':
     'Il forum {name} non può essere esportato direttamente (attiva l’inclusione dei thread per esportarne i post)',
@@ -622,12 +607,14 @@ const it: Messages = {
   'run.mediaDownloadsFailedMore': {
     one: 'Impossibile scaricare {count} file multimediale; il suo link punta alla versione online: {files} e altri {more}',
     many: 'Impossibile scaricare {count} di file multimediali; i loro link puntano alla versione online: {files} e altri {more}',
-    other: 'Impossibile scaricare {count} file multimediali; i loro link puntano alla versione online: {files} e altri {more}',
+    other:
+      'Impossibile scaricare {count} file multimediali; i loro link puntano alla versione online: {files} e altri {more}',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} ricerca non riuscita; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
     many: '{channel}: {count} di ricerche non riuscite; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
-    other: '{channel}: {count} ricerche non riuscite; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
+    other:
+      '{channel}: {count} ricerche non riuscite; potrebbero mancare nomi dei membri, colori dei ruoli, utenti delle reazioni o inviti',
   },
   'run.recordsSkipped': {
     one: '{channel}: escluso {count} record che non è un messaggio (o non ha un id)',
@@ -641,13 +628,10 @@ const it: Messages = {
   'run.upToDate': '{channel}: aggiornato, niente di nuovo',
   'run.archiveMismatch':
     'l’archivio in questa cartella è stato scritto con {option} {archived}, questa esportazione richiede {asked}; usa le stesse opzioni, oppure esporta in un’altra cartella per iniziare un nuovo archivio',
-  'run.archiveBusy':
-    'Un’altra esportazione sta aggiornando l’archivio in {path}; riprova quando avrà finito',
+  'run.archiveBusy': 'Un’altra esportazione sta aggiornando l’archivio in {path}; riprova quando avrà finito',
   'run.archiveUnreadable': 'Impossibile leggere il registro dell’archivio {path}: {message}',
-  'run.archiveNeedsFolder':
-    'Per aggiornare un archivio, il percorso di output deve essere una cartella o un modello',
-  'run.archiveForwardOnly':
-    'Un archivio si aggiorna partendo dal messaggio più vecchio: disattiva l’ordine inverso',
+  'run.archiveNeedsFolder': 'Per aggiornare un archivio, il percorso di output deve essere una cartella o un modello',
+  'run.archiveForwardOnly': 'Un archivio si aggiorna partendo dal messaggio più vecchio: disattiva l’ordine inverso',
   'job.timeError': 'Errore di orario nell’esportazione.',
   'job.endBeforeStart': 'L’ora di fine deve essere successiva all’ora di inizio.',
   'job.tokenRefused': 'Il token di autenticazione non è valido.',
@@ -693,8 +677,7 @@ const it: Messages = {
   'settingsFile.writeFailed': 'Impossibile scrivere le impostazioni: {message}',
   'settingsFile.createFolderFailed': 'Impossibile creare la cartella delle impostazioni: {message}',
   'command.notFound': 'comando {name} non trovato',
-  'command.argsNotMap':
-    'argomenti non validi per il comando `{name}`: tipo non valido: {kind}, atteso un oggetto',
+  'command.argsNotMap': 'argomenti non validi per il comando `{name}`: tipo non valido: {kind}, atteso un oggetto',
   'command.argMissing':
     'argomento `{key}` non valido per il comando `{name}`: al comando {name} manca la chiave obbligatoria {key}',
   'command.argWrongType':
@@ -702,8 +685,7 @@ const it: Messages = {
   'command.argInvalid': 'argomento `{key}` non valido per il comando `{name}`: {problem}',
   'command.failed': 'il comando {name} non è riuscito',
   'command.invalidCall': 'chiamata non valida: {message}',
-  'command.callNotText':
-    'chiamata non valida: il messaggio deve essere il testo JSON di una chiamata',
+  'command.callNotText': 'chiamata non valida: il messaggio deve essere il testo JSON di una chiamata',
   'command.noName': 'chiamata non valida: manca il nome del comando',
   'window.closing': 'la finestra si sta chiudendo',
   'window.noPanel': 'nessuna finestra in cui mostrare il pannello',
@@ -717,7 +699,7 @@ const it: Messages = {
   'updater.notFound': 'nessun aggiornamento {version} trovato',
   'updater.relaunchFailed': 'riavvio non riuscito',
   'updater.notWebAddress': 'non è un indirizzo web: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default it;

@@ -28,8 +28,7 @@ const ja: Messages = {
   // home.empty
   'home.empty.title': 'Discord に接続されていません',
   'home.empty.action': 'アカウントを接続',
-  'home.empty.desc':
-    '右上のアカウントボタンをクリックし、Token を貼り付けて接続すると、エクスポートを開始できます。',
+  'home.empty.desc': '右上のアカウントボタンをクリックし、Token を貼り付けて接続すると、エクスポートを開始できます。',
   // home.channel
   'home.channel.none': 'チャンネルが選択されていません',
   'home.channel.manual': {
@@ -68,8 +67,7 @@ const ja: Messages = {
   'home.output.remember': '記憶する',
   'home.output.modeDir':
     'ディレクトリモード: チャンネルごとに個別のファイルとして保存され、ファイル名は自動で付けられます。',
-  'home.output.modeFile':
-    'ファイルモード: パスをそのまま使用します。%C / %G はチャンネルごとに置き換えられます。',
+  'home.output.modeFile': 'ファイルモード: パスをそのまま使用します。%C / %G はチャンネルごとに置き換えられます。',
   'home.output.update': 'このフォルダーのアーカイブを更新',
   'home.output.updateHint':
     'このフォルダーにある最後のメッセージより後のメッセージだけを、既存のファイルの隣に新しいファイルとしてエクスポートします。アーカイブ後に編集・削除されたメッセージは、アーカイブ時のまま残ります。',
@@ -168,8 +166,7 @@ const ja: Messages = {
   'account.token.placeholder': 'Token を貼り付け',
   'account.token.hint.user':
     'ユーザー Token では、参加しているすべてのサーバーを読み取れます（Discord の利用規約に従ってください）。',
-  'account.token.hint.bot':
-    'Bot Token で読み取れるのは、サーバー管理者が Bot に許可したサーバーのみです。',
+  'account.token.hint.bot': 'Bot Token で読み取れるのは、サーバー管理者が Bot に許可したサーバーのみです。',
   'account.token.help.title': 'Token の取得方法がわからない場合',
   'account.token.user.steps':
     '<b>ユーザー Token</b>\n' +
@@ -309,8 +306,7 @@ const ja: Messages = {
   'settings.output.partition.none': 'なし',
   'settings.output.partition.count': 'メッセージ数で分割',
   'settings.output.partition.size': 'ファイルサイズで分割',
-  'settings.output.partition.hint':
-    'サイズは 10mb / 500kb のように単位付きで、件数は数字のみで指定します。',
+  'settings.output.partition.hint': 'サイズは 10mb / 500kb のように単位付きで、件数は数字のみで指定します。',
   'settings.output.format': '既定の形式',
   'settings.output.format.hint':
     'ホームで形式を変更するとこの既定値より優先されます。次回起動時にはこの形式に戻ります。',
@@ -355,12 +351,10 @@ const ja: Messages = {
   'settings.ui.theme.system': 'システムに従う',
   'settings.ui.language': '表示言語',
   'settings.ui.language.system': 'システムに従う',
-  'settings.ui.language.hint':
-    'システムの言語が変わると自動で追従します。判別できない場合は英語を使用します。',
+  'settings.ui.language.hint': 'システムの言語が変わると自動で追従します。判別できない場合は英語を使用します。',
   // settings.content
   'settings.content.title': 'コンテンツとタイムゾーン',
-  'settings.content.desc':
-    'エクスポートされるファイル内の時刻と内容の表示に影響します。表示言語とは独立しています。',
+  'settings.content.desc': 'エクスポートされるファイル内の時刻と内容の表示に影響します。表示言語とは独立しています。',
   'settings.content.locale': 'ロケール',
   'settings.content.locale.system': 'システムに従う',
   'settings.content.locale.hint': 'エクスポートされるファイルの日付 / 数値の書式に影響します',
@@ -378,21 +372,20 @@ const ja: Messages = {
     'リクエスト頻度と並列数を制御します — 高すぎると Discord のレート制限にかかる場合があります。',
   'settings.network.rate': 'レート制限の方針',
   'settings.network.rate.optimal': '標準',
-  'settings.network.rate.optimal.hint':
-    'Discord が返すすべてのレート制限ヘッダーに従います（最も安全、既定）',
+  'settings.network.rate.optimal.hint': 'Discord が返すすべてのレート制限ヘッダーに従います（最も安全、既定）',
   'settings.network.rate.burst': '緩和',
   'settings.network.rate.burst.hint':
     'ユーザー Token では推奨制限のみに従い、Bot Token では制限なしで実行します（429 は再試行されます）',
   'settings.network.rate.disabled': '積極的',
-  'settings.network.rate.disabled.hint':
-    'レート制限を完全に無視します — 最速ですが、429 が発生する場合があります',
+  'settings.network.rate.disabled.hint': 'レート制限を完全に無視します — 最速ですが、429 が発生する場合があります',
   'settings.network.parallel': '並列チャンネル数',
   'settings.network.parallel.hint': '同時にエクスポートするチャンネル数（1–16）',
   'settings.network.proxy': 'プロキシ',
   'settings.network.proxy.system': 'システム',
   'settings.network.proxy.none': 'なし',
   'settings.network.proxy.custom': 'カスタム',
-  'settings.network.proxy.hint.system': 'デスクトップのプロキシ設定、または環境変数 http_proxy と https_proxy を使います',
+  'settings.network.proxy.hint.system':
+    'デスクトップのプロキシ設定、または環境変数 http_proxy と https_proxy を使います',
   'settings.network.proxy.hint.none': 'プロキシを使わずに直接接続します',
   'settings.network.proxy.hint.custom': 'すべての要求がこのプロキシを経由し、HTTPS はトンネルとして通過します',
   'settings.network.proxy.address': 'プロキシのアドレス',
@@ -424,8 +417,7 @@ const ja: Messages = {
   'settings.about.version': '現在のバージョン',
   'settings.about.download': '最新版を入手',
   'settings.about.download.btn': 'ダウンロードページへ',
-  'settings.about.download.hint':
-    '自動更新が利用できない場合は、ダウンロードページから最新版を入手してください',
+  'settings.about.download.hint': '自動更新が利用できない場合は、ダウンロードページから最新版を入手してください',
   'settings.about.downloadFailed': 'ダウンロードページを開けません',
   'settings.about.update': 'アップデート',
   'settings.about.update.btn': 'アップデートを確認',
@@ -433,7 +425,8 @@ const ja: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ファイル選択ダイアログを開けませんでした',
   'settings.toast.cannotOpenLog': 'ログフォルダーを開けませんでした',
-  'settings.toast.cannotOpenLogWhy': 'ログフォルダーを開けません：{reason}。ファイルマネージャーでそのフォルダーを開いてください。',
+  'settings.toast.cannotOpenLogWhy':
+    'ログフォルダーを開けません：{reason}。ファイルマネージャーでそのフォルダーを開いてください。',
   // help.faq
   'help.faq.title': 'よくある質問',
   'help.faq.desc': '質問をクリックすると回答が表示されます。',
@@ -504,8 +497,7 @@ const ja: Messages = {
   'help.start.step2d':
     'ホームのチャンネルカードをクリックし、サーバーを選んでチャンネルにチェックを入れます。期間にはプリセットがあります',
   'help.start.step3': 'エクスポート',
-  'help.start.step3d':
-    '出力先と形式を確認して「エクスポート」を押します。完了後すぐにファイルを表示できます。',
+  'help.start.step3d': '出力先と形式を確認して「エクスポート」を押します。完了後すぐにファイルを表示できます。',
   'help.start.link1': '接続方法は？',
   'help.start.link2': 'パス変数',
   'help.start.link3': '形式の比較',
@@ -530,9 +522,9 @@ const ja: Messages = {
   'update.checking': 'アップデートを確認中…',
   'update.failed': 'アップデートに失敗しました',
   'update.checkFailed': 'アップデートを確認できません：{reason}',
-  'update.installedRestartLater':
-    'アップデートをインストールしました — エクスポート完了後にアプリを再起動してください',
-  'update.packageManager': 'システムのパッケージマネージャーでインストールされています — Quillbox はパッケージマネージャーから更新してください',
+  'update.installedRestartLater': 'アップデートをインストールしました — エクスポート完了後にアプリを再起動してください',
+  'update.packageManager':
+    'システムのパッケージマネージャーでインストールされています — Quillbox はパッケージマネージャーから更新してください',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'Token を入力してください。',
@@ -563,13 +555,16 @@ const ja: Messages = {
   'run.outputPathOverwrites':
     '複数のチャンネルをエクスポートする場合、出力パスはフォルダーにするか、%C などのチャンネル変数を含める必要があります。そうしないとチャンネル同士が上書きし合います。',
   'run.mediaDownloadsFailed': {
-    other: '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files}',
+    other:
+      '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files}',
   },
   'run.mediaDownloadsFailedMore': {
-    other: '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files} ほか {more} 件',
+    other:
+      '{count} 件のメディアファイルをダウンロードできませんでした。リンクはオンライン上のファイルを指しています: {files} ほか {more} 件',
   },
   'run.lookupsFailed': {
-    other: '{channel}: {count} 件の照会に失敗しました。メンバー名、ロールの色、リアクションしたユーザー、招待の情報が欠けている可能性があります',
+    other:
+      '{channel}: {count} 件の照会に失敗しました。メンバー名、ロールの色、リアクションしたユーザー、招待の情報が欠けている可能性があります',
   },
   'run.recordsSkipped': {
     other: '{channel}: メッセージではない（または ID のない）レコード {count} 件を除外しました',
@@ -650,7 +645,7 @@ const ja: Messages = {
   'updater.notFound': 'アップデート {version} が見つかりません',
   'updater.relaunchFailed': '再起動に失敗しました',
   'updater.notWebAddress': 'Web アドレスではありません: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default ja;

@@ -13,8 +13,7 @@ const jv: Messages = {
   'common.pickAssetsDir': 'Pilih folder media',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'Pilih folder asil',
-  'common.browseFailedWhy':
-    'Pamilih berkas ora bisa dibukak: {reason}. Ketik dalane ing kolom wae.',
+  'common.browseFailedWhy': 'Pamilih berkas ora bisa dibukak: {reason}. Ketik dalane ing kolom wae.',
   // nav
   'nav.home': 'Ngarep',
   'nav.help': 'Pitulung',
@@ -67,10 +66,8 @@ const jv: Messages = {
   'home.output.vars.title': 'Tampilaké variabel cithakan jalur',
   'home.output.path': 'Jalur asil',
   'home.output.remember': 'Élingi',
-  'home.output.modeDir':
-    'Mode direktori: saben kanal disimpen dadi berkas dhéwé-dhéwé, jenengé digawé otomatis.',
-  'home.output.modeFile':
-    'Mode berkas: jalur dianggo kaya sing ditulis; %C / %G diganti miturut saben kanal.',
+  'home.output.modeDir': 'Mode direktori: saben kanal disimpen dadi berkas dhéwé-dhéwé, jenengé digawé otomatis.',
+  'home.output.modeFile': 'Mode berkas: jalur dianggo kaya sing ditulis; %C / %G diganti miturut saben kanal.',
   'home.output.update': 'Anyari arsip ing folder iki',
   'home.output.updateHint':
     'Mung ngekspor pesen sawisé pesen pungkasan sing wis ana ing folder iki, menyang berkas anyar ing sandhingé berkas sadurungé. Pesen sing disunting utawa dibusak sawisé diarsipaké tetep kaya sadurungé.',
@@ -131,10 +128,8 @@ const jv: Messages = {
   'home.toast.badRange': 'Format rentang wektu ora trep',
   'home.toast.cannotOpenFolder': 'Ora bisa mbukak folder',
   'home.toast.cannotLocate': 'Ora bisa nampilaké berkas',
-  'home.toast.cannotLocateWhy':
-    'Berkas ora bisa dituduhaké: {reason}. Bukaken dhéwé saka dalan sing katon.',
-  'home.toast.cannotOpenFolderWhy':
-    'Folder ora bisa dibukak: {reason}. Bukaken dhéwé saka dalan sing katon.',
+  'home.toast.cannotLocateWhy': 'Berkas ora bisa dituduhaké: {reason}. Bukaken dhéwé saka dalan sing katon.',
+  'home.toast.cannotOpenFolderWhy': 'Folder ora bisa dibukak: {reason}. Bukaken dhéwé saka dalan sing katon.',
   'home.toast.pathFixed': 'Jeneng berkas tetep tanpa variabel — kanal-kanal bakal padha nimpa',
   'home.toast.range.startDate': 'Tanggal wiwitan kudu nganggo format YYYY/MM/DD',
   'home.toast.range.endDate': 'Tanggal pungkasan kudu nganggo format YYYY/MM/DD',
@@ -377,18 +372,15 @@ const jv: Messages = {
     'Utas butuh panjalukan API tambahan mula luwih alon; utas ing kanal Forum dijupuk dhéwé',
   // settings.network
   'settings.network.title': 'Jaringan lan konkurensi',
-  'settings.network.desc':
-    'Ngatur laju panjalukan lan paralelisme — yèn kedhuwuren bisa kena watesan laju Discord.',
+  'settings.network.desc': 'Ngatur laju panjalukan lan paralelisme — yèn kedhuwuren bisa kena watesan laju Discord.',
   'settings.network.rate': 'Strategi watesan laju',
   'settings.network.rate.optimal': 'Standar',
-  'settings.network.rate.optimal.hint':
-    'Manut saben header watesan laju saka Discord (paling aman, baku)',
+  'settings.network.rate.optimal.hint': 'Manut saben header watesan laju saka Discord (paling aman, baku)',
   'settings.network.rate.burst': 'Longgar',
   'settings.network.rate.burst.hint':
     'Mung manut watesan saran kanggo token pangguna; token bot mlaku tanpa watesan (429 tetep dijajal manèh)',
   'settings.network.rate.disabled': 'Agrésif',
-  'settings.network.rate.disabled.hint':
-    'Ora nggubris watesan laju babar pisan — paling cepet, nanging bisa kena 429',
+  'settings.network.rate.disabled.hint': 'Ora nggubris watesan laju babar pisan — paling cepet, nanging bisa kena 429',
   'settings.network.parallel': 'Kanal paralel',
   'settings.network.parallel.hint': 'Cacah kanal sing diekspor bebarengan, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -398,8 +390,7 @@ const jv: Messages = {
   'settings.network.proxy.hint.system':
     'Nganggo setelan proxy desktop, utawa variabel lingkungan http_proxy lan https_proxy',
   'settings.network.proxy.hint.none': 'Nyambung langsung, tanpa proxy',
-  'settings.network.proxy.hint.custom':
-    'Saben panjaluk liwat proxy iki; HTTPS nembus minangka trowongan',
+  'settings.network.proxy.hint.custom': 'Saben panjaluk liwat proxy iki; HTTPS nembus minangka trowongan',
   'settings.network.proxy.address': 'Alamat proxy',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// utawa socks5h:// (proxy sing nerjemahaké jeneng host), banjur host:port',
@@ -430,8 +421,7 @@ const jv: Messages = {
   'settings.about.version': 'Versi saiki',
   'settings.about.download': 'Éntuk versi paling anyar',
   'settings.about.download.btn': 'Menyang kaca undhuhan',
-  'settings.about.download.hint':
-    'Yèn nganyari otomatis ora kasedhiya, jupuk versi paling anyar saka kaca undhuhan',
+  'settings.about.download.hint': 'Yèn nganyari otomatis ora kasedhiya, jupuk versi paling anyar saka kaca undhuhan',
   'settings.about.downloadFailed': 'Ora bisa mbukak kaca undhuhan',
   'settings.about.update': 'Nganyari',
   'settings.about.update.btn': 'Priksa nganyari',
@@ -439,8 +429,7 @@ const jv: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Ora bisa mbukak pamilih berkas',
   'settings.toast.cannotOpenLog': 'Ora bisa mbukak direktori log',
-  'settings.toast.cannotOpenLogWhy':
-    'Folder log ora bisa dibukak: {reason}. Bukaken folder kuwi ing pangatur berkas.',
+  'settings.toast.cannotOpenLogWhy': 'Folder log ora bisa dibukak: {reason}. Bukaken folder kuwi ing pangatur berkas.',
   // help.faq
   'help.faq.title': 'Pitakonan umum',
   'help.faq.desc': 'Klik pitakonan kanggo mbukak wangsulané.',
@@ -537,8 +526,7 @@ const jv: Messages = {
   'update.checking': 'Lagi mriksa nganyari…',
   'update.failed': 'Nganyari gagal',
   'update.checkFailed': 'Ora bisa mriksa nganyari: {reason}',
-  'update.installedRestartLater':
-    'Nganyari wis dipasang — bukak ulang aplikasi sawisé ekspor rampung',
+  'update.installedRestartLater': 'Nganyari wis dipasang — bukak ulang aplikasi sawisé ekspor rampung',
   'update.packageManager': 'Dipasang déning pangatur paket sistem — anyaraken Quillbox liwat iku',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
@@ -553,8 +541,7 @@ const jv: Messages = {
   'status.requestFailedWithDetail': 'Panjalukan gagal: {detail}',
   'status.requestFailed': 'Panjalukan gagal ({status}).',
   'discovery.channelUnreachable': 'Kanal {id} ora bisa diwaca: {message}',
-  'discovery.categoryOutsideServer':
-    'Kategori {id} ora ana ing server lan ora bisa dijembaraké',
+  'discovery.categoryOutsideServer': 'Kategori {id} ora ana ing server lan ora bisa dijembaraké',
   'discovery.categoryWithoutChannels': 'Kategori {name} ora nduwé kanal sing bisa diekspor',
   'discovery.forumNotExportable':
     'Forum {name} dhéwé ora bisa diekspor (uripaké "Kalebu utas" kanggo ngekspor kiriman-kirimané)',
@@ -574,10 +561,12 @@ const jv: Messages = {
     other: '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files}',
   },
   'run.mediaDownloadsFailedMore': {
-    other: '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files} lan {more} liyané',
+    other:
+      '{count} berkas media ora bisa diundhuh; pranalané tetep tumuju menyang alamat online: {files} lan {more} liyané',
   },
   'run.lookupsFailed': {
-    other: '{channel}: {count} panggolèkan gagal; jeneng anggota, werna peran, pangguna réaksi utawa undangan bisa uga ilang',
+    other:
+      '{channel}: {count} panggolèkan gagal; jeneng anggota, werna peran, pangguna réaksi utawa undangan bisa uga ilang',
   },
   'run.recordsSkipped': {
     other: '{channel}: {count} cathetan sing dudu pesen (utawa ora nduwé ID) dilewati',
@@ -589,12 +578,10 @@ const jv: Messages = {
   'run.upToDate': '{channel}: wis paling anyar, ora ana sing anyar',
   'run.archiveMismatch':
     'arsip ing folder iki ditulis nganggo {option} {archived}, déné ekspor iki njaluk {asked}; gunakaké opsi sing padha, utawa ekspor menyang folder liya kanggo miwiti arsip anyar',
-  'run.archiveBusy':
-    'Ekspor liyané lagi nganyari arsip ing {path}; coba manèh yèn ekspor kuwi wis rampung',
+  'run.archiveBusy': 'Ekspor liyané lagi nganyari arsip ing {path}; coba manèh yèn ekspor kuwi wis rampung',
   'run.archiveUnreadable': 'Cathetan arsip {path} ora bisa diwaca: {message}',
   'run.archiveNeedsFolder': 'Kanggo nganyari arsip, jalur asil kudu arupa folder utawa cithakan',
-  'run.archiveForwardOnly':
-    'Arsip dianyari wiwit saka pesen sing paling lawas: patènana urutan kuwalik',
+  'run.archiveForwardOnly': 'Arsip dianyari wiwit saka pesen sing paling lawas: patènana urutan kuwalik',
   'job.timeError': 'Wektu ekspor ora trep.',
   'job.endBeforeStart': 'Wektu pungkasan kudu sawisé wektu wiwitan.',
   'job.tokenRefused': 'Token otèntikasi ora sah.',
@@ -602,8 +589,7 @@ const jv: Messages = {
   'job.channelNotFound': 'Kanal kanthi ID kasebut ora ketemu.',
   'job.channelInfoFailed': 'Gagal njupuk info kanal',
   'job.apiError': 'Kaluputan Discord API: {status}',
-  'job.pagingStalled':
-    'Kaca pesen ora maju: layanan mbaleni kaca utawa mundur.',
+  'job.pagingStalled': 'Kaca pesen ora maju: layanan mbaleni kaca utawa mundur.',
   'job.exportFailed': 'Ekspor gagal',
   'job.exportFailedWithReason': 'Ekspor gagal: {reason}',
   'job.exportCancelled': 'Ekspor dibatalaké.',
@@ -640,12 +626,9 @@ const jv: Messages = {
   'settingsFile.writeFailed': 'Ora bisa nulis setelan: {message}',
   'settingsFile.createFolderFailed': 'Ora bisa nggawé folder setelan: {message}',
   'command.notFound': 'prentah {name} ora ditemokaké',
-  'command.argsNotMap':
-    'argumèn ora sah kanggo prentah `{name}`: jinis ora sah: {kind}, kuduné obyek',
-  'command.argMissing':
-    'argumèn `{key}` ora sah kanggo prentah `{name}`: prentah {name} ora duwé kunci wajib {key}',
-  'command.argWrongType':
-    'argumèn `{key}` ora sah kanggo prentah `{name}`: jinis ora sah: {kind}, kuduné {expected}',
+  'command.argsNotMap': 'argumèn ora sah kanggo prentah `{name}`: jinis ora sah: {kind}, kuduné obyek',
+  'command.argMissing': 'argumèn `{key}` ora sah kanggo prentah `{name}`: prentah {name} ora duwé kunci wajib {key}',
+  'command.argWrongType': 'argumèn `{key}` ora sah kanggo prentah `{name}`: jinis ora sah: {kind}, kuduné {expected}',
   'command.argInvalid': 'argumèn `{key}` ora sah kanggo prentah `{name}`: {problem}',
   'command.failed': 'prentah {name} gagal',
   'command.invalidCall': 'panggilan ora sah: {message}',
@@ -663,7 +646,7 @@ const jv: Messages = {
   'updater.notFound': 'nganyari {version} ora ditemokaké',
   'updater.relaunchFailed': 'miwiti manèh gagal',
   'updater.notWebAddress': 'dudu alamat wèb: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default jv;

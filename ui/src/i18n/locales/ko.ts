@@ -28,8 +28,7 @@ const ko: Messages = {
   // home.empty
   'home.empty.title': 'Discord에 연결되지 않음',
   'home.empty.action': '계정 연결',
-  'home.empty.desc':
-    '오른쪽 위의 계정 버튼을 클릭하고 토큰을 붙여 넣어 연결하면 내보내기를 시작할 수 있습니다.',
+  'home.empty.desc': '오른쪽 위의 계정 버튼을 클릭하고 토큰을 붙여 넣어 연결하면 내보내기를 시작할 수 있습니다.',
   // home.channel
   'home.channel.none': '선택한 채널 없음',
   'home.channel.manual': {
@@ -164,10 +163,8 @@ const ko: Messages = {
   'account.tab.user': '사용자 토큰',
   'account.tab.bot': '봇 토큰',
   'account.token.placeholder': '토큰 붙여 넣기',
-  'account.token.hint.user':
-    '사용자 토큰으로는 참여한 모든 서버를 읽을 수 있습니다(Discord 서비스 약관이 적용됩니다).',
-  'account.token.hint.bot':
-    '봇 토큰으로는 서버 관리자가 허용한 서버만 읽을 수 있습니다.',
+  'account.token.hint.user': '사용자 토큰으로는 참여한 모든 서버를 읽을 수 있습니다(Discord 서비스 약관이 적용됩니다).',
+  'account.token.hint.bot': '봇 토큰으로는 서버 관리자가 허용한 서버만 읽을 수 있습니다.',
   'account.token.help.title': '토큰을 얻는 방법을 모르시나요?',
   'account.token.user.steps':
     '<b>사용자 토큰</b>\n' +
@@ -263,8 +260,7 @@ const ko: Messages = {
   'date.week.6': '일',
   // settings.account
   'settings.account.title': 'Discord 계정',
-  'settings.account.desc':
-    '토큰은 채널과 메시지를 읽는 데 사용됩니다. 이 컴퓨터에 저장할지는 직접 선택할 수 있습니다.',
+  'settings.account.desc': '토큰은 채널과 메시지를 읽는 데 사용됩니다. 이 컴퓨터에 저장할지는 직접 선택할 수 있습니다.',
   'settings.account.status': '연결 상태',
   'settings.account.connected': '● 연결됨 · {name}',
   'settings.account.disconnected': '○ 연결되지 않음',
@@ -307,8 +303,7 @@ const ko: Messages = {
   'settings.output.partition.none': '없음',
   'settings.output.partition.count': '메시지 수 기준',
   'settings.output.partition.size': '파일 크기 기준',
-  'settings.output.partition.hint':
-    '크기는 10mb / 500kb처럼 단위를 붙이고, 개수는 숫자만 입력하세요.',
+  'settings.output.partition.hint': '크기는 10mb / 500kb처럼 단위를 붙이고, 개수는 숫자만 입력하세요.',
   'settings.output.format': '기본 형식',
   'settings.output.format.hint':
     '홈에서 형식을 바꾸면 이 기본값보다 우선하며, 다음 실행 시 다시 이 형식으로 돌아옵니다.',
@@ -353,12 +348,10 @@ const ko: Messages = {
   'settings.ui.theme.system': '시스템 설정 따르기',
   'settings.ui.language': '인터페이스 언어',
   'settings.ui.language.system': '시스템 설정 따르기',
-  'settings.ui.language.hint':
-    '시스템 언어가 바뀌면 자동으로 따라갑니다. 알 수 없는 경우 영어를 사용합니다.',
+  'settings.ui.language.hint': '시스템 언어가 바뀌면 자동으로 따라갑니다. 알 수 없는 경우 영어를 사용합니다.',
   // settings.content
   'settings.content.title': '콘텐츠 및 시간대',
-  'settings.content.desc':
-    '내보낸 파일에서 시간과 내용이 표시되는 방식에 영향을 주며, 인터페이스 언어와는 별개입니다.',
+  'settings.content.desc': '내보낸 파일에서 시간과 내용이 표시되는 방식에 영향을 주며, 인터페이스 언어와는 별개입니다.',
   'settings.content.locale': '로캘',
   'settings.content.locale.system': '시스템 설정 따르기',
   'settings.content.locale.hint': '내보낸 파일의 날짜 / 숫자 형식에 영향을 줍니다',
@@ -368,22 +361,18 @@ const ko: Messages = {
   'settings.content.thread.none': '없음',
   'settings.content.thread.active': '활성 스레드만',
   'settings.content.thread.all': '모두',
-  'settings.content.thread.hint':
-    '스레드는 추가 API 요청이 필요해 더 느립니다. 포럼 채널의 스레드는 따로 가져옵니다',
+  'settings.content.thread.hint': '스레드는 추가 API 요청이 필요해 더 느립니다. 포럼 채널의 스레드는 따로 가져옵니다',
   // settings.network
   'settings.network.title': '네트워크 및 동시 실행',
-  'settings.network.desc':
-    '요청 속도와 병렬 처리 수를 조절합니다 — 너무 높으면 Discord 속도 제한에 걸릴 수 있습니다.',
+  'settings.network.desc': '요청 속도와 병렬 처리 수를 조절합니다 — 너무 높으면 Discord 속도 제한에 걸릴 수 있습니다.',
   'settings.network.rate': '속도 제한 전략',
   'settings.network.rate.optimal': '표준',
-  'settings.network.rate.optimal.hint':
-    'Discord가 반환하는 모든 속도 제한 헤더를 따릅니다(가장 안전, 기본값)',
+  'settings.network.rate.optimal.hint': 'Discord가 반환하는 모든 속도 제한 헤더를 따릅니다(가장 안전, 기본값)',
   'settings.network.rate.burst': '완화',
   'settings.network.rate.burst.hint':
     '사용자 토큰에는 권장 제한만 따르고, 봇 토큰은 제한 없이 실행합니다(429는 계속 재시도)',
   'settings.network.rate.disabled': '공격적',
-  'settings.network.rate.disabled.hint':
-    '속도 제한을 완전히 무시합니다 — 가장 빠르지만 429가 발생할 수 있습니다',
+  'settings.network.rate.disabled.hint': '속도 제한을 완전히 무시합니다 — 가장 빠르지만 429가 발생할 수 있습니다',
   'settings.network.parallel': '병렬 채널 수',
   'settings.network.parallel.hint': '동시에 내보낼 채널 수, 1–16',
   'settings.network.proxy': '프록시',
@@ -422,8 +411,7 @@ const ko: Messages = {
   'settings.about.version': '현재 버전',
   'settings.about.download': '최신 버전 받기',
   'settings.about.download.btn': '다운로드 페이지로 이동',
-  'settings.about.download.hint':
-    '자동 업데이트를 사용할 수 없으면 다운로드 페이지에서 최신 버전을 받으세요',
+  'settings.about.download.hint': '자동 업데이트를 사용할 수 없으면 다운로드 페이지에서 최신 버전을 받으세요',
   'settings.about.downloadFailed': '다운로드 페이지를 열 수 없습니다',
   'settings.about.update': '업데이트',
   'settings.about.update.btn': '업데이트 확인',
@@ -483,8 +471,7 @@ const ko: Messages = {
   'help.token.user.title': '사용자 토큰',
   'help.token.user.step1': '브라우저에서 Discord 웹 앱을 열고 로그인합니다',
   'help.token.user.step2': 'F12 → Network(네트워크) 탭 → 페이지 새로 고침',
-  'help.token.user.step3':
-    '/api/v9/ 요청 하나에서 authorization 헤더를 복사해 계정 대화 상자에 붙여 넣습니다',
+  'help.token.user.step3': '/api/v9/ 요청 하나에서 authorization 헤더를 복사해 계정 대화 상자에 붙여 넣습니다',
   'help.token.bot.title': '봇 토큰',
   'help.token.bot.step1': 'Discord 개발자 포털에서 애플리케이션을 만듭니다',
   'help.token.bot.step2': 'Bot → Reset Token → 복사(한 번만 표시됩니다)',
@@ -499,11 +486,9 @@ const ko: Messages = {
   'help.start.step1': '계정 연결',
   'help.start.step1d': '오른쪽 위의 계정 버튼을 클릭하고 Discord 토큰을 붙여 넣습니다',
   'help.start.step2': '채널 선택',
-  'help.start.step2d':
-    '홈에서 채널 카드를 클릭하고 서버를 고른 다음 채널을 체크합니다. 기간에는 프리셋이 있습니다',
+  'help.start.step2d': '홈에서 채널 카드를 클릭하고 서버를 고른 다음 채널을 체크합니다. 기간에는 프리셋이 있습니다',
   'help.start.step3': '내보내기',
-  'help.start.step3d':
-    '출력 위치와 형식을 확인하고 "내보내기"를 누르세요. 끝나면 바로 파일 위치를 볼 수 있습니다.',
+  'help.start.step3d': '출력 위치와 형식을 확인하고 "내보내기"를 누르세요. 끝나면 바로 파일 위치를 볼 수 있습니다.',
   'help.start.link1': '연결 방법',
   'help.start.link2': '경로 변수',
   'help.start.link3': '형식 비교',
@@ -545,8 +530,7 @@ const ko: Messages = {
   'discovery.channelUnreachable': '채널 {id}을(를) 읽을 수 없습니다: {message}',
   'discovery.categoryOutsideServer': '카테고리 {id}은(는) 서버에 속하지 않아 펼칠 수 없습니다',
   'discovery.categoryWithoutChannels': '카테고리 {name}에 내보낼 수 있는 채널이 없습니다',
-  'discovery.forumNotExportable':
-    '포럼 {name} 자체는 내보낼 수 없습니다(게시물을 내보내려면 스레드 포함을 켜세요)',
+  'discovery.forumNotExportable': '포럼 {name} 자체는 내보낼 수 없습니다(게시물을 내보내려면 스레드 포함을 켜세요)',
   'discovery.notAnId': '“{text}”은(는) 채널 ID가 아니므로 제외했습니다',
   'run.nothingToExport': '내보낼 채널이 없습니다.',
   'run.channelWithoutMessages': '{channel}: 메시지 없음',
@@ -571,8 +555,7 @@ const ko: Messages = {
   'run.recordsSkipped': {
     other: '{channel}: 메시지가 아니거나 ID가 없는 레코드 {count}개를 제외했습니다',
   },
-  'run.outputPathShared':
-    '{channel}: 이번 내보내기의 다른 채널과 같은 파일로 지정되어, 이 채널은 {path}에 기록합니다',
+  'run.outputPathShared': '{channel}: 이번 내보내기의 다른 채널과 같은 파일로 지정되어, 이 채널은 {path}에 기록합니다',
   'run.outputRenamed':
     '{channel}: 같은 이름의 파일이 이미 있어 기존 파일은 그대로 두고, 이번 내보내기는 {path}에 기록합니다',
   'run.upToDate': '{channel}: 최신 상태, 새 메시지 없음',
@@ -629,7 +612,8 @@ const ko: Messages = {
   'command.notFound': '{name} 명령을 찾을 수 없습니다',
   'command.argsNotMap': '`{name}` 명령의 인수가 잘못되었습니다: 잘못된 형식: {kind}, 객체가 필요합니다',
   'command.argMissing': '`{name}` 명령의 `{key}` 인수가 잘못되었습니다: {name} 명령에 필수 키 {key}가 없습니다',
-  'command.argWrongType': '`{name}` 명령의 `{key}` 인수가 잘못되었습니다: 잘못된 형식: {kind}, {expected}이(가) 필요합니다',
+  'command.argWrongType':
+    '`{name}` 명령의 `{key}` 인수가 잘못되었습니다: 잘못된 형식: {kind}, {expected}이(가) 필요합니다',
   'command.argInvalid': '`{name}` 명령의 `{key}` 인수가 잘못되었습니다: {problem}',
   'command.failed': '{name} 명령이 실패했습니다',
   'command.invalidCall': '잘못된 호출: {message}',
@@ -647,7 +631,7 @@ const ko: Messages = {
   'updater.notFound': '{version} 업데이트를 찾을 수 없습니다',
   'updater.relaunchFailed': '다시 시작하지 못했습니다',
   'updater.notWebAddress': '웹 주소가 아닙니다: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default ko;

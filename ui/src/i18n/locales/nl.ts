@@ -13,8 +13,7 @@ const nl: Messages = {
   'common.pickAssetsDir': 'Mediamap kiezen',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'Uitvoermap kiezen',
-  'common.browseFailedWhy':
-    'Het bestandskeuzevenster kan niet worden geopend: {reason}. Typ het pad in het veld.',
+  'common.browseFailedWhy': 'Het bestandskeuzevenster kan niet worden geopend: {reason}. Typ het pad in het veld.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Help',
@@ -70,8 +69,7 @@ const nl: Messages = {
   'home.output.vars.title': 'Variabelen voor het padsjabloon tonen',
   'home.output.path': 'Uitvoerpad',
   'home.output.remember': 'Onthouden',
-  'home.output.modeDir':
-    'Mapmodus: elk kanaal wordt als apart bestand opgeslagen, automatisch benoemd.',
+  'home.output.modeDir': 'Mapmodus: elk kanaal wordt als apart bestand opgeslagen, automatisch benoemd.',
   'home.output.modeFile': 'Bestandsmodus: het pad wordt ongewijzigd gebruikt; %C / %G worden per kanaal vervangen.',
   'home.output.update': 'Archief in deze map bijwerken',
   'home.output.updateHint':
@@ -130,8 +128,7 @@ const nl: Messages = {
   'home.export.cancelling': 'Annuleren…',
   'home.export.wait.rateLimit': 'wachten op de snelheidslimiet van de dienst · {seconds} s',
   'home.export.wait.serverError': 'dienstfout, opnieuw proberen {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'verbinding verbroken, opnieuw proberen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'verbinding verbroken, opnieuw proberen {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Kanalen die worden geëxporteerd',
   'home.export.notWritten': 'Niet geschreven: {channels}',
   // home.toast
@@ -139,12 +136,9 @@ const nl: Messages = {
   'home.toast.badRange': 'Ongeldige notatie van de periode',
   'home.toast.cannotOpenFolder': 'Kan de map niet openen',
   'home.toast.cannotLocate': 'Kan het bestand niet tonen',
-  'home.toast.cannotLocateWhy':
-    'Het bestand kon niet worden getoond: {reason}. Open het zelf via het getoonde pad.',
-  'home.toast.cannotOpenFolderWhy':
-    'De map kon niet worden geopend: {reason}. Open hem zelf via het getoonde pad.',
-  'home.toast.pathFixed':
-    'Vaste bestandsnaam zonder variabelen – de kanalen overschrijven elkaar',
+  'home.toast.cannotLocateWhy': 'Het bestand kon niet worden getoond: {reason}. Open het zelf via het getoonde pad.',
+  'home.toast.cannotOpenFolderWhy': 'De map kon niet worden geopend: {reason}. Open hem zelf via het getoonde pad.',
+  'home.toast.pathFixed': 'Vaste bestandsnaam zonder variabelen – de kanalen overschrijven elkaar',
   'home.toast.range.startDate': 'De begindatum moet de notatie YYYY/MM/DD hebben',
   'home.toast.range.endDate': 'De einddatum moet de notatie YYYY/MM/DD hebben',
   'home.toast.range.startTime': 'De begintijd moet de notatie HH:mm:ss hebben',
@@ -332,8 +326,7 @@ const nl: Messages = {
   'settings.output.partition.none': 'Geen',
   'settings.output.partition.count': 'Op aantal berichten',
   'settings.output.partition.size': 'Op bestandsgrootte',
-  'settings.output.partition.hint':
-    'Gebruik voor grootte eenheden als 10mb / 500kb; voor aantal een gewoon getal.',
+  'settings.output.partition.hint': 'Gebruik voor grootte eenheden als 10mb / 500kb; voor aantal een gewoon getal.',
   'settings.output.format': 'Standaardformaat',
   'settings.output.format.hint':
     'Een ander formaat op Start overschrijft deze standaard; bij de volgende start geldt hij weer.',
@@ -407,8 +400,7 @@ const nl: Messages = {
   'settings.network.rate.burst.hint':
     'Respecteert adviserende limieten alleen voor gebruikerstokens; bottokens draaien onbeperkt (429 wordt nog steeds opnieuw geprobeerd)',
   'settings.network.rate.disabled': 'Agressief',
-  'settings.network.rate.disabled.hint':
-    'Negeert snelheidslimieten volledig – het snelst, maar kan 429 veroorzaken',
+  'settings.network.rate.disabled.hint': 'Negeert snelheidslimieten volledig – het snelst, maar kan 429 veroorzaken',
   'settings.network.parallel': 'Parallelle kanalen',
   'settings.network.parallel.hint': 'Hoeveel kanalen tegelijk worden geëxporteerd, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -418,8 +410,7 @@ const nl: Messages = {
   'settings.network.proxy.hint.system':
     'Gebruikt de proxy-instellingen van het bureaublad, of de omgevingsvariabelen http_proxy en https_proxy',
   'settings.network.proxy.hint.none': 'Maakt rechtstreeks verbinding, zonder proxy',
-  'settings.network.proxy.hint.custom':
-    'Elk verzoek gaat via deze proxy; HTTPS gaat er als tunnel doorheen',
+  'settings.network.proxy.hint.custom': 'Elk verzoek gaat via deze proxy; HTTPS gaat er als tunnel doorheen',
   'settings.network.proxy.address': 'Proxyadres',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// of socks5h:// (de proxy zoekt hostnamen op), dan host:poort',
@@ -517,8 +508,7 @@ const nl: Messages = {
   'help.token.bot.title': 'Bottoken',
   'help.token.bot.step1': 'Maak een applicatie in het Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → kopiëren (wordt maar één keer getoond)',
-  'help.token.bot.step3':
-    'Nodig de bot uit op je server en plak het token daarna in het accountvenster',
+  'help.token.bot.step3': 'Nodig de bot uit op je server en plak het token daarna in het accountvenster',
   'help.token.btn': 'Exporteren zonder token (browserextensie)',
   'help.token.note':
     'De browserextensie heeft geen token nodig: die leest het Discord-tabblad waarin je al bent ingelogd en exporteert alles lokaal.',
@@ -559,8 +549,7 @@ const nl: Messages = {
   'update.failed': 'Bijwerken mislukt',
   'update.checkFailed': 'Kan niet op updates controleren: {reason}',
   'update.installedRestartLater': 'Update geïnstalleerd – start de app opnieuw als je export klaar is',
-  'update.packageManager':
-    'Geïnstalleerd door de pakketbeheerder van het systeem – werk Quillbox daarmee bij',
+  'update.packageManager': 'Geïnstalleerd door de pakketbeheerder van het systeem – werk Quillbox daarmee bij',
   // engine
   'account.emptyToken': 'Voer een token in.',
   'listing.serverUnreachable': 'Server {id} kan niet worden gelezen: {message}',
@@ -595,11 +584,13 @@ const nl: Messages = {
   },
   'run.mediaDownloadsFailedMore': {
     one: '{count} mediabestand kon niet worden gedownload; de link verwijst naar de online versie: {files} en nog {more}',
-    other: '{count} mediabestanden konden niet worden gedownload; hun links verwijzen naar de online versie: {files} en nog {more}',
+    other:
+      '{count} mediabestanden konden niet worden gedownload; hun links verwijzen naar de online versie: {files} en nog {more}',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} opzoeking mislukt; ledennamen, rolkleuren, gebruikers van reacties of uitnodigingen kunnen ontbreken',
-    other: '{channel}: {count} opzoekingen mislukt; ledennamen, rolkleuren, gebruikers van reacties of uitnodigingen kunnen ontbreken',
+    other:
+      '{channel}: {count} opzoekingen mislukt; ledennamen, rolkleuren, gebruikers van reacties of uitnodigingen kunnen ontbreken',
   },
   'run.recordsSkipped': {
     one: '{channel}: {count} record weggelaten dat geen bericht is (of geen ID heeft)',
@@ -612,13 +603,10 @@ const nl: Messages = {
   'run.upToDate': '{channel}: up-to-date, niets nieuws',
   'run.archiveMismatch':
     'het archief in deze map is geschreven met {option} {archived}, deze export vraagt om {asked}; gebruik dezelfde opties of exporteer naar een andere map om een nieuw archief te beginnen',
-  'run.archiveBusy':
-    'Een andere export werkt het archief in {path} bij; probeer het opnieuw zodra die klaar is',
+  'run.archiveBusy': 'Een andere export werkt het archief in {path} bij; probeer het opnieuw zodra die klaar is',
   'run.archiveUnreadable': 'De archiefgegevens {path} kunnen niet worden gelezen: {message}',
-  'run.archiveNeedsFolder':
-    'Om een archief bij te werken, moet het uitvoerpad een map of een sjabloon zijn',
-  'run.archiveForwardOnly':
-    'Een archief wordt bijgewerkt vanaf het oudste bericht: zet de omgekeerde volgorde uit',
+  'run.archiveNeedsFolder': 'Om een archief bij te werken, moet het uitvoerpad een map of een sjabloon zijn',
+  'run.archiveForwardOnly': 'Een archief wordt bijgewerkt vanaf het oudste bericht: zet de omgekeerde volgorde uit',
   'job.timeError': 'Fout in de exporttijd.',
   'job.endBeforeStart': 'De eindtijd moet later zijn dan de begintijd.',
   'job.tokenRefused': 'Het authenticatietoken is ongeldig.',
@@ -626,8 +614,7 @@ const nl: Messages = {
   'job.channelNotFound': 'Er is geen kanaal met de opgegeven ID gevonden.',
   'job.channelInfoFailed': 'Kanaalgegevens ophalen mislukt',
   'job.apiError': 'Discord-API-fout: {status}',
-  'job.pagingStalled':
-    'De berichtpagina’s kwamen niet verder: de dienst herhaalde een pagina of ging terug.',
+  'job.pagingStalled': 'De berichtpagina’s kwamen niet verder: de dienst herhaalde een pagina of ging terug.',
   'job.exportFailed': 'Export mislukt',
   'job.exportFailedWithReason': 'Export mislukt: {reason}',
   'job.exportCancelled': 'Export geannuleerd.',
@@ -664,8 +651,7 @@ const nl: Messages = {
   'settingsFile.writeFailed': 'Kan de instellingen niet schrijven: {message}',
   'settingsFile.createFolderFailed': 'Kan de map voor de instellingen niet aanmaken: {message}',
   'command.notFound': 'opdracht {name} niet gevonden',
-  'command.argsNotMap':
-    'ongeldige argumenten voor opdracht `{name}`: ongeldig type: {kind}, een object verwacht',
+  'command.argsNotMap': 'ongeldige argumenten voor opdracht `{name}`: ongeldig type: {kind}, een object verwacht',
   'command.argMissing':
     'ongeldig argument `{key}` voor opdracht `{name}`: opdracht {name} mist de vereiste sleutel {key}',
   'command.argWrongType':
@@ -687,7 +673,7 @@ const nl: Messages = {
   'updater.notFound': 'geen update {version} gevonden',
   'updater.relaunchFailed': 'opnieuw starten mislukt',
   'updater.notWebAddress': 'geen webadres: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default nl;

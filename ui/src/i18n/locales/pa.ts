@@ -13,8 +13,7 @@ const pa: Messages = {
   'common.pickAssetsDir': 'ਮੀਡੀਆ ਫੋਲਡਰ ਚੁਣੋ',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'ਆਉਟਪੁੱਟ ਫੋਲਡਰ ਚੁਣੋ',
-  'common.browseFailedWhy':
-    'ਫਾਈਲ ਚੋਣਕਾਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: {reason}। ਇਸ ਦੀ ਬਜਾਏ ਖਾਨੇ ਵਿੱਚ ਮਾਰਗ ਲਿਖੋ।',
+  'common.browseFailedWhy': 'ਫਾਈਲ ਚੋਣਕਾਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: {reason}। ਇਸ ਦੀ ਬਜਾਏ ਖਾਨੇ ਵਿੱਚ ਮਾਰਗ ਲਿਖੋ।',
   // nav
   'nav.home': 'ਹੋਮ',
   'nav.help': 'ਮਦਦ',
@@ -29,8 +28,7 @@ const pa: Messages = {
   // home.empty
   'home.empty.title': 'Discord ਨਾਲ ਕਨੈਕਟ ਨਹੀਂ ਹੈ',
   'home.empty.action': 'ਖਾਤਾ ਕਨੈਕਟ ਕਰੋ',
-  'home.empty.desc':
-    'ਉੱਪਰ ਸੱਜੇ ਪਾਸੇ ਖਾਤਾ ਚਿੱਪ ’ਤੇ ਕਲਿੱਕ ਕਰੋ, ਕਨੈਕਟ ਕਰਨ ਲਈ ਆਪਣਾ ਟੋਕਨ ਪੇਸਟ ਕਰੋ ਅਤੇ ਐਕਸਪੋਰਟ ਸ਼ੁਰੂ ਕਰੋ।',
+  'home.empty.desc': 'ਉੱਪਰ ਸੱਜੇ ਪਾਸੇ ਖਾਤਾ ਚਿੱਪ ’ਤੇ ਕਲਿੱਕ ਕਰੋ, ਕਨੈਕਟ ਕਰਨ ਲਈ ਆਪਣਾ ਟੋਕਨ ਪੇਸਟ ਕਰੋ ਅਤੇ ਐਕਸਪੋਰਟ ਸ਼ੁਰੂ ਕਰੋ।',
   // home.channel
   'home.channel.none': 'ਕੋਈ ਚੈਨਲ ਨਹੀਂ ਚੁਣਿਆ ਗਿਆ',
   'home.channel.manual': {
@@ -70,8 +68,7 @@ const pa: Messages = {
   'home.output.vars.title': 'ਪਾਥ ਟੈਂਪਲੇਟ ਵੇਰੀਏਬਲ ਦਿਖਾਓ',
   'home.output.path': 'ਆਉਟਪੁੱਟ ਪਾਥ',
   'home.output.remember': 'ਯਾਦ ਰੱਖੋ',
-  'home.output.modeDir':
-    'ਡਾਇਰੈਕਟਰੀ ਮੋਡ: ਹਰ ਚੈਨਲ ਆਪਣੀ ਵੱਖਰੀ ਫ਼ਾਈਲ ਵਿੱਚ ਸੰਭਾਲਿਆ ਜਾਂਦਾ ਹੈ, ਨਾਂ ਆਪਣੇ-ਆਪ ਰੱਖਿਆ ਜਾਂਦਾ ਹੈ।',
+  'home.output.modeDir': 'ਡਾਇਰੈਕਟਰੀ ਮੋਡ: ਹਰ ਚੈਨਲ ਆਪਣੀ ਵੱਖਰੀ ਫ਼ਾਈਲ ਵਿੱਚ ਸੰਭਾਲਿਆ ਜਾਂਦਾ ਹੈ, ਨਾਂ ਆਪਣੇ-ਆਪ ਰੱਖਿਆ ਜਾਂਦਾ ਹੈ।',
   'home.output.modeFile': 'ਫ਼ਾਈਲ ਮੋਡ: ਪਾਥ ਜਿਵੇਂ ਹੈ ਉਵੇਂ ਵਰਤਿਆ ਜਾਂਦਾ ਹੈ; %C / %G ਹਰ ਚੈਨਲ ਲਈ ਬਦਲੇ ਜਾਂਦੇ ਹਨ।',
   'home.output.update': 'ਇਸ ਫੋਲਡਰ ਦਾ ਆਰਕਾਈਵ ਅੱਪਡੇਟ ਕਰੋ',
   'home.output.updateHint':
@@ -140,8 +137,7 @@ const pa: Messages = {
   'home.toast.cannotLocate': 'ਫ਼ਾਈਲ ਨਹੀਂ ਦਿਖਾਈ ਜਾ ਸਕੀ',
   'home.toast.cannotLocateWhy': 'ਫਾਈਲ ਨਹੀਂ ਦਿਖਾਈ ਜਾ ਸਕੀ: {reason}। ਦਿਖਾਏ ਮਾਰਗ ਤੋਂ ਖੁਦ ਖੋਲ੍ਹੋ।',
   'home.toast.cannotOpenFolderWhy': 'ਫੋਲਡਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: {reason}। ਦਿਖਾਏ ਮਾਰਗ ਤੋਂ ਖੁਦ ਖੋਲ੍ਹੋ।',
-  'home.toast.pathFixed':
-    'ਵੇਰੀਏਬਲ ਤੋਂ ਬਿਨਾਂ ਸਥਿਰ ਫ਼ਾਈਲ ਨਾਂ — ਚੈਨਲ ਇੱਕ-ਦੂਜੇ ਨੂੰ ਓਵਰਰਾਈਟ ਕਰ ਦੇਣਗੇ',
+  'home.toast.pathFixed': 'ਵੇਰੀਏਬਲ ਤੋਂ ਬਿਨਾਂ ਸਥਿਰ ਫ਼ਾਈਲ ਨਾਂ — ਚੈਨਲ ਇੱਕ-ਦੂਜੇ ਨੂੰ ਓਵਰਰਾਈਟ ਕਰ ਦੇਣਗੇ',
   'home.toast.range.startDate': 'ਸ਼ੁਰੂਆਤੀ ਮਿਤੀ YYYY/MM/DD ਫਾਰਮੈਟ ਵਿੱਚ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ',
   'home.toast.range.endDate': 'ਅੰਤਿਮ ਮਿਤੀ YYYY/MM/DD ਫਾਰਮੈਟ ਵਿੱਚ ਹੋਣੀ ਚਾਹੀਦੀ ਹੈ',
   'home.toast.range.startTime': 'ਸ਼ੁਰੂਆਤੀ ਸਮਾਂ HH:mm:ss ਫਾਰਮੈਟ ਵਿੱਚ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ',
@@ -178,10 +174,8 @@ const pa: Messages = {
   'account.tab.user': 'ਯੂਜ਼ਰ ਟੋਕਨ',
   'account.tab.bot': 'ਬੋਟ ਟੋਕਨ',
   'account.token.placeholder': 'ਟੋਕਨ ਪੇਸਟ ਕਰੋ',
-  'account.token.hint.user':
-    'ਯੂਜ਼ਰ ਟੋਕਨ ਨਾਲ ਉਹ ਹਰ ਸਰਵਰ ਪੜ੍ਹਿਆ ਜਾ ਸਕਦਾ ਹੈ ਜਿਸ ਵਿੱਚ ਤੁਸੀਂ ਸ਼ਾਮਲ ਹੋ (Discord ਦੀਆਂ ਸੇਵਾ ਸ਼ਰਤਾਂ ਦੇ ਅਧੀਨ)।',
-  'account.token.hint.bot':
-    'ਬੋਟ ਟੋਕਨ ਸਿਰਫ਼ ਉਹੀ ਸਰਵਰ ਪੜ੍ਹ ਸਕਦਾ ਹੈ ਜਿਨ੍ਹਾਂ ਲਈ ਸਰਵਰ ਐਡਮਿਨ ਨੇ ਉਸਨੂੰ ਅਧਿਕਾਰ ਦਿੱਤਾ ਹੈ।',
+  'account.token.hint.user': 'ਯੂਜ਼ਰ ਟੋਕਨ ਨਾਲ ਉਹ ਹਰ ਸਰਵਰ ਪੜ੍ਹਿਆ ਜਾ ਸਕਦਾ ਹੈ ਜਿਸ ਵਿੱਚ ਤੁਸੀਂ ਸ਼ਾਮਲ ਹੋ (Discord ਦੀਆਂ ਸੇਵਾ ਸ਼ਰਤਾਂ ਦੇ ਅਧੀਨ)।',
+  'account.token.hint.bot': 'ਬੋਟ ਟੋਕਨ ਸਿਰਫ਼ ਉਹੀ ਸਰਵਰ ਪੜ੍ਹ ਸਕਦਾ ਹੈ ਜਿਨ੍ਹਾਂ ਲਈ ਸਰਵਰ ਐਡਮਿਨ ਨੇ ਉਸਨੂੰ ਅਧਿਕਾਰ ਦਿੱਤਾ ਹੈ।',
   'account.token.help.title': 'ਟੋਕਨ ਲੈਣਾ ਨਹੀਂ ਆਉਂਦਾ?',
   'account.token.user.steps':
     '<b>ਯੂਜ਼ਰ ਟੋਕਨ</b>\n' +
@@ -284,8 +278,7 @@ const pa: Messages = {
   'date.week.6': 'ਐਤ',
   // settings.account
   'settings.account.title': 'Discord ਖਾਤਾ',
-  'settings.account.desc':
-    'ਟੋਕਨ ਚੈਨਲ ਅਤੇ ਸੁਨੇਹੇ ਪੜ੍ਹਨ ਲਈ ਵਰਤਿਆ ਜਾਂਦਾ ਹੈ। ਇਸਨੂੰ ਇਸ ਕੰਪਿਊਟਰ ’ਤੇ ਸੰਭਾਲਣਾ ਹੈ ਜਾਂ ਨਹੀਂ, ਇਹ ਤੁਹਾਡੀ ਮਰਜ਼ੀ ਹੈ।',
+  'settings.account.desc': 'ਟੋਕਨ ਚੈਨਲ ਅਤੇ ਸੁਨੇਹੇ ਪੜ੍ਹਨ ਲਈ ਵਰਤਿਆ ਜਾਂਦਾ ਹੈ। ਇਸਨੂੰ ਇਸ ਕੰਪਿਊਟਰ ’ਤੇ ਸੰਭਾਲਣਾ ਹੈ ਜਾਂ ਨਹੀਂ, ਇਹ ਤੁਹਾਡੀ ਮਰਜ਼ੀ ਹੈ।',
   'settings.account.status': 'ਕਨੈਕਸ਼ਨ ਸਥਿਤੀ',
   'settings.account.connected': '● ਕਨੈਕਟਡ · {name}',
   'settings.account.disconnected': '○ ਕਨੈਕਟ ਨਹੀਂ ਹੈ',
@@ -306,8 +299,7 @@ const pa: Messages = {
   'settings.scope.title': 'ਦਾਇਰਾ',
   'settings.scope.desc': 'ਐਕਸਪੋਰਟ ਕਰਨ ਲਈ ਚੈਨਲ ਅਤੇ ਥ੍ਰੈੱਡ ਚੁਣੋ',
   'settings.scope.label': 'ਐਕਸਪੋਰਟ ਦਾ ਦਾਇਰਾ',
-  'settings.scope.hint':
-    'ਹੋਮ ’ਤੇ ਚੈਨਲ ਕਾਰਡ ’ਤੇ ਕਲਿੱਕ ਕਰੋ, ਇੱਕ ਸਰਵਰ ਚੁਣੋ, ਫਿਰ ਉਸ ਵਿੱਚੋਂ ਚੈਨਲ ਚੁਣੋ। ਗਿਣਤੀ ਇੱਥੇ ਦਿਖਾਈ ਜਾਂਦੀ ਹੈ।',
+  'settings.scope.hint': 'ਹੋਮ ’ਤੇ ਚੈਨਲ ਕਾਰਡ ’ਤੇ ਕਲਿੱਕ ਕਰੋ, ਇੱਕ ਸਰਵਰ ਚੁਣੋ, ਫਿਰ ਉਸ ਵਿੱਚੋਂ ਚੈਨਲ ਚੁਣੋ। ਗਿਣਤੀ ਇੱਥੇ ਦਿਖਾਈ ਜਾਂਦੀ ਹੈ।',
   'settings.scope.selected': 'ਚੁਣੇ ਗਏ ਚੈਨਲ',
   'settings.scope.count': '{count}',
   'settings.scope.go': 'ਚੁਣੋ →',
@@ -323,17 +315,14 @@ const pa: Messages = {
   'settings.output.title': 'ਆਉਟਪੁੱਟ',
   'settings.output.desc': 'ਆਉਟਪੁੱਟ ਪਾਥ · ਵੰਡ · ਫਾਰਮੈਟ',
   'settings.output.path': 'ਡਿਫ਼ਾਲਟ ਆਉਟਪੁੱਟ ਪਾਥ',
-  'settings.output.path.hint':
-    'ਆਉਟਪੁੱਟ ਫ਼ਾਈਲ ਜਾਂ ਡਾਇਰੈਕਟਰੀ ਦਾ ਪਾਥ। ਡਾਇਰੈਕਟਰੀ ਦੇਣ ’ਤੇ ਫ਼ਾਈਲਾਂ ਦੇ ਨਾਂ ਆਪਣੇ-ਆਪ ਬਣਦੇ ਹਨ। ਟੈਂਪਲੇਟ ਵੇਰੀਏਬਲ:',
+  'settings.output.path.hint': 'ਆਉਟਪੁੱਟ ਫ਼ਾਈਲ ਜਾਂ ਡਾਇਰੈਕਟਰੀ ਦਾ ਪਾਥ। ਡਾਇਰੈਕਟਰੀ ਦੇਣ ’ਤੇ ਫ਼ਾਈਲਾਂ ਦੇ ਨਾਂ ਆਪਣੇ-ਆਪ ਬਣਦੇ ਹਨ। ਟੈਂਪਲੇਟ ਵੇਰੀਏਬਲ:',
   'settings.output.partition': 'ਵੰਡ',
   'settings.output.partition.none': 'ਕੋਈ ਨਹੀਂ',
   'settings.output.partition.count': 'ਸੁਨੇਹਿਆਂ ਦੀ ਗਿਣਤੀ ਮੁਤਾਬਕ',
   'settings.output.partition.size': 'ਫ਼ਾਈਲ ਦੇ ਆਕਾਰ ਮੁਤਾਬਕ',
-  'settings.output.partition.hint':
-    'ਆਕਾਰ ਲਈ 10mb / 500kb ਵਰਗੀਆਂ ਇਕਾਈਆਂ ਲਿਖੋ; ਗਿਣਤੀ ਲਈ ਸਿਰਫ਼ ਅੰਕ ਲਿਖੋ।',
+  'settings.output.partition.hint': 'ਆਕਾਰ ਲਈ 10mb / 500kb ਵਰਗੀਆਂ ਇਕਾਈਆਂ ਲਿਖੋ; ਗਿਣਤੀ ਲਈ ਸਿਰਫ਼ ਅੰਕ ਲਿਖੋ।',
   'settings.output.format': 'ਡਿਫ਼ਾਲਟ ਫਾਰਮੈਟ',
-  'settings.output.format.hint':
-    'ਹੋਮ ’ਤੇ ਬਦਲਿਆ ਫਾਰਮੈਟ ਇਸ ਡਿਫ਼ਾਲਟ ਦੀ ਥਾਂ ਲੈਂਦਾ ਹੈ; ਅਗਲੀ ਵਾਰ ਐਪ ਖੋਲ੍ਹਣ ’ਤੇ ਇਹੀ ਵਾਪਸ ਆ ਜਾਂਦਾ ਹੈ।',
+  'settings.output.format.hint': 'ਹੋਮ ’ਤੇ ਬਦਲਿਆ ਫਾਰਮੈਟ ਇਸ ਡਿਫ਼ਾਲਟ ਦੀ ਥਾਂ ਲੈਂਦਾ ਹੈ; ਅਗਲੀ ਵਾਰ ਐਪ ਖੋਲ੍ਹਣ ’ਤੇ ਇਹੀ ਵਾਪਸ ਆ ਜਾਂਦਾ ਹੈ।',
   // settings.filter
   'settings.filter.title': 'ਫਿਲਟਰ',
   'settings.filter.desc': 'ਸੁਨੇਹਿਆਂ ਦਾ ਫਿਲਟਰ ਅਤੇ ਕ੍ਰਮ',
@@ -375,12 +364,10 @@ const pa: Messages = {
   'settings.ui.theme.system': 'ਸਿਸਟਮ ਮੁਤਾਬਕ',
   'settings.ui.language': 'ਇੰਟਰਫੇਸ ਦੀ ਭਾਸ਼ਾ',
   'settings.ui.language.system': 'ਸਿਸਟਮ ਮੁਤਾਬਕ',
-  'settings.ui.language.hint':
-    'ਸਿਸਟਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲਣ ’ਤੇ ਇਹ ਵੀ ਬਦਲਦੀ ਹੈ; ਭਾਸ਼ਾ ਪਤਾ ਨਾ ਲੱਗੇ ਤਾਂ English ਵਰਤੀ ਜਾਂਦੀ ਹੈ।',
+  'settings.ui.language.hint': 'ਸਿਸਟਮ ਦੀ ਭਾਸ਼ਾ ਬਦਲਣ ’ਤੇ ਇਹ ਵੀ ਬਦਲਦੀ ਹੈ; ਭਾਸ਼ਾ ਪਤਾ ਨਾ ਲੱਗੇ ਤਾਂ English ਵਰਤੀ ਜਾਂਦੀ ਹੈ।',
   // settings.content
   'settings.content.title': 'ਸਮੱਗਰੀ ਅਤੇ ਸਮਾਂ ਖੇਤਰ',
-  'settings.content.desc':
-    'ਐਕਸਪੋਰਟ ਕੀਤੀਆਂ ਫ਼ਾਈਲਾਂ ਵਿੱਚ ਸਮਾਂ ਅਤੇ ਸਮੱਗਰੀ ਕਿਵੇਂ ਦਿਖਾਈ ਜਾਵੇ, ਇਹ ਤੈਅ ਕਰਦਾ ਹੈ — ਇੰਟਰਫੇਸ ਦੀ ਭਾਸ਼ਾ ਤੋਂ ਵੱਖਰਾ।',
+  'settings.content.desc': 'ਐਕਸਪੋਰਟ ਕੀਤੀਆਂ ਫ਼ਾਈਲਾਂ ਵਿੱਚ ਸਮਾਂ ਅਤੇ ਸਮੱਗਰੀ ਕਿਵੇਂ ਦਿਖਾਈ ਜਾਵੇ, ਇਹ ਤੈਅ ਕਰਦਾ ਹੈ — ਇੰਟਰਫੇਸ ਦੀ ਭਾਸ਼ਾ ਤੋਂ ਵੱਖਰਾ।',
   'settings.content.locale': 'ਲੋਕੇਲ',
   'settings.content.locale.system': 'ਸਿਸਟਮ ਮੁਤਾਬਕ',
   'settings.content.locale.hint': 'ਐਕਸਪੋਰਟ ਕੀਤੀਆਂ ਫ਼ਾਈਲਾਂ ਵਿੱਚ ਮਿਤੀ / ਅੰਕਾਂ ਦੇ ਫਾਰਮੈਟ ’ਤੇ ਅਸਰ ਪਾਉਂਦਾ ਹੈ',
@@ -390,33 +377,27 @@ const pa: Messages = {
   'settings.content.thread.none': 'ਕੋਈ ਨਹੀਂ',
   'settings.content.thread.active': 'ਸਿਰਫ਼ ਸਰਗਰਮ',
   'settings.content.thread.all': 'ਸਾਰੇ',
-  'settings.content.thread.hint':
-    'ਥ੍ਰੈੱਡਾਂ ਲਈ ਵਾਧੂ API ਬੇਨਤੀਆਂ ਲੱਗਦੀਆਂ ਹਨ ਅਤੇ ਇਹ ਹੌਲੀ ਹੈ; ਫੋਰਮ ਚੈਨਲਾਂ ਦੇ ਥ੍ਰੈੱਡ ਵੱਖਰੇ ਤੌਰ ’ਤੇ ਲਿਆਂਦੇ ਜਾਂਦੇ ਹਨ',
+  'settings.content.thread.hint': 'ਥ੍ਰੈੱਡਾਂ ਲਈ ਵਾਧੂ API ਬੇਨਤੀਆਂ ਲੱਗਦੀਆਂ ਹਨ ਅਤੇ ਇਹ ਹੌਲੀ ਹੈ; ਫੋਰਮ ਚੈਨਲਾਂ ਦੇ ਥ੍ਰੈੱਡ ਵੱਖਰੇ ਤੌਰ ’ਤੇ ਲਿਆਂਦੇ ਜਾਂਦੇ ਹਨ',
   // settings.network
   'settings.network.title': 'ਨੈੱਟਵਰਕ ਅਤੇ ਸਮਾਂਤਰਤਾ',
-  'settings.network.desc':
-    'ਬੇਨਤੀਆਂ ਦੀ ਦਰ ਅਤੇ ਸਮਾਂਤਰਤਾ ਕੰਟਰੋਲ ਕਰਦਾ ਹੈ — ਬਹੁਤ ਜ਼ਿਆਦਾ ਹੋਣ ’ਤੇ Discord ਦੀ ਰੇਟ ਲਿਮਿਟ ਲੱਗ ਸਕਦੀ ਹੈ।',
+  'settings.network.desc': 'ਬੇਨਤੀਆਂ ਦੀ ਦਰ ਅਤੇ ਸਮਾਂਤਰਤਾ ਕੰਟਰੋਲ ਕਰਦਾ ਹੈ — ਬਹੁਤ ਜ਼ਿਆਦਾ ਹੋਣ ’ਤੇ Discord ਦੀ ਰੇਟ ਲਿਮਿਟ ਲੱਗ ਸਕਦੀ ਹੈ।',
   'settings.network.rate': 'ਰੇਟ ਲਿਮਿਟ ਨੀਤੀ',
   'settings.network.rate.optimal': 'ਮਿਆਰੀ',
-  'settings.network.rate.optimal.hint':
-    'Discord ਵੱਲੋਂ ਭੇਜੇ ਹਰ ਰੇਟ-ਲਿਮਿਟ ਹੈਡਰ ਦੀ ਪਾਲਣਾ ਕਰਦਾ ਹੈ (ਸਭ ਤੋਂ ਸੁਰੱਖਿਅਤ, ਡਿਫ਼ਾਲਟ)',
+  'settings.network.rate.optimal.hint': 'Discord ਵੱਲੋਂ ਭੇਜੇ ਹਰ ਰੇਟ-ਲਿਮਿਟ ਹੈਡਰ ਦੀ ਪਾਲਣਾ ਕਰਦਾ ਹੈ (ਸਭ ਤੋਂ ਸੁਰੱਖਿਅਤ, ਡਿਫ਼ਾਲਟ)',
   'settings.network.rate.burst': 'ਢਿੱਲੀ',
   'settings.network.rate.burst.hint':
     'ਸਿਰਫ਼ ਯੂਜ਼ਰ ਟੋਕਨਾਂ ਲਈ ਸਲਾਹਕਾਰੀ ਸੀਮਾਵਾਂ ਮੰਨਦਾ ਹੈ; ਬੋਟ ਟੋਕਨ ਬਿਨਾਂ ਰੋਕ ਚੱਲਦੇ ਹਨ (429 ’ਤੇ ਫਿਰ ਵੀ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼)',
   'settings.network.rate.disabled': 'ਹਮਲਾਵਰ',
-  'settings.network.rate.disabled.hint':
-    'ਰੇਟ ਲਿਮਿਟ ਨੂੰ ਪੂਰੀ ਤਰ੍ਹਾਂ ਅਣਡਿੱਠਾ ਕਰਦਾ ਹੈ — ਸਭ ਤੋਂ ਤੇਜ਼, ਪਰ 429 ਆ ਸਕਦਾ ਹੈ',
+  'settings.network.rate.disabled.hint': 'ਰੇਟ ਲਿਮਿਟ ਨੂੰ ਪੂਰੀ ਤਰ੍ਹਾਂ ਅਣਡਿੱਠਾ ਕਰਦਾ ਹੈ — ਸਭ ਤੋਂ ਤੇਜ਼, ਪਰ 429 ਆ ਸਕਦਾ ਹੈ',
   'settings.network.parallel': 'ਸਮਾਂਤਰ ਚੈਨਲ',
   'settings.network.parallel.hint': 'ਇੱਕੋ ਸਮੇਂ ਕਿੰਨੇ ਚੈਨਲ ਐਕਸਪੋਰਟ ਹੋਣ, 1–16',
   'settings.network.proxy': 'ਪ੍ਰੌਕਸੀ',
   'settings.network.proxy.system': 'ਸਿਸਟਮ',
   'settings.network.proxy.none': 'ਕੋਈ ਨਹੀਂ',
   'settings.network.proxy.custom': 'ਕਸਟਮ',
-  'settings.network.proxy.hint.system':
-    'ਡੈਸਕਟਾਪ ਦੀਆਂ ਪ੍ਰੌਕਸੀ ਸੈਟਿੰਗਾਂ, ਜਾਂ http_proxy ਅਤੇ https_proxy ਵਾਤਾਵਰਣ ਵੇਰੀਏਬਲ ਵਰਤਦਾ ਹੈ',
+  'settings.network.proxy.hint.system': 'ਡੈਸਕਟਾਪ ਦੀਆਂ ਪ੍ਰੌਕਸੀ ਸੈਟਿੰਗਾਂ, ਜਾਂ http_proxy ਅਤੇ https_proxy ਵਾਤਾਵਰਣ ਵੇਰੀਏਬਲ ਵਰਤਦਾ ਹੈ',
   'settings.network.proxy.hint.none': 'ਬਿਨਾਂ ਪ੍ਰੌਕਸੀ ਦੇ ਸਿੱਧਾ ਕਨੈਕਟ ਕਰਦਾ ਹੈ',
-  'settings.network.proxy.hint.custom':
-    'ਹਰ ਬੇਨਤੀ ਇਸ ਪ੍ਰੌਕਸੀ ਰਾਹੀਂ ਜਾਂਦੀ ਹੈ; HTTPS ਇਸ ਵਿੱਚੋਂ ਸੁਰੰਗ ਵਾਂਗ ਲੰਘਦਾ ਹੈ',
+  'settings.network.proxy.hint.custom': 'ਹਰ ਬੇਨਤੀ ਇਸ ਪ੍ਰੌਕਸੀ ਰਾਹੀਂ ਜਾਂਦੀ ਹੈ; HTTPS ਇਸ ਵਿੱਚੋਂ ਸੁਰੰਗ ਵਾਂਗ ਲੰਘਦਾ ਹੈ',
   'settings.network.proxy.address': 'ਪ੍ਰੌਕਸੀ ਦਾ ਪਤਾ',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// ਜਾਂ socks5h:// (ਹੋਸਟ ਨਾਂ ਪ੍ਰੌਕਸੀ ਹੱਲ ਕਰਦਾ ਹੈ), ਫਿਰ ਹੋਸਟ:ਪੋਰਟ',
@@ -424,8 +405,7 @@ const pa: Messages = {
     'ਇਹ ਪ੍ਰੌਕਸੀ ਦਾ ਪਤਾ ਨਹੀਂ: http://, https://, socks5:// ਜਾਂ socks5h:// ਨਾਲ ਸ਼ੁਰੂ ਕਰੋ ਅਤੇ ਹੋਸਟ ਦੱਸੋ',
   'settings.network.proxy.username': 'ਵਰਤੋਂਕਾਰ ਨਾਂ',
   'settings.network.proxy.password': 'ਪਾਸਵਰਡ',
-  'settings.network.proxy.credentials.hint':
-    'ਵਿਕਲਪਿਕ। ਪਾਸਵਰਡ ਸਿਸਟਮ ਦੀ ਕੀਰਿੰਗ ਵਿੱਚ ਰੱਖਿਆ ਜਾਂਦਾ ਹੈ, ਸੈਟਿੰਗਾਂ ਫ਼ਾਈਲ ਵਿੱਚ ਕਦੇ ਨਹੀਂ',
+  'settings.network.proxy.credentials.hint': 'ਵਿਕਲਪਿਕ। ਪਾਸਵਰਡ ਸਿਸਟਮ ਦੀ ਕੀਰਿੰਗ ਵਿੱਚ ਰੱਖਿਆ ਜਾਂਦਾ ਹੈ, ਸੈਟਿੰਗਾਂ ਫ਼ਾਈਲ ਵਿੱਚ ਕਦੇ ਨਹੀਂ',
   // settings.advanced
   'settings.advanced.title': 'ਉੱਨਤ',
   'settings.advanced.desc': 'ਜਾਂਚ-ਪੜਤਾਲ ਅਤੇ ਜਾਣਕਾਰੀ।',
@@ -447,8 +427,7 @@ const pa: Messages = {
   'settings.about.version': 'ਮੌਜੂਦਾ ਵਰਜਨ',
   'settings.about.download': 'ਨਵੀਨਤਮ ਵਰਜਨ ਲਓ',
   'settings.about.download.btn': 'ਡਾਊਨਲੋਡ ਪੰਨੇ ’ਤੇ ਜਾਓ',
-  'settings.about.download.hint':
-    'ਜੇ ਆਟੋ-ਅੱਪਡੇਟ ਉਪਲਬਧ ਨਹੀਂ ਹੈ, ਤਾਂ ਡਾਊਨਲੋਡ ਪੰਨੇ ਤੋਂ ਨਵੀਨਤਮ ਬਿਲਡ ਲਓ',
+  'settings.about.download.hint': 'ਜੇ ਆਟੋ-ਅੱਪਡੇਟ ਉਪਲਬਧ ਨਹੀਂ ਹੈ, ਤਾਂ ਡਾਊਨਲੋਡ ਪੰਨੇ ਤੋਂ ਨਵੀਨਤਮ ਬਿਲਡ ਲਓ',
   'settings.about.downloadFailed': 'ਡਾਊਨਲੋਡ ਪੰਨਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ',
   'settings.about.update': 'ਅੱਪਡੇਟ',
   'settings.about.update.btn': 'ਅੱਪਡੇਟ ਜਾਂਚੋ',
@@ -456,8 +435,7 @@ const pa: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ਫ਼ਾਈਲ ਚੋਣਕਾਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ',
   'settings.toast.cannotOpenLog': 'ਲੌਗ ਡਾਇਰੈਕਟਰੀ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕੀ',
-  'settings.toast.cannotOpenLogWhy':
-    'ਲੌਗ ਫੋਲਡਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: {reason}। ਇਸ ਦੀ ਬਜਾਏ ਉਸ ਨੂੰ ਫਾਈਲ ਮੈਨੇਜਰ ਵਿੱਚ ਖੋਲ੍ਹੋ।',
+  'settings.toast.cannotOpenLogWhy': 'ਲੌਗ ਫੋਲਡਰ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਿਆ: {reason}। ਇਸ ਦੀ ਬਜਾਏ ਉਸ ਨੂੰ ਫਾਈਲ ਮੈਨੇਜਰ ਵਿੱਚ ਖੋਲ੍ਹੋ।',
   // help.faq
   'help.faq.title': 'ਅਕਸਰ ਪੁੱਛੇ ਜਾਣ ਵਾਲੇ ਸਵਾਲ',
   'help.faq.desc': 'ਜਵਾਬ ਦੇਖਣ ਲਈ ਕਿਸੇ ਸਵਾਲ ’ਤੇ ਕਲਿੱਕ ਕਰੋ।',
@@ -509,13 +487,11 @@ const pa: Messages = {
   'help.token.user.title': 'ਯੂਜ਼ਰ ਟੋਕਨ',
   'help.token.user.step1': 'ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ Discord ਵੈੱਬ ਐਪ ਖੋਲ੍ਹੋ ਅਤੇ ਸਾਈਨ ਇਨ ਕਰੋ',
   'help.token.user.step2': 'F12 ਦਬਾਓ → Network ਟੈਬ → ਪੰਨਾ ਮੁੜ ਲੋਡ ਕਰੋ',
-  'help.token.user.step3':
-    'ਕਿਸੇ ਵੀ /api/v9/ ਬੇਨਤੀ ਤੋਂ authorization ਹੈਡਰ ਕਾਪੀ ਕਰੋ, ਫਿਰ ਇਸਨੂੰ ਖਾਤਾ ਡਾਇਲਾਗ ਵਿੱਚ ਪੇਸਟ ਕਰੋ',
+  'help.token.user.step3': 'ਕਿਸੇ ਵੀ /api/v9/ ਬੇਨਤੀ ਤੋਂ authorization ਹੈਡਰ ਕਾਪੀ ਕਰੋ, ਫਿਰ ਇਸਨੂੰ ਖਾਤਾ ਡਾਇਲਾਗ ਵਿੱਚ ਪੇਸਟ ਕਰੋ',
   'help.token.bot.title': 'ਬੋਟ ਟੋਕਨ',
   'help.token.bot.step1': 'Discord Developer Portal ਵਿੱਚ ਇੱਕ ਐਪਲੀਕੇਸ਼ਨ ਬਣਾਓ',
   'help.token.bot.step2': 'Bot → Reset Token → ਇਸਨੂੰ ਕਾਪੀ ਕਰੋ (ਸਿਰਫ਼ ਇੱਕ ਵਾਰ ਦਿਖਾਇਆ ਜਾਂਦਾ ਹੈ)',
-  'help.token.bot.step3':
-    'ਬੋਟ ਨੂੰ ਆਪਣੇ ਸਰਵਰ ਵਿੱਚ ਸੱਦਾ ਦਿਓ, ਫਿਰ ਟੋਕਨ ਨੂੰ ਖਾਤਾ ਡਾਇਲਾਗ ਵਿੱਚ ਪੇਸਟ ਕਰੋ',
+  'help.token.bot.step3': 'ਬੋਟ ਨੂੰ ਆਪਣੇ ਸਰਵਰ ਵਿੱਚ ਸੱਦਾ ਦਿਓ, ਫਿਰ ਟੋਕਨ ਨੂੰ ਖਾਤਾ ਡਾਇਲਾਗ ਵਿੱਚ ਪੇਸਟ ਕਰੋ',
   'help.token.btn': 'ਟੋਕਨ ਤੋਂ ਬਿਨਾਂ ਐਕਸਪੋਰਟ ਕਰੋ (ਬ੍ਰਾਊਜ਼ਰ ਐਕਸਟੈਂਸ਼ਨ)',
   'help.token.note':
     'ਬ੍ਰਾਊਜ਼ਰ ਐਕਸਟੈਂਸ਼ਨ ਨੂੰ ਟੋਕਨ ਦੀ ਲੋੜ ਨਹੀਂ: ਇਹ ਉਹ Discord ਟੈਬ ਪੜ੍ਹਦੀ ਹੈ ਜਿਸ ਵਿੱਚ ਤੁਸੀਂ ਪਹਿਲਾਂ ਹੀ ਸਾਈਨ ਇਨ ਹੋ ਅਤੇ ਸਭ ਕੁਝ ਸਥਾਨਕ ਤੌਰ ’ਤੇ ਐਕਸਪੋਰਟ ਕਰਦੀ ਹੈ।',
@@ -526,11 +502,9 @@ const pa: Messages = {
   'help.start.step1': 'ਆਪਣਾ ਖਾਤਾ ਕਨੈਕਟ ਕਰੋ',
   'help.start.step1d': 'ਉੱਪਰ ਸੱਜੇ ਪਾਸੇ ਖਾਤਾ ਚਿੱਪ ’ਤੇ ਕਲਿੱਕ ਕਰੋ ਅਤੇ ਆਪਣਾ Discord ਟੋਕਨ ਪੇਸਟ ਕਰੋ',
   'help.start.step2': 'ਚੈਨਲ ਚੁਣੋ',
-  'help.start.step2d':
-    'ਹੋਮ ’ਤੇ ਚੈਨਲ ਕਾਰਡ ’ਤੇ ਕਲਿੱਕ ਕਰੋ, ਇੱਕ ਸਰਵਰ ਚੁਣੋ, ਫਿਰ ਚੈਨਲਾਂ ’ਤੇ ਨਿਸ਼ਾਨ ਲਗਾਓ; ਸਮਾਂ ਸੀਮਾ ਲਈ ਪ੍ਰੀਸੈੱਟ ਮੌਜੂਦ ਹਨ',
+  'help.start.step2d': 'ਹੋਮ ’ਤੇ ਚੈਨਲ ਕਾਰਡ ’ਤੇ ਕਲਿੱਕ ਕਰੋ, ਇੱਕ ਸਰਵਰ ਚੁਣੋ, ਫਿਰ ਚੈਨਲਾਂ ’ਤੇ ਨਿਸ਼ਾਨ ਲਗਾਓ; ਸਮਾਂ ਸੀਮਾ ਲਈ ਪ੍ਰੀਸੈੱਟ ਮੌਜੂਦ ਹਨ',
   'help.start.step3': 'ਐਕਸਪੋਰਟ ਕਰੋ',
-  'help.start.step3d':
-    'ਆਉਟਪੁੱਟ ਟਿਕਾਣਾ ਅਤੇ ਫਾਰਮੈਟ ਦੀ ਪੁਸ਼ਟੀ ਕਰੋ, ਫਿਰ ਐਕਸਪੋਰਟ ਕਰੋ ਦਬਾਓ। ਇਸ ਤੋਂ ਤੁਰੰਤ ਬਾਅਦ ਤੁਸੀਂ ਫ਼ਾਈਲ ਦੇਖ ਸਕਦੇ ਹੋ।',
+  'help.start.step3d': 'ਆਉਟਪੁੱਟ ਟਿਕਾਣਾ ਅਤੇ ਫਾਰਮੈਟ ਦੀ ਪੁਸ਼ਟੀ ਕਰੋ, ਫਿਰ ਐਕਸਪੋਰਟ ਕਰੋ ਦਬਾਓ। ਇਸ ਤੋਂ ਤੁਰੰਤ ਬਾਅਦ ਤੁਸੀਂ ਫ਼ਾਈਲ ਦੇਖ ਸਕਦੇ ਹੋ।',
   'help.start.link1': 'ਕਨੈਕਟ ਕਿਵੇਂ ਕਰੀਏ?',
   'help.start.link2': 'ਪਾਥ ਵੇਰੀਏਬਲ',
   'help.start.link3': 'ਫਾਰਮੈਟਾਂ ਦੀ ਤੁਲਨਾ',
@@ -556,8 +530,7 @@ const pa: Messages = {
   'update.failed': 'ਅੱਪਡੇਟ ਅਸਫਲ ਰਿਹਾ',
   'update.checkFailed': 'ਅੱਪਡੇਟਾਂ ਦੀ ਜਾਂਚ ਨਹੀਂ ਹੋ ਸਕੀ: {reason}',
   'update.installedRestartLater': 'ਅੱਪਡੇਟ ਇੰਸਟਾਲ ਹੋ ਗਿਆ — ਐਕਸਪੋਰਟ ਪੂਰਾ ਹੋਣ ’ਤੇ ਐਪ ਮੁੜ ਸ਼ੁਰੂ ਕਰੋ',
-  'update.packageManager':
-    'ਸਿਸਟਮ ਦੇ ਪੈਕੇਜ ਮੈਨੇਜਰ ਨਾਲ ਇੰਸਟਾਲ ਕੀਤਾ ਗਿਆ — Quillbox ਨੂੰ ਉਸੇ ਰਾਹੀਂ ਅੱਪਡੇਟ ਕਰੋ',
+  'update.packageManager': 'ਸਿਸਟਮ ਦੇ ਪੈਕੇਜ ਮੈਨੇਜਰ ਨਾਲ ਇੰਸਟਾਲ ਕੀਤਾ ਗਿਆ — Quillbox ਨੂੰ ਉਸੇ ਰਾਹੀਂ ਅੱਪਡੇਟ ਕਰੋ',
   // engine
   'account.emptyToken': 'ਟੋਕਨ ਦਰਜ ਕਰੋ।',
   'listing.serverUnreachable': 'ਸਰਵਰ {id} ਪੜ੍ਹਿਆ ਨਹੀਂ ਜਾ ਸਕਦਾ: {message}',
@@ -602,19 +575,16 @@ const pa: Messages = {
     one: '{channel}: ਅਜਿਹਾ {count} ਰਿਕਾਰਡ ਛੱਡ ਦਿੱਤਾ ਗਿਆ ਜੋ ਸੁਨੇਹਾ ਨਹੀਂ ਹੈ (ਜਾਂ ਜਿਸਦੀ id ਨਹੀਂ)',
     other: '{channel}: ਅਜਿਹੇ {count} ਰਿਕਾਰਡ ਛੱਡ ਦਿੱਤੇ ਗਏ ਜੋ ਸੁਨੇਹੇ ਨਹੀਂ ਹਨ (ਜਾਂ ਜਿਨ੍ਹਾਂ ਦੀ id ਨਹੀਂ)',
   },
-  'run.outputPathShared':
-    '{channel}: ਇਸ ਐਕਸਪੋਰਟ ਦਾ ਇੱਕ ਹੋਰ ਚੈਨਲ ਵੀ ਉਸੇ ਫ਼ਾਈਲ ’ਤੇ ਪਹੁੰਚਦਾ ਹੈ; ਇਹ ਚੈਨਲ {path} ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਰਿਹਾ ਹੈ',
+  'run.outputPathShared': '{channel}: ਇਸ ਐਕਸਪੋਰਟ ਦਾ ਇੱਕ ਹੋਰ ਚੈਨਲ ਵੀ ਉਸੇ ਫ਼ਾਈਲ ’ਤੇ ਪਹੁੰਚਦਾ ਹੈ; ਇਹ ਚੈਨਲ {path} ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਰਿਹਾ ਹੈ',
   'run.outputRenamed':
     '{channel}: ਇਸ ਨਾਂ ਦੀ ਫ਼ਾਈਲ ਪਹਿਲਾਂ ਹੀ ਮੌਜੂਦ ਹੈ ਅਤੇ ਉਸਨੂੰ ਰੱਖਿਆ ਗਿਆ ਹੈ; ਇਹ ਐਕਸਪੋਰਟ {path} ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਰਿਹਾ ਹੈ',
   'run.upToDate': '{channel}: ਅੱਪ-ਟੂ-ਡੇਟ, ਕੁਝ ਨਵਾਂ ਨਹੀਂ',
   'run.archiveMismatch':
     'ਇਸ ਫੋਲਡਰ ਦਾ ਆਰਕਾਈਵ {option} {archived} ਨਾਲ ਲਿਖਿਆ ਗਿਆ ਸੀ, ਜਦਕਿ ਇਹ ਐਕਸਪੋਰਟ {asked} ਮੰਗਦਾ ਹੈ; ਉਹੀ ਵਿਕਲਪ ਵਰਤੋ, ਜਾਂ ਨਵਾਂ ਆਰਕਾਈਵ ਸ਼ੁਰੂ ਕਰਨ ਲਈ ਕਿਸੇ ਹੋਰ ਫੋਲਡਰ ਵਿੱਚ ਐਕਸਪੋਰਟ ਕਰੋ',
-  'run.archiveBusy':
-    'ਕੋਈ ਹੋਰ ਐਕਸਪੋਰਟ {path} ਵਿੱਚ ਆਰਕਾਈਵ ਅੱਪਡੇਟ ਕਰ ਰਿਹਾ ਹੈ; ਉਸਦੇ ਪੂਰਾ ਹੋਣ ’ਤੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ',
+  'run.archiveBusy': 'ਕੋਈ ਹੋਰ ਐਕਸਪੋਰਟ {path} ਵਿੱਚ ਆਰਕਾਈਵ ਅੱਪਡੇਟ ਕਰ ਰਿਹਾ ਹੈ; ਉਸਦੇ ਪੂਰਾ ਹੋਣ ’ਤੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ',
   'run.archiveUnreadable': 'ਆਰਕਾਈਵ ਰਿਕਾਰਡ {path} ਪੜ੍ਹਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ: {message}',
   'run.archiveNeedsFolder': 'ਆਰਕਾਈਵ ਅੱਪਡੇਟ ਕਰਨ ਲਈ ਆਉਟਪੁੱਟ ਪਾਥ ਇੱਕ ਫੋਲਡਰ ਜਾਂ ਟੈਂਪਲੇਟ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ',
-  'run.archiveForwardOnly':
-    'ਆਰਕਾਈਵ ਸਭ ਤੋਂ ਪੁਰਾਣੇ ਸੁਨੇਹੇ ਤੋਂ ਸ਼ੁਰੂ ਹੋ ਕੇ ਅੱਪਡੇਟ ਹੁੰਦਾ ਹੈ: ਉਲਟਾ ਕ੍ਰਮ ਬੰਦ ਕਰੋ',
+  'run.archiveForwardOnly': 'ਆਰਕਾਈਵ ਸਭ ਤੋਂ ਪੁਰਾਣੇ ਸੁਨੇਹੇ ਤੋਂ ਸ਼ੁਰੂ ਹੋ ਕੇ ਅੱਪਡੇਟ ਹੁੰਦਾ ਹੈ: ਉਲਟਾ ਕ੍ਰਮ ਬੰਦ ਕਰੋ',
   'job.timeError': 'ਐਕਸਪੋਰਟ ਦੇ ਸਮੇਂ ਵਿੱਚ ਗਲਤੀ।',
   'job.endBeforeStart': 'ਅੰਤਿਮ ਸਮਾਂ ਸ਼ੁਰੂਆਤੀ ਸਮੇਂ ਤੋਂ ਬਾਅਦ ਦਾ ਹੋਣਾ ਚਾਹੀਦਾ ਹੈ।',
   'job.tokenRefused': 'ਪ੍ਰਮਾਣੀਕਰਨ ਟੋਕਨ ਗਲਤ ਹੈ।',
@@ -622,8 +592,7 @@ const pa: Messages = {
   'job.channelNotFound': 'ਦਿੱਤੀ ਗਈ ID ਵਾਲਾ ਚੈਨਲ ਨਹੀਂ ਮਿਲਿਆ।',
   'job.channelInfoFailed': 'ਚੈਨਲ ਦੀ ਜਾਣਕਾਰੀ ਪ੍ਰਾਪਤ ਨਹੀਂ ਹੋ ਸਕੀ',
   'job.apiError': 'Discord API ਗਲਤੀ: {status}',
-  'job.pagingStalled':
-    'ਸੁਨੇਹਿਆਂ ਦੇ ਪੰਨੇ ਅੱਗੇ ਨਹੀਂ ਵਧੇ: ਸੇਵਾ ਨੇ ਕੋਈ ਪੰਨਾ ਦੁਹਰਾਇਆ ਜਾਂ ਪਿੱਛੇ ਚਲੀ ਗਈ।',
+  'job.pagingStalled': 'ਸੁਨੇਹਿਆਂ ਦੇ ਪੰਨੇ ਅੱਗੇ ਨਹੀਂ ਵਧੇ: ਸੇਵਾ ਨੇ ਕੋਈ ਪੰਨਾ ਦੁਹਰਾਇਆ ਜਾਂ ਪਿੱਛੇ ਚਲੀ ਗਈ।',
   'job.exportFailed': 'ਐਕਸਪੋਰਟ ਅਸਫਲ ਰਿਹਾ',
   'job.exportFailedWithReason': 'ਐਕਸਪੋਰਟ ਅਸਫਲ: {reason}',
   'job.exportCancelled': 'ਐਕਸਪੋਰਟ ਰੱਦ ਕੀਤਾ ਗਿਆ।',
@@ -661,10 +630,8 @@ const pa: Messages = {
   'settingsFile.createFolderFailed': 'ਸੈਟਿੰਗਾਂ ਦਾ ਫੋਲਡਰ ਨਹੀਂ ਬਣ ਸਕਿਆ: {message}',
   'command.notFound': 'ਕਮਾਂਡ {name} ਨਹੀਂ ਮਿਲੀ',
   'command.argsNotMap': 'ਕਮਾਂਡ `{name}` ਲਈ ਗਲਤ ਆਰਗੂਮੈਂਟ: ਗਲਤ ਕਿਸਮ: {kind}, ਆਬਜੈਕਟ ਦੀ ਉਮੀਦ ਸੀ',
-  'command.argMissing':
-    'ਕਮਾਂਡ `{name}` ਲਈ ਗਲਤ ਆਰਗੂਮੈਂਟ `{key}`: ਕਮਾਂਡ {name} ਵਿੱਚ ਲੋੜੀਂਦੀ ਕੁੰਜੀ {key} ਨਹੀਂ ਹੈ',
-  'command.argWrongType':
-    'ਕਮਾਂਡ `{name}` ਲਈ ਗਲਤ ਆਰਗੂਮੈਂਟ `{key}`: ਗਲਤ ਕਿਸਮ: {kind}, {expected} ਦੀ ਉਮੀਦ ਸੀ',
+  'command.argMissing': 'ਕਮਾਂਡ `{name}` ਲਈ ਗਲਤ ਆਰਗੂਮੈਂਟ `{key}`: ਕਮਾਂਡ {name} ਵਿੱਚ ਲੋੜੀਂਦੀ ਕੁੰਜੀ {key} ਨਹੀਂ ਹੈ',
+  'command.argWrongType': 'ਕਮਾਂਡ `{name}` ਲਈ ਗਲਤ ਆਰਗੂਮੈਂਟ `{key}`: ਗਲਤ ਕਿਸਮ: {kind}, {expected} ਦੀ ਉਮੀਦ ਸੀ',
   'command.argInvalid': 'ਕਮਾਂਡ `{name}` ਲਈ ਗਲਤ ਆਰਗੂਮੈਂਟ `{key}`: {problem}',
   'command.failed': 'ਕਮਾਂਡ {name} ਅਸਫਲ ਰਹੀ',
   'command.invalidCall': 'ਗਲਤ ਕਾਲ: {message}',
@@ -682,7 +649,7 @@ const pa: Messages = {
   'updater.notFound': 'ਅੱਪਡੇਟ {version} ਨਹੀਂ ਮਿਲਿਆ',
   'updater.relaunchFailed': 'ਮੁੜ ਸ਼ੁਰੂ ਕਰਨਾ ਅਸਫਲ',
   'updater.notWebAddress': 'ਇਹ ਵੈੱਬ ਪਤਾ ਨਹੀਂ ਹੈ: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default pa;

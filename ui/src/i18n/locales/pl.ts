@@ -75,8 +75,7 @@ const pl: Messages = {
   'home.output.vars.title': 'Pokaż zmienne szablonu ścieżki',
   'home.output.path': 'Ścieżka wyjściowa',
   'home.output.remember': 'Zapamiętaj',
-  'home.output.modeDir':
-    'Tryb folderu: każdy kanał jest zapisywany w osobnym pliku o automatycznie nadanej nazwie.',
+  'home.output.modeDir': 'Tryb folderu: każdy kanał jest zapisywany w osobnym pliku o automatycznie nadanej nazwie.',
   'home.output.modeFile': 'Tryb pliku: ścieżka jest używana bez zmian; %C / %G są zastępowane dla każdego kanału.',
   'home.output.update': 'Aktualizuj archiwum w tym folderze',
   'home.output.updateHint':
@@ -145,8 +144,7 @@ const pl: Messages = {
   'home.export.cancelling': 'Anulowanie…',
   'home.export.wait.rateLimit': 'oczekiwanie na limit zapytań usługi · {seconds} s',
   'home.export.wait.serverError': 'błąd usługi, ponowna próba {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'utracono połączenie, ponowna próba {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'utracono połączenie, ponowna próba {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Eksportowane kanały',
   'home.export.notWritten': 'Nie zapisano: {channels}',
   // home.toast
@@ -154,12 +152,10 @@ const pl: Messages = {
   'home.toast.badRange': 'Nieprawidłowy format zakresu czasu',
   'home.toast.cannotOpenFolder': 'Nie udało się otworzyć folderu',
   'home.toast.cannotLocate': 'Nie udało się pokazać pliku',
-  'home.toast.cannotLocateWhy':
-    'Nie udało się pokazać pliku: {reason}. Otwórz go samodzielnie z podanej ścieżki.',
+  'home.toast.cannotLocateWhy': 'Nie udało się pokazać pliku: {reason}. Otwórz go samodzielnie z podanej ścieżki.',
   'home.toast.cannotOpenFolderWhy':
     'Nie udało się otworzyć folderu: {reason}. Otwórz go samodzielnie z podanej ścieżki.',
-  'home.toast.pathFixed':
-    'Stała nazwa pliku bez zmiennych – kanały będą się wzajemnie nadpisywać',
+  'home.toast.pathFixed': 'Stała nazwa pliku bez zmiennych – kanały będą się wzajemnie nadpisywać',
   'home.toast.range.startDate': 'Data początkowa musi mieć format YYYY/MM/DD',
   'home.toast.range.endDate': 'Data końcowa musi mieć format YYYY/MM/DD',
   'home.toast.range.startTime': 'Czas początkowy musi mieć format HH:mm:ss',
@@ -369,8 +365,7 @@ const pl: Messages = {
   'settings.output.partition.none': 'Brak',
   'settings.output.partition.count': 'Według liczby wiadomości',
   'settings.output.partition.size': 'Według rozmiaru pliku',
-  'settings.output.partition.hint':
-    'Rozmiar podaj z jednostką, np. 10mb / 500kb; liczbę jako zwykłą liczbę.',
+  'settings.output.partition.hint': 'Rozmiar podaj z jednostką, np. 10mb / 500kb; liczbę jako zwykłą liczbę.',
   'settings.output.format': 'Domyślny format',
   'settings.output.format.hint':
     'Zmiana formatu na ekranie Start zastępuje to ustawienie domyślne; przy następnym uruchomieniu wraca ono do mocy.',
@@ -444,8 +439,7 @@ const pl: Messages = {
   'settings.network.rate.burst.hint':
     'Tylko przy tokenach użytkownika przestrzega limitów zalecanych; tokeny botów działają bez ograniczeń (429 nadal jest ponawiane)',
   'settings.network.rate.disabled': 'Agresywna',
-  'settings.network.rate.disabled.hint':
-    'Całkowicie ignoruje limity szybkości – najszybsza, ale może wywołać 429',
+  'settings.network.rate.disabled.hint': 'Całkowicie ignoruje limity szybkości – najszybsza, ale może wywołać 429',
   'settings.network.parallel': 'Kanały równoległe',
   'settings.network.parallel.hint': 'Ile kanałów jest eksportowanych jednocześnie, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -549,13 +543,11 @@ const pl: Messages = {
   'help.token.user.title': 'Token użytkownika',
   'help.token.user.step1': 'Otwórz aplikację webową Discord w przeglądarce i zaloguj się',
   'help.token.user.step2': 'Naciśnij F12 → karta Network → odśwież stronę',
-  'help.token.user.step3':
-    'Skopiuj nagłówek authorization z dowolnego żądania /api/v9/ i wklej go w oknie konta',
+  'help.token.user.step3': 'Skopiuj nagłówek authorization z dowolnego żądania /api/v9/ i wklej go w oknie konta',
   'help.token.bot.title': 'Token bota',
   'help.token.bot.step1': 'Utwórz aplikację w Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → skopiuj go (jest wyświetlany tylko raz)',
-  'help.token.bot.step3':
-    'Zaproś bota na swój serwer, a potem wklej token w oknie konta',
+  'help.token.bot.step3': 'Zaproś bota na swój serwer, a potem wklej token w oknie konta',
   'help.token.btn': 'Eksportuj bez tokena (rozszerzenie przeglądarki)',
   'help.token.note':
     'Rozszerzenie przeglądarki nie potrzebuje tokena: odczytuje kartę Discorda, na której jesteś już zalogowany, i eksportuje wszystko lokalnie.',
@@ -596,8 +588,7 @@ const pl: Messages = {
   'update.failed': 'Aktualizacja nie powiodła się',
   'update.checkFailed': 'Nie udało się sprawdzić aktualizacji: {reason}',
   'update.installedRestartLater': 'Aktualizacja zainstalowana – uruchom ponownie aplikację po zakończeniu eksportu',
-  'update.packageManager':
-    'Zainstalowano menedżerem pakietów systemu – aktualizuj Quillbox za jego pomocą',
+  'update.packageManager': 'Zainstalowano menedżerem pakietów systemu – aktualizuj Quillbox za jego pomocą',
   // engine
   'account.emptyToken': 'Wprowadź token.',
   'listing.serverUnreachable': 'Nie można odczytać serwera {id}: {message}',
@@ -636,13 +627,15 @@ const pl: Messages = {
     one: 'Nie udało się pobrać {count} pliku multimedialnego; jego link prowadzi do wersji online: {files} i jeszcze {more}',
     few: 'Nie udało się pobrać {count} plików multimedialnych; ich linki prowadzą do wersji online: {files} i jeszcze {more}',
     many: 'Nie udało się pobrać {count} plików multimedialnych; ich linki prowadzą do wersji online: {files} i jeszcze {more}',
-    other: 'Nie udało się pobrać {count} pliku multimedialnego; ich linki prowadzą do wersji online: {files} i jeszcze {more}',
+    other:
+      'Nie udało się pobrać {count} pliku multimedialnego; ich linki prowadzą do wersji online: {files} i jeszcze {more}',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} wyszukiwanie nie powiodło się; może brakować nazw członków, kolorów ról, użytkowników reakcji lub zaproszeń',
     few: '{channel}: {count} wyszukiwania nie powiodły się; może brakować nazw członków, kolorów ról, użytkowników reakcji lub zaproszeń',
     many: '{channel}: {count} wyszukiwań nie powiodło się; może brakować nazw członków, kolorów ról, użytkowników reakcji lub zaproszeń',
-    other: '{channel}: {count} wyszukiwania nie powiodło się; może brakować nazw członków, kolorów ról, użytkowników reakcji lub zaproszeń',
+    other:
+      '{channel}: {count} wyszukiwania nie powiodło się; może brakować nazw członków, kolorów ról, użytkowników reakcji lub zaproszeń',
   },
   'run.recordsSkipped': {
     one: '{channel}: pominięto {count} rekord, który nie jest wiadomością (lub nie ma ID)',
@@ -657,13 +650,10 @@ const pl: Messages = {
   'run.upToDate': '{channel}: aktualny, brak nowych wiadomości',
   'run.archiveMismatch':
     'archiwum w tym folderze zapisano z {option} {archived}, a ten eksport wymaga {asked}; użyj tych samych opcji lub wyeksportuj do innego folderu, aby zacząć nowe archiwum',
-  'run.archiveBusy':
-    'Inny eksport aktualizuje archiwum w {path}; spróbuj ponownie, gdy się zakończy',
+  'run.archiveBusy': 'Inny eksport aktualizuje archiwum w {path}; spróbuj ponownie, gdy się zakończy',
   'run.archiveUnreadable': 'Nie można odczytać informacji o archiwum {path}: {message}',
-  'run.archiveNeedsFolder':
-    'Aby zaktualizować archiwum, ścieżka wyjściowa musi być folderem lub szablonem',
-  'run.archiveForwardOnly':
-    'Archiwum jest aktualizowane od najstarszej wiadomości: wyłącz odwrotną kolejność',
+  'run.archiveNeedsFolder': 'Aby zaktualizować archiwum, ścieżka wyjściowa musi być folderem lub szablonem',
+  'run.archiveForwardOnly': 'Archiwum jest aktualizowane od najstarszej wiadomości: wyłącz odwrotną kolejność',
   'job.timeError': 'Błąd czasu eksportu.',
   'job.endBeforeStart': 'Czas końcowy musi być późniejszy niż czas początkowy.',
   'job.tokenRefused': 'Token uwierzytelniający jest nieprawidłowy.',
@@ -671,8 +661,7 @@ const pl: Messages = {
   'job.channelNotFound': 'Nie znaleziono kanału o podanym ID.',
   'job.channelInfoFailed': 'Nie udało się pobrać informacji o kanale',
   'job.apiError': 'Błąd API Discorda: {status}',
-  'job.pagingStalled':
-    'Strony wiadomości nie przesuwały się: usługa powtórzyła stronę lub cofnęła się.',
+  'job.pagingStalled': 'Strony wiadomości nie przesuwały się: usługa powtórzyła stronę lub cofnęła się.',
   'job.exportFailed': 'Eksport nie powiódł się',
   'job.exportFailedWithReason': 'Eksport nie powiódł się: {reason}',
   'job.exportCancelled': 'Eksport anulowany.',
@@ -709,8 +698,7 @@ const pl: Messages = {
   'settingsFile.writeFailed': 'Nie można zapisać ustawień: {message}',
   'settingsFile.createFolderFailed': 'Nie można utworzyć folderu ustawień: {message}',
   'command.notFound': 'nie znaleziono polecenia {name}',
-  'command.argsNotMap':
-    'nieprawidłowe argumenty polecenia `{name}`: nieprawidłowy typ: {kind}, oczekiwano obiektu',
+  'command.argsNotMap': 'nieprawidłowe argumenty polecenia `{name}`: nieprawidłowy typ: {kind}, oczekiwano obiektu',
   'command.argMissing':
     'nieprawidłowy argument `{key}` polecenia `{name}`: w poleceniu {name} brakuje wymaganego klucza {key}',
   'command.argWrongType':
@@ -732,7 +720,7 @@ const pl: Messages = {
   'updater.notFound': 'nie znaleziono aktualizacji {version}',
   'updater.relaunchFailed': 'ponowne uruchomienie nie powiodło się',
   'updater.notWebAddress': 'to nie jest adres internetowy: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default pl;

@@ -13,8 +13,7 @@ const pt: Messages = {
   'common.pickAssetsDir': 'Escolher pasta de multimédia',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'Escolher pasta de saída',
-  'common.browseFailedWhy':
-    'Não é possível abrir o seletor de ficheiros: {reason}. Escreva o caminho no campo.',
+  'common.browseFailedWhy': 'Não é possível abrir o seletor de ficheiros: {reason}. Escreva o caminho no campo.',
   // nav
   'nav.home': 'Início',
   'nav.help': 'Ajuda',
@@ -73,10 +72,8 @@ const pt: Messages = {
   'home.output.vars.title': 'Mostrar as variáveis do modelo de caminho',
   'home.output.path': 'Caminho de saída',
   'home.output.remember': 'Memorizar',
-  'home.output.modeDir':
-    'Modo pasta: cada canal é guardado num ficheiro próprio, com nome automático.',
-  'home.output.modeFile':
-    'Modo ficheiro: o caminho é usado tal como está; %C / %G são substituídos para cada canal.',
+  'home.output.modeDir': 'Modo pasta: cada canal é guardado num ficheiro próprio, com nome automático.',
+  'home.output.modeFile': 'Modo ficheiro: o caminho é usado tal como está; %C / %G são substituídos para cada canal.',
   'home.output.update': 'Atualizar o arquivo desta pasta',
   'home.output.updateHint':
     'Exporta apenas as mensagens posteriores à última que já está nesta pasta, para ficheiros novos ao lado dos anteriores. As mensagens editadas ou eliminadas depois de arquivadas ficam como estavam.',
@@ -139,8 +136,7 @@ const pt: Messages = {
   'home.export.cancelling': 'A cancelar…',
   'home.export.wait.rateLimit': 'a aguardar o limite de pedidos do serviço · {seconds} s',
   'home.export.wait.serverError': 'erro do serviço, nova tentativa {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'ligação perdida, nova tentativa {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'ligação perdida, nova tentativa {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Canais em exportação',
   'home.export.notWritten': 'Não escritos: {channels}',
   // home.toast
@@ -148,12 +144,9 @@ const pt: Messages = {
   'home.toast.badRange': 'Formato de intervalo de tempo inválido',
   'home.toast.cannotOpenFolder': 'Não foi possível abrir a pasta',
   'home.toast.cannotLocate': 'Não foi possível mostrar o ficheiro',
-  'home.toast.cannotLocateWhy':
-    'Não foi possível mostrar o ficheiro: {reason}. Abra-o a partir do caminho indicado.',
-  'home.toast.cannotOpenFolderWhy':
-    'Não foi possível abrir a pasta: {reason}. Abra-a a partir do caminho indicado.',
-  'home.toast.pathFixed':
-    'Nome de ficheiro fixo sem variáveis — os canais vão substituir-se uns aos outros',
+  'home.toast.cannotLocateWhy': 'Não foi possível mostrar o ficheiro: {reason}. Abra-o a partir do caminho indicado.',
+  'home.toast.cannotOpenFolderWhy': 'Não foi possível abrir a pasta: {reason}. Abra-a a partir do caminho indicado.',
+  'home.toast.pathFixed': 'Nome de ficheiro fixo sem variáveis — os canais vão substituir-se uns aos outros',
   'home.toast.range.startDate': 'A data de início tem de estar no formato YYYY/MM/DD',
   'home.toast.range.endDate': 'A data de fim tem de estar no formato YYYY/MM/DD',
   'home.toast.range.startTime': 'A hora de início tem de estar no formato HH:mm:ss',
@@ -352,8 +345,7 @@ const pt: Messages = {
   'settings.output.partition.none': 'Nenhuma',
   'settings.output.partition.count': 'Por número de mensagens',
   'settings.output.partition.size': 'Por tamanho de ficheiro',
-  'settings.output.partition.hint':
-    'Para o tamanho, use unidades como 10mb / 500kb; para o número, um número simples.',
+  'settings.output.partition.hint': 'Para o tamanho, use unidades como 10mb / 500kb; para o número, um número simples.',
   'settings.output.format': 'Formato predefinido',
   'settings.output.format.hint':
     'Mudar o formato no Início substitui esta predefinição; no próximo arranque volta a aplicar-se.',
@@ -427,8 +419,7 @@ const pt: Messages = {
   'settings.network.rate.burst.hint':
     'Só respeita os limites indicativos para tokens de utilizador; os tokens de bot funcionam sem restrições (os 429 continuam a ser repetidos)',
   'settings.network.rate.disabled': 'Agressiva',
-  'settings.network.rate.disabled.hint':
-    'Ignora totalmente os limites de taxa — o mais rápido, mas pode provocar 429',
+  'settings.network.rate.disabled.hint': 'Ignora totalmente os limites de taxa — o mais rápido, mas pode provocar 429',
   'settings.network.parallel': 'Canais em paralelo',
   'settings.network.parallel.hint': 'Quantos canais são exportados em simultâneo, de 1 a 16',
   'settings.network.proxy': 'Proxy',
@@ -438,8 +429,7 @@ const pt: Messages = {
   'settings.network.proxy.hint.system':
     'Usa as definições de proxy do ambiente de trabalho, ou as variáveis de ambiente http_proxy e https_proxy',
   'settings.network.proxy.hint.none': 'Liga diretamente, sem proxy',
-  'settings.network.proxy.hint.custom':
-    'Todos os pedidos passam por este proxy; o HTTPS atravessa-o num túnel',
+  'settings.network.proxy.hint.custom': 'Todos os pedidos passam por este proxy; o HTTPS atravessa-o num túnel',
   'settings.network.proxy.address': 'Endereço do proxy',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// ou socks5h:// (o proxy resolve os nomes de anfitrião), depois anfitrião:porta',
@@ -537,8 +527,7 @@ const pt: Messages = {
   'help.token.bot.title': 'Token de bot',
   'help.token.bot.step1': 'Crie uma aplicação no Portal de Programadores do Discord',
   'help.token.bot.step2': 'Bot → Reset Token → copie-o (só é mostrado uma vez)',
-  'help.token.bot.step3':
-    'Convide o bot para o seu servidor e depois cole o token na caixa de diálogo da conta',
+  'help.token.bot.step3': 'Convide o bot para o seu servidor e depois cole o token na caixa de diálogo da conta',
   'help.token.btn': 'Exportar sem token (extensão de navegador)',
   'help.token.note':
     'A extensão de navegador não precisa de token: lê o separador do Discord em que já tem sessão iniciada e exporta tudo localmente.',
@@ -547,8 +536,7 @@ const pt: Messages = {
   'help.start.title': 'Primeiros passos',
   'help.start.desc': 'Três passos para a sua primeira exportação.',
   'help.start.step1': 'Ligue a sua conta',
-  'help.start.step1d':
-    'Clique no botão da conta no canto superior direito e cole o seu token do Discord',
+  'help.start.step1d': 'Clique no botão da conta no canto superior direito e cole o seu token do Discord',
   'help.start.step2': 'Escolha os canais',
   'help.start.step2d':
     'Clique no cartão de canais no Início, escolha um servidor e marque os canais; o intervalo de tempo tem opções predefinidas',
@@ -564,8 +552,7 @@ const pt: Messages = {
   'help.more.settings': 'Abrir as definições para resolver problemas',
   'help.more.site': 'Visitar o site do Quillbox',
   // footer
-  'footer.poweredBy':
-    'Quillbox — Criadores de ferramentas profissionais para Discord. 👉 Mais ferramentas',
+  'footer.poweredBy': 'Quillbox — Criadores de ferramentas profissionais para Discord. 👉 Mais ferramentas',
   // app
   'app.autoConnect.failed': 'A ligação automática falhou: {error}',
   // settings.diag
@@ -580,10 +567,8 @@ const pt: Messages = {
   'update.checking': 'A procurar atualizações…',
   'update.failed': 'A atualização falhou',
   'update.checkFailed': 'Não foi possível procurar atualizações: {reason}',
-  'update.installedRestartLater':
-    'Atualização instalada — reinicie a aplicação quando a exportação terminar',
-  'update.packageManager':
-    'Instalado pelo gestor de pacotes do sistema — atualize o Quillbox através dele',
+  'update.installedRestartLater': 'Atualização instalada — reinicie a aplicação quando a exportação terminar',
+  'update.packageManager': 'Instalado pelo gestor de pacotes do sistema — atualize o Quillbox através dele',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Introduza um token.',
   'listing.serverUnreachable': 'Não é possível ler o servidor {id}: {message}',
@@ -596,8 +581,7 @@ const pt: Messages = {
   'status.requestFailedWithDetail': 'O pedido falhou: {detail}',
   'status.requestFailed': 'O pedido falhou ({status}).',
   'discovery.channelUnreachable': 'Não é possível ler o canal {id}: {message}',
-  'discovery.categoryOutsideServer':
-    'A categoria {id} não pertence a um servidor e não pode ser expandida',
+  'discovery.categoryOutsideServer': 'A categoria {id} não pertence a um servidor e não pode ser expandida',
   'discovery.categoryWithoutChannels': 'A categoria {name} não tem nenhum canal exportável',
   'discovery.forumNotExportable':
     'O fórum {name} não pode ser exportado diretamente (ative a inclusão de tópicos para exportar as respetivas publicações)',
@@ -616,37 +600,36 @@ const pt: Messages = {
   'run.mediaDownloadsFailed': {
     one: 'Não foi possível transferir {count} ficheiro de multimédia; a ligação aponta para a versão online: {files}',
     many: 'Não foi possível transferir {count} de ficheiros de multimédia; as ligações apontam para a versão online: {files}',
-    other: 'Não foi possível transferir {count} ficheiros de multimédia; as ligações apontam para a versão online: {files}',
+    other:
+      'Não foi possível transferir {count} ficheiros de multimédia; as ligações apontam para a versão online: {files}',
   },
   'run.mediaDownloadsFailedMore': {
     one: 'Não foi possível transferir {count} ficheiro de multimédia; a ligação aponta para a versão online: {files} e mais {more}',
     many: 'Não foi possível transferir {count} de ficheiros de multimédia; as ligações apontam para a versão online: {files} e mais {more}',
-    other: 'Não foi possível transferir {count} ficheiros de multimédia; as ligações apontam para a versão online: {files} e mais {more}',
+    other:
+      'Não foi possível transferir {count} ficheiros de multimédia; as ligações apontam para a versão online: {files} e mais {more}',
   },
   'run.lookupsFailed': {
     one: '{channel}: falha em {count} consulta; nomes de membros, cores de cargos, utilizadores de reações ou convites podem estar em falta',
     many: '{channel}: falha em {count} de consultas; nomes de membros, cores de cargos, utilizadores de reações ou convites podem estar em falta',
-    other: '{channel}: falha em {count} consultas; nomes de membros, cores de cargos, utilizadores de reações ou convites podem estar em falta',
+    other:
+      '{channel}: falha em {count} consultas; nomes de membros, cores de cargos, utilizadores de reações ou convites podem estar em falta',
   },
   'run.recordsSkipped': {
     one: '{channel}: {count} registo ignorado por não ser mensagem (ou não ter id)',
     many: '{channel}: {count} de registos ignorados por não serem mensagens (ou não terem id)',
     other: '{channel}: {count} registos ignorados por não serem mensagens (ou não terem id)',
   },
-  'run.outputPathShared':
-    '{channel}: outro canal desta exportação resulta no mesmo ficheiro; este é escrito em {path}',
+  'run.outputPathShared': '{channel}: outro canal desta exportação resulta no mesmo ficheiro; este é escrito em {path}',
   'run.outputRenamed':
     '{channel}: já existe um ficheiro com esse nome, que é mantido; esta exportação é escrita em {path}',
   'run.upToDate': '{channel}: atualizado, nada de novo',
   'run.archiveMismatch':
     'o arquivo desta pasta foi escrito com {option} {archived}, mas esta exportação pede {asked}; use as mesmas opções ou exporte para outra pasta para começar um novo arquivo',
-  'run.archiveBusy':
-    'Outra exportação está a atualizar o arquivo em {path}; tente novamente quando terminar',
+  'run.archiveBusy': 'Outra exportação está a atualizar o arquivo em {path}; tente novamente quando terminar',
   'run.archiveUnreadable': 'Não é possível ler o registo do arquivo {path}: {message}',
-  'run.archiveNeedsFolder':
-    'Para atualizar um arquivo, o caminho de saída tem de ser uma pasta ou um modelo',
-  'run.archiveForwardOnly':
-    'Um arquivo é atualizado a partir da mensagem mais antiga: desative a ordem inversa',
+  'run.archiveNeedsFolder': 'Para atualizar um arquivo, o caminho de saída tem de ser uma pasta ou um modelo',
+  'run.archiveForwardOnly': 'Um arquivo é atualizado a partir da mensagem mais antiga: desative a ordem inversa',
   'job.timeError': 'Erro de hora na exportação.',
   'job.endBeforeStart': 'A hora de fim tem de ser posterior à hora de início.',
   'job.tokenRefused': 'O token de autenticação é inválido.',
@@ -654,8 +637,7 @@ const pt: Messages = {
   'job.channelNotFound': 'Não foi encontrado nenhum canal com o ID indicado.',
   'job.channelInfoFailed': 'Falha ao obter as informações do canal',
   'job.apiError': 'Erro da API do Discord: {status}',
-  'job.pagingStalled':
-    'As páginas de mensagens não avançaram: o serviço repetiu uma página ou recuou.',
+  'job.pagingStalled': 'As páginas de mensagens não avançaram: o serviço repetiu uma página ou recuou.',
   'job.exportFailed': 'A exportação falhou',
   'job.exportFailedWithReason': 'A exportação falhou: {reason}',
   'job.exportCancelled': 'Exportação cancelada.',
@@ -692,8 +674,7 @@ const pt: Messages = {
   'settingsFile.writeFailed': 'Não é possível escrever as definições: {message}',
   'settingsFile.createFolderFailed': 'Não é possível criar a pasta das definições: {message}',
   'command.notFound': 'comando {name} não encontrado',
-  'command.argsNotMap':
-    'argumentos inválidos para o comando `{name}`: tipo inválido: {kind}, esperava-se um objeto',
+  'command.argsNotMap': 'argumentos inválidos para o comando `{name}`: tipo inválido: {kind}, esperava-se um objeto',
   'command.argMissing':
     'argumento `{key}` inválido para o comando `{name}`: falta ao comando {name} a chave obrigatória {key}',
   'command.argWrongType':
@@ -715,7 +696,7 @@ const pt: Messages = {
   'updater.notFound': 'não foi encontrada nenhuma atualização {version}',
   'updater.relaunchFailed': 'o reinício falhou',
   'updater.notWebAddress': 'não é um endereço web: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default pt;

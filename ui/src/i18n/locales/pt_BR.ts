@@ -13,8 +13,7 @@ const pt_BR: Messages = {
   'common.pickAssetsDir': 'Escolher pasta de mídia',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'Escolher pasta de saída',
-  'common.browseFailedWhy':
-    'Não foi possível abrir o seletor de arquivos: {reason}. Digite o caminho no campo.',
+  'common.browseFailedWhy': 'Não foi possível abrir o seletor de arquivos: {reason}. Digite o caminho no campo.',
   // nav
   'nav.home': 'Início',
   'nav.help': 'Ajuda',
@@ -73,10 +72,8 @@ const pt_BR: Messages = {
   'home.output.vars.title': 'Mostrar as variáveis do modelo de caminho',
   'home.output.path': 'Caminho de saída',
   'home.output.remember': 'Lembrar',
-  'home.output.modeDir':
-    'Modo pasta: cada canal é salvo em um arquivo próprio, com nome automático.',
-  'home.output.modeFile':
-    'Modo arquivo: o caminho é usado como está; %C / %G são substituídos para cada canal.',
+  'home.output.modeDir': 'Modo pasta: cada canal é salvo em um arquivo próprio, com nome automático.',
+  'home.output.modeFile': 'Modo arquivo: o caminho é usado como está; %C / %G são substituídos para cada canal.',
   'home.output.update': 'Atualizar o acervo desta pasta',
   'home.output.updateHint':
     'Exporta só as mensagens posteriores à última que já está nesta pasta, em arquivos novos ao lado dos anteriores. Mensagens editadas ou excluídas depois de arquivadas ficam como estavam.',
@@ -139,8 +136,7 @@ const pt_BR: Messages = {
   'home.export.cancelling': 'Cancelando…',
   'home.export.wait.rateLimit': 'aguardando o limite de taxa do serviço · {seconds} s',
   'home.export.wait.serverError': 'erro do serviço, tentando de novo {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'conexão perdida, tentando de novo {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'conexão perdida, tentando de novo {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Canais em exportação',
   'home.export.notWritten': 'Não gravados: {channels}',
   // home.toast
@@ -148,12 +144,9 @@ const pt_BR: Messages = {
   'home.toast.badRange': 'Formato de intervalo de tempo inválido',
   'home.toast.cannotOpenFolder': 'Não foi possível abrir a pasta',
   'home.toast.cannotLocate': 'Não foi possível mostrar o arquivo',
-  'home.toast.cannotLocateWhy':
-    'Não foi possível mostrar o arquivo: {reason}. Abra-o você mesmo pelo caminho exibido.',
-  'home.toast.cannotOpenFolderWhy':
-    'Não foi possível abrir a pasta: {reason}. Abra-a você mesmo pelo caminho exibido.',
-  'home.toast.pathFixed':
-    'Nome de arquivo fixo sem variáveis — os canais vão se sobrescrever',
+  'home.toast.cannotLocateWhy': 'Não foi possível mostrar o arquivo: {reason}. Abra-o você mesmo pelo caminho exibido.',
+  'home.toast.cannotOpenFolderWhy': 'Não foi possível abrir a pasta: {reason}. Abra-a você mesmo pelo caminho exibido.',
+  'home.toast.pathFixed': 'Nome de arquivo fixo sem variáveis — os canais vão se sobrescrever',
   'home.toast.range.startDate': 'A data de início deve estar no formato YYYY/MM/DD',
   'home.toast.range.endDate': 'A data de término deve estar no formato YYYY/MM/DD',
   'home.toast.range.startTime': 'A hora de início deve estar no formato HH:mm:ss',
@@ -352,8 +345,7 @@ const pt_BR: Messages = {
   'settings.output.partition.none': 'Nenhuma',
   'settings.output.partition.count': 'Por número de mensagens',
   'settings.output.partition.size': 'Por tamanho de arquivo',
-  'settings.output.partition.hint':
-    'Para tamanho, use unidades como 10mb / 500kb; para quantidade, um número simples.',
+  'settings.output.partition.hint': 'Para tamanho, use unidades como 10mb / 500kb; para quantidade, um número simples.',
   'settings.output.format': 'Formato padrão',
   'settings.output.format.hint':
     'Mudar o formato no Início substitui este padrão; na próxima abertura ele volta a valer.',
@@ -427,8 +419,7 @@ const pt_BR: Messages = {
   'settings.network.rate.burst.hint':
     'Só respeita limites consultivos para tokens de usuário; tokens de bot rodam sem restrição (429 ainda é repetido)',
   'settings.network.rate.disabled': 'Agressiva',
-  'settings.network.rate.disabled.hint':
-    'Ignora totalmente os limites de taxa — mais rápido, mas pode gerar 429',
+  'settings.network.rate.disabled.hint': 'Ignora totalmente os limites de taxa — mais rápido, mas pode gerar 429',
   'settings.network.parallel': 'Canais em paralelo',
   'settings.network.parallel.hint': 'Quantos canais são exportados ao mesmo tempo, de 1 a 16',
   'settings.network.proxy': 'Proxy',
@@ -438,8 +429,7 @@ const pt_BR: Messages = {
   'settings.network.proxy.hint.system':
     'Usa as configurações de proxy da área de trabalho, ou as variáveis de ambiente http_proxy e https_proxy',
   'settings.network.proxy.hint.none': 'Conecta diretamente, sem proxy',
-  'settings.network.proxy.hint.custom':
-    'Todas as solicitações passam por este proxy; o HTTPS o atravessa como túnel',
+  'settings.network.proxy.hint.custom': 'Todas as solicitações passam por este proxy; o HTTPS o atravessa como túnel',
   'settings.network.proxy.address': 'Endereço do proxy',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// ou socks5h:// (o proxy resolve os nomes de host), depois host:porta',
@@ -546,8 +536,7 @@ const pt_BR: Messages = {
   'help.start.title': 'Primeiros passos',
   'help.start.desc': 'Três passos para sua primeira exportação.',
   'help.start.step1': 'Conecte sua conta',
-  'help.start.step1d':
-    'Clique no botão da conta no canto superior direito e cole seu token do Discord',
+  'help.start.step1d': 'Clique no botão da conta no canto superior direito e cole seu token do Discord',
   'help.start.step2': 'Escolha os canais',
   'help.start.step2d':
     'Clique no cartão de canais no Início, escolha um servidor e marque os canais; o intervalo de tempo tem opções predefinidas',
@@ -563,8 +552,7 @@ const pt_BR: Messages = {
   'help.more.settings': 'Abrir configurações para resolver problemas',
   'help.more.site': 'Visitar o site do Quillbox',
   // footer
-  'footer.poweredBy':
-    'Quillbox — Criadores de ferramentas profissionais para Discord. 👉 Mais ferramentas',
+  'footer.poweredBy': 'Quillbox — Criadores de ferramentas profissionais para Discord. 👉 Mais ferramentas',
   // app
   'app.autoConnect.failed': 'Falha na conexão automática: {error}',
   // settings.diag
@@ -579,10 +567,8 @@ const pt_BR: Messages = {
   'update.checking': 'Verificando atualizações…',
   'update.failed': 'Falha na atualização',
   'update.checkFailed': 'Não foi possível verificar atualizações: {reason}',
-  'update.installedRestartLater':
-    'Atualização instalada — reinicie o app quando a exportação terminar',
-  'update.packageManager':
-    'Instalado pelo gerenciador de pacotes do sistema — atualize o Quillbox por ele',
+  'update.installedRestartLater': 'Atualização instalada — reinicie o app quando a exportação terminar',
+  'update.packageManager': 'Instalado pelo gerenciador de pacotes do sistema — atualize o Quillbox por ele',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Digite um token.',
   'listing.serverUnreachable': 'Não foi possível ler o servidor {id}: {message}',
@@ -595,8 +581,7 @@ const pt_BR: Messages = {
   'status.requestFailedWithDetail': 'Falha na requisição: {detail}',
   'status.requestFailed': 'Falha na requisição ({status}).',
   'discovery.channelUnreachable': 'Não foi possível ler o canal {id}: {message}',
-  'discovery.categoryOutsideServer':
-    'A categoria {id} não pertence a um servidor e não pode ser expandida',
+  'discovery.categoryOutsideServer': 'A categoria {id} não pertence a um servidor e não pode ser expandida',
   'discovery.categoryWithoutChannels': 'A categoria {name} não tem nenhum canal exportável',
   'discovery.forumNotExportable':
     'O fórum {name} não pode ser exportado diretamente (ative a inclusão de tópicos para exportar as publicações dele)',
@@ -620,32 +605,30 @@ const pt_BR: Messages = {
   'run.mediaDownloadsFailedMore': {
     one: 'Não foi possível baixar {count} arquivo de mídia; o link dele aponta para a versão on-line: {files} e mais {more}',
     many: 'Não foi possível baixar {count} de arquivos de mídia; os links deles apontam para a versão on-line: {files} e mais {more}',
-    other: 'Não foi possível baixar {count} arquivos de mídia; os links deles apontam para a versão on-line: {files} e mais {more}',
+    other:
+      'Não foi possível baixar {count} arquivos de mídia; os links deles apontam para a versão on-line: {files} e mais {more}',
   },
   'run.lookupsFailed': {
     one: '{channel}: falha em {count} consulta; nomes de membros, cores de cargos, usuários de reações ou convites podem estar faltando',
     many: '{channel}: falha em {count} de consultas; nomes de membros, cores de cargos, usuários de reações ou convites podem estar faltando',
-    other: '{channel}: falha em {count} consultas; nomes de membros, cores de cargos, usuários de reações ou convites podem estar faltando',
+    other:
+      '{channel}: falha em {count} consultas; nomes de membros, cores de cargos, usuários de reações ou convites podem estar faltando',
   },
   'run.recordsSkipped': {
     one: '{channel}: {count} registro ignorado por não ser mensagem (ou não ter id)',
     many: '{channel}: {count} de registros ignorados por não serem mensagens (ou não terem id)',
     other: '{channel}: {count} registros ignorados por não serem mensagens (ou não terem id)',
   },
-  'run.outputPathShared':
-    '{channel}: outro canal desta exportação resulta no mesmo arquivo; este é gravado em {path}',
+  'run.outputPathShared': '{channel}: outro canal desta exportação resulta no mesmo arquivo; este é gravado em {path}',
   'run.outputRenamed':
     '{channel}: já existe um arquivo com esse nome, que é mantido; esta exportação é gravada em {path}',
   'run.upToDate': '{channel}: atualizado, nada de novo',
   'run.archiveMismatch':
     'o acervo desta pasta foi gravado com {option} {archived}, mas esta exportação pede {asked}; use as mesmas opções ou exporte para outra pasta para começar um novo acervo',
-  'run.archiveBusy':
-    'Outra exportação está atualizando o acervo em {path}; tente novamente quando ela terminar',
+  'run.archiveBusy': 'Outra exportação está atualizando o acervo em {path}; tente novamente quando ela terminar',
   'run.archiveUnreadable': 'Não foi possível ler o registro do acervo {path}: {message}',
-  'run.archiveNeedsFolder':
-    'Para atualizar um acervo, o caminho de saída precisa ser uma pasta ou um modelo',
-  'run.archiveForwardOnly':
-    'Um acervo é atualizado a partir da mensagem mais antiga: desative a ordem inversa',
+  'run.archiveNeedsFolder': 'Para atualizar um acervo, o caminho de saída precisa ser uma pasta ou um modelo',
+  'run.archiveForwardOnly': 'Um acervo é atualizado a partir da mensagem mais antiga: desative a ordem inversa',
   'job.timeError': 'Erro de horário na exportação.',
   'job.endBeforeStart': 'A hora de término deve ser posterior à hora de início.',
   'job.tokenRefused': 'O token de autenticação é inválido.',
@@ -653,8 +636,7 @@ const pt_BR: Messages = {
   'job.channelNotFound': 'Nenhum canal encontrado com o ID informado.',
   'job.channelInfoFailed': 'Falha ao obter as informações do canal',
   'job.apiError': 'Erro da API do Discord: {status}',
-  'job.pagingStalled':
-    'As páginas de mensagens não avançaram: o serviço repetiu uma página ou voltou atrás.',
+  'job.pagingStalled': 'As páginas de mensagens não avançaram: o serviço repetiu uma página ou voltou atrás.',
   'job.exportFailed': 'Falha na exportação',
   'job.exportFailedWithReason': 'Falha na exportação: {reason}',
   'job.exportCancelled': 'Exportação cancelada.',
@@ -691,8 +673,7 @@ const pt_BR: Messages = {
   'settingsFile.writeFailed': 'Não foi possível gravar as configurações: {message}',
   'settingsFile.createFolderFailed': 'Não foi possível criar a pasta de configurações: {message}',
   'command.notFound': 'comando {name} não encontrado',
-  'command.argsNotMap':
-    'argumentos inválidos para o comando `{name}`: tipo inválido: {kind}, era esperado um objeto',
+  'command.argsNotMap': 'argumentos inválidos para o comando `{name}`: tipo inválido: {kind}, era esperado um objeto',
   'command.argMissing':
     'argumento `{key}` inválido para o comando `{name}`: falta ao comando {name} a chave obrigatória {key}',
   'command.argWrongType':
@@ -714,7 +695,7 @@ const pt_BR: Messages = {
   'updater.notFound': 'nenhuma atualização {version} foi encontrada',
   'updater.relaunchFailed': 'falha ao reiniciar',
   'updater.notWebAddress': 'não é um endereço da web: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default pt_BR;

@@ -13,8 +13,7 @@ const ro: Messages = {
   'common.pickAssetsDir': 'Alegeți dosarul pentru media',
   'common.quoted': '„{text}”',
   'common.pickOutputFolder': 'Alege dosarul de ieșire',
-  'common.browseFailedWhy':
-    'Selectorul de fișiere nu se poate deschide: {reason}. Scrie calea în câmp.',
+  'common.browseFailedWhy': 'Selectorul de fișiere nu se poate deschide: {reason}. Scrie calea în câmp.',
   // nav
   'nav.home': 'Acasă',
   'nav.help': 'Ajutor',
@@ -73,8 +72,7 @@ const ro: Messages = {
   'home.output.vars.title': 'Afișați variabilele șablonului de cale',
   'home.output.path': 'Cale de ieșire',
   'home.output.remember': 'Memorează',
-  'home.output.modeDir':
-    'Mod dosar: fiecare canal este salvat într-un fișier propriu, denumit automat.',
+  'home.output.modeDir': 'Mod dosar: fiecare canal este salvat într-un fișier propriu, denumit automat.',
   'home.output.modeFile':
     'Mod fișier: calea este folosită exact așa cum este; %C / %G sunt înlocuite pentru fiecare canal.',
   'home.output.update': 'Actualizează arhiva din acest dosar',
@@ -138,10 +136,8 @@ const ro: Messages = {
   'home.export.cancel': 'Anulează exportul',
   'home.export.cancelling': 'Se anulează…',
   'home.export.wait.rateLimit': 'se așteaptă limita de cereri a serviciului · {seconds} s',
-  'home.export.wait.serverError':
-    'eroare a serviciului, nouă încercare {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'conexiune pierdută, nouă încercare {attempt}/{max} · {seconds} s',
+  'home.export.wait.serverError': 'eroare a serviciului, nouă încercare {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'conexiune pierdută, nouă încercare {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Canale în export',
   'home.export.notWritten': 'Nescrise: {channels}',
   // home.toast
@@ -149,12 +145,9 @@ const ro: Messages = {
   'home.toast.badRange': 'Formatul intervalului de timp nu este valid',
   'home.toast.cannotOpenFolder': 'Dosarul nu a putut fi deschis',
   'home.toast.cannotLocate': 'Fișierul nu a putut fi afișat',
-  'home.toast.cannotLocateWhy':
-    'Fișierul nu a putut fi afișat: {reason}. Deschide-l singur de la calea afișată.',
-  'home.toast.cannotOpenFolderWhy':
-    'Dosarul nu a putut fi deschis: {reason}. Deschide-l singur de la calea afișată.',
-  'home.toast.pathFixed':
-    'Nume de fișier fix, fără variabile — canalele se vor suprascrie unele pe altele',
+  'home.toast.cannotLocateWhy': 'Fișierul nu a putut fi afișat: {reason}. Deschide-l singur de la calea afișată.',
+  'home.toast.cannotOpenFolderWhy': 'Dosarul nu a putut fi deschis: {reason}. Deschide-l singur de la calea afișată.',
+  'home.toast.pathFixed': 'Nume de fișier fix, fără variabile — canalele se vor suprascrie unele pe altele',
   'home.toast.range.startDate': 'Data de început trebuie să fie în formatul YYYY/MM/DD',
   'home.toast.range.endDate': 'Data de sfârșit trebuie să fie în formatul YYYY/MM/DD',
   'home.toast.range.startTime': 'Ora de început trebuie să fie în formatul HH:mm:ss',
@@ -428,8 +421,7 @@ const ro: Messages = {
   'settings.network.rate.burst.hint':
     'Respectă doar limitele orientative pentru tokenurile de utilizator; tokenurile de bot rulează fără restricții (429 este totuși reîncercat)',
   'settings.network.rate.disabled': 'Agresivă',
-  'settings.network.rate.disabled.hint':
-    'Ignoră complet limitele de rată — cel mai rapid, dar poate declanșa 429',
+  'settings.network.rate.disabled.hint': 'Ignoră complet limitele de rată — cel mai rapid, dar poate declanșa 429',
   'settings.network.parallel': 'Canale în paralel',
   'settings.network.parallel.hint': 'Câte canale se exportă simultan, între 1 și 16',
   'settings.network.proxy': 'Proxy',
@@ -439,8 +431,7 @@ const ro: Messages = {
   'settings.network.proxy.hint.system':
     'Folosește setările proxy ale desktopului sau variabilele de mediu http_proxy și https_proxy',
   'settings.network.proxy.hint.none': 'Se conectează direct, fără proxy',
-  'settings.network.proxy.hint.custom':
-    'Fiecare cerere trece prin acest proxy; HTTPS îl traversează ca tunel',
+  'settings.network.proxy.hint.custom': 'Fiecare cerere trece prin acest proxy; HTTPS îl traversează ca tunel',
   'settings.network.proxy.address': 'Adresa proxy-ului',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// sau socks5h:// (proxy-ul rezolvă numele de gazdă), apoi gazdă:port',
@@ -538,8 +529,7 @@ const ro: Messages = {
   'help.token.bot.title': 'Token de bot',
   'help.token.bot.step1': 'Creați o aplicație în Portalul pentru dezvoltatori Discord',
   'help.token.bot.step2': 'Bot → Reset Token → copiați-l (este afișat o singură dată)',
-  'help.token.bot.step3':
-    'Invitați botul pe serverul dvs., apoi lipiți tokenul în fereastra contului',
+  'help.token.bot.step3': 'Invitați botul pe serverul dvs., apoi lipiți tokenul în fereastra contului',
   'help.token.btn': 'Exportați fără token (extensie de browser)',
   'help.token.note':
     'Extensia de browser nu are nevoie de token: citește fila Discord în care sunteți deja autentificat și exportă totul local.',
@@ -548,8 +538,7 @@ const ro: Messages = {
   'help.start.title': 'Primii pași',
   'help.start.desc': 'Trei pași până la primul export.',
   'help.start.step1': 'Conectați-vă contul',
-  'help.start.step1d':
-    'Faceți clic pe butonul contului din dreapta sus și lipiți tokenul Discord',
+  'help.start.step1d': 'Faceți clic pe butonul contului din dreapta sus și lipiți tokenul Discord',
   'help.start.step2': 'Alegeți canalele',
   'help.start.step2d':
     'Faceți clic pe cardul de canale de pe Acasă, alegeți un server, apoi bifați canalele; intervalul de timp are valori predefinite',
@@ -565,8 +554,7 @@ const ro: Messages = {
   'help.more.settings': 'Deschideți setările pentru depanare',
   'help.more.site': 'Vizitați site-ul Quillbox',
   // footer
-  'footer.poweredBy':
-    'Quillbox — Creatori de instrumente profesionale pentru Discord. 👉 Mai multe instrumente',
+  'footer.poweredBy': 'Quillbox — Creatori de instrumente profesionale pentru Discord. 👉 Mai multe instrumente',
   // app
   'app.autoConnect.failed': 'Conectarea automată a eșuat: {error}',
   // settings.diag
@@ -581,10 +569,8 @@ const ro: Messages = {
   'update.checking': 'Se caută actualizări…',
   'update.failed': 'Actualizarea a eșuat',
   'update.checkFailed': 'Nu s-au putut căuta actualizări: {reason}',
-  'update.installedRestartLater':
-    'Actualizare instalată — reporniți aplicația după ce se termină exportul',
-  'update.packageManager':
-    'Instalat de managerul de pachete al sistemului – actualizați Quillbox prin el',
+  'update.installedRestartLater': 'Actualizare instalată — reporniți aplicația după ce se termină exportul',
+  'update.packageManager': 'Instalat de managerul de pachete al sistemului – actualizați Quillbox prin el',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys.
   'account.emptyToken': 'Introduceți un token.',
   'listing.serverUnreachable': 'Serverul {id} nu poate fi citit: {message}',
@@ -597,8 +583,7 @@ const ro: Messages = {
   'status.requestFailedWithDetail': 'Cererea a eșuat: {detail}',
   'status.requestFailed': 'Cererea a eșuat ({status}).',
   'discovery.channelUnreachable': 'Canalul {id} nu poate fi citit: {message}',
-  'discovery.categoryOutsideServer':
-    'Categoria {id} nu aparține unui server și nu poate fi extinsă',
+  'discovery.categoryOutsideServer': 'Categoria {id} nu aparține unui server și nu poate fi extinsă',
   'discovery.categoryWithoutChannels': 'Categoria {name} nu are niciun canal care poate fi exportat',
   'discovery.forumNotExportable':
     'Forumul {name} nu poate fi exportat ca atare (activați includerea firelor pentru a-i exporta postările)',
@@ -622,12 +607,14 @@ const ro: Messages = {
   'run.mediaDownloadsFailedMore': {
     one: '{count} fișier media nu a putut fi descărcat; linkul lui duce la versiunea online: {files} și încă {more}',
     few: '{count} fișiere media nu au putut fi descărcate; linkurile lor duc la versiunea online: {files} și încă {more}',
-    other: '{count} de fișiere media nu au putut fi descărcate; linkurile lor duc la versiunea online: {files} și încă {more}',
+    other:
+      '{count} de fișiere media nu au putut fi descărcate; linkurile lor duc la versiunea online: {files} și încă {more}',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} interogare a eșuat; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
     few: '{channel}: {count} interogări au eșuat; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
-    other: '{channel}: {count} de interogări au eșuat; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
+    other:
+      '{channel}: {count} de interogări au eșuat; pot lipsi nume de membri, culori de roluri, utilizatori ai reacțiilor sau invitații',
   },
   'run.recordsSkipped': {
     one: '{channel}: {count} înregistrare omisă pentru că nu este mesaj (sau nu are id)',
@@ -641,13 +628,10 @@ const ro: Messages = {
   'run.upToDate': '{channel}: la zi, nimic nou',
   'run.archiveMismatch':
     'arhiva din acest dosar a fost scrisă cu {option} {archived}, iar acest export cere {asked}; folosiți aceleași opțiuni sau exportați în alt dosar pentru a începe o arhivă nouă',
-  'run.archiveBusy':
-    'Un alt export actualizează arhiva din {path}; încercați din nou după ce se termină',
+  'run.archiveBusy': 'Un alt export actualizează arhiva din {path}; încercați din nou după ce se termină',
   'run.archiveUnreadable': 'Evidența arhivei {path} nu poate fi citită: {message}',
-  'run.archiveNeedsFolder':
-    'Actualizarea unei arhive necesită un dosar sau un șablon drept cale de ieșire',
-  'run.archiveForwardOnly':
-    'O arhivă se actualizează începând cu cel mai vechi mesaj: dezactivați ordinea inversă',
+  'run.archiveNeedsFolder': 'Actualizarea unei arhive necesită un dosar sau un șablon drept cale de ieșire',
+  'run.archiveForwardOnly': 'O arhivă se actualizează începând cu cel mai vechi mesaj: dezactivați ordinea inversă',
   'job.timeError': 'Eroare de timp la export.',
   'job.endBeforeStart': 'Ora de sfârșit trebuie să fie după ora de început.',
   'job.tokenRefused': 'Tokenul de autentificare nu este valid.',
@@ -655,8 +639,7 @@ const ro: Messages = {
   'job.channelNotFound': 'Nu a fost găsit niciun canal cu ID-ul indicat.',
   'job.channelInfoFailed': 'Informațiile canalului nu au putut fi obținute',
   'job.apiError': 'Eroare API Discord: {status}',
-  'job.pagingStalled':
-    'Paginile de mesaje nu au avansat: serviciul a repetat o pagină sau s-a întors înapoi.',
+  'job.pagingStalled': 'Paginile de mesaje nu au avansat: serviciul a repetat o pagină sau s-a întors înapoi.',
   'job.exportFailed': 'Exportul a eșuat',
   'job.exportFailedWithReason': 'Exportul a eșuat: {reason}',
   'job.exportCancelled': 'Export anulat.',
@@ -693,8 +676,7 @@ const ro: Messages = {
   'settingsFile.writeFailed': 'Setările nu pot fi scrise: {message}',
   'settingsFile.createFolderFailed': 'Dosarul setărilor nu poate fi creat: {message}',
   'command.notFound': 'comanda {name} nu a fost găsită',
-  'command.argsNotMap':
-    'argumente nevalide pentru comanda `{name}`: tip nevalid: {kind}, se aștepta un obiect',
+  'command.argsNotMap': 'argumente nevalide pentru comanda `{name}`: tip nevalid: {kind}, se aștepta un obiect',
   'command.argMissing':
     'argument `{key}` nevalid pentru comanda `{name}`: comenzii {name} îi lipsește cheia obligatorie {key}',
   'command.argWrongType':
@@ -716,7 +698,7 @@ const ro: Messages = {
   'updater.notFound': 'actualizarea {version} nu a fost găsită',
   'updater.relaunchFailed': 'repornirea a eșuat',
   'updater.notWebAddress': 'nu este o adresă web: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default ro;

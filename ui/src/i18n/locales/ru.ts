@@ -13,8 +13,7 @@ const ru: Messages = {
   'common.pickAssetsDir': 'Выберите папку для медиафайлов',
   'common.quoted': '«{text}»',
   'common.pickOutputFolder': 'Выбрать папку для экспорта',
-  'common.browseFailedWhy':
-    'Не удаётся открыть окно выбора файла: {reason}. Введите путь в поле вручную.',
+  'common.browseFailedWhy': 'Не удаётся открыть окно выбора файла: {reason}. Введите путь в поле вручную.',
   // nav
   'nav.home': 'Главная',
   'nav.help': 'Справка',
@@ -76,10 +75,8 @@ const ru: Messages = {
   'home.output.vars.title': 'Показать переменные шаблона пути',
   'home.output.path': 'Путь сохранения',
   'home.output.remember': 'Запомнить',
-  'home.output.modeDir':
-    'Режим папки: каждый канал сохраняется в отдельный файл с автоматическим именем.',
-  'home.output.modeFile':
-    'Режим файла: путь используется как есть; %C / %G заменяются для каждого канала.',
+  'home.output.modeDir': 'Режим папки: каждый канал сохраняется в отдельный файл с автоматическим именем.',
+  'home.output.modeFile': 'Режим файла: путь используется как есть; %C / %G заменяются для каждого канала.',
   'home.output.update': 'Обновить архив в этой папке',
   'home.output.updateHint':
     'Экспортирует только сообщения после последнего, уже сохранённого в этой папке, в новые файлы рядом с прежними. Сообщения, изменённые или удалённые после архивации, остаются в прежнем виде.',
@@ -155,12 +152,9 @@ const ru: Messages = {
   'home.toast.badRange': 'Неверный формат периода',
   'home.toast.cannotOpenFolder': 'Не удалось открыть папку',
   'home.toast.cannotLocate': 'Не удалось показать файл',
-  'home.toast.cannotLocateWhy':
-    'Не удалось показать файл: {reason}. Откройте его сами по указанному пути.',
-  'home.toast.cannotOpenFolderWhy':
-    'Не удалось открыть папку: {reason}. Откройте её сами по указанному пути.',
-  'home.toast.pathFixed':
-    'Постоянное имя файла без переменных — каналы будут перезаписывать друг друга',
+  'home.toast.cannotLocateWhy': 'Не удалось показать файл: {reason}. Откройте его сами по указанному пути.',
+  'home.toast.cannotOpenFolderWhy': 'Не удалось открыть папку: {reason}. Откройте её сами по указанному пути.',
+  'home.toast.pathFixed': 'Постоянное имя файла без переменных — каналы будут перезаписывать друг друга',
   'home.toast.range.startDate': 'Дата начала должна быть в формате YYYY/MM/DD',
   'home.toast.range.endDate': 'Дата окончания должна быть в формате YYYY/MM/DD',
   'home.toast.range.startTime': 'Время начала должно быть в формате HH:mm:ss',
@@ -205,8 +199,7 @@ const ru: Messages = {
   'account.token.placeholder': 'Вставьте токен',
   'account.token.hint.user':
     'Токен пользователя даёт доступ ко всем серверам, на которых вы состоите (с учётом условий использования Discord).',
-  'account.token.hint.bot':
-    'Токен бота даёт доступ только к серверам, где бот авторизован администратором сервера.',
+  'account.token.hint.bot': 'Токен бота даёт доступ только к серверам, где бот авторизован администратором сервера.',
   'account.token.help.title': 'Не знаете, как получить токен?',
   'account.token.user.steps':
     '<b>Токен пользователя</b>\n' +
@@ -445,8 +438,7 @@ const ru: Messages = {
   'settings.network.rate.burst.hint':
     'Для токена пользователя соблюдает только рекомендуемые ограничения; токен бота работает без ограничений (при 429 запрос всё равно повторяется)',
   'settings.network.rate.disabled': 'Агрессивная',
-  'settings.network.rate.disabled.hint':
-    'Полностью игнорирует ограничения — быстрее всего, но возможна ошибка 429',
+  'settings.network.rate.disabled.hint': 'Полностью игнорирует ограничения — быстрее всего, но возможна ошибка 429',
   'settings.network.parallel': 'Параллельные каналы',
   'settings.network.parallel.hint': 'Сколько каналов экспортируется одновременно, 1–16',
   'settings.network.proxy': 'Прокси',
@@ -456,8 +448,7 @@ const ru: Messages = {
   'settings.network.proxy.hint.system':
     'Использует настройки прокси рабочего стола или переменные окружения http_proxy и https_proxy',
   'settings.network.proxy.hint.none': 'Подключается напрямую, без прокси',
-  'settings.network.proxy.hint.custom':
-    'Все запросы идут через этот прокси; HTTPS проходит через него туннелем',
+  'settings.network.proxy.hint.custom': 'Все запросы идут через этот прокси; HTTPS проходит через него туннелем',
   'settings.network.proxy.address': 'Адрес прокси',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// или socks5h:// (имена хостов разрешает прокси), затем хост:порт',
@@ -488,8 +479,7 @@ const ru: Messages = {
   'settings.about.version': 'Текущая версия',
   'settings.about.download': 'Последняя версия',
   'settings.about.download.btn': 'Перейти на страницу загрузки',
-  'settings.about.download.hint':
-    'Если автообновление недоступно, скачайте последнюю сборку со страницы загрузки',
+  'settings.about.download.hint': 'Если автообновление недоступно, скачайте последнюю сборку со страницы загрузки',
   'settings.about.downloadFailed': 'Не удалось открыть страницу загрузки',
   'settings.about.update': 'Обновления',
   'settings.about.update.btn': 'Проверить обновления',
@@ -497,8 +487,7 @@ const ru: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Не удалось открыть окно выбора файла',
   'settings.toast.cannotOpenLog': 'Не удалось открыть папку журналов',
-  'settings.toast.cannotOpenLogWhy':
-    'Не удалось открыть папку журналов: {reason}. Откройте её в файловом менеджере.',
+  'settings.toast.cannotOpenLogWhy': 'Не удалось открыть папку журналов: {reason}. Откройте её в файловом менеджере.',
   // help.faq
   'help.faq.title': 'Частые вопросы',
   'help.faq.desc': 'Нажмите на вопрос, чтобы увидеть ответ.',
@@ -555,8 +544,7 @@ const ru: Messages = {
   'help.token.bot.title': 'Токен бота',
   'help.token.bot.step1': 'Создайте приложение на портале разработчиков Discord',
   'help.token.bot.step2': 'Bot → Reset Token → скопируйте его (показывается только один раз)',
-  'help.token.bot.step3':
-    'Пригласите бота на свой сервер и вставьте токен в окно аккаунта',
+  'help.token.bot.step3': 'Пригласите бота на свой сервер и вставьте токен в окно аккаунта',
   'help.token.btn': 'Экспорт без токена (расширение для браузера)',
   'help.token.note':
     'Браузерному расширению токен не нужен: оно читает вкладку Discord, в которой вы уже вошли, и экспортирует всё локально.',
@@ -596,10 +584,8 @@ const ru: Messages = {
   'update.checking': 'Проверка обновлений…',
   'update.failed': 'Не удалось обновить',
   'update.checkFailed': 'Не удалось проверить обновления: {reason}',
-  'update.installedRestartLater':
-    'Обновление установлено — перезапустите приложение после завершения экспорта',
-  'update.packageManager':
-    'Установлено менеджером пакетов системы — обновляйте Quillbox через него',
+  'update.installedRestartLater': 'Обновление установлено — перезапустите приложение после завершения экспорта',
+  'update.packageManager': 'Установлено менеджером пакетов системы — обновляйте Quillbox через него',
   // engine
   'account.emptyToken': 'Введите токен.',
   'listing.serverUnreachable': 'Не удаётся прочитать сервер {id}: {message}',
@@ -644,7 +630,8 @@ const ru: Messages = {
     one: '{channel}: не удался {count} запрос; могут отсутствовать имена участников, цвета ролей, авторы реакций или приглашения',
     few: '{channel}: не удались {count} запроса; могут отсутствовать имена участников, цвета ролей, авторы реакций или приглашения',
     many: '{channel}: не удались {count} запросов; могут отсутствовать имена участников, цвета ролей, авторы реакций или приглашения',
-    other: '{channel}: не удались {count} запроса; могут отсутствовать имена участников, цвета ролей, авторы реакций или приглашения',
+    other:
+      '{channel}: не удались {count} запроса; могут отсутствовать имена участников, цвета ролей, авторы реакций или приглашения',
   },
   'run.recordsSkipped': {
     one: '{channel}: пропущена {count} запись, не являющаяся сообщением (или без id)',
@@ -659,12 +646,10 @@ const ru: Messages = {
   'run.upToDate': '{channel}: актуально, новых сообщений нет',
   'run.archiveMismatch':
     'архив в этой папке записан с {option} {archived}, а этот экспорт запрашивает {asked}; используйте те же параметры или экспортируйте в другую папку, чтобы начать новый архив',
-  'run.archiveBusy':
-    'Другой экспорт обновляет архив в {path}; повторите попытку, когда он завершится',
+  'run.archiveBusy': 'Другой экспорт обновляет архив в {path}; повторите попытку, когда он завершится',
   'run.archiveUnreadable': 'Не удаётся прочитать сведения об архиве {path}: {message}',
   'run.archiveNeedsFolder': 'Для обновления архива путь сохранения должен быть папкой или шаблоном',
-  'run.archiveForwardOnly':
-    'Архив обновляется начиная с самых старых сообщений: отключите обратный порядок',
+  'run.archiveForwardOnly': 'Архив обновляется начиная с самых старых сообщений: отключите обратный порядок',
   'job.timeError': 'Неверно задано время экспорта.',
   'job.endBeforeStart': 'Время окончания должно быть позже времени начала.',
   'job.tokenRefused': 'Токен для входа недействителен.',
@@ -672,8 +657,7 @@ const ru: Messages = {
   'job.channelNotFound': 'Канал с указанным ID не найден.',
   'job.channelInfoFailed': 'Не удалось получить сведения о канале',
   'job.apiError': 'Ошибка API Discord: {status}',
-  'job.pagingStalled':
-    'Страницы сообщений не продвигаются: сервис повторил страницу или вернулся назад.',
+  'job.pagingStalled': 'Страницы сообщений не продвигаются: сервис повторил страницу или вернулся назад.',
   'job.exportFailed': 'Ошибка экспорта',
   'job.exportFailedWithReason': 'Ошибка экспорта: {reason}',
   'job.exportCancelled': 'Экспорт отменён.',
@@ -710,8 +694,7 @@ const ru: Messages = {
   'settingsFile.writeFailed': 'Не удаётся записать настройки: {message}',
   'settingsFile.createFolderFailed': 'Не удаётся создать папку настроек: {message}',
   'command.notFound': 'команда {name} не найдена',
-  'command.argsNotMap':
-    'недопустимые аргументы команды `{name}`: недопустимый тип: {kind}, ожидается объект',
+  'command.argsNotMap': 'недопустимые аргументы команды `{name}`: недопустимый тип: {kind}, ожидается объект',
   'command.argMissing':
     'недопустимый аргумент `{key}` команды `{name}`: у команды {name} нет обязательного ключа {key}',
   'command.argWrongType':
@@ -733,7 +716,7 @@ const ru: Messages = {
   'updater.notFound': 'обновление {version} не найдено',
   'updater.relaunchFailed': 'не удалось перезапустить',
   'updater.notWebAddress': 'это не веб-адрес: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default ru;

@@ -13,8 +13,7 @@ const sv: Messages = {
   'common.pickAssetsDir': 'Välj mediemapp',
   'common.quoted': '”{text}”',
   'common.pickOutputFolder': 'Välj utdatamapp',
-  'common.browseFailedWhy':
-    'Filväljaren kan inte öppnas: {reason}. Skriv sökvägen i fältet i stället.',
+  'common.browseFailedWhy': 'Filväljaren kan inte öppnas: {reason}. Skriv sökvägen i fältet i stället.',
   // nav
   'nav.home': 'Start',
   'nav.help': 'Hjälp',
@@ -70,8 +69,7 @@ const sv: Messages = {
   'home.output.vars.title': 'Visa variabler för sökvägsmallen',
   'home.output.path': 'Utdatasökväg',
   'home.output.remember': 'Kom ihåg',
-  'home.output.modeDir':
-    'Mappläge: varje kanal sparas som en egen fil med automatiskt namn.',
+  'home.output.modeDir': 'Mappläge: varje kanal sparas som en egen fil med automatiskt namn.',
   'home.output.modeFile': 'Filläge: sökvägen används som den är; %C / %G ersätts per kanal.',
   'home.output.update': 'Uppdatera arkivet i den här mappen',
   'home.output.updateHint':
@@ -130,8 +128,7 @@ const sv: Messages = {
   'home.export.cancelling': 'Avbryter…',
   'home.export.wait.rateLimit': 'väntar på tjänstens hastighetsgräns · {seconds} s',
   'home.export.wait.serverError': 'tjänstfel, försöker igen {attempt}/{max} · {seconds} s',
-  'home.export.wait.lostConnection':
-    'anslutningen bröts, försöker igen {attempt}/{max} · {seconds} s',
+  'home.export.wait.lostConnection': 'anslutningen bröts, försöker igen {attempt}/{max} · {seconds} s',
   'home.export.running.channels': 'Kanaler som exporteras',
   'home.export.notWritten': 'Inte skrivna: {channels}',
   // home.toast
@@ -139,12 +136,9 @@ const sv: Messages = {
   'home.toast.badRange': 'Ogiltigt format på tidsintervallet',
   'home.toast.cannotOpenFolder': 'Det gick inte att öppna mappen',
   'home.toast.cannotLocate': 'Det gick inte att visa filen',
-  'home.toast.cannotLocateWhy':
-    'Filen kunde inte visas: {reason}. Öppna den själv via sökvägen som visas.',
-  'home.toast.cannotOpenFolderWhy':
-    'Mappen kunde inte öppnas: {reason}. Öppna den själv via sökvägen som visas.',
-  'home.toast.pathFixed':
-    'Fast filnamn utan variabler – kanalerna skriver över varandra',
+  'home.toast.cannotLocateWhy': 'Filen kunde inte visas: {reason}. Öppna den själv via sökvägen som visas.',
+  'home.toast.cannotOpenFolderWhy': 'Mappen kunde inte öppnas: {reason}. Öppna den själv via sökvägen som visas.',
+  'home.toast.pathFixed': 'Fast filnamn utan variabler – kanalerna skriver över varandra',
   'home.toast.range.startDate': 'Startdatum måste anges i formatet YYYY/MM/DD',
   'home.toast.range.endDate': 'Slutdatum måste anges i formatet YYYY/MM/DD',
   'home.toast.range.startTime': 'Starttid måste anges i formatet HH:mm:ss',
@@ -309,8 +303,7 @@ const sv: Messages = {
   'settings.scope.title': 'Omfattning',
   'settings.scope.desc': 'Välj kanaler och trådar att exportera',
   'settings.scope.label': 'Exportomfattning',
-  'settings.scope.hint':
-    'Klicka på kanalkortet på Start, välj en server och sedan kanaler i den. Antalet visas här.',
+  'settings.scope.hint': 'Klicka på kanalkortet på Start, välj en server och sedan kanaler i den. Antalet visas här.',
   'settings.scope.selected': 'Valda kanaler',
   'settings.scope.count': '{count}',
   'settings.scope.go': 'Välj →',
@@ -332,11 +325,9 @@ const sv: Messages = {
   'settings.output.partition.none': 'Ingen',
   'settings.output.partition.count': 'Efter antal meddelanden',
   'settings.output.partition.size': 'Efter filstorlek',
-  'settings.output.partition.hint':
-    'Ange storlek med enheter som 10mb / 500kb; ange antal som ett vanligt tal.',
+  'settings.output.partition.hint': 'Ange storlek med enheter som 10mb / 500kb; ange antal som ett vanligt tal.',
   'settings.output.format': 'Standardformat',
-  'settings.output.format.hint':
-    'Byter du format på Start åsidosätts denna standard; vid nästa start gäller den igen.',
+  'settings.output.format.hint': 'Byter du format på Start åsidosätts denna standard; vid nästa start gäller den igen.',
   // settings.filter
   'settings.filter.title': 'Filter',
   'settings.filter.desc': 'Meddelandefilter och ordning',
@@ -378,8 +369,7 @@ const sv: Messages = {
   'settings.ui.theme.system': 'Följ systemet',
   'settings.ui.language': 'Gränssnittsspråk',
   'settings.ui.language.system': 'Följ systemet',
-  'settings.ui.language.hint':
-    'Följer systemspråket även när det ändras; engelska används om det inte kan avgöras.',
+  'settings.ui.language.hint': 'Följer systemspråket även när det ändras; engelska används om det inte kan avgöras.',
   // settings.content
   'settings.content.title': 'Innehåll & tidszon',
   'settings.content.desc':
@@ -407,8 +397,7 @@ const sv: Messages = {
   'settings.network.rate.burst.hint':
     'Följer rekommenderade gränser bara för användartokens; bottokens körs obegränsat (429 försöks fortfarande igen)',
   'settings.network.rate.disabled': 'Aggressiv',
-  'settings.network.rate.disabled.hint':
-    'Ignorerar hastighetsbegränsningar helt – snabbast, men kan utlösa 429',
+  'settings.network.rate.disabled.hint': 'Ignorerar hastighetsbegränsningar helt – snabbast, men kan utlösa 429',
   'settings.network.parallel': 'Parallella kanaler',
   'settings.network.parallel.hint': 'Hur många kanaler som exporteras samtidigt, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -418,8 +407,7 @@ const sv: Messages = {
   'settings.network.proxy.hint.system':
     'Använder skrivbordets proxyinställningar, eller miljövariablerna http_proxy och https_proxy',
   'settings.network.proxy.hint.none': 'Ansluter direkt, utan proxy',
-  'settings.network.proxy.hint.custom':
-    'Varje begäran går genom den här proxyn; HTTPS passerar den som en tunnel',
+  'settings.network.proxy.hint.custom': 'Varje begäran går genom den här proxyn; HTTPS passerar den som en tunnel',
   'settings.network.proxy.address': 'Proxyadress',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// eller socks5h:// (proxyn slår upp värdnamn), sedan värd:port',
@@ -459,8 +447,7 @@ const sv: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Det gick inte att öppna filväljaren',
   'settings.toast.cannotOpenLog': 'Det gick inte att öppna loggmappen',
-  'settings.toast.cannotOpenLogWhy':
-    'Loggmappen kunde inte öppnas: {reason}. Öppna mappen i filhanteraren i stället.',
+  'settings.toast.cannotOpenLogWhy': 'Loggmappen kunde inte öppnas: {reason}. Öppna mappen i filhanteraren i stället.',
   // help.faq
   'help.faq.title': 'Vanliga frågor',
   'help.faq.desc': 'Klicka på en fråga för att visa svaret.',
@@ -517,8 +504,7 @@ const sv: Messages = {
   'help.token.bot.title': 'Bottoken',
   'help.token.bot.step1': 'Skapa en applikation i Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → kopiera den (visas bara en gång)',
-  'help.token.bot.step3':
-    'Bjud in boten till din server och klistra sedan in token i kontodialogen',
+  'help.token.bot.step3': 'Bjud in boten till din server och klistra sedan in token i kontodialogen',
   'help.token.btn': 'Exportera utan token (webbläsartillägg)',
   'help.token.note':
     'Webbläsartillägget behöver ingen token: det läser Discord-fliken där du redan är inloggad och exporterar allt lokalt.',
@@ -532,8 +518,7 @@ const sv: Messages = {
   'help.start.step2d':
     'Klicka på kanalkortet på Start, välj en server och markera kanalerna; tidsintervallet har förinställningar',
   'help.start.step3': 'Exportera',
-  'help.start.step3d':
-    'Bekräfta utdataplats och format och klicka på Exportera. Du kan visa filen direkt efteråt.',
+  'help.start.step3d': 'Bekräfta utdataplats och format och klicka på Exportera. Du kan visa filen direkt efteråt.',
   'help.start.link1': 'Hur ansluter jag?',
   'help.start.link2': 'Sökvägsvariabler',
   'help.start.link3': 'Jämförelse av format',
@@ -598,7 +583,8 @@ const sv: Messages = {
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} uppslag misslyckades; medlemsnamn, rollfärger, användare bakom reaktioner eller inbjudningar kan saknas',
-    other: '{channel}: {count} uppslag misslyckades; medlemsnamn, rollfärger, användare bakom reaktioner eller inbjudningar kan saknas',
+    other:
+      '{channel}: {count} uppslag misslyckades; medlemsnamn, rollfärger, användare bakom reaktioner eller inbjudningar kan saknas',
   },
   'run.recordsSkipped': {
     one: '{channel}: {count} post som inte är ett meddelande (eller saknar id) utelämnades',
@@ -606,17 +592,14 @@ const sv: Messages = {
   },
   'run.outputPathShared':
     '{channel}: en annan kanal i den här exporten leder till samma fil; den här skrivs till {path}',
-  'run.outputRenamed':
-    '{channel}: en fil med det namnet finns redan och behålls; den här exporten skrivs till {path}',
+  'run.outputRenamed': '{channel}: en fil med det namnet finns redan och behålls; den här exporten skrivs till {path}',
   'run.upToDate': '{channel}: aktuell, inget nytt',
   'run.archiveMismatch':
     'arkivet i den här mappen skrevs med {option} {archived}, den här exporten begär {asked}; använd samma alternativ eller exportera till en annan mapp för att börja ett nytt arkiv',
   'run.archiveBusy': 'En annan export uppdaterar arkivet i {path}; försök igen när den är klar',
   'run.archiveUnreadable': 'Arkivets uppgifter i {path} kan inte läsas: {message}',
-  'run.archiveNeedsFolder':
-    'För att uppdatera ett arkiv måste utdatasökvägen vara en mapp eller en mall',
-  'run.archiveForwardOnly':
-    'Ett arkiv uppdateras med det äldsta meddelandet först: stäng av omvänd ordning',
+  'run.archiveNeedsFolder': 'För att uppdatera ett arkiv måste utdatasökvägen vara en mapp eller en mall',
+  'run.archiveForwardOnly': 'Ett arkiv uppdateras med det äldsta meddelandet först: stäng av omvänd ordning',
   'job.timeError': 'Fel i exporttiden.',
   'job.endBeforeStart': 'Sluttiden måste vara senare än starttiden.',
   'job.tokenRefused': 'Autentiseringstoken är ogiltig.',
@@ -624,8 +607,7 @@ const sv: Messages = {
   'job.channelNotFound': 'Ingen kanal med angivet ID hittades.',
   'job.channelInfoFailed': 'Det gick inte att hämta kanalinformation',
   'job.apiError': 'Discord API-fel: {status}',
-  'job.pagingStalled':
-    'Meddelandesidorna kom inte framåt: tjänsten upprepade en sida eller gick bakåt.',
+  'job.pagingStalled': 'Meddelandesidorna kom inte framåt: tjänsten upprepade en sida eller gick bakåt.',
   'job.exportFailed': 'Exporten misslyckades',
   'job.exportFailedWithReason': 'Exporten misslyckades: {reason}',
   'job.exportCancelled': 'Exporten avbröts.',
@@ -662,8 +644,7 @@ const sv: Messages = {
   'settingsFile.writeFailed': 'Det går inte att skriva inställningarna: {message}',
   'settingsFile.createFolderFailed': 'Det går inte att skapa mappen för inställningarna: {message}',
   'command.notFound': 'kommandot {name} hittades inte',
-  'command.argsNotMap':
-    'ogiltiga argument för kommandot `{name}`: ogiltig typ: {kind}, ett objekt förväntades',
+  'command.argsNotMap': 'ogiltiga argument för kommandot `{name}`: ogiltig typ: {kind}, ett objekt förväntades',
   'command.argMissing':
     'ogiltigt argument `{key}` för kommandot `{name}`: kommandot {name} saknar den obligatoriska nyckeln {key}',
   'command.argWrongType':
@@ -685,7 +666,7 @@ const sv: Messages = {
   'updater.notFound': 'ingen uppdatering {version} hittades',
   'updater.relaunchFailed': 'omstarten misslyckades',
   'updater.notWebAddress': 'inte en webbadress: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default sv;

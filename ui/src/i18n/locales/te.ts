@@ -13,8 +13,7 @@ const te: Messages = {
   'common.pickAssetsDir': 'మీడియా ఫోల్డర్‌ను ఎంచుకోండి',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'అవుట్‌పుట్ ఫోల్డర్‌ను ఎంచుకోండి',
-  'common.browseFailedWhy':
-    'ఫైల్ ఎంపికను తెరవలేకపోయాం: {reason}. బదులుగా ఫీల్డ్‌లో పాత్‌ను టైప్ చేయండి.',
+  'common.browseFailedWhy': 'ఫైల్ ఎంపికను తెరవలేకపోయాం: {reason}. బదులుగా ఫీల్డ్‌లో పాత్‌ను టైప్ చేయండి.',
   // nav
   'nav.home': 'హోమ్',
   'nav.help': 'సహాయం',
@@ -29,8 +28,7 @@ const te: Messages = {
   // home.empty
   'home.empty.title': 'Discordకి కనెక్ట్ కాలేదు',
   'home.empty.action': 'ఖాతాను కనెక్ట్ చేయి',
-  'home.empty.desc':
-    'పైన కుడివైపున ఉన్న ఖాతా చిప్‌ను క్లిక్ చేసి, కనెక్ట్ చేయడానికి మీ టోకెన్‌ను పేస్ట్ చేసి, ఎగుమతి ప్రారంభించండి.',
+  'home.empty.desc': 'పైన కుడివైపున ఉన్న ఖాతా చిప్‌ను క్లిక్ చేసి, కనెక్ట్ చేయడానికి మీ టోకెన్‌ను పేస్ట్ చేసి, ఎగుమతి ప్రారంభించండి.',
   // home.channel
   'home.channel.none': 'ఏ ఛానెల్ ఎంచుకోలేదు',
   'home.channel.manual': {
@@ -70,8 +68,7 @@ const te: Messages = {
   'home.output.vars.title': 'పాత్ టెంప్లేట్ వేరియబుల్స్ చూపించు',
   'home.output.path': 'అవుట్‌పుట్ పాత్',
   'home.output.remember': 'గుర్తుంచుకో',
-  'home.output.modeDir':
-    'డైరెక్టరీ మోడ్: ప్రతి ఛానెల్ దాని సొంత ఫైల్‌గా సేవ్ అవుతుంది, పేరు ఆటోమేటిక్‌గా పెట్టబడుతుంది.',
+  'home.output.modeDir': 'డైరెక్టరీ మోడ్: ప్రతి ఛానెల్ దాని సొంత ఫైల్‌గా సేవ్ అవుతుంది, పేరు ఆటోమేటిక్‌గా పెట్టబడుతుంది.',
   'home.output.modeFile': 'ఫైల్ మోడ్: పాత్ ఉన్నది ఉన్నట్లే వాడబడుతుంది; %C / %G ప్రతి ఛానెల్‌కు మార్చబడతాయి.',
   'home.output.update': 'ఈ ఫోల్డర్‌లోని ఆర్కైవ్‌ను అప్‌డేట్ చేయి',
   'home.output.updateHint':
@@ -130,8 +127,7 @@ const te: Messages = {
   'home.export.cancelling': 'రద్దు చేస్తోంది…',
   'home.export.wait.rateLimit': 'సేవ రేట్ పరిమితి కోసం వేచి ఉంది · {seconds} సె',
   'home.export.wait.serverError': 'సేవ లోపం, మళ్లీ ప్రయత్నిస్తోంది {attempt}/{max} · {seconds} సె',
-  'home.export.wait.lostConnection':
-    'కనెక్షన్ తెగిపోయింది, మళ్లీ ప్రయత్నిస్తోంది {attempt}/{max} · {seconds} సె',
+  'home.export.wait.lostConnection': 'కనెక్షన్ తెగిపోయింది, మళ్లీ ప్రయత్నిస్తోంది {attempt}/{max} · {seconds} సె',
   'home.export.running.channels': 'ఎగుమతి అవుతున్న ఛానెల్‌లు',
   'home.export.notWritten': 'రాయబడలేదు: {channels}',
   // home.toast
@@ -140,10 +136,8 @@ const te: Messages = {
   'home.toast.cannotOpenFolder': 'ఫోల్డర్‌ను తెరవలేకపోయాం',
   'home.toast.cannotLocate': 'ఫైల్‌ను చూపించలేకపోయాం',
   'home.toast.cannotLocateWhy': 'ఫైల్‌ను చూపలేకపోయాం: {reason}. చూపిన పాత్ నుండి మీరే తెరవండి.',
-  'home.toast.cannotOpenFolderWhy':
-    'ఫోల్డర్‌ను తెరవలేకపోయాం: {reason}. చూపిన పాత్ నుండి మీరే తెరవండి.',
-  'home.toast.pathFixed':
-    'వేరియబుల్స్ లేని స్థిర ఫైల్ పేరు — ఛానెల్‌లు ఒకదాన్నొకటి ఓవర్‌రైట్ చేస్తాయి',
+  'home.toast.cannotOpenFolderWhy': 'ఫోల్డర్‌ను తెరవలేకపోయాం: {reason}. చూపిన పాత్ నుండి మీరే తెరవండి.',
+  'home.toast.pathFixed': 'వేరియబుల్స్ లేని స్థిర ఫైల్ పేరు — ఛానెల్‌లు ఒకదాన్నొకటి ఓవర్‌రైట్ చేస్తాయి',
   'home.toast.range.startDate': 'ప్రారంభ తేదీ YYYY/MM/DD ఫార్మాట్‌లో ఉండాలి',
   'home.toast.range.endDate': 'ముగింపు తేదీ YYYY/MM/DD ఫార్మాట్‌లో ఉండాలి',
   'home.toast.range.startTime': 'ప్రారంభ సమయం HH:mm:ss ఫార్మాట్‌లో ఉండాలి',
@@ -180,10 +174,8 @@ const te: Messages = {
   'account.tab.user': 'యూజర్ టోకెన్',
   'account.tab.bot': 'బాట్ టోకెన్',
   'account.token.placeholder': 'టోకెన్‌ను పేస్ట్ చేయండి',
-  'account.token.hint.user':
-    'యూజర్ టోకెన్‌తో మీరు చేరిన ప్రతి సర్వర్‌ను చదవవచ్చు (Discord సేవా నిబంధనలకు లోబడి).',
-  'account.token.hint.bot':
-    'బాట్ టోకెన్ సర్వర్ అడ్మిన్ అనుమతించిన సర్వర్‌లను మాత్రమే చదవగలదు.',
+  'account.token.hint.user': 'యూజర్ టోకెన్‌తో మీరు చేరిన ప్రతి సర్వర్‌ను చదవవచ్చు (Discord సేవా నిబంధనలకు లోబడి).',
+  'account.token.hint.bot': 'బాట్ టోకెన్ సర్వర్ అడ్మిన్ అనుమతించిన సర్వర్‌లను మాత్రమే చదవగలదు.',
   'account.token.help.title': 'టోకెన్ ఎలా పొందాలో తెలియదా?',
   'account.token.user.steps':
     '<b>యూజర్ టోకెన్</b>\n' +
@@ -286,8 +278,7 @@ const te: Messages = {
   'date.week.6': 'ఆది',
   // settings.account
   'settings.account.title': 'Discord ఖాతా',
-  'settings.account.desc':
-    'ఛానెల్‌లు, సందేశాలను చదవడానికి టోకెన్ వాడబడుతుంది. దీన్ని ఈ కంప్యూటర్‌లో సేవ్ చేయాలా వద్దా అనేది మీ ఇష్టం.',
+  'settings.account.desc': 'ఛానెల్‌లు, సందేశాలను చదవడానికి టోకెన్ వాడబడుతుంది. దీన్ని ఈ కంప్యూటర్‌లో సేవ్ చేయాలా వద్దా అనేది మీ ఇష్టం.',
   'settings.account.status': 'కనెక్షన్ స్థితి',
   'settings.account.connected': '● కనెక్ట్ అయింది · {name}',
   'settings.account.disconnected': '○ కనెక్ట్ కాలేదు',
@@ -302,14 +293,12 @@ const te: Messages = {
   'settings.account.cleared': 'స్థానిక క్రెడెన్షియల్స్ తొలగించబడ్డాయి',
   // settings.export
   'settings.export.title': 'ఎగుమతి సెట్టింగ్‌లు',
-  'settings.export.desc':
-    'ఇవి Logwright CLI స్విచ్‌లకు సరిపోతాయి. హోమ్‌లో ఛానెల్, సమయం, ఫార్మాట్‌ను త్వరగా మార్చవచ్చు; మిగిలినవి ఇక్కడ ఉన్నాయి.',
+  'settings.export.desc': 'ఇవి Logwright CLI స్విచ్‌లకు సరిపోతాయి. హోమ్‌లో ఛానెల్, సమయం, ఫార్మాట్‌ను త్వరగా మార్చవచ్చు; మిగిలినవి ఇక్కడ ఉన్నాయి.',
   // settings.scope
   'settings.scope.title': 'పరిధి',
   'settings.scope.desc': 'ఎగుమతి చేయాల్సిన ఛానెల్‌లు, థ్రెడ్‌లను ఎంచుకోండి',
   'settings.scope.label': 'ఎగుమతి పరిధి',
-  'settings.scope.hint':
-    'హోమ్‌లో ఛానెల్ కార్డ్‌ను క్లిక్ చేసి, ఒక సర్వర్‌ను ఎంచుకుని, ఆపై అందులోని ఛానెల్‌లను ఎంచుకోండి. సంఖ్య ఇక్కడ చూపబడుతుంది.',
+  'settings.scope.hint': 'హోమ్‌లో ఛానెల్ కార్డ్‌ను క్లిక్ చేసి, ఒక సర్వర్‌ను ఎంచుకుని, ఆపై అందులోని ఛానెల్‌లను ఎంచుకోండి. సంఖ్య ఇక్కడ చూపబడుతుంది.',
   'settings.scope.selected': 'ఎంచుకున్న ఛానెల్‌లు',
   'settings.scope.count': '{count}',
   'settings.scope.go': 'ఎంచుకో →',
@@ -325,17 +314,14 @@ const te: Messages = {
   'settings.output.title': 'అవుట్‌పుట్',
   'settings.output.desc': 'అవుట్‌పుట్ పాత్ · విభజన · ఫార్మాట్',
   'settings.output.path': 'డిఫాల్ట్ అవుట్‌పుట్ పాత్',
-  'settings.output.path.hint':
-    'అవుట్‌పుట్ ఫైల్ లేదా డైరెక్టరీ పాత్. డైరెక్టరీ ఇస్తే ఫైల్ పేర్లు ఆటోమేటిక్‌గా సృష్టించబడతాయి. టెంప్లేట్ వేరియబుల్స్:',
+  'settings.output.path.hint': 'అవుట్‌పుట్ ఫైల్ లేదా డైరెక్టరీ పాత్. డైరెక్టరీ ఇస్తే ఫైల్ పేర్లు ఆటోమేటిక్‌గా సృష్టించబడతాయి. టెంప్లేట్ వేరియబుల్స్:',
   'settings.output.partition': 'విభజన',
   'settings.output.partition.none': 'ఏదీ లేదు',
   'settings.output.partition.count': 'సందేశాల సంఖ్య ప్రకారం',
   'settings.output.partition.size': 'ఫైల్ పరిమాణం ప్రకారం',
-  'settings.output.partition.hint':
-    'పరిమాణానికి 10mb / 500kb వంటి యూనిట్‌లు వాడండి; సంఖ్యకు కేవలం అంకె ఇవ్వండి.',
+  'settings.output.partition.hint': 'పరిమాణానికి 10mb / 500kb వంటి యూనిట్‌లు వాడండి; సంఖ్యకు కేవలం అంకె ఇవ్వండి.',
   'settings.output.format': 'డిఫాల్ట్ ఫార్మాట్',
-  'settings.output.format.hint':
-    'హోమ్‌లో ఫార్మాట్ మార్చితే ఈ డిఫాల్ట్‌ను అధిగమిస్తుంది; తదుపరి ప్రారంభంలో మళ్లీ ఇదే వస్తుంది.',
+  'settings.output.format.hint': 'హోమ్‌లో ఫార్మాట్ మార్చితే ఈ డిఫాల్ట్‌ను అధిగమిస్తుంది; తదుపరి ప్రారంభంలో మళ్లీ ఇదే వస్తుంది.',
   // settings.filter
   'settings.filter.title': 'ఫిల్టర్',
   'settings.filter.desc': 'సందేశ ఫిల్టర్, క్రమం',
@@ -377,12 +363,10 @@ const te: Messages = {
   'settings.ui.theme.system': 'సిస్టమ్‌ను అనుసరించు',
   'settings.ui.language': 'ఇంటర్‌ఫేస్ భాష',
   'settings.ui.language.system': 'సిస్టమ్‌ను అనుసరించు',
-  'settings.ui.language.hint':
-    'సిస్టమ్ భాష మారినప్పుడల్లా దాన్ని అనుసరిస్తుంది; భాషను గుర్తించలేకపోతే English వాడబడుతుంది.',
+  'settings.ui.language.hint': 'సిస్టమ్ భాష మారినప్పుడల్లా దాన్ని అనుసరిస్తుంది; భాషను గుర్తించలేకపోతే English వాడబడుతుంది.',
   // settings.content
   'settings.content.title': 'కంటెంట్ & టైమ్ జోన్',
-  'settings.content.desc':
-    'ఎగుమతి చేసిన ఫైల్‌లలో సమయం, కంటెంట్ ఎలా చూపబడాలో నిర్ణయిస్తుంది; ఇంటర్‌ఫేస్ భాషతో సంబంధం లేదు.',
+  'settings.content.desc': 'ఎగుమతి చేసిన ఫైల్‌లలో సమయం, కంటెంట్ ఎలా చూపబడాలో నిర్ణయిస్తుంది; ఇంటర్‌ఫేస్ భాషతో సంబంధం లేదు.',
   'settings.content.locale': 'లొకేల్',
   'settings.content.locale.system': 'సిస్టమ్‌ను అనుసరించు',
   'settings.content.locale.hint': 'ఎగుమతి చేసిన ఫైల్‌లలో తేదీ / సంఖ్యల ఫార్మాట్‌ను ప్రభావితం చేస్తుంది',
@@ -396,18 +380,15 @@ const te: Messages = {
     'థ్రెడ్‌లకు అదనపు API అభ్యర్థనలు అవసరం, కాబట్టి నెమ్మదిగా ఉంటుంది; ఫోరమ్ ఛానెల్‌లలోని థ్రెడ్‌లు విడిగా తీసుకురాబడతాయి',
   // settings.network
   'settings.network.title': 'నెట్‌వర్క్ & సమాంతరత',
-  'settings.network.desc':
-    'అభ్యర్థనల రేటు, సమాంతరతను నియంత్రిస్తుంది — మరీ ఎక్కువైతే Discord రేట్ పరిమితులు వర్తించవచ్చు.',
+  'settings.network.desc': 'అభ్యర్థనల రేటు, సమాంతరతను నియంత్రిస్తుంది — మరీ ఎక్కువైతే Discord రేట్ పరిమితులు వర్తించవచ్చు.',
   'settings.network.rate': 'రేట్ పరిమితి విధానం',
   'settings.network.rate.optimal': 'ప్రామాణికం',
-  'settings.network.rate.optimal.hint':
-    'Discord ఇచ్చే ప్రతి రేట్-పరిమితి హెడర్‌ను పాటిస్తుంది (అత్యంత సురక్షితం, డిఫాల్ట్)',
+  'settings.network.rate.optimal.hint': 'Discord ఇచ్చే ప్రతి రేట్-పరిమితి హెడర్‌ను పాటిస్తుంది (అత్యంత సురక్షితం, డిఫాల్ట్)',
   'settings.network.rate.burst': 'సడలింపు',
   'settings.network.rate.burst.hint':
     'యూజర్ టోకెన్‌లకు సూచనాత్మక పరిమితులను మాత్రమే పాటిస్తుంది; బాట్ టోకెన్‌లు పరిమితి లేకుండా నడుస్తాయి (429 వచ్చినా మళ్లీ ప్రయత్నిస్తుంది)',
   'settings.network.rate.disabled': 'దూకుడు',
-  'settings.network.rate.disabled.hint':
-    'రేట్ పరిమితులను పూర్తిగా విస్మరిస్తుంది — అత్యంత వేగం, కానీ 429 రావచ్చు',
+  'settings.network.rate.disabled.hint': 'రేట్ పరిమితులను పూర్తిగా విస్మరిస్తుంది — అత్యంత వేగం, కానీ 429 రావచ్చు',
   'settings.network.parallel': 'సమాంతర ఛానెల్‌లు',
   'settings.network.parallel.hint': 'ఒకేసారి ఎన్ని ఛానెల్‌లు ఎగుమతి అవ్వాలి, 1–16',
   'settings.network.proxy': 'ప్రాక్సీ',
@@ -417,8 +398,7 @@ const te: Messages = {
   'settings.network.proxy.hint.system':
     'డెస్క్‌టాప్ ప్రాక్సీ సెట్టింగ్‌లను, లేదా http_proxy, https_proxy ఎన్విరాన్‌మెంట్ వేరియబుల్స్‌ను ఉపయోగిస్తుంది',
   'settings.network.proxy.hint.none': 'ఏ ప్రాక్సీ లేకుండా నేరుగా కనెక్ట్ అవుతుంది',
-  'settings.network.proxy.hint.custom':
-    'ప్రతి అభ్యర్థన ఈ ప్రాక్సీ ద్వారా వెళ్తుంది; HTTPS దాని గుండా సొరంగంలా వెళ్తుంది',
+  'settings.network.proxy.hint.custom': 'ప్రతి అభ్యర్థన ఈ ప్రాక్సీ ద్వారా వెళ్తుంది; HTTPS దాని గుండా సొరంగంలా వెళ్తుంది',
   'settings.network.proxy.address': 'ప్రాక్సీ చిరునామా',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// లేదా socks5h:// (హోస్ట్ పేర్లను ప్రాక్సీ పరిష్కరిస్తుంది), తర్వాత హోస్ట్:పోర్ట్',
@@ -426,8 +406,7 @@ const te: Messages = {
     'ఇది ప్రాక్సీ చిరునామా కాదు: http://, https://, socks5:// లేదా socks5h://తో ప్రారంభించి ఒక హోస్ట్‌ను ఇవ్వండి',
   'settings.network.proxy.username': 'వినియోగదారు పేరు',
   'settings.network.proxy.password': 'పాస్‌వర్డ్',
-  'settings.network.proxy.credentials.hint':
-    'ఐచ్ఛికం. పాస్‌వర్డ్ సిస్టమ్ కీరింగ్‌లో ఉంచబడుతుంది, సెట్టింగ్‌ల ఫైల్‌లో ఎప్పుడూ కాదు',
+  'settings.network.proxy.credentials.hint': 'ఐచ్ఛికం. పాస్‌వర్డ్ సిస్టమ్ కీరింగ్‌లో ఉంచబడుతుంది, సెట్టింగ్‌ల ఫైల్‌లో ఎప్పుడూ కాదు',
   // settings.advanced
   'settings.advanced.title': 'అధునాతనం',
   'settings.advanced.desc': 'డయాగ్నస్టిక్స్, పరిచయం.',
@@ -449,8 +428,7 @@ const te: Messages = {
   'settings.about.version': 'ప్రస్తుత వెర్షన్',
   'settings.about.download': 'తాజా వెర్షన్‌ను పొందండి',
   'settings.about.download.btn': 'డౌన్‌లోడ్ పేజీకి వెళ్లు',
-  'settings.about.download.hint':
-    'ఆటో-అప్‌డేట్ అందుబాటులో లేకపోతే, డౌన్‌లోడ్ పేజీ నుండి తాజా బిల్డ్‌ను తీసుకోండి',
+  'settings.about.download.hint': 'ఆటో-అప్‌డేట్ అందుబాటులో లేకపోతే, డౌన్‌లోడ్ పేజీ నుండి తాజా బిల్డ్‌ను తీసుకోండి',
   'settings.about.downloadFailed': 'డౌన్‌లోడ్ పేజీని తెరవలేకపోయాం',
   'settings.about.update': 'అప్‌డేట్‌లు',
   'settings.about.update.btn': 'అప్‌డేట్‌ల కోసం తనిఖీ చేయి',
@@ -458,8 +436,7 @@ const te: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ఫైల్ ఎంపికను తెరవలేకపోయాం',
   'settings.toast.cannotOpenLog': 'లాగ్ డైరెక్టరీని తెరవలేకపోయాం',
-  'settings.toast.cannotOpenLogWhy':
-    'లాగ్ ఫోల్డర్‌ను తెరవలేకపోయాం: {reason}. బదులుగా ఫైల్ మేనేజర్‌లో దాన్ని తెరవండి.',
+  'settings.toast.cannotOpenLogWhy': 'లాగ్ ఫోల్డర్‌ను తెరవలేకపోయాం: {reason}. బదులుగా ఫైల్ మేనేజర్‌లో దాన్ని తెరవండి.',
   // help.faq
   'help.faq.title': 'తరచుగా అడిగే ప్రశ్నలు',
   'help.faq.desc': 'సమాధానం చూడటానికి ఒక ప్రశ్నను క్లిక్ చేయండి.',
@@ -511,13 +488,11 @@ const te: Messages = {
   'help.token.user.title': 'యూజర్ టోకెన్',
   'help.token.user.step1': 'బ్రౌజర్‌లో Discord వెబ్ యాప్ తెరిచి సైన్ ఇన్ చేయండి',
   'help.token.user.step2': 'F12 నొక్కండి → Network ట్యాబ్ → పేజీని రీలోడ్ చేయండి',
-  'help.token.user.step3':
-    'ఏదైనా /api/v9/ అభ్యర్థన నుండి authorization హెడర్‌ను కాపీ చేసి, ఖాతా డైలాగ్‌లో పేస్ట్ చేయండి',
+  'help.token.user.step3': 'ఏదైనా /api/v9/ అభ్యర్థన నుండి authorization హెడర్‌ను కాపీ చేసి, ఖాతా డైలాగ్‌లో పేస్ట్ చేయండి',
   'help.token.bot.title': 'బాట్ టోకెన్',
   'help.token.bot.step1': 'Discord Developer Portalలో ఒక అప్లికేషన్‌ను సృష్టించండి',
   'help.token.bot.step2': 'Bot → Reset Token → కాపీ చేయండి (ఒక్కసారి మాత్రమే చూపబడుతుంది)',
-  'help.token.bot.step3':
-    'బాట్‌ను మీ సర్వర్‌కు ఆహ్వానించి, ఆపై టోకెన్‌ను ఖాతా డైలాగ్‌లో పేస్ట్ చేయండి',
+  'help.token.bot.step3': 'బాట్‌ను మీ సర్వర్‌కు ఆహ్వానించి, ఆపై టోకెన్‌ను ఖాతా డైలాగ్‌లో పేస్ట్ చేయండి',
   'help.token.btn': 'టోకెన్ లేకుండా ఎగుమతి చేయి (బ్రౌజర్ ఎక్స్‌టెన్షన్)',
   'help.token.note':
     'బ్రౌజర్ ఎక్స్‌టెన్షన్‌కు టోకెన్ అవసరం లేదు: మీరు ఇప్పటికే సైన్ ఇన్ అయిన Discord ట్యాబ్‌ను చదివి, అన్నింటినీ స్థానికంగా ఎగుమతి చేస్తుంది.',
@@ -528,11 +503,9 @@ const te: Messages = {
   'help.start.step1': 'మీ ఖాతాను కనెక్ట్ చేయండి',
   'help.start.step1d': 'పైన కుడివైపున ఉన్న ఖాతా చిప్‌ను క్లిక్ చేసి మీ Discord టోకెన్‌ను పేస్ట్ చేయండి',
   'help.start.step2': 'ఛానెల్‌లను ఎంచుకోండి',
-  'help.start.step2d':
-    'హోమ్‌లో ఛానెల్ కార్డ్‌ను క్లిక్ చేసి, ఒక సర్వర్‌ను ఎంచుకుని, ఛానెల్‌లను టిక్ చేయండి; సమయ పరిధికి ప్రీసెట్‌లు ఉన్నాయి',
+  'help.start.step2d': 'హోమ్‌లో ఛానెల్ కార్డ్‌ను క్లిక్ చేసి, ఒక సర్వర్‌ను ఎంచుకుని, ఛానెల్‌లను టిక్ చేయండి; సమయ పరిధికి ప్రీసెట్‌లు ఉన్నాయి',
   'help.start.step3': 'ఎగుమతి చేయండి',
-  'help.start.step3d':
-    'అవుట్‌పుట్ స్థానం, ఫార్మాట్‌ను నిర్ధారించి, ఎగుమతి చేయి నొక్కండి. వెంటనే ఫైల్‌ను చూడవచ్చు.',
+  'help.start.step3d': 'అవుట్‌పుట్ స్థానం, ఫార్మాట్‌ను నిర్ధారించి, ఎగుమతి చేయి నొక్కండి. వెంటనే ఫైల్‌ను చూడవచ్చు.',
   'help.start.link1': 'ఎలా కనెక్ట్ చేయాలి?',
   'help.start.link2': 'పాత్ వేరియబుల్స్',
   'help.start.link3': 'ఫార్మాట్‌ల పోలిక',
@@ -558,8 +531,7 @@ const te: Messages = {
   'update.failed': 'అప్‌డేట్ విఫలమైంది',
   'update.checkFailed': 'నవీకరణల కోసం తనిఖీ చేయలేకపోయాం: {reason}',
   'update.installedRestartLater': 'అప్‌డేట్ ఇన్‌స్టాల్ అయింది — ఎగుమతి పూర్తయ్యాక యాప్‌ను రీస్టార్ట్ చేయండి',
-  'update.packageManager':
-    'సిస్టమ్ ప్యాకేజీ మేనేజర్ ద్వారా ఇన్‌స్టాల్ చేయబడింది — Quillboxను దాని ద్వారానే అప్‌డేట్ చేయండి',
+  'update.packageManager': 'సిస్టమ్ ప్యాకేజీ మేనేజర్ ద్వారా ఇన్‌స్టాల్ చేయబడింది — Quillboxను దాని ద్వారానే అప్‌డేట్ చేయండి',
   // engine
   'account.emptyToken': 'టోకెన్‌ను నమోదు చేయండి.',
   'listing.serverUnreachable': 'సర్వర్ {id}ని చదవలేము: {message}',
@@ -574,8 +546,7 @@ const te: Messages = {
   'discovery.channelUnreachable': 'ఛానెల్ {id}ని చదవలేము: {message}',
   'discovery.categoryOutsideServer': 'వర్గం {id} ఏ సర్వర్‌లోనూ లేదు, కాబట్టి విస్తరించలేము',
   'discovery.categoryWithoutChannels': 'వర్గం {name}లో ఎగుమతి చేయగల ఛానెల్ లేదు',
-  'discovery.forumNotExportable':
-    'ఫోరమ్ {name}ను నేరుగా ఎగుమతి చేయలేము (దాని పోస్ట్‌లను ఎగుమతి చేయడానికి థ్రెడ్‌లను చేర్చడం ఆన్ చేయండి)',
+  'discovery.forumNotExportable': 'ఫోరమ్ {name}ను నేరుగా ఎగుమతి చేయలేము (దాని పోస్ట్‌లను ఎగుమతి చేయడానికి థ్రెడ్‌లను చేర్చడం ఆన్ చేయండి)',
   'discovery.notAnId': '“{text}” ఛానెల్ ID కాదు, కాబట్టి వదిలివేయబడింది',
   'run.nothingToExport': 'ఎగుమతి చేయడానికి ఛానెల్ లేదు.',
   'run.channelWithoutMessages': '{channel}: సందేశాలు లేవు',
@@ -604,20 +575,15 @@ const te: Messages = {
     one: '{channel}: సందేశం కాని (లేదా id లేని) {count} రికార్డు వదిలివేయబడింది',
     other: '{channel}: సందేశం కాని (లేదా id లేని) {count} రికార్డులు వదిలివేయబడ్డాయి',
   },
-  'run.outputPathShared':
-    '{channel}: ఈ ఎగుమతిలోని మరో ఛానెల్ కూడా అదే ఫైల్‌కు చేరుతుంది; ఇది {path}లో రాయబడుతోంది',
-  'run.outputRenamed':
-    '{channel}: ఈ పేరుతో ఒక ఫైల్ ఇప్పటికే ఉంది, అది అలాగే ఉంచబడుతుంది; ఈ ఎగుమతి {path}లో రాయబడుతోంది',
+  'run.outputPathShared': '{channel}: ఈ ఎగుమతిలోని మరో ఛానెల్ కూడా అదే ఫైల్‌కు చేరుతుంది; ఇది {path}లో రాయబడుతోంది',
+  'run.outputRenamed': '{channel}: ఈ పేరుతో ఒక ఫైల్ ఇప్పటికే ఉంది, అది అలాగే ఉంచబడుతుంది; ఈ ఎగుమతి {path}లో రాయబడుతోంది',
   'run.upToDate': '{channel}: తాజాగా ఉంది, కొత్తగా ఏమీ లేదు',
   'run.archiveMismatch':
     'ఈ ఫోల్డర్‌లోని ఆర్కైవ్ {option} {archived}తో రాయబడింది, కానీ ఈ ఎగుమతి {asked} అడుగుతోంది; అవే ఎంపికలను వాడండి, లేదా కొత్త ఆర్కైవ్ ప్రారంభించడానికి వేరే ఫోల్డర్‌లోకి ఎగుమతి చేయండి',
-  'run.archiveBusy':
-    'మరో ఎగుమతి {path}లోని ఆర్కైవ్‌ను అప్‌డేట్ చేస్తోంది; అది పూర్తయిన తర్వాత మళ్లీ ప్రయత్నించండి',
+  'run.archiveBusy': 'మరో ఎగుమతి {path}లోని ఆర్కైవ్‌ను అప్‌డేట్ చేస్తోంది; అది పూర్తయిన తర్వాత మళ్లీ ప్రయత్నించండి',
   'run.archiveUnreadable': 'ఆర్కైవ్ రికార్డ్ {path}ను చదవలేము: {message}',
-  'run.archiveNeedsFolder':
-    'ఆర్కైవ్‌ను అప్‌డేట్ చేయడానికి అవుట్‌పుట్ పాత్ ఒక ఫోల్డర్ లేదా టెంప్లేట్ అయి ఉండాలి',
-  'run.archiveForwardOnly':
-    'ఆర్కైవ్ అన్నిటికంటే పాత సందేశం నుండి మొదలై అప్‌డేట్ అవుతుంది: రివర్స్ క్రమాన్ని ఆఫ్ చేయండి',
+  'run.archiveNeedsFolder': 'ఆర్కైవ్‌ను అప్‌డేట్ చేయడానికి అవుట్‌పుట్ పాత్ ఒక ఫోల్డర్ లేదా టెంప్లేట్ అయి ఉండాలి',
+  'run.archiveForwardOnly': 'ఆర్కైవ్ అన్నిటికంటే పాత సందేశం నుండి మొదలై అప్‌డేట్ అవుతుంది: రివర్స్ క్రమాన్ని ఆఫ్ చేయండి',
   'job.timeError': 'ఎగుమతి సమయంలో లోపం.',
   'job.endBeforeStart': 'ముగింపు సమయం ప్రారంభ సమయం కంటే తర్వాత ఉండాలి.',
   'job.tokenRefused': 'ప్రామాణీకరణ టోకెన్ చెల్లదు.',
@@ -625,8 +591,7 @@ const te: Messages = {
   'job.channelNotFound': 'ఇచ్చిన IDతో ఛానెల్ కనుగొనబడలేదు.',
   'job.channelInfoFailed': 'ఛానెల్ సమాచారాన్ని పొందలేకపోయాం',
   'job.apiError': 'Discord API లోపం: {status}',
-  'job.pagingStalled':
-    'సందేశ పేజీలు ముందుకు సాగలేదు: సేవ ఒక పేజీని పునరావృతం చేసింది లేదా వెనక్కి వెళ్లింది.',
+  'job.pagingStalled': 'సందేశ పేజీలు ముందుకు సాగలేదు: సేవ ఒక పేజీని పునరావృతం చేసింది లేదా వెనక్కి వెళ్లింది.',
   'job.exportFailed': 'ఎగుమతి విఫలమైంది',
   'job.exportFailedWithReason': 'ఎగుమతి విఫలమైంది: {reason}',
   'job.exportCancelled': 'ఎగుమతి రద్దు చేయబడింది.',
@@ -663,12 +628,9 @@ const te: Messages = {
   'settingsFile.writeFailed': 'సెట్టింగ్‌లను రాయలేము: {message}',
   'settingsFile.createFolderFailed': 'సెట్టింగ్‌ల ఫోల్డర్‌ను సృష్టించలేము: {message}',
   'command.notFound': '{name} ఆదేశం కనుగొనబడలేదు',
-  'command.argsNotMap':
-    '`{name}` ఆదేశానికి చెల్లని ఆర్గ్యుమెంట్‌లు: చెల్లని రకం: {kind}, ఒక ఆబ్జెక్ట్ ఆశించబడింది',
-  'command.argMissing':
-    '`{name}` ఆదేశానికి చెల్లని `{key}` ఆర్గ్యుమెంట్: {name} ఆదేశంలో అవసరమైన కీ {key} లేదు',
-  'command.argWrongType':
-    '`{name}` ఆదేశానికి చెల్లని `{key}` ఆర్గ్యుమెంట్: చెల్లని రకం: {kind}, {expected} ఆశించబడింది',
+  'command.argsNotMap': '`{name}` ఆదేశానికి చెల్లని ఆర్గ్యుమెంట్‌లు: చెల్లని రకం: {kind}, ఒక ఆబ్జెక్ట్ ఆశించబడింది',
+  'command.argMissing': '`{name}` ఆదేశానికి చెల్లని `{key}` ఆర్గ్యుమెంట్: {name} ఆదేశంలో అవసరమైన కీ {key} లేదు',
+  'command.argWrongType': '`{name}` ఆదేశానికి చెల్లని `{key}` ఆర్గ్యుమెంట్: చెల్లని రకం: {kind}, {expected} ఆశించబడింది',
   'command.argInvalid': '`{name}` ఆదేశానికి చెల్లని `{key}` ఆర్గ్యుమెంట్: {problem}',
   'command.failed': '{name} ఆదేశం విఫలమైంది',
   'command.invalidCall': 'చెల్లని కాల్: {message}',
@@ -686,7 +648,7 @@ const te: Messages = {
   'updater.notFound': '{version} నవీకరణ కనుగొనబడలేదు',
   'updater.relaunchFailed': 'పునఃప్రారంభం విఫలమైంది',
   'updater.notWebAddress': 'ఇది వెబ్ చిరునామా కాదు: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default te;

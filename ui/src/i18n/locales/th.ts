@@ -28,8 +28,7 @@ const th: Messages = {
   // home.empty
   'home.empty.title': 'ยังไม่ได้เชื่อมต่อกับ Discord',
   'home.empty.action': 'เชื่อมต่อบัญชี',
-  'home.empty.desc':
-    'คลิกปุ่มบัญชีที่มุมขวาบน วาง Token เพื่อเชื่อมต่อ แล้วเริ่มส่งออกได้เลย',
+  'home.empty.desc': 'คลิกปุ่มบัญชีที่มุมขวาบน วาง Token เพื่อเชื่อมต่อ แล้วเริ่มส่งออกได้เลย',
   // home.channel
   'home.channel.none': 'ยังไม่ได้เลือกช่อง',
   'home.channel.manual': {
@@ -120,8 +119,7 @@ const th: Messages = {
   'home.export.cancelling': 'กำลังยกเลิก…',
   'home.export.wait.rateLimit': 'กำลังรอขีดจำกัดอัตราของบริการ · {seconds} วินาที',
   'home.export.wait.serverError': 'บริการผิดพลาด กำลังลองใหม่ {attempt}/{max} · {seconds} วินาที',
-  'home.export.wait.lostConnection':
-    'การเชื่อมต่อขาด กำลังลองใหม่ {attempt}/{max} · {seconds} วินาที',
+  'home.export.wait.lostConnection': 'การเชื่อมต่อขาด กำลังลองใหม่ {attempt}/{max} · {seconds} วินาที',
   'home.export.running.channels': 'ช่องที่กำลังส่งออก',
   'home.export.notWritten': 'ไม่ได้เขียน: {channels}',
   // home.toast
@@ -165,10 +163,8 @@ const th: Messages = {
   'account.tab.user': 'Token ผู้ใช้',
   'account.tab.bot': 'Token บอท',
   'account.token.placeholder': 'วาง Token',
-  'account.token.hint.user':
-    'Token ผู้ใช้อ่านได้ทุกเซิร์ฟเวอร์ที่คุณเข้าร่วม (ภายใต้ข้อกำหนดการให้บริการของ Discord)',
-  'account.token.hint.bot':
-    'Token บอทอ่านได้เฉพาะเซิร์ฟเวอร์ที่ได้รับอนุญาต ซึ่งผู้ดูแลเซิร์ฟเวอร์เป็นผู้กำหนด',
+  'account.token.hint.user': 'Token ผู้ใช้อ่านได้ทุกเซิร์ฟเวอร์ที่คุณเข้าร่วม (ภายใต้ข้อกำหนดการให้บริการของ Discord)',
+  'account.token.hint.bot': 'Token บอทอ่านได้เฉพาะเซิร์ฟเวอร์ที่ได้รับอนุญาต ซึ่งผู้ดูแลเซิร์ฟเวอร์เป็นผู้กำหนด',
   'account.token.help.title': 'ไม่รู้วิธีรับ Token?',
   'account.token.user.steps':
     '<b>Token ผู้ใช้</b>\n' +
@@ -264,8 +260,7 @@ const th: Messages = {
   'date.week.6': 'อา.',
   // settings.account
   'settings.account.title': 'บัญชี Discord',
-  'settings.account.desc':
-    'Token ใช้สำหรับอ่านช่องและข้อความ คุณเลือกได้ว่าจะเก็บไว้ในเครื่องนี้หรือไม่',
+  'settings.account.desc': 'Token ใช้สำหรับอ่านช่องและข้อความ คุณเลือกได้ว่าจะเก็บไว้ในเครื่องนี้หรือไม่',
   'settings.account.status': 'สถานะการเชื่อมต่อ',
   'settings.account.connected': '● เชื่อมต่อแล้ว · {name}',
   'settings.account.disconnected': '○ ยังไม่ได้เชื่อมต่อ',
@@ -286,8 +281,7 @@ const th: Messages = {
   'settings.scope.title': 'ขอบเขต',
   'settings.scope.desc': 'เลือกช่องและเธรดที่จะส่งออก',
   'settings.scope.label': 'ขอบเขตการส่งออก',
-  'settings.scope.hint':
-    'คลิกการ์ดช่องในหน้าแรก เลือกเซิร์ฟเวอร์ แล้วเลือกช่องในนั้น จำนวนที่เลือกจะแสดงที่นี่',
+  'settings.scope.hint': 'คลิกการ์ดช่องในหน้าแรก เลือกเซิร์ฟเวอร์ แล้วเลือกช่องในนั้น จำนวนที่เลือกจะแสดงที่นี่',
   'settings.scope.selected': 'ช่องที่เลือก',
   'settings.scope.count': '{count}',
   'settings.scope.go': 'เลือก →',
@@ -302,17 +296,14 @@ const th: Messages = {
   'settings.output.title': 'ปลายทาง',
   'settings.output.desc': 'พาธปลายทาง · การแบ่งไฟล์ · รูปแบบ',
   'settings.output.path': 'พาธปลายทางเริ่มต้น',
-  'settings.output.path.hint':
-    'พาธของไฟล์หรือโฟลเดอร์ปลายทาง หากระบุเป็นโฟลเดอร์ ชื่อไฟล์จะถูกสร้างให้อัตโนมัติ ตัวแปรเทมเพลต:',
+  'settings.output.path.hint': 'พาธของไฟล์หรือโฟลเดอร์ปลายทาง หากระบุเป็นโฟลเดอร์ ชื่อไฟล์จะถูกสร้างให้อัตโนมัติ ตัวแปรเทมเพลต:',
   'settings.output.partition': 'การแบ่งไฟล์',
   'settings.output.partition.none': 'ไม่แบ่ง',
   'settings.output.partition.count': 'ตามจำนวนข้อความ',
   'settings.output.partition.size': 'ตามขนาดไฟล์',
-  'settings.output.partition.hint':
-    'สำหรับขนาด ให้ใช้หน่วยเช่น 10mb / 500kb สำหรับจำนวน ให้ใช้ตัวเลขอย่างเดียว',
+  'settings.output.partition.hint': 'สำหรับขนาด ให้ใช้หน่วยเช่น 10mb / 500kb สำหรับจำนวน ให้ใช้ตัวเลขอย่างเดียว',
   'settings.output.format': 'รูปแบบเริ่มต้น',
-  'settings.output.format.hint':
-    'การเปลี่ยนรูปแบบในหน้าแรกจะใช้แทนค่าเริ่มต้นนี้ และจะกลับมาใช้ค่านี้เมื่อเปิดแอปครั้งถัดไป',
+  'settings.output.format.hint': 'การเปลี่ยนรูปแบบในหน้าแรกจะใช้แทนค่าเริ่มต้นนี้ และจะกลับมาใช้ค่านี้เมื่อเปิดแอปครั้งถัดไป',
   // settings.filter
   'settings.filter.title': 'ตัวกรอง',
   'settings.filter.desc': 'การกรองและลำดับข้อความ',
@@ -354,12 +345,10 @@ const th: Messages = {
   'settings.ui.theme.system': 'ตามระบบ',
   'settings.ui.language': 'ภาษาของอินเทอร์เฟซ',
   'settings.ui.language.system': 'ตามระบบ',
-  'settings.ui.language.hint':
-    'เปลี่ยนตามภาษาของระบบทุกครั้งที่มีการเปลี่ยนแปลง หากระบุไม่ได้จะใช้ภาษาอังกฤษ',
+  'settings.ui.language.hint': 'เปลี่ยนตามภาษาของระบบทุกครั้งที่มีการเปลี่ยนแปลง หากระบุไม่ได้จะใช้ภาษาอังกฤษ',
   // settings.content
   'settings.content.title': 'เนื้อหาและเขตเวลา',
-  'settings.content.desc':
-    'มีผลต่อการแสดงเวลาและเนื้อหาในไฟล์ที่ส่งออก โดยไม่ขึ้นกับภาษาของอินเทอร์เฟซ',
+  'settings.content.desc': 'มีผลต่อการแสดงเวลาและเนื้อหาในไฟล์ที่ส่งออก โดยไม่ขึ้นกับภาษาของอินเทอร์เฟซ',
   'settings.content.locale': 'ภูมิภาค',
   'settings.content.locale.system': 'ตามระบบ',
   'settings.content.locale.hint': 'มีผลต่อรูปแบบวันที่ / ตัวเลขในไฟล์ที่ส่งออก',
@@ -369,41 +358,34 @@ const th: Messages = {
   'settings.content.thread.none': 'ไม่รวม',
   'settings.content.thread.active': 'เฉพาะที่ใช้งานอยู่',
   'settings.content.thread.all': 'ทั้งหมด',
-  'settings.content.thread.hint':
-    'เธรดต้องใช้คำขอ API เพิ่มเติมจึงช้ากว่า เธรดในช่องฟอรัมจะถูกดึงแยกต่างหาก',
+  'settings.content.thread.hint': 'เธรดต้องใช้คำขอ API เพิ่มเติมจึงช้ากว่า เธรดในช่องฟอรัมจะถูกดึงแยกต่างหาก',
   // settings.network
   'settings.network.title': 'เครือข่ายและการทำงานพร้อมกัน',
-  'settings.network.desc':
-    'ควบคุมอัตราคำขอและจำนวนงานพร้อมกัน — ตั้งสูงเกินไปอาจโดน Discord จำกัดอัตรา',
+  'settings.network.desc': 'ควบคุมอัตราคำขอและจำนวนงานพร้อมกัน — ตั้งสูงเกินไปอาจโดน Discord จำกัดอัตรา',
   'settings.network.rate': 'กลยุทธ์การจำกัดอัตรา',
   'settings.network.rate.optimal': 'มาตรฐาน',
-  'settings.network.rate.optimal.hint':
-    'ทำตามส่วนหัวการจำกัดอัตราทุกรายการที่ Discord ส่งกลับมา (ปลอดภัยที่สุด ค่าเริ่มต้น)',
+  'settings.network.rate.optimal.hint': 'ทำตามส่วนหัวการจำกัดอัตราทุกรายการที่ Discord ส่งกลับมา (ปลอดภัยที่สุด ค่าเริ่มต้น)',
   'settings.network.rate.burst': 'ผ่อนปรน',
   'settings.network.rate.burst.hint':
     'ทำตามเฉพาะขีดจำกัดที่แนะนำสำหรับ Token ผู้ใช้ ส่วน Token บอททำงานโดยไม่จำกัด (ยังลองใหม่เมื่อเจอ 429)',
   'settings.network.rate.disabled': 'เร่งเต็มที่',
-  'settings.network.rate.disabled.hint':
-    'ไม่สนใจการจำกัดอัตราเลย — เร็วที่สุด แต่อาจเจอ 429',
+  'settings.network.rate.disabled.hint': 'ไม่สนใจการจำกัดอัตราเลย — เร็วที่สุด แต่อาจเจอ 429',
   'settings.network.parallel': 'จำนวนช่องที่ทำพร้อมกัน',
   'settings.network.parallel.hint': 'จำนวนช่องที่ส่งออกพร้อมกัน 1–16',
   'settings.network.proxy': 'พร็อกซี',
   'settings.network.proxy.system': 'ระบบ',
   'settings.network.proxy.none': 'ไม่มี',
   'settings.network.proxy.custom': 'กำหนดเอง',
-  'settings.network.proxy.hint.system':
-    'ใช้การตั้งค่าพร็อกซีของเดสก์ท็อป หรือตัวแปรสภาพแวดล้อม http_proxy และ https_proxy',
+  'settings.network.proxy.hint.system': 'ใช้การตั้งค่าพร็อกซีของเดสก์ท็อป หรือตัวแปรสภาพแวดล้อม http_proxy และ https_proxy',
   'settings.network.proxy.hint.none': 'เชื่อมต่อโดยตรงโดยไม่ใช้พร็อกซี',
   'settings.network.proxy.hint.custom': 'ทุกคำขอผ่านพร็อกซีนี้ ส่วน HTTPS ผ่านไปแบบอุโมงค์',
   'settings.network.proxy.address': 'ที่อยู่พร็อกซี',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// หรือ socks5h:// (พร็อกซีเป็นผู้แปลงชื่อโฮสต์) ตามด้วย โฮสต์:พอร์ต',
-  'settings.network.proxy.invalid':
-    'ไม่ใช่ที่อยู่พร็อกซี: ให้ขึ้นต้นด้วย http://, https://, socks5:// หรือ socks5h:// และระบุโฮสต์',
+  'settings.network.proxy.invalid': 'ไม่ใช่ที่อยู่พร็อกซี: ให้ขึ้นต้นด้วย http://, https://, socks5:// หรือ socks5h:// และระบุโฮสต์',
   'settings.network.proxy.username': 'ชื่อผู้ใช้',
   'settings.network.proxy.password': 'รหัสผ่าน',
-  'settings.network.proxy.credentials.hint':
-    'ไม่บังคับ รหัสผ่านเก็บไว้ในพวงกุญแจของระบบ ไม่เคยอยู่ในไฟล์การตั้งค่า',
+  'settings.network.proxy.credentials.hint': 'ไม่บังคับ รหัสผ่านเก็บไว้ในพวงกุญแจของระบบ ไม่เคยอยู่ในไฟล์การตั้งค่า',
   // settings.advanced
   'settings.advanced.title': 'ขั้นสูง',
   'settings.advanced.desc': 'การวินิจฉัยและเกี่ยวกับแอป',
@@ -425,8 +407,7 @@ const th: Messages = {
   'settings.about.version': 'เวอร์ชันปัจจุบัน',
   'settings.about.download': 'รับเวอร์ชันล่าสุด',
   'settings.about.download.btn': 'ไปที่หน้าดาวน์โหลด',
-  'settings.about.download.hint':
-    'หากอัปเดตอัตโนมัติไม่ได้ ให้ดาวน์โหลดเวอร์ชันล่าสุดจากหน้าดาวน์โหลด',
+  'settings.about.download.hint': 'หากอัปเดตอัตโนมัติไม่ได้ ให้ดาวน์โหลดเวอร์ชันล่าสุดจากหน้าดาวน์โหลด',
   'settings.about.downloadFailed': 'ไม่สามารถเปิดหน้าดาวน์โหลดได้',
   'settings.about.update': 'การอัปเดต',
   'settings.about.update.btn': 'ตรวจหาอัปเดต',
@@ -434,8 +415,7 @@ const th: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'ไม่สามารถเปิดหน้าต่างเลือกไฟล์ได้',
   'settings.toast.cannotOpenLog': 'ไม่สามารถเปิดโฟลเดอร์บันทึกได้',
-  'settings.toast.cannotOpenLogWhy':
-    'เปิดโฟลเดอร์บันทึกไม่ได้: {reason} โปรดเปิดโฟลเดอร์นั้นในตัวจัดการไฟล์แทน',
+  'settings.toast.cannotOpenLogWhy': 'เปิดโฟลเดอร์บันทึกไม่ได้: {reason} โปรดเปิดโฟลเดอร์นั้นในตัวจัดการไฟล์แทน',
   // help.faq
   'help.faq.title': 'คำถามที่พบบ่อย',
   'help.faq.desc': 'คลิกคำถามเพื่อดูคำตอบ',
@@ -487,15 +467,13 @@ const th: Messages = {
   'help.token.user.title': 'Token ผู้ใช้',
   'help.token.user.step1': 'เปิด Discord เวอร์ชันเว็บในเบราว์เซอร์และลงชื่อเข้าใช้',
   'help.token.user.step2': 'กด F12 → แท็บ Network (เครือข่าย) → รีโหลดหน้า',
-  'help.token.user.step3':
-    'คัดลอกส่วนหัว authorization จากคำขอ /api/v9/ ใดก็ได้ แล้ววางในกล่องโต้ตอบบัญชี',
+  'help.token.user.step3': 'คัดลอกส่วนหัว authorization จากคำขอ /api/v9/ ใดก็ได้ แล้ววางในกล่องโต้ตอบบัญชี',
   'help.token.bot.title': 'Token บอท',
   'help.token.bot.step1': 'สร้างแอปพลิเคชันใน Discord Developer Portal',
   'help.token.bot.step2': 'Bot → Reset Token → คัดลอก (แสดงเพียงครั้งเดียว)',
   'help.token.bot.step3': 'เชิญบอทเข้าเซิร์ฟเวอร์ของคุณ แล้ววาง Token ในกล่องโต้ตอบบัญชี',
   'help.token.btn': 'ส่งออกโดยไม่ใช้ Token (ส่วนขยายเบราว์เซอร์)',
-  'help.token.note':
-    'ส่วนขยายเบราว์เซอร์ไม่ต้องใช้ Token: อ่านจากแท็บ Discord ที่คุณลงชื่อเข้าใช้อยู่แล้ว และส่งออกทุกอย่างในเครื่อง',
+  'help.token.note': 'ส่วนขยายเบราว์เซอร์ไม่ต้องใช้ Token: อ่านจากแท็บ Discord ที่คุณลงชื่อเข้าใช้อยู่แล้ว และส่งออกทุกอย่างในเครื่อง',
   'help.token.url': 'https://quillbox.app/extension',
   // help.start
   'help.start.title': 'เริ่มต้นใช้งาน',
@@ -503,11 +481,9 @@ const th: Messages = {
   'help.start.step1': 'เชื่อมต่อบัญชี',
   'help.start.step1d': 'คลิกปุ่มบัญชีที่มุมขวาบน แล้ววาง Token ของ Discord',
   'help.start.step2': 'เลือกช่อง',
-  'help.start.step2d':
-    'คลิกการ์ดช่องในหน้าแรก เลือกเซิร์ฟเวอร์ แล้วติ๊กเลือกช่อง ช่วงเวลามีค่าสำเร็จรูปให้เลือก',
+  'help.start.step2d': 'คลิกการ์ดช่องในหน้าแรก เลือกเซิร์ฟเวอร์ แล้วติ๊กเลือกช่อง ช่วงเวลามีค่าสำเร็จรูปให้เลือก',
   'help.start.step3': 'ส่งออก',
-  'help.start.step3d':
-    'ตรวจสอบตำแหน่งที่บันทึกและรูปแบบ แล้วกด "ส่งออก" เสร็จแล้วแสดงไฟล์ได้ทันที',
+  'help.start.step3d': 'ตรวจสอบตำแหน่งที่บันทึกและรูปแบบ แล้วกด "ส่งออก" เสร็จแล้วแสดงไฟล์ได้ทันที',
   'help.start.link1': 'เชื่อมต่ออย่างไร?',
   'help.start.link2': 'ตัวแปรของพาธ',
   'help.start.link3': 'เปรียบเทียบรูปแบบ',
@@ -533,8 +509,7 @@ const th: Messages = {
   'update.failed': 'อัปเดตไม่สำเร็จ',
   'update.checkFailed': 'ตรวจหาการอัปเดตไม่ได้: {reason}',
   'update.installedRestartLater': 'ติดตั้งอัปเดตแล้ว — รีสตาร์ทแอปเมื่อการส่งออกเสร็จสิ้น',
-  'update.packageManager':
-    'ติดตั้งโดยตัวจัดการแพ็กเกจของระบบ — อัปเดต Quillbox ผ่านตัวจัดการแพ็กเกจ',
+  'update.packageManager': 'ติดตั้งโดยตัวจัดการแพ็กเกจของระบบ — อัปเดต Quillbox ผ่านตัวจัดการแพ็กเกจ',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'โปรดป้อน Token',
@@ -550,8 +525,7 @@ const th: Messages = {
   'discovery.channelUnreachable': 'อ่านช่อง {id} ไม่ได้: {message}',
   'discovery.categoryOutsideServer': 'หมวดหมู่ {id} ไม่ได้อยู่ในเซิร์ฟเวอร์ จึงขยายไม่ได้',
   'discovery.categoryWithoutChannels': 'หมวดหมู่ {name} ไม่มีช่องที่ส่งออกได้',
-  'discovery.forumNotExportable':
-    'ส่งออกฟอรัม {name} โดยตรงไม่ได้ (เปิด "รวมเธรด" เพื่อส่งออกโพสต์ในฟอรัม)',
+  'discovery.forumNotExportable': 'ส่งออกฟอรัม {name} โดยตรงไม่ได้ (เปิด "รวมเธรด" เพื่อส่งออกโพสต์ในฟอรัม)',
   'discovery.notAnId': '“{text}” ไม่ใช่ ID ของช่อง จึงถูกข้ามไป',
   'run.nothingToExport': 'ไม่มีช่องที่จะส่งออก',
   'run.channelWithoutMessages': '{channel}: ไม่มีข้อความ',
@@ -562,8 +536,7 @@ const th: Messages = {
   'run.rateLimited': 'ถูกจำกัดอัตรา รอ {seconds} วินาที',
   'run.engineReturnedNothing': 'ส่งออกไม่สำเร็จ: เอนจินไม่ส่งผลลัพธ์ใดกลับมา',
   'run.outputPathMissing': 'โปรดตั้งพาธปลายทางก่อน',
-  'run.outputPathOverwrites':
-    'เมื่อส่งออกหลายช่อง พาธปลายทางต้องเป็นโฟลเดอร์หรือมีตัวแปรของช่องอย่าง %C มิฉะนั้นช่องต่าง ๆ จะเขียนทับกัน',
+  'run.outputPathOverwrites': 'เมื่อส่งออกหลายช่อง พาธปลายทางต้องเป็นโฟลเดอร์หรือมีตัวแปรของช่องอย่าง %C มิฉะนั้นช่องต่าง ๆ จะเขียนทับกัน',
   'run.mediaDownloadsFailed': {
     other: 'ดาวน์โหลดไฟล์สื่อไม่ได้ {count} ไฟล์ ลิงก์ของไฟล์เหล่านั้นยังชี้ไปยังออนไลน์: {files}',
   },
@@ -576,19 +549,15 @@ const th: Messages = {
   'run.recordsSkipped': {
     other: '{channel}: ข้ามระเบียนที่ไม่ใช่ข้อความ (หรือไม่มี ID) ไป {count} รายการ',
   },
-  'run.outputPathShared':
-    '{channel}: อีกช่องหนึ่งในการส่งออกนี้ใช้ไฟล์เดียวกัน จึงเขียนช่องนี้ไปที่ {path}',
-  'run.outputRenamed':
-    '{channel}: มีไฟล์ชื่อนี้อยู่แล้วและจะเก็บไว้ตามเดิม จึงเขียนการส่งออกครั้งนี้ไปที่ {path}',
+  'run.outputPathShared': '{channel}: อีกช่องหนึ่งในการส่งออกนี้ใช้ไฟล์เดียวกัน จึงเขียนช่องนี้ไปที่ {path}',
+  'run.outputRenamed': '{channel}: มีไฟล์ชื่อนี้อยู่แล้วและจะเก็บไว้ตามเดิม จึงเขียนการส่งออกครั้งนี้ไปที่ {path}',
   'run.upToDate': '{channel}: เป็นปัจจุบันแล้ว ไม่มีข้อความใหม่',
   'run.archiveMismatch':
     'คลังเก็บถาวรในโฟลเดอร์นี้เขียนด้วย {option} {archived} แต่การส่งออกนี้ขอ {asked} โปรดใช้ตัวเลือกเดิม หรือส่งออกไปยังโฟลเดอร์อื่นเพื่อเริ่มคลังเก็บถาวรใหม่',
-  'run.archiveBusy':
-    'การส่งออกอีกรายการกำลังอัปเดตคลังเก็บถาวรใน {path} โปรดลองอีกครั้งเมื่อการส่งออกนั้นเสร็จแล้ว',
+  'run.archiveBusy': 'การส่งออกอีกรายการกำลังอัปเดตคลังเก็บถาวรใน {path} โปรดลองอีกครั้งเมื่อการส่งออกนั้นเสร็จแล้ว',
   'run.archiveUnreadable': 'อ่านบันทึกของคลังเก็บถาวร {path} ไม่ได้: {message}',
   'run.archiveNeedsFolder': 'การอัปเดตคลังเก็บถาวรต้องใช้โฟลเดอร์หรือเทมเพลตเป็นพาธปลายทาง',
-  'run.archiveForwardOnly':
-    'คลังเก็บถาวรจะอัปเดตโดยเริ่มจากข้อความที่เก่าที่สุด โปรดปิดการเรียงย้อนกลับ',
+  'run.archiveForwardOnly': 'คลังเก็บถาวรจะอัปเดตโดยเริ่มจากข้อความที่เก่าที่สุด โปรดปิดการเรียงย้อนกลับ',
   'job.timeError': 'เวลาการส่งออกไม่ถูกต้อง',
   'job.endBeforeStart': 'เวลาสิ้นสุดต้องช้ากว่าเวลาเริ่มต้น',
   'job.tokenRefused': 'Token ยืนยันตัวตนไม่ถูกต้อง',
@@ -596,8 +565,7 @@ const th: Messages = {
   'job.channelNotFound': 'ไม่พบช่องที่มี ID ที่ระบุ',
   'job.channelInfoFailed': 'ดึงข้อมูลช่องไม่สำเร็จ',
   'job.apiError': 'ข้อผิดพลาดของ Discord API: {status}',
-  'job.pagingStalled':
-    'หน้าข้อความไม่เลื่อนต่อ: บริการส่งหน้าเดิมซ้ำหรือย้อนกลับ',
+  'job.pagingStalled': 'หน้าข้อความไม่เลื่อนต่อ: บริการส่งหน้าเดิมซ้ำหรือย้อนกลับ',
   'job.exportFailed': 'ส่งออกไม่สำเร็จ',
   'job.exportFailedWithReason': 'ส่งออกไม่สำเร็จ: {reason}',
   'job.exportCancelled': 'ยกเลิกการส่งออกแล้ว',
@@ -634,12 +602,9 @@ const th: Messages = {
   'settingsFile.writeFailed': 'เขียนการตั้งค่าไม่ได้: {message}',
   'settingsFile.createFolderFailed': 'สร้างโฟลเดอร์การตั้งค่าไม่ได้: {message}',
   'command.notFound': 'ไม่พบคำสั่ง {name}',
-  'command.argsNotMap':
-    'อาร์กิวเมนต์ของคำสั่ง `{name}` ไม่ถูกต้อง: ชนิดไม่ถูกต้อง: {kind} ต้องเป็นออบเจ็กต์',
-  'command.argMissing':
-    'อาร์กิวเมนต์ `{key}` ของคำสั่ง `{name}` ไม่ถูกต้อง: คำสั่ง {name} ไม่มีคีย์ {key} ที่จำเป็น',
-  'command.argWrongType':
-    'อาร์กิวเมนต์ `{key}` ของคำสั่ง `{name}` ไม่ถูกต้อง: ชนิดไม่ถูกต้อง: {kind} ต้องเป็น {expected}',
+  'command.argsNotMap': 'อาร์กิวเมนต์ของคำสั่ง `{name}` ไม่ถูกต้อง: ชนิดไม่ถูกต้อง: {kind} ต้องเป็นออบเจ็กต์',
+  'command.argMissing': 'อาร์กิวเมนต์ `{key}` ของคำสั่ง `{name}` ไม่ถูกต้อง: คำสั่ง {name} ไม่มีคีย์ {key} ที่จำเป็น',
+  'command.argWrongType': 'อาร์กิวเมนต์ `{key}` ของคำสั่ง `{name}` ไม่ถูกต้อง: ชนิดไม่ถูกต้อง: {kind} ต้องเป็น {expected}',
   'command.argInvalid': 'อาร์กิวเมนต์ `{key}` ของคำสั่ง `{name}` ไม่ถูกต้อง: {problem}',
   'command.failed': 'คำสั่ง {name} ล้มเหลว',
   'command.invalidCall': 'การเรียกไม่ถูกต้อง: {message}',
@@ -657,7 +622,7 @@ const th: Messages = {
   'updater.notFound': 'ไม่พบอัปเดต {version}',
   'updater.relaunchFailed': 'เริ่มใหม่ไม่สำเร็จ',
   'updater.notWebAddress': 'ไม่ใช่ที่อยู่เว็บ: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default th;

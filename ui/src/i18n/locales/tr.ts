@@ -69,10 +69,8 @@ const tr: Messages = {
   'home.output.vars.title': 'Yol şablonu değişkenlerini göster',
   'home.output.path': 'Çıktı yolu',
   'home.output.remember': 'Hatırla',
-  'home.output.modeDir':
-    'Klasör modu: her kanal, adı otomatik verilen ayrı bir dosyaya kaydedilir.',
-  'home.output.modeFile':
-    'Dosya modu: yol olduğu gibi kullanılır; %C / %G her kanal için değiştirilir.',
+  'home.output.modeDir': 'Klasör modu: her kanal, adı otomatik verilen ayrı bir dosyaya kaydedilir.',
+  'home.output.modeFile': 'Dosya modu: yol olduğu gibi kullanılır; %C / %G her kanal için değiştirilir.',
   'home.output.update': 'Bu klasördeki arşivi güncelle',
   'home.output.updateHint':
     'Yalnızca bu klasörde zaten bulunan son mesajdan sonraki mesajları, öncekilerin yanındaki yeni dosyalara dışa aktarır. Arşivlendikten sonra düzenlenen veya silinen mesajlar olduğu gibi kalır.',
@@ -130,8 +128,7 @@ const tr: Messages = {
   'home.export.cancelling': 'İptal ediliyor…',
   'home.export.wait.rateLimit': 'hizmetin hız sınırı bekleniyor · {seconds} sn',
   'home.export.wait.serverError': 'hizmet hatası, yeniden deneniyor {attempt}/{max} · {seconds} sn',
-  'home.export.wait.lostConnection':
-    'bağlantı koptu, yeniden deneniyor {attempt}/{max} · {seconds} sn',
+  'home.export.wait.lostConnection': 'bağlantı koptu, yeniden deneniyor {attempt}/{max} · {seconds} sn',
   'home.export.running.channels': 'Dışa aktarılan kanallar',
   'home.export.notWritten': 'Yazılmadı: {channels}',
   // home.toast
@@ -141,8 +138,7 @@ const tr: Messages = {
   'home.toast.cannotLocate': 'Dosya gösterilemedi',
   'home.toast.cannotLocateWhy': 'Dosya gösterilemedi: {reason}. Gösterilen yoldan kendiniz açın.',
   'home.toast.cannotOpenFolderWhy': 'Klasör açılamadı: {reason}. Gösterilen yoldan kendiniz açın.',
-  'home.toast.pathFixed':
-    'Değişkensiz sabit dosya adı — kanallar birbirinin üzerine yazacak',
+  'home.toast.pathFixed': 'Değişkensiz sabit dosya adı — kanallar birbirinin üzerine yazacak',
   'home.toast.range.startDate': 'Başlangıç tarihi YYYY/MM/DD biçiminde olmalıdır',
   'home.toast.range.endDate': 'Bitiş tarihi YYYY/MM/DD biçiminde olmalıdır',
   'home.toast.range.startTime': 'Başlangıç saati HH:mm:ss biçiminde olmalıdır',
@@ -181,8 +177,7 @@ const tr: Messages = {
   'account.token.placeholder': 'Token’ı yapıştırın',
   'account.token.hint.user':
     'Kullanıcı token’ı katıldığınız tüm sunucuları okuyabilir (Discord Hizmet Koşullarına tabidir).',
-  'account.token.hint.bot':
-    'Bot token’ı yalnızca sunucu yöneticisinin yetkilendirdiği sunucuları okuyabilir.',
+  'account.token.hint.bot': 'Bot token’ı yalnızca sunucu yöneticisinin yetkilendirdiği sunucuları okuyabilir.',
   'account.token.help.title': 'Token’ı nasıl alacağınızı bilmiyor musunuz?',
   'account.token.user.steps':
     '<b>Kullanıcı token’ı</b>\n' +
@@ -330,8 +325,7 @@ const tr: Messages = {
   'settings.output.partition.none': 'Yok',
   'settings.output.partition.count': 'Mesaj sayısına göre',
   'settings.output.partition.size': 'Dosya boyutuna göre',
-  'settings.output.partition.hint':
-    'Boyut için 10mb / 500kb gibi birimler, sayı için düz bir sayı kullanın.',
+  'settings.output.partition.hint': 'Boyut için 10mb / 500kb gibi birimler, sayı için düz bir sayı kullanın.',
   'settings.output.format': 'Varsayılan biçim',
   'settings.output.format.hint':
     'Ana sayfada biçimi değiştirmek bu varsayılanı geçersiz kılar; bir sonraki açılışta varsayılana dönülür.',
@@ -376,8 +370,7 @@ const tr: Messages = {
   'settings.ui.theme.system': 'Sistemi izle',
   'settings.ui.language': 'Arayüz dili',
   'settings.ui.language.system': 'Sistemi izle',
-  'settings.ui.language.hint':
-    'Sistem diliniz değiştikçe onu izler; belirlenemezse İngilizce kullanılır.',
+  'settings.ui.language.hint': 'Sistem diliniz değiştikçe onu izler; belirlenemezse İngilizce kullanılır.',
   // settings.content
   'settings.content.title': 'İçerik ve saat dilimi',
   'settings.content.desc':
@@ -416,8 +409,7 @@ const tr: Messages = {
   'settings.network.proxy.hint.system':
     'Masaüstünün proxy ayarlarını ya da http_proxy ve https_proxy ortam değişkenlerini kullanır',
   'settings.network.proxy.hint.none': 'Proxy kullanmadan doğrudan bağlanır',
-  'settings.network.proxy.hint.custom':
-    'Her istek bu proxy üzerinden gider; HTTPS ondan tünel olarak geçer',
+  'settings.network.proxy.hint.custom': 'Her istek bu proxy üzerinden gider; HTTPS ondan tünel olarak geçer',
   'settings.network.proxy.address': 'Proxy adresi',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// veya socks5h:// (ana bilgisayar adlarını proxy çözer), ardından ana_bilgisayar:bağlantı_noktası',
@@ -448,8 +440,7 @@ const tr: Messages = {
   'settings.about.version': 'Geçerli sürüm',
   'settings.about.download': 'En son sürümü edinin',
   'settings.about.download.btn': 'İndirme sayfasına git',
-  'settings.about.download.hint':
-    'Otomatik güncelleme kullanılamıyorsa en son sürümü indirme sayfasından alın',
+  'settings.about.download.hint': 'Otomatik güncelleme kullanılamıyorsa en son sürümü indirme sayfasından alın',
   'settings.about.downloadFailed': 'İndirme sayfası açılamıyor',
   'settings.about.update': 'Güncellemeler',
   'settings.about.update.btn': 'Güncellemeleri denetle',
@@ -457,8 +448,7 @@ const tr: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Dosya seçici açılamadı',
   'settings.toast.cannotOpenLog': 'Günlük klasörü açılamadı',
-  'settings.toast.cannotOpenLogWhy':
-    'Günlük klasörü açılamadı: {reason}. Bunun yerine dosya yöneticinizde açın.',
+  'settings.toast.cannotOpenLogWhy': 'Günlük klasörü açılamadı: {reason}. Bunun yerine dosya yöneticinizde açın.',
   // help.faq
   'help.faq.title': 'SSS',
   'help.faq.desc': 'Yanıtı görmek için bir soruya tıklayın.',
@@ -515,8 +505,7 @@ const tr: Messages = {
   'help.token.bot.title': 'Bot token’ı',
   'help.token.bot.step1': 'Discord Geliştirici Portalı’nda bir uygulama oluşturun',
   'help.token.bot.step2': 'Bot → Reset Token → kopyalayın (yalnızca bir kez gösterilir)',
-  'help.token.bot.step3':
-    'Botu sunucunuza davet edin, ardından token’ı hesap penceresine yapıştırın',
+  'help.token.bot.step3': 'Botu sunucunuza davet edin, ardından token’ı hesap penceresine yapıştırın',
   'help.token.btn': 'Token olmadan dışa aktar (tarayıcı eklentisi)',
   'help.token.note':
     'Tarayıcı eklentisinin token’a ihtiyacı yoktur: oturum açtığınız Discord sekmesini okur ve her şeyi yerel olarak dışa aktarır.',
@@ -556,10 +545,8 @@ const tr: Messages = {
   'update.checking': 'Güncellemeler denetleniyor…',
   'update.failed': 'Güncelleme başarısız',
   'update.checkFailed': 'Güncellemeler denetlenemedi: {reason}',
-  'update.installedRestartLater':
-    'Güncelleme yüklendi — dışa aktarma bitince uygulamayı yeniden başlatın',
-  'update.packageManager':
-    'Sistemin paket yöneticisiyle kuruldu — Quillbox\'ı onun üzerinden güncelleyin',
+  'update.installedRestartLater': 'Güncelleme yüklendi — dışa aktarma bitince uygulamayı yeniden başlatın',
+  'update.packageManager': "Sistemin paket yöneticisiyle kuruldu — Quillbox'ı onun üzerinden güncelleyin",
   // engine
   'account.emptyToken': 'Bir token girin.',
   'listing.serverUnreachable': '{id} sunucusu okunamıyor: {message}',
@@ -594,11 +581,13 @@ const tr: Messages = {
   },
   'run.mediaDownloadsFailedMore': {
     one: '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files} ve {more} dosya daha',
-    other: '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files} ve {more} dosya daha',
+    other:
+      '{count} medya dosyası indirilemedi; bağlantıları çevrim içi adresleri gösteriyor: {files} ve {more} dosya daha',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} sorgu başarısız; üye adları, rol renkleri, tepki veren kullanıcılar veya davetler eksik olabilir',
-    other: '{channel}: {count} sorgu başarısız; üye adları, rol renkleri, tepki veren kullanıcılar veya davetler eksik olabilir',
+    other:
+      '{channel}: {count} sorgu başarısız; üye adları, rol renkleri, tepki veren kullanıcılar veya davetler eksik olabilir',
   },
   'run.recordsSkipped': {
     one: '{channel}: mesaj olmayan (veya id’si bulunmayan) {count} kayıt atlandı',
@@ -606,16 +595,13 @@ const tr: Messages = {
   },
   'run.outputPathShared':
     '{channel}: bu dışa aktarmadaki başka bir kanal aynı dosyaya denk geliyor; bu kanal {path} konumuna yazıldı',
-  'run.outputRenamed':
-    '{channel}: bu adda bir dosya zaten var ve korunuyor; bu dışa aktarma {path} konumuna yazıldı',
+  'run.outputRenamed': '{channel}: bu adda bir dosya zaten var ve korunuyor; bu dışa aktarma {path} konumuna yazıldı',
   'run.upToDate': '{channel}: güncel, yeni bir şey yok',
   'run.archiveMismatch':
     'bu klasördeki arşiv {option} {archived} ile yazılmış, bu dışa aktarma ise {asked} istiyor; aynı seçenekleri kullanın ya da yeni bir arşiv başlatmak için başka bir klasöre dışa aktarın',
-  'run.archiveBusy':
-    'Başka bir dışa aktarma {path} içindeki arşivi güncelliyor; o bittikten sonra yeniden deneyin',
+  'run.archiveBusy': 'Başka bir dışa aktarma {path} içindeki arşivi güncelliyor; o bittikten sonra yeniden deneyin',
   'run.archiveUnreadable': 'Arşiv kaydı {path} okunamıyor: {message}',
-  'run.archiveNeedsFolder':
-    'Bir arşivi güncellemek için çıktı yolu bir klasör ya da şablon olmalıdır',
+  'run.archiveNeedsFolder': 'Bir arşivi güncellemek için çıktı yolu bir klasör ya da şablon olmalıdır',
   'run.archiveForwardOnly': 'Arşiv en eski mesajdan başlayarak güncellenir: ters sırayı kapatın',
   'job.timeError': 'Dışa aktarma zamanı hatalı.',
   'job.endBeforeStart': 'Bitiş saati başlangıç saatinden sonra olmalıdır.',
@@ -624,8 +610,7 @@ const tr: Messages = {
   'job.channelNotFound': 'Belirtilen ID’ye sahip kanal bulunamadı.',
   'job.channelInfoFailed': 'Kanal bilgisi alınamadı',
   'job.apiError': 'Discord API hatası: {status}',
-  'job.pagingStalled':
-    'Mesaj sayfaları ilerlemiyor: hizmet bir sayfayı tekrarladı veya geri gitti.',
+  'job.pagingStalled': 'Mesaj sayfaları ilerlemiyor: hizmet bir sayfayı tekrarladı veya geri gitti.',
   'job.exportFailed': 'Dışa aktarma başarısız',
   'job.exportFailedWithReason': 'Dışa aktarma başarısız: {reason}',
   'job.exportCancelled': 'Dışa aktarma iptal edildi.',
@@ -685,7 +670,7 @@ const tr: Messages = {
   'updater.notFound': '{version} güncellemesi bulunamadı',
   'updater.relaunchFailed': 'yeniden başlatma başarısız',
   'updater.notWebAddress': 'bir web adresi değil: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default tr;

@@ -13,8 +13,7 @@ const uk: Messages = {
   'common.pickAssetsDir': 'Виберіть теку для медіафайлів',
   'common.quoted': '«{text}»',
   'common.pickOutputFolder': 'Вибрати теку для експорту',
-  'common.browseFailedWhy':
-    'Не вдається відкрити вікно вибору файлу: {reason}. Введіть шлях у поле вручну.',
+  'common.browseFailedWhy': 'Не вдається відкрити вікно вибору файлу: {reason}. Введіть шлях у поле вручну.',
   // nav
   'nav.home': 'Головна',
   'nav.help': 'Довідка',
@@ -76,10 +75,8 @@ const uk: Messages = {
   'home.output.vars.title': 'Показати змінні шаблону шляху',
   'home.output.path': 'Шлях збереження',
   'home.output.remember': 'Запам’ятати',
-  'home.output.modeDir':
-    'Режим теки: кожен канал зберігається в окремий файл з автоматичною назвою.',
-  'home.output.modeFile':
-    'Режим файлу: шлях використовується як є; %C / %G замінюються для кожного каналу.',
+  'home.output.modeDir': 'Режим теки: кожен канал зберігається в окремий файл з автоматичною назвою.',
+  'home.output.modeFile': 'Режим файлу: шлях використовується як є; %C / %G замінюються для кожного каналу.',
   'home.output.update': 'Оновити архів у цій теці',
   'home.output.updateHint':
     'Експортує лише повідомлення після останнього, вже збереженого в цій теці, у нові файли поруч із попередніми. Повідомлення, змінені чи видалені після архівування, залишаються в попередньому вигляді.',
@@ -147,7 +144,7 @@ const uk: Messages = {
   'home.export.cancelling': 'Скасування…',
   'home.export.wait.rateLimit': 'очікування обмеження частоти запитів сервісу · {seconds} с',
   'home.export.wait.serverError': 'помилка сервісу, повтор {attempt}/{max} · {seconds} с',
-  'home.export.wait.lostConnection': 'з\'єднання втрачено, повтор {attempt}/{max} · {seconds} с',
+  'home.export.wait.lostConnection': "з'єднання втрачено, повтор {attempt}/{max} · {seconds} с",
   'home.export.running.channels': 'Канали, що експортуються',
   'home.export.notWritten': 'Не записано: {channels}',
   // home.toast
@@ -155,12 +152,9 @@ const uk: Messages = {
   'home.toast.badRange': 'Неправильний формат періоду',
   'home.toast.cannotOpenFolder': 'Не вдалося відкрити теку',
   'home.toast.cannotLocate': 'Не вдалося показати файл',
-  'home.toast.cannotLocateWhy':
-    'Не вдалося показати файл: {reason}. Відкрийте його самі за вказаним шляхом.',
-  'home.toast.cannotOpenFolderWhy':
-    'Не вдалося відкрити теку: {reason}. Відкрийте її самі за вказаним шляхом.',
-  'home.toast.pathFixed':
-    'Стала назва файлу без змінних — канали перезаписуватимуть один одного',
+  'home.toast.cannotLocateWhy': 'Не вдалося показати файл: {reason}. Відкрийте його самі за вказаним шляхом.',
+  'home.toast.cannotOpenFolderWhy': 'Не вдалося відкрити теку: {reason}. Відкрийте її самі за вказаним шляхом.',
+  'home.toast.pathFixed': 'Стала назва файлу без змінних — канали перезаписуватимуть один одного',
   'home.toast.range.startDate': 'Дата початку має бути у форматі YYYY/MM/DD',
   'home.toast.range.endDate': 'Дата завершення має бути у форматі YYYY/MM/DD',
   'home.toast.range.startTime': 'Час початку має бути у форматі HH:mm:ss',
@@ -205,8 +199,7 @@ const uk: Messages = {
   'account.token.placeholder': 'Вставте токен',
   'account.token.hint.user':
     'Токен користувача дає доступ до всіх серверів, до яких ви приєдналися (з урахуванням умов використання Discord).',
-  'account.token.hint.bot':
-    'Токен бота дає доступ лише до серверів, на яких бота авторизував адміністратор сервера.',
+  'account.token.hint.bot': 'Токен бота дає доступ лише до серверів, на яких бота авторизував адміністратор сервера.',
   'account.token.help.title': 'Не знаєте, як отримати токен?',
   'account.token.user.steps':
     '<b>Токен користувача</b>\n' +
@@ -445,8 +438,7 @@ const uk: Messages = {
   'settings.network.rate.burst.hint':
     'Для токена користувача дотримується лише рекомендованих обмежень; токен бота працює без обмежень (у разі 429 запит усе одно повторюється)',
   'settings.network.rate.disabled': 'Агресивна',
-  'settings.network.rate.disabled.hint':
-    'Повністю ігнорує обмеження — найшвидше, але можлива помилка 429',
+  'settings.network.rate.disabled.hint': 'Повністю ігнорує обмеження — найшвидше, але можлива помилка 429',
   'settings.network.parallel': 'Паралельні канали',
   'settings.network.parallel.hint': 'Скільки каналів експортується одночасно, 1–16',
   'settings.network.proxy': 'Проксі',
@@ -456,8 +448,7 @@ const uk: Messages = {
   'settings.network.proxy.hint.system':
     'Використовує налаштування проксі робочого столу або змінні середовища http_proxy і https_proxy',
   'settings.network.proxy.hint.none': 'Підключається напряму, без проксі',
-  'settings.network.proxy.hint.custom':
-    'Усі запити йдуть через цей проксі; HTTPS проходить крізь нього тунелем',
+  'settings.network.proxy.hint.custom': 'Усі запити йдуть через цей проксі; HTTPS проходить крізь нього тунелем',
   'settings.network.proxy.address': 'Адреса проксі',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// або socks5h:// (імена хостів розв’язує проксі), потім хост:порт',
@@ -488,8 +479,7 @@ const uk: Messages = {
   'settings.about.version': 'Поточна версія',
   'settings.about.download': 'Найновіша версія',
   'settings.about.download.btn': 'Перейти на сторінку завантаження',
-  'settings.about.download.hint':
-    'Якщо автооновлення недоступне, завантажте найновішу збірку зі сторінки завантаження',
+  'settings.about.download.hint': 'Якщо автооновлення недоступне, завантажте найновішу збірку зі сторінки завантаження',
   'settings.about.downloadFailed': 'Не вдалося відкрити сторінку завантаження',
   'settings.about.update': 'Оновлення',
   'settings.about.update.btn': 'Перевірити оновлення',
@@ -497,8 +487,7 @@ const uk: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'Не вдалося відкрити вікно вибору файлу',
   'settings.toast.cannotOpenLog': 'Не вдалося відкрити теку журналів',
-  'settings.toast.cannotOpenLogWhy':
-    'Не вдалося відкрити теку журналів: {reason}. Відкрийте її у файловому менеджері.',
+  'settings.toast.cannotOpenLogWhy': 'Не вдалося відкрити теку журналів: {reason}. Відкрийте її у файловому менеджері.',
   // help.faq
   'help.faq.title': 'Поширені запитання',
   'help.faq.desc': 'Натисніть на запитання, щоб побачити відповідь.',
@@ -555,8 +544,7 @@ const uk: Messages = {
   'help.token.bot.title': 'Токен бота',
   'help.token.bot.step1': 'Створіть застосунок на порталі розробників Discord',
   'help.token.bot.step2': 'Bot → Reset Token → скопіюйте його (показується лише один раз)',
-  'help.token.bot.step3':
-    'Запросіть бота на свій сервер і вставте токен у вікно облікового запису',
+  'help.token.bot.step3': 'Запросіть бота на свій сервер і вставте токен у вікно облікового запису',
   'help.token.btn': 'Експорт без токена (розширення для браузера)',
   'help.token.note':
     'Браузерному розширенню токен не потрібен: воно читає вкладку Discord, у якій ви вже ввійшли, і експортує все локально.',
@@ -565,8 +553,7 @@ const uk: Messages = {
   'help.start.title': 'Початок роботи',
   'help.start.desc': 'Три кроки до першого експорту.',
   'help.start.step1': 'Підключіть обліковий запис',
-  'help.start.step1d':
-    'Натисніть на значок облікового запису в правому верхньому куті й вставте токен Discord',
+  'help.start.step1d': 'Натисніть на значок облікового запису в правому верхньому куті й вставте токен Discord',
   'help.start.step2': 'Виберіть канали',
   'help.start.step2d':
     'Натисніть на картку каналу на головній, виберіть сервер і позначте канали; для періоду є готові варіанти',
@@ -597,10 +584,8 @@ const uk: Messages = {
   'update.checking': 'Перевірка оновлень…',
   'update.failed': 'Не вдалося оновити',
   'update.checkFailed': 'Не вдалося перевірити оновлення: {reason}',
-  'update.installedRestartLater':
-    'Оновлення встановлено — перезапустіть застосунок після завершення експорту',
-  'update.packageManager':
-    'Встановлено менеджером пакунків системи — оновлюйте Quillbox через нього',
+  'update.installedRestartLater': 'Оновлення встановлено — перезапустіть застосунок після завершення експорту',
+  'update.packageManager': 'Встановлено менеджером пакунків системи — оновлюйте Quillbox через нього',
   // engine
   'account.emptyToken': 'Введіть токен.',
   'listing.serverUnreachable': 'Не вдається прочитати сервер {id}: {message}',
@@ -645,7 +630,8 @@ const uk: Messages = {
     one: '{channel}: не вдався {count} запит; можуть бути відсутні імена учасників, кольори ролей, автори реакцій або запрошення',
     few: '{channel}: не вдалися {count} запити; можуть бути відсутні імена учасників, кольори ролей, автори реакцій або запрошення',
     many: '{channel}: не вдалися {count} запитів; можуть бути відсутні імена учасників, кольори ролей, автори реакцій або запрошення',
-    other: '{channel}: не вдалися {count} запити; можуть бути відсутні імена учасників, кольори ролей, автори реакцій або запрошення',
+    other:
+      '{channel}: не вдалися {count} запити; можуть бути відсутні імена учасників, кольори ролей, автори реакцій або запрошення',
   },
   'run.recordsSkipped': {
     one: '{channel}: пропущено {count} запис, що не є повідомленням (або не має id)',
@@ -653,8 +639,7 @@ const uk: Messages = {
     many: '{channel}: пропущено {count} записів, що не є повідомленнями (або не мають id)',
     other: '{channel}: пропущено {count} записи, що не є повідомленнями (або не мають id)',
   },
-  'run.outputPathShared':
-    '{channel}: інший канал цього експорту вказує на той самий файл; цей канал записано в {path}',
+  'run.outputPathShared': '{channel}: інший канал цього експорту вказує на той самий файл; цей канал записано в {path}',
   'run.outputRenamed':
     '{channel}: файл із такою назвою вже існує і залишиться недоторканим; цей експорт записано в {path}',
   'run.upToDate': '{channel}: актуально, нових повідомлень немає',
@@ -663,8 +648,7 @@ const uk: Messages = {
   'run.archiveBusy': 'Інший експорт оновлює архів у {path}; спробуйте ще раз, коли він завершиться',
   'run.archiveUnreadable': 'Не вдається прочитати відомості про архів {path}: {message}',
   'run.archiveNeedsFolder': 'Для оновлення архіву шлях збереження має бути текою або шаблоном',
-  'run.archiveForwardOnly':
-    'Архів оновлюється починаючи з найстаріших повідомлень: вимкніть зворотний порядок',
+  'run.archiveForwardOnly': 'Архів оновлюється починаючи з найстаріших повідомлень: вимкніть зворотний порядок',
   'job.timeError': 'Неправильно задано час експорту.',
   'job.endBeforeStart': 'Час завершення має бути пізнішим за час початку.',
   'job.tokenRefused': 'Токен автентифікації недійсний.',
@@ -672,8 +656,7 @@ const uk: Messages = {
   'job.channelNotFound': 'Канал із зазначеним ID не знайдено.',
   'job.channelInfoFailed': 'Не вдалося отримати відомості про канал',
   'job.apiError': 'Помилка API Discord: {status}',
-  'job.pagingStalled':
-    'Сторінки повідомлень не просуваються: сервіс повторив сторінку або повернувся назад.',
+  'job.pagingStalled': 'Сторінки повідомлень не просуваються: сервіс повторив сторінку або повернувся назад.',
   'job.exportFailed': 'Помилка експорту',
   'job.exportFailedWithReason': 'Помилка експорту: {reason}',
   'job.exportCancelled': 'Експорт скасовано.',
@@ -710,8 +693,7 @@ const uk: Messages = {
   'settingsFile.writeFailed': 'Не вдається записати налаштування: {message}',
   'settingsFile.createFolderFailed': 'Не вдається створити теку налаштувань: {message}',
   'command.notFound': 'команду {name} не знайдено',
-  'command.argsNotMap':
-    'неприпустимі аргументи команди `{name}`: неприпустимий тип: {kind}, очікується об’єкт',
+  'command.argsNotMap': 'неприпустимі аргументи команди `{name}`: неприпустимий тип: {kind}, очікується об’єкт',
   'command.argMissing':
     'неприпустимий аргумент `{key}` команди `{name}`: у команди {name} немає обов’язкового ключа {key}',
   'command.argWrongType':
@@ -733,7 +715,7 @@ const uk: Messages = {
   'updater.notFound': 'оновлення {version} не знайдено',
   'updater.relaunchFailed': 'не вдалося перезапустити',
   'updater.notWebAddress': 'це не вебадреса: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default uk;

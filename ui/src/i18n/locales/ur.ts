@@ -13,8 +13,7 @@ const ur: Messages = {
   'common.pickAssetsDir': 'میڈیا فولڈر منتخب کریں',
   'common.quoted': '“{text}”',
   'common.pickOutputFolder': 'آؤٹ پٹ فولڈر منتخب کریں',
-  'common.browseFailedWhy':
-    'فائل چننے والا نہیں کھل سکا: {reason}۔ اس کے بجائے خانے میں راستہ لکھیں۔',
+  'common.browseFailedWhy': 'فائل چننے والا نہیں کھل سکا: {reason}۔ اس کے بجائے خانے میں راستہ لکھیں۔',
   // nav
   'nav.home': 'ہوم',
   'nav.help': 'مدد',
@@ -70,8 +69,7 @@ const ur: Messages = {
   'home.output.vars.title': 'پاتھ ٹیمپلیٹ کے متغیرات دکھائیں',
   'home.output.path': 'آؤٹ پٹ پاتھ',
   'home.output.remember': 'یاد رکھیں',
-  'home.output.modeDir':
-    'ڈائریکٹری موڈ: ہر چینل اپنی الگ فائل میں محفوظ ہوتا ہے، جس کا نام خود بخود رکھا جاتا ہے۔',
+  'home.output.modeDir': 'ڈائریکٹری موڈ: ہر چینل اپنی الگ فائل میں محفوظ ہوتا ہے، جس کا نام خود بخود رکھا جاتا ہے۔',
   'home.output.modeFile': 'فائل موڈ: پاتھ جوں کا توں استعمال ہوتا ہے؛ %C / %G ہر چینل کے لیے بدل دیے جاتے ہیں۔',
   'home.output.update': 'اس فولڈر کا آرکائیو اپ ڈیٹ کریں',
   'home.output.updateHint':
@@ -138,11 +136,9 @@ const ur: Messages = {
   'home.toast.badRange': 'وقت کی حد کا فارمیٹ غلط ہے',
   'home.toast.cannotOpenFolder': 'فولڈر نہیں کھل سکا',
   'home.toast.cannotLocate': 'فائل نہیں دکھائی جا سکی',
-  'home.toast.cannotLocateWhy':
-    'فائل نہیں دکھائی جا سکی: {reason}۔ دکھائے گئے راستے سے خود کھولیں۔',
+  'home.toast.cannotLocateWhy': 'فائل نہیں دکھائی جا سکی: {reason}۔ دکھائے گئے راستے سے خود کھولیں۔',
   'home.toast.cannotOpenFolderWhy': 'فولڈر نہیں کھل سکا: {reason}۔ دکھائے گئے راستے سے خود کھولیں۔',
-  'home.toast.pathFixed':
-    'متغیرات کے بغیر مقررہ فائل نام — چینل ایک دوسرے کو اوور رائٹ کر دیں گے',
+  'home.toast.pathFixed': 'متغیرات کے بغیر مقررہ فائل نام — چینل ایک دوسرے کو اوور رائٹ کر دیں گے',
   'home.toast.range.startDate': 'آغاز کی تاریخ YYYY/MM/DD فارمیٹ میں ہونی چاہیے',
   'home.toast.range.endDate': 'اختتام کی تاریخ YYYY/MM/DD فارمیٹ میں ہونی چاہیے',
   'home.toast.range.startTime': 'آغاز کا وقت HH:mm:ss فارمیٹ میں ہونا چاہیے',
@@ -181,8 +177,7 @@ const ur: Messages = {
   'account.token.placeholder': 'ٹوکن پیسٹ کریں',
   'account.token.hint.user':
     'یوزر ٹوکن سے وہ ہر سرور پڑھا جا سکتا ہے جس میں آپ شامل ہیں (Discord کی سروس کی شرائط کے تابع)۔',
-  'account.token.hint.bot':
-    'بوٹ ٹوکن صرف وہی سرور پڑھ سکتا ہے جن کی اجازت اسے سرور ایڈمن نے دی ہو۔',
+  'account.token.hint.bot': 'بوٹ ٹوکن صرف وہی سرور پڑھ سکتا ہے جن کی اجازت اسے سرور ایڈمن نے دی ہو۔',
   'account.token.help.title': 'ٹوکن حاصل کرنا نہیں آتا؟',
   'account.token.user.steps':
     '<b>یوزر ٹوکن</b>\n' +
@@ -330,8 +325,7 @@ const ur: Messages = {
   'settings.output.partition.none': 'کوئی نہیں',
   'settings.output.partition.count': 'پیغامات کی تعداد کے لحاظ سے',
   'settings.output.partition.size': 'فائل کے سائز کے لحاظ سے',
-  'settings.output.partition.hint':
-    'سائز کے لیے 10mb / 500kb جیسی اکائیاں لکھیں؛ تعداد کے لیے صرف ہندسہ لکھیں۔',
+  'settings.output.partition.hint': 'سائز کے لیے 10mb / 500kb جیسی اکائیاں لکھیں؛ تعداد کے لیے صرف ہندسہ لکھیں۔',
   'settings.output.format': 'طے شدہ فارمیٹ',
   'settings.output.format.hint':
     'ہوم پر فارمیٹ بدلنے سے یہ طے شدہ فارمیٹ عارضی طور پر بدل جاتا ہے؛ اگلی بار ایپ کھولنے پر یہی واپس آ جاتا ہے۔',
@@ -380,8 +374,7 @@ const ur: Messages = {
     'سسٹم کی زبان بدلنے پر یہ بھی بدل جاتی ہے؛ زبان معلوم نہ ہو سکے تو English استعمال ہوتی ہے۔',
   // settings.content
   'settings.content.title': 'مواد اور ٹائم زون',
-  'settings.content.desc':
-    'ایکسپورٹ شدہ فائلوں میں وقت اور مواد کی پیشکش طے کرتا ہے، انٹرفیس کی زبان سے الگ۔',
+  'settings.content.desc': 'ایکسپورٹ شدہ فائلوں میں وقت اور مواد کی پیشکش طے کرتا ہے، انٹرفیس کی زبان سے الگ۔',
   'settings.content.locale': 'لوکیل',
   'settings.content.locale.system': 'سسٹم کے مطابق',
   'settings.content.locale.hint': 'ایکسپورٹ شدہ فائلوں میں تاریخ / اعداد کے فارمیٹ پر اثر ڈالتا ہے',
@@ -399,14 +392,12 @@ const ur: Messages = {
     'درخواستوں کی رفتار اور متوازی عمل کو کنٹرول کرتا ہے — بہت زیادہ ہونے پر Discord کی ریٹ لمٹ لگ سکتی ہے۔',
   'settings.network.rate': 'ریٹ لمٹ حکمتِ عملی',
   'settings.network.rate.optimal': 'معیاری',
-  'settings.network.rate.optimal.hint':
-    'Discord کے بھیجے گئے ہر ریٹ لمٹ ہیڈر کی پابندی کرتا ہے (سب سے محفوظ، طے شدہ)',
+  'settings.network.rate.optimal.hint': 'Discord کے بھیجے گئے ہر ریٹ لمٹ ہیڈر کی پابندی کرتا ہے (سب سے محفوظ، طے شدہ)',
   'settings.network.rate.burst': 'نرم',
   'settings.network.rate.burst.hint':
     'صرف یوزر ٹوکن کے لیے مشاورتی حدود کی پابندی کرتا ہے؛ بوٹ ٹوکن بلا روک ٹوک چلتے ہیں (429 پر پھر بھی دوبارہ کوشش ہوتی ہے)',
   'settings.network.rate.disabled': 'جارحانہ',
-  'settings.network.rate.disabled.hint':
-    'ریٹ لمٹ کو مکمل طور پر نظر انداز کرتا ہے — سب سے تیز، لیکن 429 آ سکتا ہے',
+  'settings.network.rate.disabled.hint': 'ریٹ لمٹ کو مکمل طور پر نظر انداز کرتا ہے — سب سے تیز، لیکن 429 آ سکتا ہے',
   'settings.network.parallel': 'متوازی چینل',
   'settings.network.parallel.hint': 'بیک وقت کتنے چینل ایکسپورٹ ہوں، 1–16',
   'settings.network.proxy': 'پراکسی',
@@ -416,8 +407,7 @@ const ur: Messages = {
   'settings.network.proxy.hint.system':
     'ڈیسک ٹاپ کی پراکسی ترتیبات، یا http_proxy اور https_proxy ماحولیاتی متغیرات استعمال کرتا ہے',
   'settings.network.proxy.hint.none': 'کسی پراکسی کے بغیر براہِ راست جڑتا ہے',
-  'settings.network.proxy.hint.custom':
-    'ہر درخواست اسی پراکسی سے گزرتی ہے؛ HTTPS اس میں سے سرنگ کی طرح گزرتا ہے',
+  'settings.network.proxy.hint.custom': 'ہر درخواست اسی پراکسی سے گزرتی ہے؛ HTTPS اس میں سے سرنگ کی طرح گزرتا ہے',
   'settings.network.proxy.address': 'پراکسی کا پتہ',
   'settings.network.proxy.address.hint':
     'http://، https://، socks5:// یا socks5h:// (میزبان کے نام پراکسی حل کرتا ہے)، پھر میزبان:پورٹ',
@@ -448,8 +438,7 @@ const ur: Messages = {
   'settings.about.version': 'موجودہ ورژن',
   'settings.about.download': 'تازہ ترین ورژن حاصل کریں',
   'settings.about.download.btn': 'ڈاؤن لوڈ صفحے پر جائیں',
-  'settings.about.download.hint':
-    'اگر خودکار اپ ڈیٹ دستیاب نہ ہو تو ڈاؤن لوڈ صفحے سے تازہ ترین بلڈ لیں',
+  'settings.about.download.hint': 'اگر خودکار اپ ڈیٹ دستیاب نہ ہو تو ڈاؤن لوڈ صفحے سے تازہ ترین بلڈ لیں',
   'settings.about.downloadFailed': 'ڈاؤن لوڈ صفحہ نہیں کھل سکا',
   'settings.about.update': 'اپ ڈیٹس',
   'settings.about.update.btn': 'اپ ڈیٹس چیک کریں',
@@ -457,8 +446,7 @@ const ur: Messages = {
   // settings.toast
   'settings.toast.cannotOpenPicker': 'فائل منتخب کنندہ نہیں کھل سکا',
   'settings.toast.cannotOpenLog': 'لاگ ڈائریکٹری نہیں کھل سکی',
-  'settings.toast.cannotOpenLogWhy':
-    'لاگ فولڈر نہیں کھل سکا: {reason}۔ اس کے بجائے اسے فائل مینیجر میں کھولیں۔',
+  'settings.toast.cannotOpenLogWhy': 'لاگ فولڈر نہیں کھل سکا: {reason}۔ اس کے بجائے اسے فائل مینیجر میں کھولیں۔',
   // help.faq
   'help.faq.title': 'عمومی سوالات',
   'help.faq.desc': 'جواب دیکھنے کے لیے کسی سوال پر کلک کریں۔',
@@ -515,8 +503,7 @@ const ur: Messages = {
   'help.token.bot.title': 'بوٹ ٹوکن',
   'help.token.bot.step1': 'Discord Developer Portal میں ایک ایپلیکیشن بنائیں',
   'help.token.bot.step2': 'Bot میں Reset Token دبائیں اور ٹوکن کاپی کریں (صرف ایک بار دکھایا جاتا ہے)',
-  'help.token.bot.step3':
-    'بوٹ کو اپنے سرور میں مدعو کریں، پھر ٹوکن اکاؤنٹ ڈائیلاگ میں پیسٹ کریں',
+  'help.token.bot.step3': 'بوٹ کو اپنے سرور میں مدعو کریں، پھر ٹوکن اکاؤنٹ ڈائیلاگ میں پیسٹ کریں',
   'help.token.btn': 'ٹوکن کے بغیر ایکسپورٹ کریں (براؤزر ایکسٹینشن)',
   'help.token.note':
     'براؤزر ایکسٹینشن کو ٹوکن کی ضرورت نہیں: یہ وہ Discord ٹیب پڑھتی ہے جس میں آپ پہلے سے سائن ان ہیں اور سب کچھ مقامی طور پر ایکسپورٹ کرتی ہے۔',
@@ -557,8 +544,7 @@ const ur: Messages = {
   'update.failed': 'اپ ڈیٹ ناکام رہی',
   'update.checkFailed': 'اپ ڈیٹس کی جانچ نہیں ہو سکی: {reason}',
   'update.installedRestartLater': 'اپ ڈیٹ انسٹال ہو گئی — ایکسپورٹ مکمل ہونے پر ایپ دوبارہ شروع کریں',
-  'update.packageManager':
-    'سسٹم کے پیکیج مینیجر سے انسٹال کیا گیا — Quillbox کو اسی کے ذریعے اپ ڈیٹ کریں',
+  'update.packageManager': 'سسٹم کے پیکیج مینیجر سے انسٹال کیا گیا — Quillbox کو اسی کے ذریعے اپ ڈیٹ کریں',
   // engine
   'account.emptyToken': 'ٹوکن درج کریں۔',
   'listing.serverUnreachable': 'سرور {id} پڑھا نہیں جا سکتا: {message}',
@@ -593,11 +579,13 @@ const ur: Messages = {
   },
   'run.mediaDownloadsFailedMore': {
     one: '{count} میڈیا فائل ڈاؤن لوڈ نہ ہو سکی؛ اس کا لنک آن لائن پتے کی طرف اشارہ کرتا ہے: {files} اور مزید {more}',
-    other: '{count} میڈیا فائلیں ڈاؤن لوڈ نہ ہو سکیں؛ ان کے لنک آن لائن پتے کی طرف اشارہ کرتے ہیں: {files} اور مزید {more}',
+    other:
+      '{count} میڈیا فائلیں ڈاؤن لوڈ نہ ہو سکیں؛ ان کے لنک آن لائن پتے کی طرف اشارہ کرتے ہیں: {files} اور مزید {more}',
   },
   'run.lookupsFailed': {
     one: '{channel}: {count} تلاش ناکام رہی؛ اراکین کے نام، رول کے رنگ، ری ایکشن دینے والے صارفین یا دعوت نامے غائب ہو سکتے ہیں',
-    other: '{channel}: {count} تلاشیں ناکام رہیں؛ اراکین کے نام، رول کے رنگ، ری ایکشن دینے والے صارفین یا دعوت نامے غائب ہو سکتے ہیں',
+    other:
+      '{channel}: {count} تلاشیں ناکام رہیں؛ اراکین کے نام، رول کے رنگ، ری ایکشن دینے والے صارفین یا دعوت نامے غائب ہو سکتے ہیں',
   },
   'run.recordsSkipped': {
     one: '{channel}: ایسا {count} ریکارڈ چھوڑ دیا گیا جو پیغام نہیں (یا جس کی id نہیں)',
@@ -610,13 +598,10 @@ const ur: Messages = {
   'run.upToDate': '{channel}: تازہ ترین، کچھ نیا نہیں',
   'run.archiveMismatch':
     'اس فولڈر کا آرکائیو {option} {archived} کے ساتھ لکھا گیا تھا، جبکہ یہ ایکسپورٹ {asked} مانگتا ہے؛ وہی اختیارات استعمال کریں، یا نیا آرکائیو شروع کرنے کے لیے کسی دوسرے فولڈر میں ایکسپورٹ کریں',
-  'run.archiveBusy':
-    'ایک اور ایکسپورٹ {path} میں آرکائیو اپ ڈیٹ کر رہا ہے؛ اس کے مکمل ہونے پر دوبارہ کوشش کریں',
+  'run.archiveBusy': 'ایک اور ایکسپورٹ {path} میں آرکائیو اپ ڈیٹ کر رہا ہے؛ اس کے مکمل ہونے پر دوبارہ کوشش کریں',
   'run.archiveUnreadable': 'آرکائیو ریکارڈ {path} پڑھا نہیں جا سکا: {message}',
-  'run.archiveNeedsFolder':
-    'آرکائیو اپ ڈیٹ کرنے کے لیے آؤٹ پٹ پاتھ ایک فولڈر یا ٹیمپلیٹ ہونا چاہیے',
-  'run.archiveForwardOnly':
-    'آرکائیو سب سے پرانے پیغام سے شروع ہو کر اپ ڈیٹ ہوتا ہے: الٹی ترتیب بند کریں',
+  'run.archiveNeedsFolder': 'آرکائیو اپ ڈیٹ کرنے کے لیے آؤٹ پٹ پاتھ ایک فولڈر یا ٹیمپلیٹ ہونا چاہیے',
+  'run.archiveForwardOnly': 'آرکائیو سب سے پرانے پیغام سے شروع ہو کر اپ ڈیٹ ہوتا ہے: الٹی ترتیب بند کریں',
   'job.timeError': 'ایکسپورٹ کے وقت میں خرابی۔',
   'job.endBeforeStart': 'اختتام کا وقت آغاز کے وقت سے بعد کا ہونا چاہیے۔',
   'job.tokenRefused': 'تصدیقی ٹوکن غلط ہے۔',
@@ -624,8 +609,7 @@ const ur: Messages = {
   'job.channelNotFound': 'دی گئی ID والا چینل نہیں ملا۔',
   'job.channelInfoFailed': 'چینل کی معلومات حاصل نہیں ہو سکیں',
   'job.apiError': 'Discord API کی خرابی: {status}',
-  'job.pagingStalled':
-    'پیغامات کے صفحات آگے نہیں بڑھے: سروس نے کوئی صفحہ دہرایا یا پیچھے چلی گئی۔',
+  'job.pagingStalled': 'پیغامات کے صفحات آگے نہیں بڑھے: سروس نے کوئی صفحہ دہرایا یا پیچھے چلی گئی۔',
   'job.exportFailed': 'ایکسپورٹ ناکام رہا',
   'job.exportFailedWithReason': 'ایکسپورٹ ناکام: {reason}',
   'job.exportCancelled': 'ایکسپورٹ منسوخ کر دیا گیا۔',
@@ -663,10 +647,8 @@ const ur: Messages = {
   'settingsFile.createFolderFailed': 'ترتیبات کا فولڈر نہیں بن سکا: {message}',
   'command.notFound': 'کمانڈ {name} نہیں ملی',
   'command.argsNotMap': 'کمانڈ `{name}` کے لیے غلط آرگیومنٹس: غلط قسم: {kind}، آبجیکٹ متوقع تھا',
-  'command.argMissing':
-    'کمانڈ `{name}` کے لیے غلط آرگیومنٹ `{key}`: کمانڈ {name} میں لازمی کلید {key} موجود نہیں',
-  'command.argWrongType':
-    'کمانڈ `{name}` کے لیے غلط آرگیومنٹ `{key}`: غلط قسم: {kind}، {expected} متوقع تھا',
+  'command.argMissing': 'کمانڈ `{name}` کے لیے غلط آرگیومنٹ `{key}`: کمانڈ {name} میں لازمی کلید {key} موجود نہیں',
+  'command.argWrongType': 'کمانڈ `{name}` کے لیے غلط آرگیومنٹ `{key}`: غلط قسم: {kind}، {expected} متوقع تھا',
   'command.argInvalid': 'کمانڈ `{name}` کے لیے غلط آرگیومنٹ `{key}`: {problem}',
   'command.failed': 'کمانڈ {name} ناکام ہو گئی',
   'command.invalidCall': 'غلط کال: {message}',
@@ -684,7 +666,7 @@ const ur: Messages = {
   'updater.notFound': 'اپ ڈیٹ {version} نہیں ملی',
   'updater.relaunchFailed': 'دوبارہ شروع کرنا ناکام',
   'updater.notWebAddress': 'یہ ویب پتا نہیں ہے: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default ur;

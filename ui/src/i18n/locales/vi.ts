@@ -28,8 +28,7 @@ const vi: Messages = {
   // home.empty
   'home.empty.title': 'Chưa kết nối với Discord',
   'home.empty.action': 'Kết nối tài khoản',
-  'home.empty.desc':
-    'Nhấp vào nút tài khoản ở góc trên bên phải, dán Token để kết nối và bắt đầu xuất.',
+  'home.empty.desc': 'Nhấp vào nút tài khoản ở góc trên bên phải, dán Token để kết nối và bắt đầu xuất.',
   // home.channel
   'home.channel.none': 'Chưa chọn kênh nào',
   'home.channel.manual': {
@@ -66,10 +65,8 @@ const vi: Messages = {
   'home.output.vars.title': 'Hiện các biến mẫu đường dẫn',
   'home.output.path': 'Đường dẫn đầu ra',
   'home.output.remember': 'Ghi nhớ',
-  'home.output.modeDir':
-    'Chế độ thư mục: mỗi kênh được lưu thành một tệp riêng, tên tệp được đặt tự động.',
-  'home.output.modeFile':
-    'Chế độ tệp: đường dẫn được dùng nguyên như vậy; %C / %G được thay thế theo từng kênh.',
+  'home.output.modeDir': 'Chế độ thư mục: mỗi kênh được lưu thành một tệp riêng, tên tệp được đặt tự động.',
+  'home.output.modeFile': 'Chế độ tệp: đường dẫn được dùng nguyên như vậy; %C / %G được thay thế theo từng kênh.',
   'home.output.update': 'Cập nhật bản lưu trữ trong thư mục này',
   'home.output.updateHint':
     'Chỉ xuất các tin nhắn sau tin nhắn cuối cùng đã có trong thư mục này, vào các tệp mới bên cạnh các tệp trước đó. Tin nhắn bị sửa hoặc xóa sau khi được lưu trữ vẫn giữ nguyên như lúc lưu.',
@@ -130,10 +127,8 @@ const vi: Messages = {
   'home.toast.badRange': 'Định dạng khoảng thời gian không hợp lệ',
   'home.toast.cannotOpenFolder': 'Không thể mở thư mục',
   'home.toast.cannotLocate': 'Không thể hiện tệp',
-  'home.toast.cannotLocateWhy':
-    'Không thể hiển thị tệp: {reason}. Hãy tự mở theo đường dẫn hiển thị.',
-  'home.toast.cannotOpenFolderWhy':
-    'Không thể mở thư mục: {reason}. Hãy tự mở theo đường dẫn hiển thị.',
+  'home.toast.cannotLocateWhy': 'Không thể hiển thị tệp: {reason}. Hãy tự mở theo đường dẫn hiển thị.',
+  'home.toast.cannotOpenFolderWhy': 'Không thể mở thư mục: {reason}. Hãy tự mở theo đường dẫn hiển thị.',
   'home.toast.pathFixed': 'Tên tệp cố định không có biến — các kênh sẽ ghi đè lên nhau',
   'home.toast.range.startDate': 'Ngày bắt đầu phải có định dạng YYYY/MM/DD',
   'home.toast.range.endDate': 'Ngày kết thúc phải có định dạng YYYY/MM/DD',
@@ -311,8 +306,7 @@ const vi: Messages = {
   'settings.output.partition.none': 'Không',
   'settings.output.partition.count': 'Theo số tin nhắn',
   'settings.output.partition.size': 'Theo dung lượng tệp',
-  'settings.output.partition.hint':
-    'Với dung lượng, dùng đơn vị như 10mb / 500kb; với số lượng, nhập một số thuần.',
+  'settings.output.partition.hint': 'Với dung lượng, dùng đơn vị như 10mb / 500kb; với số lượng, nhập một số thuần.',
   'settings.output.format': 'Định dạng mặc định',
   'settings.output.format.hint':
     'Đổi định dạng ở Trang chủ sẽ ghi đè mặc định này; lần khởi động sau sẽ quay về mặc định.',
@@ -372,8 +366,7 @@ const vi: Messages = {
   'settings.content.thread.none': 'Không',
   'settings.content.thread.active': 'Chỉ đang hoạt động',
   'settings.content.thread.all': 'Tất cả',
-  'settings.content.thread.hint':
-    'Chủ đề cần thêm yêu cầu API nên chậm hơn; chủ đề trong kênh diễn đàn được tải riêng',
+  'settings.content.thread.hint': 'Chủ đề cần thêm yêu cầu API nên chậm hơn; chủ đề trong kênh diễn đàn được tải riêng',
   // settings.network
   'settings.network.title': 'Mạng & đồng thời',
   'settings.network.desc':
@@ -386,8 +379,7 @@ const vi: Messages = {
   'settings.network.rate.burst.hint':
     'Chỉ tuân theo giới hạn khuyến nghị với token người dùng; token bot chạy không giới hạn (vẫn thử lại khi gặp 429)',
   'settings.network.rate.disabled': 'Mạnh tay',
-  'settings.network.rate.disabled.hint':
-    'Bỏ qua hoàn toàn giới hạn tốc độ — nhanh nhất nhưng có thể gặp 429',
+  'settings.network.rate.disabled.hint': 'Bỏ qua hoàn toàn giới hạn tốc độ — nhanh nhất nhưng có thể gặp 429',
   'settings.network.parallel': 'Số kênh song song',
   'settings.network.parallel.hint': 'Số kênh được xuất cùng lúc, 1–16',
   'settings.network.proxy': 'Proxy',
@@ -397,8 +389,7 @@ const vi: Messages = {
   'settings.network.proxy.hint.system':
     'Dùng thiết lập proxy của màn hình nền, hoặc các biến môi trường http_proxy và https_proxy',
   'settings.network.proxy.hint.none': 'Kết nối trực tiếp, không qua proxy',
-  'settings.network.proxy.hint.custom':
-    'Mọi yêu cầu đều đi qua proxy này; HTTPS đi xuyên qua nó như một đường hầm',
+  'settings.network.proxy.hint.custom': 'Mọi yêu cầu đều đi qua proxy này; HTTPS đi xuyên qua nó như một đường hầm',
   'settings.network.proxy.address': 'Địa chỉ proxy',
   'settings.network.proxy.address.hint':
     'http://, https://, socks5:// hoặc socks5h:// (proxy phân giải tên máy chủ), rồi máy_chủ:cổng',
@@ -429,8 +420,7 @@ const vi: Messages = {
   'settings.about.version': 'Phiên bản hiện tại',
   'settings.about.download': 'Tải phiên bản mới nhất',
   'settings.about.download.btn': 'Đến trang tải xuống',
-  'settings.about.download.hint':
-    'Nếu không thể tự động cập nhật, hãy tải bản mới nhất từ trang tải xuống',
+  'settings.about.download.hint': 'Nếu không thể tự động cập nhật, hãy tải bản mới nhất từ trang tải xuống',
   'settings.about.downloadFailed': 'Không thể mở trang tải xuống',
   'settings.about.update': 'Cập nhật',
   'settings.about.update.btn': 'Kiểm tra cập nhật',
@@ -510,8 +500,7 @@ const vi: Messages = {
   'help.start.step2d':
     'Nhấp vào thẻ kênh ở Trang chủ, chọn một máy chủ rồi đánh dấu các kênh; khoảng thời gian có sẵn các mức đặt trước',
   'help.start.step3': 'Xuất',
-  'help.start.step3d':
-    'Xác nhận vị trí đầu ra và định dạng, rồi nhấn Xuất. Bạn có thể mở ngay tệp vừa xuất.',
+  'help.start.step3d': 'Xác nhận vị trí đầu ra và định dạng, rồi nhấn Xuất. Bạn có thể mở ngay tệp vừa xuất.',
   'help.start.link1': 'Cách kết nối?',
   'help.start.link2': 'Biến đường dẫn',
   'help.start.link3': 'So sánh định dạng',
@@ -536,10 +525,8 @@ const vi: Messages = {
   'update.checking': 'Đang kiểm tra cập nhật…',
   'update.failed': 'Cập nhật thất bại',
   'update.checkFailed': 'Không thể kiểm tra bản cập nhật: {reason}',
-  'update.installedRestartLater':
-    'Đã cài bản cập nhật — hãy khởi động lại ứng dụng khi quá trình xuất hoàn tất',
-  'update.packageManager':
-    'Được cài bằng trình quản lý gói của hệ thống — hãy cập nhật Quillbox qua trình đó',
+  'update.installedRestartLater': 'Đã cài bản cập nhật — hãy khởi động lại ứng dụng khi quá trình xuất hoàn tất',
+  'update.packageManager': 'Được cài bằng trình quản lý gói của hệ thống — hãy cập nhật Quillbox qua trình đó',
   // The engine's texts (engine/user_texts.cpp), by the engine's keys: progress lines,
   // warnings and errors that reach the interface.
   'account.emptyToken': 'Hãy nhập token.',
@@ -573,28 +560,26 @@ const vi: Messages = {
     other: 'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files}',
   },
   'run.mediaDownloadsFailedMore': {
-    other: 'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files} và {more} tệp khác',
+    other:
+      'Không tải được {count} tệp phương tiện; liên kết của chúng vẫn trỏ tới bản trực tuyến: {files} và {more} tệp khác',
   },
   'run.lookupsFailed': {
-    other: '{channel}: {count} lượt tra cứu thất bại; có thể thiếu tên thành viên, màu vai trò, người bày tỏ cảm xúc hoặc lời mời',
+    other:
+      '{channel}: {count} lượt tra cứu thất bại; có thể thiếu tên thành viên, màu vai trò, người bày tỏ cảm xúc hoặc lời mời',
   },
   'run.recordsSkipped': {
     other: '{channel}: đã bỏ qua {count} bản ghi không phải tin nhắn (hoặc không có ID)',
   },
-  'run.outputPathShared':
-    '{channel}: một kênh khác trong lần xuất này trỏ tới cùng tệp; kênh này được ghi vào {path}',
-  'run.outputRenamed':
-    '{channel}: đã có tệp trùng tên và tệp đó được giữ nguyên; lần xuất này được ghi vào {path}',
+  'run.outputPathShared': '{channel}: một kênh khác trong lần xuất này trỏ tới cùng tệp; kênh này được ghi vào {path}',
+  'run.outputRenamed': '{channel}: đã có tệp trùng tên và tệp đó được giữ nguyên; lần xuất này được ghi vào {path}',
   'run.upToDate': '{channel}: đã là mới nhất, không có gì mới',
   'run.archiveMismatch':
     'bản lưu trữ trong thư mục này được ghi với {option} {archived}, còn lần xuất này yêu cầu {asked}; hãy dùng cùng tùy chọn, hoặc xuất vào thư mục khác để bắt đầu một bản lưu trữ mới',
   'run.archiveBusy':
     'Một lần xuất khác đang cập nhật bản lưu trữ trong {path}; hãy thử lại sau khi lần xuất đó hoàn tất',
   'run.archiveUnreadable': 'Không thể đọc bản ghi lưu trữ {path}: {message}',
-  'run.archiveNeedsFolder':
-    'Để cập nhật bản lưu trữ, đường dẫn đầu ra phải là một thư mục hoặc một mẫu',
-  'run.archiveForwardOnly':
-    'Bản lưu trữ được cập nhật từ tin nhắn cũ nhất trở đi: hãy tắt đảo ngược thứ tự',
+  'run.archiveNeedsFolder': 'Để cập nhật bản lưu trữ, đường dẫn đầu ra phải là một thư mục hoặc một mẫu',
+  'run.archiveForwardOnly': 'Bản lưu trữ được cập nhật từ tin nhắn cũ nhất trở đi: hãy tắt đảo ngược thứ tự',
   'job.timeError': 'Thời gian xuất không hợp lệ.',
   'job.endBeforeStart': 'Thời điểm kết thúc phải muộn hơn thời điểm bắt đầu.',
   'job.tokenRefused': 'Token xác thực không hợp lệ.',
@@ -602,8 +587,7 @@ const vi: Messages = {
   'job.channelNotFound': 'Không tìm thấy kênh có ID đã cho.',
   'job.channelInfoFailed': 'Không lấy được thông tin kênh',
   'job.apiError': 'Lỗi Discord API: {status}',
-  'job.pagingStalled':
-    'Các trang tin nhắn không tiến lên: dịch vụ lặp lại một trang hoặc quay ngược lại.',
+  'job.pagingStalled': 'Các trang tin nhắn không tiến lên: dịch vụ lặp lại một trang hoặc quay ngược lại.',
   'job.exportFailed': 'Xuất thất bại',
   'job.exportFailedWithReason': 'Xuất thất bại: {reason}',
   'job.exportCancelled': 'Đã hủy xuất.',
@@ -640,12 +624,9 @@ const vi: Messages = {
   'settingsFile.writeFailed': 'Không thể ghi cài đặt: {message}',
   'settingsFile.createFolderFailed': 'Không thể tạo thư mục cài đặt: {message}',
   'command.notFound': 'không tìm thấy lệnh {name}',
-  'command.argsNotMap':
-    'đối số không hợp lệ cho lệnh `{name}`: kiểu không hợp lệ: {kind}, cần một đối tượng',
-  'command.argMissing':
-    'đối số `{key}` không hợp lệ cho lệnh `{name}`: lệnh {name} thiếu khóa bắt buộc {key}',
-  'command.argWrongType':
-    'đối số `{key}` không hợp lệ cho lệnh `{name}`: kiểu không hợp lệ: {kind}, cần {expected}',
+  'command.argsNotMap': 'đối số không hợp lệ cho lệnh `{name}`: kiểu không hợp lệ: {kind}, cần một đối tượng',
+  'command.argMissing': 'đối số `{key}` không hợp lệ cho lệnh `{name}`: lệnh {name} thiếu khóa bắt buộc {key}',
+  'command.argWrongType': 'đối số `{key}` không hợp lệ cho lệnh `{name}`: kiểu không hợp lệ: {kind}, cần {expected}',
   'command.argInvalid': 'đối số `{key}` không hợp lệ cho lệnh `{name}`: {problem}',
   'command.failed': 'lệnh {name} thất bại',
   'command.invalidCall': 'lời gọi không hợp lệ: {message}',
@@ -663,7 +644,7 @@ const vi: Messages = {
   'updater.notFound': 'không tìm thấy bản cập nhật {version}',
   'updater.relaunchFailed': 'khởi động lại thất bại',
   'updater.notWebAddress': 'không phải địa chỉ web: {url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default vi;

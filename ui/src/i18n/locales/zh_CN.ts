@@ -69,7 +69,8 @@ const zh_CN: Messages = {
   'home.output.modeDir': '目录模式：每个频道各存为一个文件，文件名自动生成。',
   'home.output.modeFile': '文件模式：路径按原样使用；%C / %G 会按频道替换。',
   'home.output.update': '更新此文件夹中的存档',
-  'home.output.updateHint': '只导出此文件夹中已存档的最后一条消息之后的消息，写入先前文件旁边的新文件。存档后被编辑或删除的消息保持存档时的原样。',
+  'home.output.updateHint':
+    '只导出此文件夹中已存档的最后一条消息之后的消息，写入先前文件旁边的新文件。存档后被编辑或删除的消息保持存档时的原样。',
   'home.output.vars.hint': '点击变量即可插入到光标处',
   'home.output.vars.collapse': '收起',
   'home.output.vars.ruleTitle': '规则',
@@ -176,7 +177,8 @@ const zh_CN: Messages = {
     '1. 打开 <a href="https://discord.com/developers/applications">Discord 开发者门户</a>，创建或选择一个应用\n' +
     '2. 进入 <b>Bot</b> → <b>Reset Token</b>，复制 Token（只显示一次）\n' +
     '3. 开启 <b>Message Content Intent</b>，再用 <b>OAuth2 URL Generator</b> 邀请机器人（scope 选 <code>bot</code>；权限选 View Channels 和 Read Message History）',
-  'account.token.help.desc': 'Quillbox 浏览器扩展完全不需要 Token：它直接在你已登录的 Discord 浏览器标签页中导出，全程在本地完成。',
+  'account.token.help.desc':
+    'Quillbox 浏览器扩展完全不需要 Token：它直接在你已登录的 Discord 浏览器标签页中导出，全程在本地完成。',
   'account.token.help.btn': '无需 Token 导出（浏览器扩展）',
   'account.error.empty': '请输入 Token',
   'account.error.invalid': 'Token 无效',
@@ -285,7 +287,8 @@ const zh_CN: Messages = {
   'settings.scope.go': '去选择 →',
   'settings.scope.manual': '手动指定 ID',
   'settings.scope.manual.placeholder': '123456789012345678, 987654321098765432',
-  'settings.scope.manual.hint': '留空则使用上方勾选的频道。<b>分类 ID</b> 会展开为该分类下的所有频道；多个 ID 用逗号分隔。',
+  'settings.scope.manual.hint':
+    '留空则使用上方勾选的频道。<b>分类 ID</b> 会展开为该分类下的所有频道；多个 ID 用逗号分隔。',
   'settings.scope.manual.notIds': {
     other: '{text} 不是频道 ID',
   },
@@ -458,7 +461,8 @@ const zh_CN: Messages = {
     '如果仍然失败，请在“设置 → 高级”中点击“复制诊断信息”，并把内容发给我们。',
   // help.token
   'help.token.title': '获取 Discord Token',
-  'help.token.desc': '用户 Token 和机器人 Token 的获取方式完全不同，请按需选择。不想和 Token 打交道？浏览器扩展无需 Token 即可导出。',
+  'help.token.desc':
+    '用户 Token 和机器人 Token 的获取方式完全不同，请按需选择。不想和 Token 打交道？浏览器扩展无需 Token 即可导出。',
   'help.token.user.title': '用户 Token',
   'help.token.user.step1': '在浏览器中打开 Discord 网页版并登录',
   'help.token.user.step2': '按 F12 → Network（网络）标签页 → 刷新页面',
@@ -617,7 +621,7 @@ const zh_CN: Messages = {
   'updater.notFound': '找不到更新 {version}',
   'updater.relaunchFailed': '重新启动失败',
   'updater.notWebAddress': '不是网页地址：{url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default zh_CN;

@@ -68,7 +68,8 @@ const zh_TW: Messages = {
   'home.output.modeDir': '目錄模式：每個頻道各自存成一個檔案，檔名自動產生。',
   'home.output.modeFile': '檔案模式：路徑按原樣使用；%C / %G 會依頻道替換。',
   'home.output.update': '更新此資料夾中的封存',
-  'home.output.updateHint': '只匯出此資料夾中已封存的最後一則訊息之後的訊息，寫入先前檔案旁的新檔案。封存後才編輯或刪除的訊息會維持封存時的樣子。',
+  'home.output.updateHint':
+    '只匯出此資料夾中已封存的最後一則訊息之後的訊息，寫入先前檔案旁的新檔案。封存後才編輯或刪除的訊息會維持封存時的樣子。',
   'home.output.vars.hint': '點選變數即可插入到游標處',
   'home.output.vars.collapse': '收合',
   'home.output.vars.ruleTitle': '規則',
@@ -274,8 +275,7 @@ const zh_TW: Messages = {
   'settings.account.cleared': '已清除本機憑證',
   // settings.export
   'settings.export.title': '匯出設定',
-  'settings.export.desc':
-    '這些選項對應 Logwright 的命令列參數。首頁可快速切換頻道、時間和格式，其餘選項都在這裡。',
+  'settings.export.desc': '這些選項對應 Logwright 的命令列參數。首頁可快速切換頻道、時間和格式，其餘選項都在這裡。',
   // settings.scope
   'settings.scope.title': '範圍',
   'settings.scope.desc': '選擇要匯出的頻道和討論串',
@@ -365,8 +365,7 @@ const zh_TW: Messages = {
   'settings.network.rate.optimal': '標準',
   'settings.network.rate.optimal.hint': '遵守 Discord 回傳的所有速率限制標頭（最安全，預設）',
   'settings.network.rate.burst': '寬鬆',
-  'settings.network.rate.burst.hint':
-    '僅對使用者 Token 遵守建議性限制；機器人 Token 不受限制（遇到 429 仍會重試）',
+  'settings.network.rate.burst.hint': '僅對使用者 Token 遵守建議性限制；機器人 Token 不受限制（遇到 429 仍會重試）',
   'settings.network.rate.disabled': '積極',
   'settings.network.rate.disabled.hint': '完全忽略速率限制——最快，但可能觸發 429',
   'settings.network.parallel': '並行頻道數',
@@ -381,7 +380,8 @@ const zh_TW: Messages = {
   'settings.network.proxy.address': '代理伺服器位址',
   'settings.network.proxy.address.hint':
     'http://、https://、socks5:// 或 socks5h://（由代理伺服器解析主機名稱），後接 主機:連接埠',
-  'settings.network.proxy.invalid': '不是代理伺服器位址：請以 http://、https://、socks5:// 或 socks5h:// 開頭並指定主機',
+  'settings.network.proxy.invalid':
+    '不是代理伺服器位址：請以 http://、https://、socks5:// 或 socks5h:// 開頭並指定主機',
   'settings.network.proxy.username': '使用者名稱',
   'settings.network.proxy.password': '密碼',
   'settings.network.proxy.credentials.hint': '選填。密碼保存在系統金鑰圈中，絕不寫入設定檔',
@@ -472,8 +472,7 @@ const zh_TW: Messages = {
   'help.token.bot.step2': 'Bot → Reset Token → 複製 Token（只會顯示一次）',
   'help.token.bot.step3': '將機器人邀請到您的伺服器，再把 Token 貼到帳號對話框中',
   'help.token.btn': '免 Token 匯出（瀏覽器擴充功能）',
-  'help.token.note':
-    '瀏覽器擴充功能不需要 Token：它會讀取您已登入的 Discord 瀏覽器分頁，並在本機匯出所有內容。',
+  'help.token.note': '瀏覽器擴充功能不需要 Token：它會讀取您已登入的 Discord 瀏覽器分頁，並在本機匯出所有內容。',
   'help.token.url': 'https://quillbox.app/extension',
   // help.start
   'help.start.title': '快速入門',
@@ -536,8 +535,7 @@ const zh_TW: Messages = {
   'run.rateLimited': '已觸發速率限制，等待 {seconds} 秒',
   'run.engineReturnedNothing': '匯出失敗：引擎沒有傳回任何內容',
   'run.outputPathMissing': '請先設定輸出路徑。',
-  'run.outputPathOverwrites':
-    '匯出多個頻道時，輸出路徑必須是資料夾，或包含 %C 等頻道變數；否則各頻道會互相覆寫。',
+  'run.outputPathOverwrites': '匯出多個頻道時，輸出路徑必須是資料夾，或包含 %C 等頻道變數；否則各頻道會互相覆寫。',
   'run.mediaDownloadsFailed': {
     other: '{count} 個媒體檔案無法下載，其連結仍指向線上位址：{files}',
   },
@@ -623,7 +621,7 @@ const zh_TW: Messages = {
   'updater.notFound': '找不到更新 {version}',
   'updater.relaunchFailed': '重新啟動失敗',
   'updater.notWebAddress': '不是網址：{url}',
-  'description': '{description}',
+  description: '{description}',
 };
 
 export default zh_TW;

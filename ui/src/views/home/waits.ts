@@ -22,14 +22,22 @@ function sameWait(a: RequestWaitRecord, b: RequestWaitRecord): boolean {
 }
 
 /** `wait` as held: from `earlier` when it is the same wait, else from `now`. */
-export function holdWait(wait: RequestWaitRecord | null, earlier: HeldWait | null | undefined, now: number): HeldWait | null {
+export function holdWait(
+  wait: RequestWaitRecord | null,
+  earlier: HeldWait | null | undefined,
+  now: number,
+): HeldWait | null {
   if (!wait) return null;
   if (earlier && sameWait(earlier.wait, wait)) return earlier;
   return { wait, since: now };
 }
 
 /** The rows of a progress report's channels, their waits kept from the rows before. */
-export function channelRows(channels: readonly RunningChannel[], before: readonly ChannelRow[], now: number): ChannelRow[] {
+export function channelRows(
+  channels: readonly RunningChannel[],
+  before: readonly ChannelRow[],
+  now: number,
+): ChannelRow[] {
   const earlier = new Map(before.map((row) => [row.channelId, row.wait]));
   return channels.map((channel) => ({
     channelId: channel.channelId,
