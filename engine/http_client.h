@@ -113,6 +113,7 @@ class HttpClient {
   virtual ~HttpClient() = default;
 
   // The proxy of the requests that start from now on. Thread-safe. By default, none is used.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a client keeps the choice it is given.
   virtual void setProxy(ProxyChoice) {}
 
   // The proxy a request for `url` would go through now, as texts name it (proxyDisplayName): ""

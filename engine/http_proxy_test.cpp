@@ -61,7 +61,7 @@ class HttpProxy : public ::testing::Test {
 
 #define SKIP_WITHOUT(program)                                                        \
   if (!LoopbackProxy::installed(program)) {                                          \
-    GTEST_SKIP() << program                                                          \
+    GTEST_SKIP() << (program)                                                        \
                  << " is not installed (scripts/setup.sh installs it); proxy tests " \
                     "skipped";                                                       \
   }

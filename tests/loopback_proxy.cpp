@@ -22,7 +22,7 @@ namespace {
 
 std::string programPath(const std::string& program) {
   for (const char* folder : {"/usr/bin/", "/usr/sbin/", "/usr/local/bin/"}) {
-    const std::string path = folder + program;
+    std::string path = folder + program;
     if (::access(path.c_str(), X_OK) == 0) return path;
   }
   return "";
