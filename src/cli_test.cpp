@@ -1,12 +1,10 @@
 // The command line end to end: the built quillbox program, spawned with its output captured,
 // against the fake chat service on 127.0.0.1 (the child inherits QUILLBOX_CONNECT_TO and
 // QUILLBOX_CA_FILE). Every run is bounded by a time-out and checked for the token in its output.
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,8 +27,6 @@
 #include "tests/fake-service/fake_service.h"
 #include "tests/loopback_proxy.h"
 #include "tests/test_support.h"
-
-extern char** environ;
 
 namespace quillbox {
 namespace {
@@ -77,21 +73,9 @@ class Child {
  public:
   Child(const std::vector<std::string>& args, const std::string& folder)
       : outPath_(folder + "/.stdout"), errPath_(folder + "/.stderr") {
-    std::vector<std::string> all{quillboxPath()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) pid_ = -1;
+    std::vector<std::string> argv{quillboxPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = testing::spawnWithOutputFiles(std::move(argv), outPath_, errPath_);
   }
   ~Child() {
     if (pid_ > 0) {

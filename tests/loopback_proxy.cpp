@@ -1,10 +1,8 @@
 #include "tests/loopback_proxy.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +12,6 @@
 #include <thread>
 
 #include "tests/test_support.h"
-
-extern char** environ;
 
 namespace quillbox::testing {
 namespace {
@@ -67,21 +63,10 @@ std::unique_ptr<LoopbackProxy> LoopbackProxy::start(const std::string& program,
                                                     const std::string& logPath) {
   const std::string path = programPath(program);
   if (path.empty() || port == 0) return nullptr;
-  std::vector<std::string> all{path};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : all) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = -1;
-  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return nullptr;
+  std::vector<std::string> argv{path};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const pid_t pid = spawnWithOutputFiles(std::move(argv), outputPath, outputPath);
+  if (pid < 0) return nullptr;
   std::unique_ptr<LoopbackProxy> proxy(new LoopbackProxy(pid, port, logPath));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!accepts(port)) {

@@ -1,6 +1,8 @@
 #include "tests/test_support.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <stdexcept>
 
 #include "engine/snowflake.h"
+
+extern char** environ;
 
 namespace quillbox::testing {
 
@@ -232,6 +236,28 @@ Result<JobOutput> exportChannelIntoFolder(const ExportRequest& request,
                                               .onProgress = progress,
                                               .cancel = cancel},
                                    services);
+}
+
+pid_t spawnWithOutputFiles(std::vector<std::string> argv, const std::string& outPath,
+                           const std::string& errPath) {
+  std::vector<char*> pointers;
+  for (std::string& arg : argv) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  if (errPath == outPath) {
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+  }
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
 }
 
 }  // namespace quillbox::testing

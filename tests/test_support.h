@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <boost/json.hpp>
 #include <cstdint>
@@ -76,6 +77,12 @@ class ScopedEnv {
 };
 
 std::string readFile(const std::string& path);
+
+// Starts `argv` (argv[0] the program's path) with standard input from /dev/null, standard output
+// to `outPath` and standard error to `errPath` (the same file when equal; files, so that no pipe
+// can fill up). The child's id, or -1 when it could not be started.
+pid_t spawnWithOutputFiles(std::vector<std::string> argv, const std::string& outPath,
+                           const std::string& errPath);
 
 // A loopback port that nothing listens on (bound once by the system's choice, then closed); 0
 // when none could be had.
