@@ -123,7 +123,9 @@ return JSON.stringify(window.__quillboxSelftestEvents);
 // With QUILLBOX_WINDOW_SELFTEST_EXPORT: the whole job once, as a user does it in the window
 // (English texts): connects with `token`, ticks `channel` of `server` in the channel picker, sets
 // the range and the output folder, exports, and waits for the result box. `flow` is the JSON text
-// {token, server, channel, start, end, outputDir}; the result is the JSON text of what it saw.
+// {token, server, channel, start, end, outputDir, proxy?}; the result is the JSON text of what it
+// saw. With `proxy` {url, username, password}, first chooses that Custom proxy in Settings, as a
+// user types it, and runs check_connectivity through the bridge (its rows in `connectivity`).
 constexpr const char* kExportFlow = R"js(
 const f = JSON.parse(flow);
 const out = {};
@@ -145,6 +147,27 @@ const type = (element, value) => {
 };
 const started = performance.now();
 try {
+  if (f.proxy) {
+    const nav = (label) => buttonIn(document.querySelector('nav'), (t) => t === label);
+    nav('Settings').click();
+    const choice = await until(() => document.querySelector('[aria-labelledby="proxy-label"]'), 5000);
+    buttonIn(choice, (t) => t === 'Custom').click();
+    type(await until(() => document.querySelector('#proxy-url'), 5000), f.proxy.url);
+    type(document.querySelector('#proxy-username'), f.proxy.username);
+    type(document.querySelector('#proxy-password'), f.proxy.password);
+    const bridge = window.webkit.messageHandlers.quillbox;
+    const call = async (cmd) => JSON.parse(await bridge.postMessage(JSON.stringify({ cmd, args: {} })));
+    // The three fields change in one tick, so the one debounced save that follows holds all three;
+    // it has run once the stored choice reads back with its password (which only the keyring keeps).
+    for (let waited = 0; waited < 10000; waited += 100) {
+      out.storedProxy = (await call('load_settings'))?.proxy ?? null;
+      if (out.storedProxy?.password === f.proxy.password) break;
+      await sleep(100);
+    }
+    out.connectivity = await call('check_connectivity');
+    nav('Home').click();
+    await until(() => document.querySelector('#channel-card'), 5000);
+  }
   document.querySelector('[data-account-chip]').click();
   const tokenField = await until(() => document.querySelector('[aria-label="Discord Token"]'), 5000);
   type(tokenField, f.token);

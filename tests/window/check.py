@@ -7,6 +7,7 @@ Prints one line per expectation and closes with "N passed, M failed"; exits 1 wh
 import json
 import struct
 import os
+import shutil
 import sys
 import zlib
 
@@ -120,6 +121,39 @@ def main():
                 and len(files) == 1 and files[0].endswith(".txt") and os.path.getsize(files[0]) > 10000)
     expect("a channel exports through the interface and the bridge: connect, pick, export, result",
            exported)
+
+    # The Custom SOCKS5 proxy the self-test chose in Settings (session.sh starts microsocks).
+    artifacts = os.path.dirname(result_path)
+    if shutil.which("microsocks") is None:
+        print("skip: the proxy in the window: microsocks is not installed (scripts/setup.sh installs it)")
+    else:
+        def proxy_log():
+            with open(os.path.join(artifacts, "microsocks.log"), encoding="utf-8") as file:
+                return file.read()
+
+        def service_port():
+            with open(os.path.join(artifacts, "fake-service.env"), encoding="utf-8") as file:
+                return next(line.split("=", 1)[1].strip() for line in file if line.startswith("port="))
+
+        def checked_through_proxy():
+            rows = result["exportFlow"]["connectivity"]
+            return (len(rows) >= 1 and rows[0]["ok"] and rows[0]["status"] == 401
+                    and all(row["proxy"].startswith("socks5h://127.0.0.1:") for row in rows))
+        expect("the connectivity check goes through the Custom SOCKS5 proxy: reachable, each row names it",
+               checked_through_proxy)
+        expect("the proxy carried connections to the chat service, and its log holds no token",
+               lambda: f"connected to 127.0.0.1:{service_port()}" in proxy_log()
+               and "window-token" not in proxy_log())
+
+        def password_kept_out():
+            path = os.path.join(home, ".config", "app.quillbox.Quillbox", "settings.json")
+            with open(path, encoding="utf-8") as file:
+                stored = json.load(file)
+            return (stored["proxy"]["mode"] == "custom" and stored["proxy"]["username"] == "quill"
+                    and "password" not in stored["proxy"] and "socks-pass" not in json.dumps(stored))
+        expect("the settings file holds the Custom proxy without its password", password_kept_out)
+        expect("the proxy's password reads back from the keyring",
+               lambda: result["exportFlow"]["storedProxy"]["password"] == "socks-pass-8Lm")
 
     def snapshot_drawn():
         width, height, distinct = png_facts(png_path)

@@ -10,7 +10,8 @@
 #   tests/window/run.sh [BUILD_DIR]     (default: build)
 #
 # Artifacts in BUILD_DIR/window-artifacts/: window.png (the web view's snapshot), selftest.json,
-# the program's standard error and start-up log. Nothing leaves the machine: the only address the
+# the program's standard error and start-up log, the log of the SOCKS5 proxy the export went
+# through and the fake service's address. Nothing leaves the machine: the only address the
 # page is sent to is a closed port on 127.0.0.1, which the window refuses to load.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -35,6 +36,8 @@ fi
 timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   dbus-run-session -- bash "$here/session.sh" "$build/quillbox-window-test" "$work" || status=1
 cp "$work/window.err" "$artifacts/stderr.txt" 2>/dev/null || true
+cp "$work/microsocks.log" "$artifacts/microsocks.log" 2>/dev/null || true
+cp "$work/fake.env" "$artifacts/fake-service.env" 2>/dev/null || true
 cp "$XDG_DATA_HOME/Quillbox/quillbox.log" "$artifacts/startup.log" 2>/dev/null || true
 python3 "$here/check.py" "$artifacts/selftest.json" "$artifacts/window.png" "$HOME" \
   "$XDG_DATA_HOME/Quillbox/quillbox.log" || status=1

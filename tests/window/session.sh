@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Inside the X and D-Bus session of run.sh: starts the fake chat service and the window with its
-# self-test (which also exports one channel of the service through the interface), checks it as the
+# Inside the X and D-Bus session of run.sh: starts an unlocked keyring, the fake chat service, a
+# SOCKS5 proxy (microsocks) and the window with its self-test (which also chooses that proxy in
+# Settings and exports one channel of the service through it in the interface), checks it as the
 # X server sees it (title, size, minimum size, class, icon), starts a second program beside it
 # (a second process with its own window), then closes both with SIGTERM and checks that each
 # process, WebKit's included, ends.
@@ -42,6 +43,11 @@ close_program() {
   return 255
 }
 
+# A keyring of the session's own, unlocked (in the throwaway home): the token and the proxy's
+# password are kept there, and no call waits on a locked keyring's prompt that nobody answers.
+echo "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null ||
+  fail "the session's keyring did not start"
+
 # A page on another origin, on this machine, for the self-test to try to leave for: the window must
 # refuse before asking it for anything, so the server must see no request at all.
 mkdir -p "$work/away"
@@ -62,9 +68,24 @@ trap 'kill "$away_server" "$fake_service" 2>/dev/null' EXIT
 has_fake_port() { grep -q '^port=' "$work/fake.env"; }
 wait_for 10 has_fake_port || fail "the fake chat service did not start"
 mkdir -p "$work/exports"
+
+# A SOCKS5 proxy with a user name and password on 127.0.0.1 (when microsocks is installed; check.py
+# says it skipped otherwise): the self-test chooses it in Settings before it connects, so the check,
+# the connection and the export go through it, and microsocks logs each connection it carries.
+proxy=""
+if command -v microsocks >/dev/null; then
+  proxy_port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+  microsocks -i 127.0.0.1 -p "$proxy_port" -u quill -P socks-pass-8Lm >"$work/microsocks.log" 2>&1 &
+  microsocks_pid=$!
+  trap 'kill "$away_server" "$fake_service" "$microsocks_pid" 2>/dev/null' EXIT
+  proxy_listens() { (exec 3<>"/dev/tcp/127.0.0.1/$proxy_port") 2>/dev/null; }
+  wait_for 10 proxy_listens || fail "microsocks did not start"
+  proxy=", \"proxy\": {\"url\": \"socks5h://127.0.0.1:$proxy_port\", \"username\": \"quill\",
+    \"password\": \"socks-pass-8Lm\"}"
+fi
 export QUILLBOX_WINDOW_SELFTEST_EXPORT="{\"token\": \"window-token\", \"server\": \"Synthetic Server\",
   \"channel\": \"synthetic-720000000000000001\", \"start\": \"2024/01/01\", \"end\": \"2024/01/02\",
-  \"outputDir\": \"$work/exports/\"}"
+  \"outputDir\": \"$work/exports/\"$proxy}"
 
 # The first program reaches the fake service (its texts in English, its clock in UTC).
 (
