@@ -13,8 +13,10 @@
 //   - an event with quotes, line separators and non-ASCII text sent from a worker thread through
 //     the bridge's event sink, and what the page received;
 //   - with QUILLBOX_WINDOW_SELFTEST_EXPORT (the JSON text {token, server, channel, start, end,
-//     outputDir}), the whole job through the interface and the bridge: connect, tick the channel
-//     in the picker, set range and folder, export, and what the result box shows;
+//     outputDir, proxy?}), the whole job through the interface and the bridge: with `proxy`
+//     {url, username, password} first that Custom proxy chosen in Settings and the connectivity
+//     check's rows, then connect, tick the channel in the picker, set range and folder, export,
+//     and what the result box shows;
 //   - last, window.open and navigations to other origins (QUILLBOX_WINDOW_SELFTEST_AWAY, default
 //     http://127.0.0.1:9/, then quillbox://elsewhere/index.html), which the window must refuse;
 //   - times (epoch ms): start, window shown, load finished, first contentful paint; the resident
