@@ -21,12 +21,6 @@ ChannelEntry listed(const std::string& id, const std::string& name) {
   return channel;
 }
 
-std::vector<std::string> idsOf(const std::vector<ChannelEntry>& channels) {
-  std::vector<std::string> ids;
-  for (const ChannelEntry& channel : channels) ids.push_back(channel.id);
-  return ids;
-}
-
 const ConnectedAccount kAccount{
     "the-token",
     TokenKind::Bot,
@@ -43,9 +37,9 @@ TEST(ExportRequestRecordTest, TakesTheTokenAndTheChannelsFromTheConnection) {
   ASSERT_TRUE(request.ok()) << request.error();
   EXPECT_EQ(request->token, "the-token");
   EXPECT_EQ(request->tokenKind, TokenKind::Bot);
-  EXPECT_EQ(idsOf(request->allChannels), (std::vector<std::string>{"10", "11", "12"}));
+  EXPECT_EQ(testing::idsOf(request->allChannels), (std::vector<std::string>{"10", "11", "12"}));
   // In the order of the listings, whatever the order of ticking.
-  EXPECT_EQ(idsOf(request->selectedChannels), (std::vector<std::string>{"11", "12"}));
+  EXPECT_EQ(testing::idsOf(request->selectedChannels), (std::vector<std::string>{"11", "12"}));
   EXPECT_EQ(request->selectedChannels[0].name, "general");
   EXPECT_EQ(request->outputPath, "/out");
 

@@ -1,20 +1,16 @@
 #include "src/host/request_head.h"
 
-#include <strings.h>
-
 #include <charconv>
+
+#include "text/ascii.h"
 
 namespace quillbox::host {
 namespace {
 
+// A field's value without the spaces and tabs around it.
 std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+  const auto blank = [](char c) { return isSpaceOrTab(c); };
+  return trimBack(trimFront(text, blank), blank);
 }
 
 }  // namespace
@@ -59,7 +55,8 @@ std::optional<std::string_view> RequestHead::field(std::string_view name) const 
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
     const size_t colon = line.find(':');
-    if (colon == std::string_view::npos || !sameName(line.substr(0, colon), name)) continue;
+    if (colon == std::string_view::npos || !equalsAsciiNoCase(line.substr(0, colon), name))
+      continue;
     const std::string_view value = trimBlanks(line.substr(colon + 1));
     // An empty field counts as none, as the HTTP library reads it.
     if (value.empty()) return std::nullopt;
