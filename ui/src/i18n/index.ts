@@ -259,7 +259,8 @@ export interface KeyedValues {
   readonly values: Readonly<Record<string, unknown>>;
 }
 
-function isKeyed(value: unknown): value is KeyedValues {
+/** Whether a value is a keyed text (a key and its values). */
+export function isKeyed(value: unknown): value is KeyedValues {
   if (typeof value !== 'object' || value === null) return false;
   const { key, values } = value as Partial<KeyedValues>;
   return typeof key === 'string' && typeof values === 'object' && values !== null;

@@ -3,22 +3,16 @@
 // that only quotes its cause (its one value is `message`, as in "打开选择器失败: {message}") gives
 // that cause; a plain native text that opens with the failed step in Chinese ("打开选择器失败: …")
 // gives what follows it (after the path it names, if any); anything else is said whole.
-import { errorText, keyedText, type KeyedValues } from '../i18n';
+import { errorText, isKeyed, keyedText } from '../i18n';
 
 const NATIVE_STEP = /^[\u3400-\u9fff]+\s*(?:\(([^)]*)\))?\s*:\s*/;
 
-function keyed(value: unknown): value is KeyedValues {
-  if (typeof value !== 'object' || value === null) return false;
-  const { key, values } = value as Partial<KeyedValues>;
-  return typeof key === 'string' && typeof values === 'object' && values !== null;
-}
-
 export function failureReason(error: unknown): string {
-  if (keyed(error)) {
+  if (isKeyed(error)) {
     const names = Object.keys(error.values);
     const cause = error.values.message;
     if (names.length === 1 && cause !== undefined) {
-      return (keyed(cause) ? keyedText(cause) : errorText(new Error(String(cause)))).trim();
+      return (isKeyed(cause) ? keyedText(cause) : errorText(new Error(String(cause)))).trim();
     }
     return errorText(error).trim();
   }
