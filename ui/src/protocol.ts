@@ -305,7 +305,6 @@ export interface Commands {
   /** The export this page started that still runs, else null. */
   running_export: Command<NoArgs, ExportHandle | null>;
   cancel_export: Command<{ exportId: string }, null>;
-  /** Null when no newer release is offered. */
   /** Nothing newer (null), a newer release, or a program the system's package manager updates. */
   check_update: Command<NoArgs, UpdateOffer | { packageManaged: true } | null>;
   install_update: Command<{ version: string }, null>;

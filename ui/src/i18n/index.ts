@@ -234,6 +234,18 @@ function readKeyedText(json: string): KeyedText | undefined {
   }
 }
 
+/** The catalogue keys of an engine text handed over as key and values, its values' included. */
+export function engineTextKeys(text: string): string[] {
+  const mark = text.indexOf(KEYED_TEXT_MARK);
+  const keyed = mark < 0 ? undefined : readKeyedText(text.slice(mark + 1));
+  if (!keyed) return [];
+  const keys = [keyed.key];
+  for (const value of Object.values(keyed.values)) {
+    if (typeof value === 'string') keys.push(...engineTextKeys(value));
+  }
+  return keys;
+}
+
 /**
  * An engine text (a progress line, warning or error of an event or a result) in the current
  * language. The engine hands its texts over as a mark and a JSON object of key and values, a

@@ -1,6 +1,7 @@
 // The export screen's rules as pure functions: formats and their extensions, range presets,
 // validation and composition of the range bounds, the path's extension and fixed-name warning,
 // template-variable insertion, the channel card's lines and the options summary.
+import { engineTextKeys } from '../i18n';
 import type { MessageKey } from '../i18n/locales/en';
 import type { FormatName, OptionSet } from '../protocol';
 import type { RangePreset } from '../stores/app';
@@ -289,25 +290,6 @@ export function optionTags(settings: Readonly<OptionSet>, t: Translate): Array<{
 }
 
 // ---- What a run's problems say about the account ----------------------------------------------
-
-/** The catalogue keys of an engine text handed over as key and values, its values' included. */
-export function engineTextKeys(text: string): string[] {
-  const mark = text.indexOf('\u001f');
-  if (mark < 0) return [];
-  try {
-    const read = JSON.parse(text.slice(mark + 1)) as { key?: unknown; values?: unknown } | null;
-    if (typeof read?.key !== 'string') return [];
-    const keys = [read.key];
-    if (read.values && typeof read.values === 'object') {
-      for (const value of Object.values(read.values)) {
-        if (typeof value === 'string') keys.push(...engineTextKeys(value));
-      }
-    }
-    return keys;
-  } catch {
-    return [];
-  }
-}
 
 const TOKEN_REFUSED_KEYS: ReadonlySet<string> = new Set(['job.tokenRefused', 'status.invalidToken']);
 
