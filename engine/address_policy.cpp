@@ -10,6 +10,7 @@
 
 #include "engine/curl_handles.h"
 #include "engine/local_network.h"
+#include "engine/proxy_choice.h"
 #include "engine/service_allow_list.h"
 #include "text/ascii.h"
 
@@ -114,7 +115,7 @@ std::vector<sockaddr_storage> environmentProxies() {
     if (host.size() > 2 && host.front() == '[') host = host.substr(1, host.size() - 2);
     std::string port = urlPart(url.get(), CURLUPART_PORT);
     if (port.empty()) {  // libcurl's defaults for a proxy
-      port = asciiLowerCase(urlPart(url.get(), CURLUPART_SCHEME)) == "https" ? "443" : "1080";
+      port = proxyDefaultPort(urlPart(url.get(), CURLUPART_SCHEME));
     }
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;

@@ -238,7 +238,8 @@ TEST(ProxyArgument, ReadsTheChoicesAndKeepsCredentialsOutOfTheUrl) {
   }
   EXPECT_EQ(parseProxyArgument("ftp://me:secret@host").error().find("secret"), std::string::npos);
   EXPECT_EQ(proxyDisplayName("socks5://me:secret@127.0.0.1"), "socks5://127.0.0.1:1080");
-  EXPECT_EQ(proxyDisplayName("HTTP://Proxy.example"), "http://proxy.example:80");
+  // libcurl's default port for an http proxy is 1080, not http's 80.
+  EXPECT_EQ(proxyDisplayName("HTTP://Proxy.example"), "http://proxy.example:1080");
 }
 
 }  // namespace

@@ -32,13 +32,11 @@ UrlHandle parseProxyUrl(std::string_view text) {
   return url;
 }
 
-std::string defaultPort(std::string_view scheme) {
-  if (scheme == "http") return "80";
-  if (scheme == "https") return "443";
-  return "1080";
-}
-
 }  // namespace
+
+std::string_view proxyDefaultPort(std::string_view scheme) {
+  return asciiLowerCase(scheme) == "https" ? "443" : "1080";
+}
 
 bool isSupportedProxyUrl(std::string_view url) {
   return parseProxyUrl(url) != nullptr;
@@ -56,7 +54,7 @@ std::string proxyDisplayName(std::string_view text) {
   }
   const std::string scheme = asciiLowerCase(urlPart(url.get(), CURLUPART_SCHEME));
   std::string port = urlPart(url.get(), CURLUPART_PORT);
-  if (port.empty()) port = defaultPort(scheme);
+  if (port.empty()) port = proxyDefaultPort(scheme);
   return scheme + "://" + asciiLowerCase(urlPart(url.get(), CURLUPART_HOST)) + ":" + port;
 }
 

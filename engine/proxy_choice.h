@@ -18,7 +18,7 @@ enum class ProxyMode { System, None, Custom };
 struct ProxyChoice {
   ProxyMode mode = ProxyMode::System;
   // Custom: "SCHEME://HOST[:PORT]" with SCHEME http, https, socks5 or socks5h (socks5h lets the
-  // proxy resolve host names). Default port: 1080 for SOCKS, 80 for http, 443 for https.
+  // proxy resolve host names). Default port: libcurl's, proxyDefaultPort.
   std::string url;
   // Custom: the credentials the proxy asks for; "" for none.
   std::string username;
@@ -41,6 +41,10 @@ Result<ProxyChoice> parseProxyArgument(std::string_view text);
 // Whether `url` is a proxy URL of a supported scheme with a host. Credentials inside it are
 // accepted (the resolver may give them), a path other than "/" is not.
 bool isSupportedProxyUrl(std::string_view url);
+
+// The port libcurl connects to for a proxy address of `scheme` that names none: 443 for https,
+// 1080 for the others (http included).
+std::string_view proxyDefaultPort(std::string_view scheme);
 
 // How texts name a proxy: "SCHEME://HOST:PORT", never with credentials; `url` as given when it
 // does not parse.
