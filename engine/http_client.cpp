@@ -64,9 +64,14 @@ Result<std::shared_ptr<HttpClient>> HttpClient::create(ProxyChoice proxy,
     }
   }
   const char* caFile = std::getenv("QUILLBOX_CA_FILE");
+  // Only libcurl's own reading of the environment (no resolver) reaches a proxy the client was
+  // not told of; with a resolver every proxy is a chosen one, so the environment's need not be
+  // looked up.
+  std::vector<sockaddr_storage> unchosenProxies;
+  if (resolver == nullptr) unchosenProxies = environmentProxies();
   return std::shared_ptr<HttpClient>(std::make_shared<CurlHttpClient>(
       share, std::move(locks), multi, std::move(connectTo), caFile != nullptr ? caFile : "",
-      AddressPolicy(std::move(connectToEntries), environmentProxies()), std::move(proxy),
+      AddressPolicy(std::move(connectToEntries), std::move(unchosenProxies)), std::move(proxy),
       std::move(resolver)));
 }
 

@@ -114,7 +114,7 @@ TEST_F(HttpProxy, AProxyThatFailsIsNamedAtOnce) {
   SKIP_WITHOUT("tinyproxy");
   auto socks = LoopbackProxy::microsocks(dir_.path(), "quill", "s3cret pass");
   ASSERT_TRUE(socks);
-  const int deadPort = testing::unusedLoopbackPort();
+  const int deadPort = testing::closedLoopbackPort();
   const std::string dead = "http://127.0.0.1:" + std::to_string(deadPort);
   struct Case {
     std::string name;
@@ -180,7 +180,7 @@ class MapResolver : public ProxyResolver {
 
 TEST_F(HttpProxy, NoneAndTheSystemResolverDecideOverTheEnvironment) {
   // A proxy of the environment that does not exist: none of these requests may try it.
-  const std::string dead = "http://127.0.0.1:" + std::to_string(testing::unusedLoopbackPort());
+  const std::string dead = "http://127.0.0.1:" + std::to_string(testing::closedLoopbackPort());
   testing::ScopedEnv httpsProxy("https_proxy", dead);
   auto none = this->client(ProxyChoice{ProxyMode::None, "", "", ""});
   Result<HttpResponse> answer = me(*none);
@@ -189,7 +189,7 @@ TEST_F(HttpProxy, NoneAndTheSystemResolverDecideOverTheEnvironment) {
 
   const std::string meUrl = "https://discord.com/api/v10/users/@me";
   const std::string elsewhere =
-      "socks5://u:secret@127.0.0.1:" + std::to_string(testing::unusedLoopbackPort());
+      "socks5://u:secret@127.0.0.1:" + std::to_string(testing::closedLoopbackPort());
   testing::ScopedEnv connectTo("QUILLBOX_CONNECT_TO", service_.connectTo());
   testing::ScopedEnv caFile("QUILLBOX_CA_FILE", service_.caFile());
   auto system = HttpClient::create(

@@ -857,7 +857,7 @@ TEST_F(Cli, AProxyThatFailsEndsTheCommandAtOnceNamingIt) {
   }
   auto socks = testing::LoopbackProxy::microsocks(dir_.path(), "quill", "s3cret");
   ASSERT_TRUE(socks);
-  const std::string dead = "http://127.0.0.1:" + std::to_string(testing::unusedLoopbackPort());
+  const std::string dead = "http://127.0.0.1:" + std::to_string(testing::closedLoopbackPort());
   struct Case {
     std::string proxy;
     std::string expected;

@@ -38,21 +38,6 @@ bool accepts(int port) {
 
 }  // namespace
 
-int unusedLoopbackPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-    port = ntohs(address.sin_port);
-  }
-  if (fd >= 0) ::close(fd);
-  return port;
-}
-
 bool LoopbackProxy::installed(const std::string& program) {
   return !programPath(program).empty();
 }
@@ -78,7 +63,7 @@ std::unique_ptr<LoopbackProxy> LoopbackProxy::start(const std::string& program,
 
 std::unique_ptr<LoopbackProxy> LoopbackProxy::tinyproxy(const std::string& folder,
                                                         const std::string& extraConfig) {
-  const int port = unusedLoopbackPort();
+  const int port = closedLoopbackPort();
   const std::string name = "tinyproxy-" + std::to_string(port);
   const std::string config = folder + "/" + name + ".conf";
   const std::string log = folder + "/" + name + ".log";
@@ -97,7 +82,7 @@ std::unique_ptr<LoopbackProxy> LoopbackProxy::tinyproxy(const std::string& folde
 std::unique_ptr<LoopbackProxy> LoopbackProxy::microsocks(const std::string& folder,
                                                          const std::string& username,
                                                          const std::string& password) {
-  const int port = unusedLoopbackPort();
+  const int port = closedLoopbackPort();
   const std::string log = folder + "/microsocks-" + std::to_string(port) + ".log";
   return start("microsocks",
                {"-i", "127.0.0.1", "-p", std::to_string(port), "-u", username, "-P", password},

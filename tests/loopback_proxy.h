@@ -49,7 +49,4 @@ class LoopbackProxy {
   std::string logPath_;
 };
 
-// A loopback port that nothing listens on now (bound and released).
-int unusedLoopbackPort();
-
 }  // namespace quillbox::testing

@@ -499,7 +499,7 @@ TEST_F(NativeCommandsTest, DiagnosticsAndAppInfo) {
   EXPECT_EQ(api.at("proxy"), json::value(http_->proxyFor("https://discord.com/")));
 
   // Through a proxy that is not there: each row names it, and says it did not answer.
-  const std::string dead = "http://127.0.0.1:" + std::to_string(testing::unusedLoopbackPort());
+  const std::string dead = "http://127.0.0.1:" + std::to_string(testing::closedLoopbackPort());
   ASSERT_TRUE(call("save_settings",
                    json::object{{"data", {{"proxy", {{"mode", "custom"}, {"url", dead}}}}}})
                   .ok());
