@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/http_syntax.h"
+#include "engine/record_fields.h"
 #include "engine/system_error.h"
 #include "src/app/app_identity.h"
 #include "src/app/user_folders.h"
@@ -97,16 +98,8 @@ json::object* proxyMember(json::value& record) {
   return proxy != nullptr ? proxy->if_object() : nullptr;
 }
 
-std::string textMember(const json::object& object, std::string_view name) {
-  const json::value* value = object.if_contains(name);
-  return value != nullptr && value->is_string() ? std::string(value->get_string()) : "";
-}
-
 bool wantsCustomProxy(const json::value& record) {
-  const json::object* object = record.if_object();
-  const json::value* proxy = object != nullptr ? object->if_contains("proxy") : nullptr;
-  return proxy != nullptr && proxy->is_object() &&
-         textMember(proxy->get_object(), "mode") == "custom";
+  return textOf(objectOf(record.if_object(), "proxy"), "mode") == "custom";
 }
 
 Result<json::value> loadSettings(CredentialStore& credentials, CredentialStore& proxyCredentials) {
@@ -174,7 +167,7 @@ Result<json::value> saveSettings(HostServices& services, json::value data) {
   }
   std::string proxyPassword;
   if (json::object* proxy = proxyMember(data)) {
-    proxyPassword = textMember(*proxy, "password");
+    proxyPassword = std::string(textOf(*proxy, "password"));
     if (proxy->contains("password")) {
       if (!proxyPassword.empty()) {
         (void)services.proxyCredentials.write(proxyPassword);
@@ -201,15 +194,12 @@ std::string settingsPath() {
 }
 
 ProxyChoice proxyChoiceOf(const json::value& record, std::string password) {
-  const json::object* object = record.if_object();
-  const json::value* member = object != nullptr ? object->if_contains("proxy") : nullptr;
-  if (member == nullptr || !member->is_object()) return ProxyChoice{};
-  const json::object& proxy = member->get_object();
-  const std::string mode = textMember(proxy, "mode");
+  const json::object* proxy = objectOf(record.if_object(), "proxy");
+  const std::string_view mode = textOf(proxy, "mode");
   if (mode == "none") return ProxyChoice{ProxyMode::None, "", "", ""};
   if (mode != "custom") return ProxyChoice{};
-  return ProxyChoice{ProxyMode::Custom, std::string(trimWhitespace(textMember(proxy, "url"))),
-                     textMember(proxy, "username"), std::move(password)};
+  return ProxyChoice{ProxyMode::Custom, std::string(trimWhitespace(textOf(proxy, "url"))),
+                     std::string(textOf(proxy, "username")), std::move(password)};
 }
 
 ProxyChoice storedProxyChoice(CredentialStore& proxyCredentials) {
