@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/curl_handles.h"
 #include "engine/http_status.h"
 #include "engine/http_syntax.h"
 #include "engine/user_texts.h"
@@ -24,16 +25,9 @@ std::string hostOf(CURL* easy) {
   char* url = nullptr;
   if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url) != CURLE_OK || url == nullptr)
     return {};
-  CURLU* parsed = curl_url();
-  std::string host;
-  char* part = nullptr;
-  if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
-      curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK && part != nullptr) {
-    host = part;
-  }
-  curl_free(part);
-  curl_url_cleanup(parsed);
-  return host;
+  UrlHandle parsed(curl_url());
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK) return {};
+  return urlPart(parsed.get(), CURLUPART_HOST);
 }
 
 // A failure to reach the host, in words that name it and say what happened ("could not connect

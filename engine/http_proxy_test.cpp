@@ -98,8 +98,7 @@ TEST_F(HttpProxy, TheApiAndMediaGoThroughEachProxyAndTheTokenNeverCrossesItInThe
     EXPECT_EQ(testing::readFile(file), "photo-bytes");
     // The proxy carried both: its log grew by the two connections.
     EXPECT_GT(entry.proxy->log().size(), logBefore.size()) << entry.proxy->log();
-    EXPECT_EQ(client->proxyFor("https://discord.com/"),
-              proxyDisplayName(entry.proxy->url(entry.name == "http" ? "http" : entry.name)));
+    EXPECT_EQ(client->proxyFor("https://discord.com/"), entry.proxy->url(entry.name));
   }
   // tinyproxy saw tunnels to the service's address, never a request in the clear.
   EXPECT_NE(http->log().find("CONNECT"), std::string::npos) << http->log();
@@ -188,8 +187,8 @@ TEST_F(HttpProxy, NoneAndTheSystemResolverDecideOverTheEnvironment) {
   EXPECT_EQ(none->proxyFor("https://discord.com/"), "");
 
   const std::string meUrl = "https://discord.com/api/v10/users/@me";
-  const std::string elsewhere =
-      "socks5://u:secret@127.0.0.1:" + std::to_string(testing::closedLoopbackPort());
+  const std::string elsewhereAddress = "127.0.0.1:" + std::to_string(testing::closedLoopbackPort());
+  const std::string elsewhere = "socks5://u:secret@" + elsewhereAddress;
   testing::ScopedEnv connectTo("QUILLBOX_CONNECT_TO", service_.connectTo());
   testing::ScopedEnv caFile("QUILLBOX_CA_FILE", service_.caFile());
   auto system = HttpClient::create(
@@ -199,7 +198,8 @@ TEST_F(HttpProxy, NoneAndTheSystemResolverDecideOverTheEnvironment) {
   answer = me(**system);  // the resolver says: directly
   ASSERT_TRUE(answer.ok()) << answer.error();
   EXPECT_EQ((*system)->proxyFor(meUrl), "");
-  EXPECT_EQ((*system)->proxyFor(meUrl + "?via=proxy"), proxyDisplayName(elsewhere));
+  // Named without its credentials.
+  EXPECT_EQ((*system)->proxyFor(meUrl + "?via=proxy"), "socks5://" + elsewhereAddress);
   answer = (*system)->sendProxied(HttpRequest{meUrl + "?via=proxy", "GET", {}, {}}, nullptr);
   ASSERT_FALSE(answer.ok());
   EXPECT_TRUE(answer.failure().proxy);
